@@ -1,0 +1,21 @@
+# add_layer(<folder> [PUBLIC ...] [PRIVATE ...]): the library wickhollow_<folder>, made of every
+# source under src/<folder>.
+function(add_layer folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
+  add_library(wickhollow_${folder} STATIC ${sources})
+  target_include_directories(wickhollow_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(wickhollow_${folder} ${ARGN})
+endfunction()
+
+# add_layer_tests(<folder> <libraries>...): the executable <folder>_tests, made of every source
+# under tests/<folder>.
+function(add_layer_tests folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${folder}_tests ${sources})
+  target_include_directories(${folder}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock_main)
+  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+endfunction()

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace wh {
+
+class Engine;
+
+// Virtual-key codes. Letters and digits are their upper-case ASCII codes.
+namespace key {
+inline constexpr int kBackspace = 8;
+inline constexpr int kTab = 9;
+inline constexpr int kEnter = 13;
+inline constexpr int kPause = 19;
+inline constexpr int kEscape = 27;
+inline constexpr int kSpace = 32;
+inline constexpr int kF1 = 112;
+inline constexpr int kF12 = 123;
+}  // namespace key
+
+// Feeds the text-edit field that has the focus, and turns other keys into messages. A field takes
+// the focus when it comes to take input, and when it is clicked.
+class Keyboard {
+ public:
+  explicit Keyboard(Engine& engine);
+
+  // Raw input, delivered at once. The game injects through Engine::Inject instead.
+  void PressKey(int code, bool alt = false);
+  void Type(std::string_view utf8);
+
+  // The field that has the focus, or empty.
+  const std::string& focus() const;
+  void SetFocus(std::string_view field);
+
+  void Step();
+  void Clear();
+};
+
+}  // namespace wh
