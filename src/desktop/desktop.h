@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/platform/platform.h"
+
+namespace wh {
+
+class Engine;
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+};
+
+struct DesktopOptions {
+  // Draws into memory and needs neither a display nor a sound card.
+  bool headless = false;
+  // By default 1366 x 768, or as much of that as the display has room for.
+  std::optional<WindowSize> window_size;
+};
+
+// The engine's platform on a desktop computer, and the loop that feeds it input and time.
+// It must outlive the engine that it serves.
+class Desktop {
+ public:
+  // Throws std::runtime_error, with one line for the player, without a display or the fonts.
+  explicit Desktop(const DesktopOptions& options);
+  ~Desktop();
+
+  Platform platform();
+
+  // Plays until the engine quits; the caller then calls Engine::Close. Headless, it steps as fast
+  // as it can and draws nothing.
+  void Run(Engine& engine);
+  // Hands the engine what has happened since the last call. The close button, SIGINT and SIGTERM
+  // make it quit; the signals are caught from the first call on.
+  void PumpEvents(Engine& engine);
+
+ private:
+  struct Devices;
+  std::unique_ptr<Devices> devices_;
+};
+
+}  // namespace wh
