@@ -1,14 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/object.h"
 
 namespace wh {
 
 class Engine;
+class Node;
+class Texture;
+struct VideoSource;
 
 // The containers that the engine provides, from the back to the front.
 inline constexpr char kApplicationRoot[] = "application_root";
@@ -37,6 +42,26 @@ class Scene {
   void Step(double seconds);
   // Leaves only the roots, as they were at first, and forgets which names have existed.
   void Clear();
+
+  // The rest is for the engine itself, see node.h.
+
+  // Null when there is none.
+  Node* Find(std::string_view name) const;
+  // The application's root.
+  Node& root() const;
+  // Every text-edit field that exists, oldest first.
+  const std::vector<Node*>& text_edits() const;
+
+  // Null when the node has no picture, or a missing one.
+  Texture* TextureOf(Node& node);
+  // Opened on first use; the video stands at `props.frame / frames_per_second()` seconds. With
+  // neither stream nor storyboard, the node's children stand in for it.
+  VideoSource& VideoOf(Node& node);
+  // What the node itself draws, in its own space. None for containers, animations, particles and
+  // timers, for a sprite without a picture and for an empty text.
+  std::optional<Rect> DrawnRect(Node& node);
+  // The input rectangle, else the drawn one.
+  std::optional<Rect> ShapeOf(Node& node);
 };
 
 }  // namespace wh

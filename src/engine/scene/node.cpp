@@ -1,0 +1,64 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+namespace wh {
+
+NodeRef::NodeRef(const Node* node) : cell_(node ? node->cell_ : nullptr) {}
+
+Node::Node(Kind node_kind, std::string node_name, Properties properties)
+    : kind(node_kind),
+      name(std::move(node_name)),
+      props(std::move(properties)),
+      cell_(std::make_shared<Node*>(this)) {}
+
+Node::~Node() { *cell_ = nullptr; }
+
+const std::vector<Node*>& Node::children() const {
+  if (!std::exchange(sorted_, true)) {
+    std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
+      return std::tie(a->props.layer, a->attach_order_) <
+             std::tie(b->props.layer, b->attach_order_);
+    });
+  }
+  return children_;
+}
+
+bool Node::IsInside(const Node& ancestor) const {
+  for (const Node* node = this; node; node = node->parent_) {
+    if (node == &ancestor) return true;
+  }
+  return false;
+}
+
+void Node::SetParent(Node* parent) {
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (!parent) return;
+  attach_order_ = ++parent->attach_count_;
+  parent->children_.push_back(this);
+  parent->sorted_ = false;
+}
+
+void Node::SetLayer(double layer) {
+  props.layer = layer;
+  if (parent_) parent_->sorted_ = false;
+}
+
+Transform Node::ToField() const { return parent_ ? parent_->ToField() * ToParent() : ToParent(); }
+
+void Node::SetFieldPos(Vec2 pos) {
+  const auto from_field = parent_ ? parent_->ToField().Inverse() : Transform{};
+  if (from_field) props.pos = from_field->Apply(pos);
+}
+
+void Node::DropCaches() {
+  text_layout.reset();
+  particles.reset();
+  texture.reset();
+  video.reset();
+}
+
+}  // namespace wh

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/content/storyboard.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/properties.h"
+
+// The objects as the engine sees them. The game uses Object instead.
+namespace wh {
+
+class Node;
+class Particles;
+struct TextLayout;
+
+// Holds a node across callbacks: null once it is deleted, even if its name is used again.
+class NodeRef {
+ public:
+  NodeRef() = default;
+  NodeRef(const Node* node);
+
+  Node* get() const { return cell_ ? *cell_ : nullptr; }
+
+ private:
+  std::shared_ptr<Node*> cell_;
+};
+
+// What a video's path turned out to be: a file, a storyboard or neither.
+struct VideoSource {
+  std::unique_ptr<VideoStream> stream;
+  std::optional<Storyboard> storyboard;
+
+  double frames_per_second() const {
+    return stream ? stream->frames_per_second() : kFramesPerSecond;
+  }
+};
+
+// One object of the tree. Scene owns it, and any game callback may delete it.
+class Node {
+ public:
+  Node(Kind node_kind, std::string node_name, Properties properties);
+  ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  Node* parent() const { return parent_; }
+  // In drawing order: by layer, then in the order of attaching.
+  const std::vector<Node*>& children() const;
+  // True for the node itself, too.
+  bool IsInside(const Node& ancestor) const;
+  // Null detaches. `parent` must not be inside this node.
+  void SetParent(Node* parent);
+  void SetLayer(double layer);
+
+  Transform ToParent() const { return Transform::From(props.pos, props.scale, props.angle); }
+  Transform ToField() const;
+  // Does nothing under a parent of no size.
+  void SetFieldPos(Vec2 pos);
+
+  // Forgets what was derived from the picture and the text.
+  void DropCaches();
+
+  const Kind kind;
+  const std::string name;
+  // Position, scale, angle, alpha and colour may be written directly; the rest through Object.
+  Properties props;
+
+  // Counts the times that the game placed or animated the object, or sent it on a flight.
+  uint64_t moves = 0;
+  // While set, attaching keeps the object where it is on the screen. For the one being dragged.
+  bool held = false;
+
+  // Null until first needed, and again after a change of the text or the picture.
+  std::shared_ptr<TextLayout> text_layout;
+  std::shared_ptr<Particles> particles;
+  std::optional<Texture*> texture;     // see Scene::TextureOf
+  std::unique_ptr<VideoSource> video;  // see Scene::VideoOf
+
+ private:
+  friend class NodeRef;
+
+  std::shared_ptr<Node*> cell_;
+  Node* parent_ = nullptr;
+  uint64_t attach_order_ = 0;
+  uint64_t attach_count_ = 0;
+  mutable std::vector<Node*> children_;
+  mutable bool sorted_ = true;
+};
+
+}  // namespace wh
