@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/names.h"
+
 namespace wh {
 
 // A malformed content file. The message reads "<file>:<line>: <what is wrong>".
@@ -27,6 +29,10 @@ class Assets {
                                   std::initializer_list<std::string_view> extensions) const;
   // The asset paths, with their extensions, of all files under `folder`, sorted.
   std::vector<std::string> List(std::string_view folder) const;
+
+ private:
+  // For each folder, its files by asset path.
+  std::vector<NameMap<std::string>> layers_;
 };
 
 }  // namespace wh
