@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/base/names.h"
+
+namespace wh {
+
+class Level;
+class Module;
+
+// Which class stands behind each module path.
+class Catalogue {
+ public:
+  using Factory = std::function<std::unique_ptr<Module>(Level&)>;
+
+  // The module is built as T(level, args...).
+  template <typename T, typename... Args>
+  void Add(std::string path, Args... args) {
+    factories_[std::move(path)] = [=](Level& level) { return std::make_unique<T>(level, args...); };
+  }
+
+  // Null when no module has that path.
+  const Factory* Find(std::string_view path) const {
+    const auto found = factories_.find(path);
+    return found == factories_.end() ? nullptr : &found->second;
+  }
+
+ private:
+  NameMap<Factory> factories_;
+};
+
+// "assets/levels/level1/mod_level1"
+std::string LevelPath(std::string_view level);
+// "assets/levels/level1/rm_cafe/mod_cafe"; `folder` is a level, or "menu/secretroom".
+std::string RoomPath(std::string_view folder, std::string_view room);
+
+}  // namespace wh

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/names.h"
+
+namespace wh {
+
+// "std" holds chapters 1 to 3, "ext" the bonus chapter, "secret" the secret room and the replays.
+enum class Track { kStd, kExt, kSecret };
+
+inline constexpr std::array kTracks{Track::kStd, Track::kExt, Track::kSecret};
+std::string_view ToString(Track track);
+std::optional<Track> TrackNamed(std::string_view name);
+
+enum class GameMode { kCasual, kAdvanced, kHardcore, kCustom };
+
+// "casual", "advanced", "hardcore", "custom".
+std::string_view ToString(GameMode mode);
+
+// A found object of a hidden-object scene: `task` on the word panel, `item` on the picture panel.
+struct FoundObject {
+  std::string task;
+  std::string item;
+  std::string object;
+};
+
+struct Stage {
+  int current = 1;
+  int last = 1;
+
+  bool IsPastLast() const { return current > last; }
+};
+
+// A puzzle's or scene's own numbers, by name. Its owner checks them before use.
+using Layout = NameMap<std::vector<int>>;
+
+// What is known of one story event. Only the win events use more than `done` and `start`.
+struct ProgressRecord {
+  bool done = false;
+  bool start = false;
+
+  Layout state;
+  bool skip = false;
+  std::optional<double> skiptimer;  // the share of the skip button's recharge still to run
+
+  std::optional<Stage> stage;
+  std::vector<FoundObject> found;
+  std::vector<FoundObject> found_items_for_use;
+  NameMap<bool> unmark;  // marked tasks, and whether their action is done
+  bool is_hint = false;
+  std::optional<std::array<int, 4>> panel_doors;
+};
+
+struct TrackProgress {
+  struct Common {
+    bool gamestart = false;
+    bool gamewin = false;
+    std::string chapter = "level";
+    std::string currentroom;  // empty for the chapter's start room
+    double hinttimer = 0;
+  };
+
+  Common common;
+  NameMap<ProgressRecord> records;
+};
+
+struct CustomGameMode {
+  bool item = true;
+  bool fx = true;
+  bool fx_ho = true;
+  bool icon = true;
+  bool tasks = true;
+  bool tutorial = true;
+  bool texts = true;
+  bool use_hint = true;
+  bool use_skip = true;
+  int hint_rechange = 90;  // seconds
+  int skip_time = 90;
+};
+
+struct Achievement {
+  int count = 0;
+  bool shown = false;
+  int target = 1;
+
+  bool IsComplete() const { return count >= target; }
+};
+
+struct ReplayTime {
+  int hours = 0;
+  int minutes = 0;
+  int seconds = 0;
+
+  friend auto operator<=>(const ReplayTime&, const ReplayTime&) = default;
+};
+
+inline constexpr int kFlowerCount = 150;
+inline constexpr int kCollectableCount = 12;
+
+// Everything that a profile keeps. It is replaced whole at loads and resets, so keep no references
+// into it. A default one is a fresh profile.
+struct SavedState {
+  struct Project {
+    std::string name;
+    std::string version;
+  };
+  struct Collectable {
+    int num = 0;
+    bool first_appearance = true;
+  };
+  struct SecretRoom {
+    std::array<bool, 4> prize_unlocked{};
+    std::array<bool, 3> prize_shown{};
+  };
+  struct TutorsShown {
+    bool bonus = false;
+    bool ach = false;
+    bool coll = false;
+  };
+
+  SavedState();
+
+  TrackProgress& track(Track which) { return progress[static_cast<size_t>(which)]; }
+  const TrackProgress& track(Track which) const { return progress[static_cast<size_t>(which)]; }
+  // The track being played.
+  TrackProgress& played() { return track(currentprogress); }
+
+  // On in casual mode, and in custom mode by that switch: IsOn(&CustomGameMode::tutorial).
+  bool IsOn(bool CustomGameMode::*feature) const {
+    return gamemode == GameMode::kCasual ||
+           (gamemode == GameMode::kCustom && custom_gamemode.*feature);
+  }
+  // Off in hardcore mode, and in custom mode by that switch: IsOff(&CustomGameMode::use_hint).
+  bool IsOff(bool CustomGameMode::*feature) const {
+    return gamemode == GameMode::kHardcore ||
+           (gamemode == GameMode::kCustom && !(custom_gamemode.*feature));
+  }
+
+  Project project;
+  GameMode gamemode = GameMode::kCasual;
+  CustomGameMode custom_gamemode;
+  bool inventory_autohide = false;
+  Track currentprogress = Track::kStd;
+  std::array<TrackProgress, kTracks.size()> progress;
+
+  bool new_hint = false;
+  bool lvl1_tutor_skip = false;
+  TutorsShown bonus_tutors_shown;
+  int global_task_first = 0;  // the chapter objective's number; none when 0
+  std::optional<int> strategy_guide_page;
+  bool gamewin_dialog = false;
+  bool gamewin_dialog_ext = false;
+
+  // Sets of win events.
+  NameSet noskipgames;
+  NameSet nohintho;
+  NameSet playedhops;
+  NameSet playedgames;
+  NameMap<ReplayTime> replay_time;
+
+  NameMap<Achievement> achiev;
+  NameMap<int> start_room;  // visits to the scenes and games that are not won yet
+  int ho_count = 0;         // scenes won fast in a row
+
+  std::vector<Collectable> collectable;
+  NameMap<int> collect_found;  // by location
+
+  std::array<bool, kFlowerCount> bonus{};  // flower n is at n - 1
+  int bonus_count = 0;
+  int bonus_count_total = 0;
+  int bonus_count_counter = 0;
+  int bonus_count_current = 0;
+  int show_bonus = 0;
+  SecretRoom secretroom;
+};
+
+std::string ToJson(const SavedState& state);
+// Missing and ill-typed fields take their defaults. None when `json` is no JSON object.
+std::optional<SavedState> SavedStateFromJson(std::string_view json);
+
+}  // namespace wh

@@ -1,0 +1,60 @@
+#include "game/interface/text/black_bar_text.h"
+
+#include <cmath>
+#include <utility>
+
+namespace wh {
+namespace {
+
+constexpr char kCaption[] = "txt_int_blackbartext";
+constexpr int kCharacters = 1;
+constexpr double kFadeTime = 0.3;
+
+}  // namespace
+
+void BlackBarText::Add(double layer) {
+  LoadImplementation();
+  Mount(layer);
+  root().SetInput(false);
+  Bind("MouseDown", [this] { Hide(); });
+}
+
+void BlackBarText::Show(const std::string& key) {
+  if (isalreadyshow_) {
+    FadeOut([this, key] { Appear(key); });
+  } else {
+    Appear(key);
+  }
+}
+
+void BlackBarText::Hide() {
+  if (std::exchange(isalreadyshow_, false)) FadeOut({});
+}
+
+void BlackBarText::Appear(const std::string& key) {
+  isalreadyshow_ = true;
+  root().SetInput(false);
+  Obj(kCaption).SetText(key);
+  PlaceSpeaker();
+  impl().Animate(Prop::kAlpha, {{0, kEaseInOut, 0}, {kFadeTime, kEaseInOut, 1}},
+                 [this] { root().SetInput(true); });
+}
+
+// The icon stands just left of the text, and the pair stays centred.
+void BlackBarText::PlaceSpeaker() {
+  const auto icon = [this](int n) { return Obj("spr_int_blackbartext_character_{}", n); };
+  for (int n = 1; n <= kCharacters; ++n) icon(n).SetAlpha(0);
+
+  const std::optional<int> speaker = std::exchange(character_shown, std::nullopt);
+  const double icon_width = speaker ? icon(*speaker).DrawnSize().x : 0;
+  const Object caption = Obj(kCaption);
+  caption.SetWrap(kFieldSize.x - icon_width).SetX(std::floor(icon_width / 2));
+  if (speaker) icon(*speaker).SetAlpha(1).SetX(-std::floor(caption.DrawnSize().x / 2));
+}
+
+void BlackBarText::FadeOut(Callback done) {
+  root().SetInput(false);
+  impl().Animate(Prop::kAlpha, {{0, kEaseInOut, 1}, {kFadeTime, kEaseInOut, 0}}, std::move(done));
+}
+
+}  // namespace wh

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "game/interface/widget.h"
+
+namespace wh {
+
+// The caption strip in which the game speaks to the player, one line at a time.
+class BlackBarText : public Widget {
+ public:
+  explicit BlackBarText(Level& level) : Widget(level, "int_blackbartext") {}
+
+  void Add(double layer) override;
+
+  // A caption that is up fades out first; the latest request wins.
+  void Show(const std::string& key);
+  void Hide();
+
+  // The speaker icon for the next caption that appears, counted from 1.
+  std::optional<int> character_shown;
+
+ private:
+  void Appear(const std::string& key);
+  void PlaceSpeaker();
+  void FadeOut(Callback done);
+
+  bool isalreadyshow_ = false;
+};
+
+}  // namespace wh
