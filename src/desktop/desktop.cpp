@@ -1,1 +1,75 @@
 #include "desktop/desktop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <utility>
+
+#include "desktop/desktop_system.h"
+#include "desktop/events.h"
+#include "desktop/headless_display.h"
+#include "desktop/mixers.h"
+#include "desktop/sdl_graphics.h"
+#include "desktop/window_display.h"
+#include "engine/engine.h"
+
+namespace wh {
+namespace {
+
+constexpr double kHeadlessStepSeconds = 1.0 / 60;
+// After a stall the game goes on from where it was, and does not leap ahead.
+constexpr double kLongestStepSeconds = 0.1;
+
+std::unique_ptr<Display> OpenDisplay(const DesktopOptions& options) {
+  if (!options.headless) return std::make_unique<WindowDisplay>(options.window_size);
+  return std::make_unique<HeadlessDisplay>(options.window_size.value_or(kDefaultWindowSize));
+}
+
+}  // namespace
+
+struct Desktop::Devices {
+  explicit Devices(const DesktopOptions& options)
+      : headless(options.headless),
+        display(OpenDisplay(options)),
+        graphics(*display),
+        mixer(headless ? MakeHeadlessMixer() : OpenMixer()),
+        system(headless) {}
+
+  bool headless;
+  std::unique_ptr<Display> display;
+  SdlGraphics graphics;
+  std::unique_ptr<Mixer> mixer;
+  DesktopSystem system;
+  // While it runs, SDL turns SIGINT and SIGTERM into quit events.
+  std::optional<Subsystem> events;
+};
+
+Desktop::Desktop(const DesktopOptions& options) : devices_(std::make_unique<Devices>(options)) {}
+
+Desktop::~Desktop() = default;
+
+Platform Desktop::platform() {
+  return {devices_->graphics, *devices_->mixer, *devices_->display, devices_->system};
+}
+
+void Desktop::Run(Engine& engine) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point last_step = Clock::now();
+  for (PumpEvents(engine); !engine.is_quitting(); PumpEvents(engine)) {
+    if (devices_->headless) {
+      engine.Step(kHeadlessStepSeconds);
+      continue;
+    }
+    const Clock::time_point now = Clock::now();
+    const std::chrono::duration<double> elapsed = now - std::exchange(last_step, now);
+    engine.Step(std::min(elapsed.count(), kLongestStepSeconds));
+    engine.Draw();
+    devices_->display->AwaitNextFrame();
+  }
+}
+
+void Desktop::PumpEvents(Engine& engine) {
+  if (!devices_->events) devices_->events.emplace(SDL_INIT_EVENTS);
+  for (SDL_Event event; SDL_PollEvent(&event);) DeliverEvent(event, *devices_->display, engine);
+}
+
+}  // namespace wh

@@ -14,10 +14,12 @@ struct WindowSize {
   int height = 0;
 };
 
+inline constexpr WindowSize kDefaultWindowSize{1366, 768};
+
 struct DesktopOptions {
   // Draws into memory and needs neither a display nor a sound card.
   bool headless = false;
-  // By default 1366 x 768, or as much of that as the display has room for.
+  // Without one, as much of the default size as the display has room for.
   std::optional<WindowSize> window_size;
 };
 
@@ -35,7 +37,7 @@ class Desktop {
   // as it can and draws nothing.
   void Run(Engine& engine);
   // Hands the engine what has happened since the last call. The close button, SIGINT and SIGTERM
-  // make it quit; the signals are caught from the first call on.
+  // make it quit; headless, the signals are caught only from the first call on.
   void PumpEvents(Engine& engine);
 
  private:

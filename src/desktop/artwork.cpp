@@ -1,0 +1,91 @@
+#include "desktop/artwork.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <pugixml.hpp>
+#include <sstream>
+
+#include "desktop/pixels.h"
+
+namespace wh {
+namespace {
+
+std::string ReadFile(const std::string& file) {
+  std::ostringstream text;
+  text << std::ifstream(file, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+Vec2 ViewBoxSize(std::string view_box) {
+  std::ranges::replace(view_box, ',', ' ');
+  Rect box;
+  std::istringstream(view_box) >> box.x >> box.y >> box.w >> box.h;
+  return box.size();
+}
+
+double Length(pugi::xml_attribute attribute, double otherwise) {
+  const bool relative = std::string_view(attribute.value()).ends_with('%');
+  return relative ? otherwise : attribute.as_double(otherwise);
+}
+
+std::optional<Vec2> DrawingSize(const std::string& svg) {
+  pugi::xml_document document;
+  if (!document.load_buffer(svg.data(), svg.size(), pugi::parse_minimal)) return std::nullopt;
+  const pugi::xml_node root = document.child("svg");
+  const Vec2 box = ViewBoxSize(root.attribute("viewBox").value());
+  const Vec2 size{Length(root.attribute("width"), box.x), Length(root.attribute("height"), box.y)};
+  if (!(size.x > 0 && size.y > 0 && std::isfinite(size.Length()))) return std::nullopt;
+  return size;
+}
+
+int WholePixels(double length) { return std::max(1L, std::lround(length)); }
+
+}  // namespace
+
+std::optional<Artwork> Artwork::Open(const PictureSource& source) {
+  if (source.svg.empty() && !source.file.ends_with(".svg")) {
+    const OwnedSurface image(IMG_Load(source.file.c_str()));
+    if (!image) return std::nullopt;
+    return Artwork(source, {image->w, image->h});
+  }
+  std::string svg = source.svg.empty() ? ReadFile(source.file) : source.svg;
+  const std::optional<Vec2> size = DrawingSize(svg);
+  if (!size) return std::nullopt;
+  return Artwork({.svg = std::move(svg)}, *size);
+}
+
+OwnedSurface Artwork::Render(double scale) const {
+  return is_scalable() ? RenderDrawing(scale) : RenderImage(scale);
+}
+
+OwnedSurface Artwork::RenderDrawing(double scale) const {
+  const bool wide = size_.x >= size_.y;
+  const double long_side = std::max(size_.x, size_.y);
+  const int long_pixels = WholePixels(long_side * scale);
+  const Owned<SDL_RWops, SDL_RWclose> text(SDL_RWFromConstMem(source_.svg.data(), source_.svg.size()));
+  const OwnedSurface drawn(
+      IMG_LoadSizedSVG_RW(text.get(), wide ? long_pixels : 0, wide ? 0 : long_pixels));
+  if (!drawn) return nullptr;
+
+  // A last row or column that is only partly covered would show as a translucent edge.
+  constexpr double kRoundingSlack = 0.01;
+  const Vec2 covered = size_ * (long_pixels / long_side);
+  OwnedSurface surface = NewSurface(covered.x + kRoundingSlack, covered.y + kRoundingSlack);
+  SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(drawn.get(), nullptr, surface.get(), nullptr);
+  return surface;
+}
+
+OwnedSurface Artwork::RenderImage(double scale) const {
+  const OwnedSurface image(IMG_Load(source_.file.c_str()));
+  if (!image) return nullptr;
+  OwnedSurface surface = Resize(OwnedSurface(SDL_ConvertSurfaceFormat(image.get(), kPixelFormat, 0)),
+                                WholePixels(size_.x * scale), WholePixels(size_.y * scale));
+  if (surface) BleedColors(*surface);
+  return surface;
+}
+
+}  // namespace wh

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "desktop/desktop.h"
+#include "desktop/display.h"
+
+namespace wh {
+
+// A screen in memory. It agrees to whatever a window would do, and keeps its size.
+class HeadlessDisplay : public Display {
+ public:
+  explicit HeadlessDisplay(WindowSize size);
+
+  SDL_Renderer& renderer() const override { return *renderer_; }
+
+  void SetTitle(const std::string&) override {}
+  bool SetFullScreen(bool) override { return true; }
+  bool WasFullScreenForced() const override { return false; }
+  void SetCursor(const PictureSource*, SystemCursor) override {}
+
+ private:
+  OwnedSurface surface_;
+  OwnedRenderer renderer_;
+};
+
+}  // namespace wh

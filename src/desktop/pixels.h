@@ -1,0 +1,24 @@
+#pragma once
+
+#include "desktop/sdl.h"
+
+// Work on surfaces. All of them are in one format, whose colours are not multiplied by alpha.
+namespace wh {
+
+inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Transparent; null when there is no memory for it.
+OwnedSurface NewSurface(int width, int height);
+
+bool IsOpaque(const SDL_Surface& surface);
+
+// Gives invisible pixels the colour of a visible neighbour, so that filtering leaves no dark rim.
+void BleedColors(SDL_Surface& surface);
+
+// Smoothly, however much smaller the result is.
+OwnedSurface Resize(OwnedSurface surface, int width, int height);
+
+// The surface's shape in white, with its edges moved out by `radius` pixels.
+OwnedSurface GrowShape(const SDL_Surface& surface, double radius);
+
+}  // namespace wh

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "desktop/sdl.h"
+#include "engine/platform/platform.h"
+
+namespace wh {
+
+// Pixels that the renderer holds. Without a texture there is nothing to draw.
+struct Raster {
+  // `surface` may be null.
+  static Raster From(SDL_Renderer& renderer, const OwnedSurface& surface);
+
+  OwnedTexture texture;
+  Vec2 size;
+  bool opaque = false;
+};
+
+// Every texture that the desktop's graphics hand out is one of these.
+class RasterSource : public Texture {
+ public:
+  // The pixels that suit a screen with `density` pixels to a field unit, on which the texture shows
+  // at `magnification` times its own size.
+  virtual const Raster& RasterFor(SDL_Renderer& renderer, double density, double magnification) = 0;
+};
+
+}  // namespace wh

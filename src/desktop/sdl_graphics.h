@@ -1,0 +1,54 @@
+#pragma once
+
+#include "desktop/display.h"
+#include "desktop/raster.h"
+#include "desktop/text_cache.h"
+#include "desktop/typesetter.h"
+#include "engine/platform/platform.h"
+
+namespace wh {
+
+// Draws the field on a display through SDL's renderer. Its textures must not outlive the display.
+class SdlGraphics : public Graphics {
+ public:
+  explicit SdlGraphics(Display& display);
+
+  std::unique_ptr<Texture> LoadPicture(const PictureSource& source) override;
+  std::unique_ptr<VideoStream> OpenVideo(const std::string& file) override;
+
+  double TextWidth(std::string_view utf8, const Font& font) override;
+  double LineHeight(const Font& font) override;
+
+  void BeginFrame(Rect view) override;
+  void SetClip(std::optional<Rect> clip) override;
+  void DrawPicture(Texture& texture, Rect part, const Quad& to, const Paint& paint) override;
+  void DrawText(std::string_view utf8, const Font& font, const Transform& to,
+                const Paint& paint) override;
+  bool SaveFrame(const std::string& file) override;
+  void EndFrame() override;
+
+ private:
+  // Pixels to a field unit.
+  double density() const { return to_screen_.x_axis.x; }
+
+  // `to` is in pixels in these three.
+  void DrawRaster(const Raster& raster, Rect part, const Quad& to, const Paint& paint);
+  void DrawUpright(const Raster& raster, Rect part, const Quad& to, SDL_Color tint);
+  void DrawTriangles(const Raster& raster, Rect part, const Quad& to, SDL_Color tint);
+
+  void ApplyGammaOnce();
+  void Wash(SDL_BlendMode mode, double grey, double alpha);
+
+  Display& display_;
+  SDL_Renderer* renderer_;
+  bool is_software_;
+  Typesetter typesetter_;
+  TextCache text_cache_;
+
+  Rect view_;
+  Transform to_screen_;
+  bool all_clipped_ = false;
+  bool gamma_applied_ = false;
+};
+
+}  // namespace wh

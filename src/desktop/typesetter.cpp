@@ -1,0 +1,176 @@
+#include "desktop/typesetter.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <stdexcept>
+#include <utility>
+
+#include "desktop/pixels.h"
+
+namespace wh {
+namespace {
+
+struct FontFile {
+  const char* family_folder;
+  const char* name;
+};
+
+// In the order of Typesetter::File. EB Garamond's bold file lacks even accents and quotation marks,
+// so bold text is the regular face, thickened.
+constexpr FontFile kFontFiles[] = {
+    {"opentype/ebgaramond", "EBGaramond12-Regular.otf"},
+    {"opentype/ebgaramond", "EBGaramond12-Italic.otf"},
+    {"truetype/dejavu", "DejaVuSansMono.ttf"},
+    {"truetype/dejavu", "DejaVuSans.ttf"},
+    {"truetype/droid", "DroidSansFallbackFull.ttf"},
+};
+
+// Large enough for whole pixels to be a fine measure.
+constexpr int kReferenceSize = 512;
+constexpr size_t kMostCachedWidths = 20000;
+// Of the font's size.
+constexpr double kBoldGrowth = 0.016;
+// Sizes are whole points, so a low resolution gives fractions of a pixel.
+constexpr int kPointsPerPixel = 8;
+constexpr int kDotsPerInch = 72 / kPointsPerPixel;
+
+std::string FindFont(const FontFile& file) {
+  std::vector<std::string> roots = {"/usr/share/fonts", "/usr/local/share/fonts", "/Library/Fonts"};
+  if (const char* home = std::getenv("HOME")) roots.push_back(Name("{}/.local/share/fonts", home));
+  for (const std::string& root : roots) {
+    for (const char* folder : {file.family_folder, "OTF", "TTF", "."}) {
+      const std::string path = Name("{}/{}/{}", root, folder, file.name);
+      if (access(path.c_str(), R_OK) == 0) return path;
+    }
+  }
+  return "";
+}
+
+// Takes the first character's bytes off the text.
+std::string_view TakeCharacter(std::string_view& utf8) {
+  size_t length = 1;
+  while (length < utf8.size() && (utf8[length] & 0xc0) == 0x80) ++length;
+  const std::string_view bytes = utf8.substr(0, length);
+  utf8.remove_prefix(length);
+  return bytes;
+}
+
+char32_t Decode(std::string_view bytes) {
+  constexpr size_t kLongest = 4;
+  if (bytes.size() > kLongest) return U'\ufffd';
+  char32_t character = bytes[0] & (bytes.size() == 1 ? 0x7f : 0x7f >> bytes.size());
+  for (const char byte : bytes.substr(1)) character = character << 6 | (byte & 0x3f);
+  return character;
+}
+
+int PixelWidth(TTF_Font* font, const std::string& utf8) {
+  int width = 0;
+  TTF_SizeUTF8(font, utf8.c_str(), &width, nullptr);
+  return width;
+}
+
+}  // namespace
+
+Typesetter::Typesetter() {
+  TTF_Init();
+  if (!Open(kRegular)) {
+    TTF_Quit();
+    throw std::runtime_error(Name("the font {} is missing (Debian package fonts-ebgaramond)",
+                                  kFontFiles[kRegular].name));
+  }
+}
+
+Typesetter::~Typesetter() {
+  typefaces_ = {};
+  TTF_Quit();
+}
+
+double Typesetter::Width(std::string_view utf8, const Font& font) {
+  NameHashMap<int>& widths = reference_widths_[font.face];
+  auto known = widths.find(utf8);
+  if (known == widths.end()) {
+    if (widths.size() >= kMostCachedWidths) widths.clear();
+    int width = 0;
+    for (const Piece& piece : Split(utf8, font.face)) {
+      width += PixelWidth(piece.typeface->measuring.get(), piece.utf8);
+    }
+    known = widths.emplace(utf8, width).first;
+  }
+  return known->second * font.size / kReferenceSize;
+}
+
+double Typesetter::LineHeight(const Font& font) {
+  return TTF_FontHeight(Primary(font.face).measuring.get()) * font.size / kReferenceSize;
+}
+
+Typesetter::Rendering Typesetter::Render(std::string_view utf8, const Font& font, double scale) {
+  const double size = font.size * scale;
+  const double growth = font.outline * scale + (font.face == Face::kBold ? size * kBoldGrowth : 0);
+  // Tails and accents reach beyond the line's box.
+  const int margin = std::ceil(growth + size / 4);
+  const OwnedSurface line = NewSurface(std::ceil(Width(utf8, font) * scale) + 2 * margin,
+                                       std::ceil(LineHeight(font) * scale) + 2 * margin);
+  if (!line) return {};
+
+  const double to_pixels = size / kReferenceSize;
+  const int baseline =
+      margin + std::lround(TTF_FontAscent(Primary(font.face).measuring.get()) * to_pixels);
+  double pen = margin;
+  for (const Piece& piece : Split(utf8, font.face)) {
+    TTF_Font* rendering = piece.typeface->rendering.get();
+    TTF_SetFontSizeDPI(rendering, std::max(1L, std::lround(size * kPointsPerPixel)), kDotsPerInch,
+                       kDotsPerInch);
+    const OwnedSurface glyphs(
+        TTF_RenderUTF8_Blended(rendering, piece.utf8.c_str(), {255, 255, 255, 255}));
+    SDL_Rect at{static_cast<int>(std::lround(pen)), baseline - TTF_FontAscent(rendering)};
+    if (glyphs) SDL_BlitSurface(glyphs.get(), nullptr, line.get(), &at);
+    pen += PixelWidth(piece.typeface->measuring.get(), piece.utf8) * to_pixels;
+  }
+  return {GrowShape(*line, growth), margin};
+}
+
+Typesetter::Typeface* Typesetter::Open(File file) {
+  Typeface& typeface = typefaces_[file];
+  if (!std::exchange(typeface.looked_for, true)) {
+    const std::string path = FindFont(kFontFiles[file]);
+    OwnedFont measuring(TTF_OpenFont(path.c_str(), kReferenceSize));
+    OwnedFont rendering(TTF_OpenFont(path.c_str(), kReferenceSize));
+    if (!measuring || !rendering) return nullptr;
+    TTF_SetFontHinting(measuring.get(), TTF_HINTING_NONE);
+    TTF_SetFontHinting(rendering.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+    typeface = {true, std::move(measuring), std::move(rendering)};
+  }
+  return typeface.measuring ? &typeface : nullptr;
+}
+
+Typesetter::Typeface& Typesetter::Primary(Face face) {
+  Typeface* typeface = nullptr;
+  if (face == Face::kItalic) typeface = Open(kItalic);
+  if (face == Face::kMono) typeface = Open(kMono);
+  return typeface ? *typeface : typefaces_[kRegular];
+}
+
+Typesetter::Typeface& Typesetter::TypefaceFor(char32_t character, Face face) {
+  Typeface& primary = Primary(face);
+  if (TTF_GlyphIsProvided32(primary.measuring.get(), character)) return primary;
+  for (const File file : {kSans, kOtherScripts}) {
+    Typeface* fallback = Open(file);
+    if (fallback && TTF_GlyphIsProvided32(fallback->measuring.get(), character)) return *fallback;
+  }
+  return primary;
+}
+
+std::vector<Typesetter::Piece> Typesetter::Split(std::string_view utf8, Face face) {
+  std::vector<Piece> pieces;
+  while (!utf8.empty()) {
+    const std::string_view bytes = TakeCharacter(utf8);
+    Typeface* typeface = &TypefaceFor(Decode(bytes), face);
+    if (pieces.empty() || pieces.back().typeface != typeface) pieces.push_back({typeface, ""});
+    pieces.back().utf8 += bytes;
+  }
+  return pieces;
+}
+
+}  // namespace wh

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "desktop/sdl.h"
+#include "engine/base/names.h"
+#include "engine/scene/properties.h"
+
+namespace wh {
+
+// Measures and renders runs of text in the system's fonts, taking each character from the first
+// font that has it. Measures are in field units and do not depend on the screen.
+class Typesetter {
+ public:
+  // White glyphs, with `margin` pixels all round the line's box.
+  struct Rendering {
+    OwnedSurface surface;
+    int margin = 0;
+  };
+
+  // Throws std::runtime_error when the book face is not installed.
+  Typesetter();
+  ~Typesetter();
+
+  double Width(std::string_view utf8, const Font& font);
+  double LineHeight(const Font& font);
+  // `scale` is in pixels to a field unit.
+  Rendering Render(std::string_view utf8, const Font& font, double scale);
+
+ private:
+  using OwnedFont = Owned<TTF_Font, TTF_CloseFont>;
+
+  // One font file, opened when first needed.
+  struct Typeface {
+    bool looked_for = false;
+    OwnedFont measuring;  // always at the reference size
+    OwnedFont rendering;
+  };
+
+  // Characters that come from one typeface.
+  struct Piece {
+    Typeface* typeface;
+    std::string utf8;
+  };
+
+  enum File { kRegular, kItalic, kMono, kSans, kOtherScripts, kFileCount };
+
+  // Null when the file is not installed.
+  Typeface* Open(File file);
+  Typeface& Primary(Face face);
+  Typeface& TypefaceFor(char32_t character, Face face);
+  std::vector<Piece> Split(std::string_view utf8, Face face);
+
+  std::array<Typeface, kFileCount> typefaces_;
+  std::map<Face, NameHashMap<int>> reference_widths_;
+};
+
+}  // namespace wh
