@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/callback.h"
 
 namespace wh {
 
 class Engine;
+class Node;
 
 enum class FlightKind {
   // These two lift the object into the flight layer, keeping its pose, and delete it on landing,
@@ -38,6 +41,7 @@ struct Flight {
 class Flights {
  public:
   explicit Flights(Engine& engine);
+  ~Flights();
 
   void Start(Flight flight);
   void Stop(FlightKind kind, std::string_view object);
@@ -46,6 +50,19 @@ class Flights {
 
   void Step(double seconds);
   void Clear();
+
+ private:
+  struct Journey;
+
+  const Journey* JourneyOf(const Node* node) const;
+  void Aim(Journey& journey) const;
+  static void Place(const Journey& journey, double share);
+  void Land(uint64_t id);
+  void Remove(uint64_t id);
+
+  Engine& engine_;
+  std::vector<Journey> journeys_;  // in start order
+  uint64_t started_ = 0;
 };
 
 }  // namespace wh

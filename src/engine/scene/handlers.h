@@ -55,15 +55,19 @@ class Handlers {
     return {sizeof...(Params), [function = std::move(function)](const Arguments& arguments) {
               [&]<size_t... kIndex>(std::index_sequence<kIndex...>) {
                 function(Convert<std::decay_t<Params>>(arguments[kIndex])...);
-              }(std::index_sequence_for<Params...>{});
+              }
+              (std::index_sequence_for<Params...>{});
             }};
   }
 
   // "true" is 1; what is no number is 0.
   static double ToNumber(const std::string& argument);
   void Add(std::string name, Bound bound);
+  void Invoke(const std::string& name, Arguments arguments);
 
   UnknownNames& unknown_;
+  NameHashMap<Bound> bound_;
+  NameMap<size_t> most_arguments_;  // of every function that a parsed call names
 };
 
 }  // namespace wh

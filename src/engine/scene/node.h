@@ -39,6 +39,16 @@ struct VideoSource {
   }
 };
 
+// A running animation of one property.
+struct Track {
+  Prop prop = Prop::kAlpha;
+  Keys keys;
+  Callback done;
+  bool loop = false;
+  double time = 0;
+  uint64_t start_order = 0;
+};
+
 // One object of the tree. Scene owns it, and any game callback may delete it.
 class Node {
  public:
@@ -73,6 +83,12 @@ class Node {
   uint64_t moves = 0;
   // While set, attaching keeps the object where it is on the screen. For the one being dragged.
   bool held = false;
+
+  // Kept by Timeline.
+  std::vector<Track> tracks;
+  uint64_t start_order = 0;  // of the playing timer, clip or video
+  bool end_due = false;      // which has reached its end and not yet called back
+  bool on_timeline = false;
 
   // Null until first needed, and again after a change of the text or the picture.
   std::shared_ptr<TextLayout> text_layout;

@@ -9,7 +9,9 @@
 
 namespace wh {
 
+class Node;
 class Scene;
+struct Track;
 
 // A scene object, held by name, so it is always safe to keep and to capture. Reading a missing
 // object gives zero, false or empty; writing to one does nothing. Setters chain:
@@ -130,7 +132,7 @@ class Object {
   Self TurnTo(double angle, double seconds, Ease ease = kLinear, Callback done = {}) const;
 
   // Frame animations and videos. Setting a clip or a frame poses the object and starts nothing; a
-  // frame past the end rests on the last pose.
+  // frame past the end rests on the last pose. Changing to another clip rewinds.
   std::string clip() const;
   double frame() const;
   bool playing() const;
@@ -139,9 +141,10 @@ class Object {
   Self SetLoop(bool on) const;
   // Pauses or goes on, keeping the end callback. Also serves timers and particle systems.
   Self SetPlaying(bool on) const;
-  // Goes on from the present frame, or from the start when finished.
+  // Goes on from the present frame, or from the start when finished. Without `done`, an end
+  // callback that is already set stays.
   Self Play(Callback done = {}) const;
-  // The given clip from its start.
+  // The given clip from its start. Drops the old end callback.
   Self PlayClip(std::string_view clip, Callback done = {}) const;
   // Stops a clip, video or timer and drops its end callback. A video also rewinds.
   Self Stop() const;
@@ -154,6 +157,19 @@ class Object {
   Self StartStopwatch() const;
 
  private:
+  Node* Find() const;
+  // Records a name that has never existed.
+  Node* FindToWrite() const;
+  // All zero for a missing object.
+  const Properties& props() const;
+  template <typename T>
+  Self Set(T Properties::*field, T value) const;
+  // Drops the layout. Null for a missing object.
+  Text* EditText() const;
+  Self SetTextSource(Text::Source source, std::string_view value,
+                     std::vector<std::string> args) const;
+  Self StartTrack(Track track) const;
+
   Scene* scene_;
   std::string name_;
   bool optional_ = false;

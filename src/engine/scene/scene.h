@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/names.h"
 #include "engine/scene/object.h"
 
 namespace wh {
@@ -13,6 +14,8 @@ namespace wh {
 class Engine;
 class Node;
 class Texture;
+class Timeline;
+struct TextLayout;
 struct VideoSource;
 
 // The containers that the engine provides, from the back to the front.
@@ -38,7 +41,7 @@ class Scene {
   void SetLevelPaused(bool paused);
   bool level_paused() const;
 
-  // Advances tracks, clips, videos, particles and timers, and runs their callbacks.
+  // Advances tracks, clips, videos and timers, and runs their callbacks.
   void Step(double seconds);
   // Leaves only the roots, as they were at first, and forgets which names have existed.
   void Clear();
@@ -47,6 +50,8 @@ class Scene {
 
   // Null when there is none.
   Node* Find(std::string_view name) const;
+  // The same, and records a name that has never existed in this level.
+  Node* FindOrRecord(std::string_view name) const;
   // The application's root.
   Node& root() const;
   // Every text-edit field that exists, oldest first.
@@ -54,6 +59,7 @@ class Scene {
 
   // Null when the node has no picture, or a missing one.
   Texture* TextureOf(Node& node);
+  const TextLayout& LayoutOf(Node& node);
   // Opened on first use; the video stands at `props.frame / frames_per_second()` seconds. With
   // neither stream nor storyboard, the node's children stand in for it.
   VideoSource& VideoOf(Node& node);
@@ -62,6 +68,23 @@ class Scene {
   std::optional<Rect> DrawnRect(Node& node);
   // The input rectangle, else the drawn one.
   std::optional<Rect> ShapeOf(Node& node);
+
+ private:
+  friend class Object;
+
+  void CreateRoots();
+  Node& Add(Kind kind, std::string name, Properties properties);
+  // Records the node's clip if it has none of that name.
+  void CheckClip(const Node& node) const;
+  void Delete(Node& node);
+  bool Overlap(Node& a, Node& b);
+
+  Engine& engine_;
+  std::unique_ptr<Timeline> timeline_;
+  // The entry of a deleted object stays, empty, to tell it from one that never existed.
+  NameHashMap<std::unique_ptr<Node>> nodes_;
+  Node* root_ = nullptr;
+  std::vector<Node*> text_edits_;
 };
 
 }  // namespace wh

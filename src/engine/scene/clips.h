@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/keys.h"
+#include "engine/scene/properties.h"
+
+// Putting keyed values onto nodes, for tracks and clips alike.
+namespace wh {
+
+class Node;
+class Scene;
+
+void ApplyValue(Scene& scene, Node& node, Prop prop, const Key::Value& value);
+
+// The clip that is named, or the first when none is. Null when there is no such clip.
+const Clip* ClipOf(const Properties& props);
+
+// Puts the node's descendants where its clip has them at its frame.
+void PoseClip(Scene& scene, Node& node);
+
+}  // namespace wh

@@ -1,0 +1,110 @@
+#include "engine/scene/timeline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/scene/clips.h"
+#include "engine/scene/playback.h"
+#include "engine/scene/scene.h"
+
+namespace wh {
+namespace {
+
+// Particles are only for the eye, and are stepped where they are drawn.
+bool IsPlaying(const Node& node) { return node.props.playing && node.kind != Kind::kParticles; }
+
+bool IsPausedByInactivity(const Node& node) {
+  if (node.kind != Kind::kTimer && node.kind != Kind::kVideo) return false;
+  for (const Node* above = &node; above; above = above->parent()) {
+    if (!above->props.active) return true;
+  }
+  return false;
+}
+
+// True when the track has ended.
+bool AdvanceTrack(Scene& scene, Node& node, Track& track, double seconds) {
+  if (track.keys.empty()) return !track.loop;
+  const double length = track.keys.back().time;
+  track.time += seconds;
+  if (track.loop && length > 0) track.time = std::fmod(track.time, length);
+  const bool ended = !track.loop && track.time >= length - kTimeSlack;
+  ApplyValue(scene, node, track.prop,
+             ended ? track.keys.back().value : ValueAt(track.keys, track.time));
+  return ended;
+}
+
+}  // namespace
+
+void Timeline::StartTrack(Node& node, Track track) {
+  std::erase_if(node.tracks, [&](const Track& old) { return old.prop == track.prop; });
+  if (!track.keys.empty()) ApplyValue(scene_, node, track.prop, track.keys.front().value);
+  track.start_order = ++starts_;
+  node.tracks.push_back(std::move(track));
+  Enlist(node);
+}
+
+void Timeline::StartPlaying(Node& node) {
+  node.props.playing = true;
+  node.start_order = ++starts_;
+  Enlist(node);
+}
+
+void Timeline::Step(double seconds) {
+  DropIdleNodes();
+  std::vector<End> ends;
+  for (const NodeRef& ref : running_) {
+    if (!IsPausedWithLevel(*ref.get())) Advance(*ref.get(), seconds, ends);
+  }
+  std::sort(ends.begin(), ends.end(),
+            [](const End& a, const End& b) { return a.start_order < b.start_order; });
+  for (const End& end : ends) Finish(end);
+}
+
+void Timeline::Enlist(Node& node) {
+  if (!std::exchange(node.on_timeline, true)) running_.emplace_back(&node);
+}
+
+void Timeline::DropIdleNodes() {
+  std::erase_if(running_, [](const NodeRef& ref) {
+    Node* node = ref.get();
+    if (!node) return true;
+    node->on_timeline = IsPlaying(*node) || !node->tracks.empty();
+    return !node->on_timeline;
+  });
+}
+
+bool Timeline::IsPausedWithLevel(const Node& node) const {
+  if (!level_paused_) return false;
+  const Node* level = scene_.Find(kLevelRoot);
+  return level && node.IsInside(*level);
+}
+
+void Timeline::Advance(Node& node, double seconds, std::vector<End>& ends) {
+  if (IsPlaying(node) && !IsPausedByInactivity(node)) {
+    if (AdvancePlayback(scene_, node, seconds)) node.end_due = true;
+    if (node.end_due) ends.push_back({node.start_order, &node});
+  }
+  for (Track& track : node.tracks) {
+    if (AdvanceTrack(scene_, node, track, seconds)) ends.push_back({track.start_order, &node});
+  }
+}
+
+void Timeline::Finish(const End& end) {
+  Node* node = end.node.get();
+  if (!node || IsPausedWithLevel(*node)) return;
+
+  const auto track = std::ranges::find(node->tracks, end.start_order, &Track::start_order);
+  if (track != node->tracks.end()) {
+    Callback done = std::move(track->done);
+    node->tracks.erase(track);
+    Run(std::move(done));
+  } else if (node->start_order == end.start_order && node->end_due && node->props.playing &&
+             !IsPausedByInactivity(*node)) {
+    node->end_due = false;
+    node->props.playing = Loops(scene_, *node);
+    Run(std::exchange(node->props.handler(Trigger::kEnd), {}));
+  }
+}
+
+}  // namespace wh
