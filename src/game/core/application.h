@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/catalogue.h"
@@ -11,6 +12,11 @@ namespace wh {
 
 class Engine;
 class Level;
+
+// Sent when the story leads to a chapter that this build lacks, before the return to the menu.
+struct LevelUnavailable {
+  std::string level;
+};
 
 // The game on top of an engine: the saved state, and the running level, which is replaced whole
 // at each level switch.
@@ -30,8 +36,12 @@ class Application {
   Application(Engine& engine, Catalogue catalogue);
   ~Application();
 
-  // The launch: the menu level starts with the engine's next step.
+  // The launch: the menu level starts with the engine's next step. On Android it stops at the
+  // loading picture until the expansion files are ready, and is then to be called again.
   void Start();
+  // Saves the profile and replaces the level with the engine's next step. A chapter that the
+  // catalogue lacks is stored as the one to go on with, and the menu starts instead.
+  void SwitchLevel(std::string level, std::string param);
 
   Engine& engine() const { return engine_; }
   const Catalogue& catalogue() const { return catalogue_; }
@@ -39,13 +49,31 @@ class Application {
   // Null before the first step.
   Level* level() const { return level_.get(); }
 
+  // One of the four chapters, or any other in the catalogue.
+  bool IsKnownChapter(std::string_view level) const;
+  // The chapter whose absence brought the game back to the running menu; else empty.
+  const std::string& unavailable_level() const { return unavailable_level_; }
+  // The title and version of this build.
+  SavedState::Project project() const;
+
+  // The profile that the state was loaded from or created for; empty for mere defaults.
+  void set_state_owner(std::string profile) { state_owner_ = std::move(profile); }
+  // Writes the state into the current profile, when that is its owner.
+  void SaveProfile();
+
   Status status() const;
   std::string SavedStateJson() const { return ToJson(state_); }
 
  private:
+  void RequestStart(std::string level, std::string param);
+  void StartLevel(const std::string& level, const std::string& param);
+  bool WaitsForExpansionFiles();
+
   Engine& engine_;
   Catalogue catalogue_;
   SavedState state_;
+  std::string state_owner_;
+  std::string unavailable_level_;
   std::unique_ptr<Level> level_;
 };
 

@@ -4,6 +4,7 @@
 #include "game/core/application.h"
 #include "game/core/event_queue.h"
 #include "game/core/level_loader.h"
+#include "game/core/menu_start.h"
 #include "game/core/message_router.h"
 #include "game/core/profile_keeper.h"
 #include "game/core/rooms.h"
@@ -76,6 +77,7 @@ Level::Level(Application& application, std::string level_name)
       queue(AddService<EventQueue>()),
       profile(AddService<ProfileKeeper>()),
       loader(AddService<LevelLoader>()),
+      menu(AddService<MenuStart>()),
       dialogs(AddService<Dialogs>()),
       router(AddService<MessageRouter>()) {}
 

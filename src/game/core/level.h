@@ -31,6 +31,7 @@ class InputLock;
 class Interface;
 class Items;
 class LevelLoader;
+class MenuStart;
 class MessageRouter;
 class MiniGames;
 class Module;
@@ -130,6 +131,7 @@ class Level {
   EventQueue& queue;
   ProfileKeeper& profile;
   LevelLoader& loader;
+  MenuStart& menu;
   Dialogs& dialogs;
   MessageRouter& router;
 };
