@@ -1,0 +1,162 @@
+#include <numbers>
+
+#include "desktop/canvas_test.h"
+#include "engine/base/names.h"
+
+namespace wh {
+namespace {
+
+class GraphicsTest : public CanvasTest {
+ protected:
+  std::unique_ptr<Texture> Drawing(std::string_view shapes) {
+    return graphics_.LoadPicture({.svg = Name(R"(<svg width="20" height="20">{}</svg>)", shapes)});
+  }
+
+  const std::unique_ptr<Texture> white_ = Drawing(R"(<rect width="20" height="20" fill="#fff"/>)");
+  const std::unique_ptr<Texture> red_and_blue_ = Drawing(
+      R"(<rect width="10" height="20" fill="#f00"/><rect x="10" width="10" height="20" fill="#00f"/>)");
+};
+
+TEST_F(GraphicsTest, FitsTheViewBetweenBlackBars) {
+  graphics_.BeginFrame({-10, 0, 50, 50});
+  Draw(*white_, {-100, -100, 300, 300});
+  Draw(*red_and_blue_, {-10, 0, 20, 20});
+  const Screenshot shot = Finish();
+  EXPECT_EQ(shot.Count(kView, kBlack), 100 * 100);
+  EXPECT_EQ(shot.Count({50, 0, 20, 40}, kRed), 20 * 40);
+  EXPECT_THAT(shot.At(149, 99), Looks(kWhite));
+}
+
+TEST_F(GraphicsTest, FlipsTurnsAndCutsPictures) {
+  const Rect own = Rect::Centred({20, 20});
+  Draw(*red_and_blue_, {0, 0, 20, 20}, {}, {0.5, 0, 0.5, 1});
+  graphics_.DrawPicture(*red_and_blue_, kWhole, Transform::From({50, 50}, {-1, 1}, 0).Apply(own), {});
+  graphics_.DrawPicture(*red_and_blue_, kWhole,
+                        Transform::From({100, 50}, {1, 1}, std::numbers::pi / 2).Apply(own), {});
+  const Screenshot shot = Finish();
+  EXPECT_EQ(shot.Count({0, 0, 20, 20}, kBlue), 20 * 20);
+  EXPECT_THAT(shot.At(45, 50), Looks(kBlue));
+  EXPECT_THAT(shot.At(55, 50), Looks(kRed));
+  EXPECT_THAT(shot.At(100, 45), Looks(kBlue));
+  EXPECT_THAT(shot.At(100, 55), Looks(kRed));
+}
+
+TEST_F(GraphicsTest, TintsFadesAndAdds) {
+  Draw(*white_, kView, {.color = {1, 0, 0}});
+  Draw(*white_, {0, 0, 20, 20}, {.color = {0, 0, 1}, .alpha = 0.5});
+  Draw(*white_, {20, 0, 20, 20}, {.color = {0, 1, 0}, .blend = Blend::kAdditive});
+  graphics_.DrawPicture(*white_, kWhole,
+                        Transform::From({100, 50}, {1, 1}, 1).Apply(Rect::Centred({20, 20})),
+                        {.color = {0, 0, 1}, .alpha = 0.5});
+  const Screenshot shot = Finish();
+  EXPECT_THAT(shot.At(10, 10), Looks(Rgb{127, 0, 127}));
+  EXPECT_THAT(shot.At(30, 10), Looks(Rgb{255, 255, 0}));
+  EXPECT_THAT(shot.At(100, 50), Looks(Rgb{127, 0, 127}));
+}
+
+TEST_F(GraphicsTest, ClipsEvenToNothing) {
+  graphics_.SetClip(Rect{10, 10, 30, 20});
+  Draw(*white_, kView);
+  graphics_.SetClip(Rect{500, 0, 10, 10});
+  Draw(*red_and_blue_, kView);
+  EXPECT_EQ(Finish().Count(kView, kWhite), 30 * 20);
+}
+
+TEST_F(GraphicsTest, PiecesThatTouchNeitherGapNorOverlap) {
+  for (int piece = 0; piece < 10; ++piece) {
+    Draw(*white_, {piece * 10.7, 0, 10.7, 10}, {.alpha = 0.5}, {piece * 0.1, 0, 0.1, 1});
+  }
+  EXPECT_EQ(Finish().Count(kView, {127, 127, 127}), 107 * 10);
+}
+
+TEST_F(GraphicsTest, ADrawingStaysSharpWhenMagnifiedAndComesBackAfterRelease) {
+  Draw(*red_and_blue_, {0, 0, 20, 20});
+  red_and_blue_->Release();
+  Draw(*red_and_blue_, {0, 0, 80, 80});
+  EXPECT_EQ(Finish().Count(kView, kRed), 40 * 80);
+}
+
+TEST_F(GraphicsTest, AnImageFileHasNoDarkRim) {
+  const OwnedSurface image(SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_ARGB8888));
+  const SDL_Rect middle{2, 2, 3, 3};
+  SDL_FillRect(image.get(), &middle, 0xffffffff);
+  const std::string file = folder_.PathOf("dot.png");
+  ASSERT_EQ(IMG_SavePNG(image.get(), file.c_str()), 0);
+
+  const auto dot = graphics_.LoadPicture({.file = file});
+  ASSERT_TRUE(dot);
+  EXPECT_EQ(dot->size(), Vec2(8, 6));
+  Draw(*white_, {0, 0, 100, 100});
+  Draw(*dot, {0, 0, 80, 60});
+  Draw(*dot, {100, 0, 80, 60});
+  const Screenshot shot = Finish();
+  EXPECT_EQ(shot.Count({0, 0, 100, 100}, kWhite), 100 * 100);
+  EXPECT_THAT(shot.At(135, 35), Looks(kWhite));
+}
+
+TEST_F(GraphicsTest, ReadsADrawingsSizeFromItsViewBox) {
+  const std::string file = folder_.Write("a.svg", R"(<svg width="100%" viewBox="-5,-5 30 40"/>)");
+  EXPECT_EQ(graphics_.LoadPicture({.file = file})->size(), Vec2(30, 40));
+}
+
+TEST_F(GraphicsTest, BrokenPicturesAreNull) {
+  const PictureSource kBroken[] = {
+      {.file = folder_.PathOf("missing.png")},
+      {.file = folder_.PathOf("missing.svg")},
+      {.file = folder_.Write("cut.png", "\x89PNG\r\n\x1a\n and no more")},
+      {.svg = R"(<svg width="20" height="20"><rect)"},
+      {.svg = R"(<svg width="0" height="20"/>)"},
+      {.svg = "<svg/>"},
+  };
+  for (const PictureSource& source : kBroken) {
+    EXPECT_FALSE(graphics_.LoadPicture(source)) << source.file << source.svg;
+  }
+}
+
+TEST_F(GraphicsTest, GammaMovesMiddleGreyAlongTheCurve) {
+  for (const double gamma : {0.5, 1.0, 1.5}) {
+    desktop_.platform().window.SetGamma(gamma);
+    Draw(*white_, kView, {.color = {0.5, 0.5, 0.5}});
+    EXPECT_NEAR(Finish().At(50, 50)[0], 255 * std::pow(0.5, 1 / gamma), 8) << gamma;
+  }
+}
+
+TEST_F(GraphicsTest, TextFillsTheBoxThatWasMeasured) {
+  for (const Face face : {Face::kBook, Face::kItalic, Face::kBold, Face::kMono}) {
+    const Font font{.face = face, .size = 50};
+    const Rect box{20, 10, graphics_.TextWidth("mnom", font), graphics_.LineHeight(font)};
+    graphics_.DrawText("mnom", font, {.origin = {box.x, box.y}}, {.color = {0, 1, 0}});
+    const Screenshot shot = Finish();
+    EXPECT_EQ(shot.Count(box, kGreen), shot.Count(kView, kGreen));
+    EXPECT_GT(shot.Count({box.x + box.w - 12, box.y, 12, box.h}, kGreen), 0);
+  }
+}
+
+TEST_F(GraphicsTest, AnOutlineLiesAllRoundItsGlyph) {
+  graphics_.DrawText("o", {.size = 60, .outline = 3}, {}, {.color = {1, 0, 0}});
+  graphics_.DrawText("o", {.size = 60}, {}, {.color = {0, 1, 0}});
+  const Screenshot shot = Finish();
+  ASSERT_GT(shot.Count(kView, kGreen), 0);
+  for (int y = 2; y < 98; ++y) {
+    for (int x = 2; x < 60; ++x) {
+      if (shot.At(x, y) != kGreen) continue;
+      ASSERT_EQ(shot.Count({x - 2.0, y - 2.0, 5, 5}, kBlack), 0) << x << " " << y;
+    }
+  }
+}
+
+TEST_F(GraphicsTest, OtherScriptsComeFromTheFallbackFont) {
+  // An ideograph is as wide as the font is large; the box for a missing glyph is not.
+  EXPECT_NEAR(graphics_.TextWidth("a漢字", {.size = 40}) - graphics_.TextWidth("a", {.size = 40}), 80, 1);
+}
+
+TEST_F(GraphicsTest, AnotherHeadlessDesktopMayComeAndGo) {
+  const double width = Desktop({.headless = true}).platform().graphics.TextWidth("Wick", {});
+  EXPECT_GT(width, 0);
+  EXPECT_EQ(graphics_.TextWidth("Wick", {}), width);
+  Draw(*white_, kView);
+  EXPECT_THAT(Finish().At(5, 5), Looks(kWhite));
+}
+
+}  // namespace
+}  // namespace wh
