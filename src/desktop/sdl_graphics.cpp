@@ -45,7 +45,8 @@ SDL_Rect ToPixels(Rect rect) {
 // At least one pixel of the raster.
 SDL_Rect PixelsOf(const Raster& raster, Rect part) {
   const auto [width, height] = raster.size;
-  const SDL_Rect rect = ToPixels({part.x * width, part.y * height, part.w * width, part.h * height});
+  const SDL_Rect rect =
+      ToPixels({part.x * width, part.y * height, part.w * width, part.h * height});
   return {std::min<int>(rect.x, width - 1), std::min<int>(rect.y, height - 1), std::max(rect.w, 1),
           std::max(rect.h, 1)};
 }
@@ -184,12 +185,14 @@ void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, S
 }
 
 void SdlGraphics::DrawTriangles(const Raster& raster, Rect part, const Quad& to, SDL_Color tint) {
-  constexpr int kIndices[] = {0, 1, 2, 2, 1, 3};
   const Quad from = Transform().Apply(Intersection(part, kWhole));
   std::array<SDL_Vertex, 4> vertices;
-  for (size_t i = 0; i < vertices.size(); ++i) vertices[i] = {ToPoint(to[i]), tint, ToPoint(from[i])};
-  SDL_RenderGeometry(renderer_, raster.texture.get(), vertices.data(), vertices.size(), kIndices,
-                     std::size(kIndices));
+  for (size_t i = 0; i < vertices.size(); ++i)
+    vertices[i] = {ToPoint(to[i]), tint, ToPoint(from[i])};
+  // One at a time: given both, the software renderer takes a quarter-turned picture for upright.
+  for (const SDL_Vertex* triangle : {&vertices[0], &vertices[1]}) {
+    SDL_RenderGeometry(renderer_, raster.texture.get(), triangle, 3, nullptr, 0);
+  }
 }
 
 // Few systems still offer gamma ramps. Instead the frame is scaled so that middle grey lands where
