@@ -128,6 +128,18 @@ class Engine {
 
  private:
   struct Services;
+  struct State;
+
+  void SwitchLevel();
+  void ClearLevel();
+  void Advance(double seconds);
+  void Paint();
+  void UpdateSuspension();
+  void AnswerScreenshotRequest();
+  // Runs game code. What it throws, but for a ContentError, is reported and the game goes on.
+  void Guarded(const Callback& code);
+
+  std::unique_ptr<State> state_;
   std::unique_ptr<Services> services_;
 };
 

@@ -10,6 +10,8 @@ namespace wh {
 // The engine configuration: texts under dotted keys, from "assets/config.xml" and from --set.
 class Config {
  public:
+  // Adds the values of a configuration file. Throws ContentError.
+  void Load(const std::string& file);
   void Set(std::string key, std::string value);
 
   // A missing value and an empty one both give the fallback.
@@ -18,6 +20,9 @@ class Config {
   bool Flag(std::string_view key, bool fallback) const;
   // The values under "<table>.", keyed by the rest of their key.
   NameMap<std::string> Table(std::string_view table) const;
+
+ private:
+  NameMap<std::string> values_;
 };
 
 }  // namespace wh

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,6 +8,8 @@
 namespace wh {
 
 class Engine;
+class JsonFile;
+class Log;
 
 // The named player profiles, each with one JSON object that the game lays out. A name is never
 // part of a path, every write is atomic, and an unreadable file is set aside, never overwritten.
@@ -16,7 +18,9 @@ class Profiles {
   enum class Status { kReady, kNoProfiles, kDamagedList };
 
   explicit Profiles(Engine& engine);
+  ~Profiles();
 
+  // Not ready before the first profile has been selected.
   Status status() const;
   // In the order they were added.
   std::vector<std::string> names() const;
@@ -43,6 +47,24 @@ class Profiles {
   Loaded Load();
   // False, logged, and the old file left whole, when it fails or no profile is current.
   bool Save(std::string_view json);
+
+ private:
+  struct Entry;
+
+  Entry MakeEntry(int number, std::string name) const;
+  const Entry* Find(std::string_view name) const;
+  // Null unless the status is ready.
+  Entry* Current();
+  std::vector<int> NumbersOnDisk() const;
+  void RebuildList();
+  bool WriteList();
+
+  const Log& log_;
+  std::string folder_;
+  std::unique_ptr<JsonFile> list_file_;
+  std::vector<Entry> entries_;
+  int current_number_ = 0;  // none when 0
+  bool list_was_damaged_ = false;
 };
 
 }  // namespace wh

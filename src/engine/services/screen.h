@@ -10,9 +10,9 @@ class Engine;
 // wide-screen setting is on. Everything is laid out in field units; the renderer does the scaling.
 class Screen {
  public:
-  explicit Screen(Engine& engine);
+  explicit Screen(Engine& engine) : engine_(engine) {}
 
-  bool is_wide() const;
+  bool is_wide() const { return wide_; }
   // What shows beyond either side of the field: 171 or 0.
   double margin() const { return is_wide() ? kWideMargin : 0; }
   double width() const { return kFieldSize.x + 2 * margin(); }
@@ -22,6 +22,10 @@ class Screen {
 
   // Follows the window and the setting, and sends TextureUpdate when the width has changed.
   void Update();
+
+ private:
+  Engine& engine_;
+  bool wide_ = false;
 };
 
 }  // namespace wh

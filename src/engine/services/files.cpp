@@ -1,0 +1,95 @@
+#include "engine/services/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "engine/base/names.h"
+
+namespace wh {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+class OpenFile {
+ public:
+  OpenFile(const std::string& file, int flags)
+      : descriptor_(open(file.c_str(), flags | O_CLOEXEC, 0666)) {}
+  ~OpenFile() {
+    if (is_open()) close(descriptor_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  bool is_open() const { return descriptor_ >= 0; }
+  int descriptor() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+std::error_code WriteAndFlush(const std::string& file, std::string_view content) {
+  const OpenFile out(file, O_WRONLY | O_CREAT | O_TRUNC);
+  if (!out.is_open()) return LastError();
+  while (!content.empty()) {
+    const ssize_t written = write(out.descriptor(), content.data(), content.size());
+    if (written < 0 && errno != EINTR) return LastError();
+    if (written > 0) content.remove_prefix(written);
+  }
+  return fsync(out.descriptor()) == 0 ? std::error_code() : LastError();
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::string& file) {
+  std::error_code error;
+  if (!fs::is_regular_file(file, error)) return std::nullopt;
+  const OpenFile in(file, O_RDONLY);
+  if (!in.is_open()) return std::nullopt;
+  std::string content;
+  char block[1 << 16];
+  while (const ssize_t count = read(in.descriptor(), block, sizeof block)) {
+    if (count < 0 && errno != EINTR) return std::nullopt;
+    if (count > 0) content.append(block, count);
+  }
+  return content;
+}
+
+bool MayExist(const std::string& file) {
+  std::error_code error;
+  return fs::symlink_status(file, error).type() != fs::file_type::not_found;
+}
+
+std::error_code WriteFileAtomically(const std::string& file, std::string_view content) {
+  const fs::path folder = fs::path(file).parent_path();
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (error) return error;
+
+  // Two running games must not write into the same temporary file.
+  const std::string temporary = Name("{}.{}.tmp", file, getpid());
+  error = WriteAndFlush(temporary, content);
+  if (!error) fs::rename(temporary, file, error);
+  if (error) {
+    unlink(temporary.c_str());
+    return error;
+  }
+  // Makes the rename itself last, where the file system can.
+  if (const OpenFile parent(folder, O_RDONLY); parent.is_open()) fsync(parent.descriptor());
+  return {};
+}
+
+std::string UnusedFileName(std::string_view stem, std::string_view extension) {
+  for (int number = 1;; ++number) {
+    std::string file = Name("{}{}{}", stem, number, extension);
+    struct stat status;
+    if (lstat(file.c_str(), &status) != 0) return file;
+  }
+}
+
+}  // namespace wh

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+// Whole-file reads and writes for what the player keeps.
+namespace wh {
+
+// None when the file is missing, is no regular file or cannot be read to its end.
+std::optional<std::string> ReadFile(const std::string& file);
+
+// False only when it is certain that nothing has this name.
+bool MayExist(const std::string& file);
+
+// Makes the folders on the way. Whenever the process or the machine stops, the file is the old one
+// or the new one, whole.
+std::error_code WriteFileAtomically(const std::string& file, std::string_view content);
+
+// "<stem><number><extension>" with the first number from 1 that nothing has yet.
+std::string UnusedFileName(std::string_view stem, std::string_view extension);
+
+}  // namespace wh
