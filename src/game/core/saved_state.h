@@ -16,6 +16,8 @@ enum class Track { kStd, kExt, kSecret };
 inline constexpr std::array kTracks{Track::kStd, Track::kExt, Track::kSecret};
 std::string_view ToString(Track track);
 std::optional<Track> TrackNamed(std::string_view name);
+// Where a fresh track begins.
+std::string_view FirstChapter(Track track);
 
 enum class GameMode { kCasual, kAdvanced, kHardcore, kCustom };
 
@@ -70,6 +72,10 @@ struct TrackProgress {
 };
 
 struct CustomGameMode {
+  // The range of the two recharge times, in seconds.
+  static constexpr int kShortestTime = 15;
+  static constexpr int kLongestTime = 90;
+
   bool item = true;
   bool fx = true;
   bool fx_ho = true;
@@ -130,6 +136,9 @@ struct SavedState {
   // The track being played.
   TrackProgress& played() { return track(currentprogress); }
 
+  // Starts a track afresh, and with it what belongs to one playthrough. Its `gamewin` survives.
+  void ResetTrack(Track which);
+
   // On in casual mode, and in custom mode by that switch: IsOn(&CustomGameMode::tutorial).
   bool IsOn(bool CustomGameMode::*feature) const {
     return gamemode == GameMode::kCasual ||
@@ -179,7 +188,7 @@ struct SavedState {
   SecretRoom secretroom;
 };
 
-std::string ToJson(const SavedState& state);
+std::string ToJson(SavedState state);
 // Missing and ill-typed fields take their defaults. None when `json` is no JSON object.
 std::optional<SavedState> SavedStateFromJson(std::string_view json);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +15,9 @@ struct ZoneHooks {
   Callback Open;      // when it has grown
   Callback PreClose;  // as it starts to shrink
   Callback Close;     // when it is gone
-  // Around each move of a scrolling zone.
-  Callback PreScroll;
-  Callback Scroll;
+  // Around each move of a scrolling zone, with its direction.
+  std::function<void(std::string_view move)> PreScroll;
+  std::function<void(std::string_view move)> Scroll;
 };
 
 struct ZoneOpening {
@@ -34,8 +35,8 @@ class Zones : public Module {
 
   // Gives the zone fresh, empty hooks to fill in. The reference lasts as long as the level.
   ZoneHooks& Define(const std::string& zone) { return hooks_[zone] = {}; }
-  // Runs one hook, when the zone has it: Execute(zone, &ZoneHooks::Scroll).
-  void Execute(std::string_view zone, Callback ZoneHooks::*hook) const;
+  // All empty for a zone that was never defined.
+  const ZoneHooks& hooks(const std::string& zone) { return hooks_[zone]; }
 
   // Refused while another zone is on screen, even one that is closing.
   void GotoSubRoom(std::string zone, ZoneOpening opening = {});
