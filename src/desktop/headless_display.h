@@ -18,6 +18,8 @@ class HeadlessDisplay : public Display {
   void SetCursor(const PictureSource*, SystemCursor) override {}
 
  private:
+  // From calloc, whose pages cost nothing until they are drawn on; most tests never draw.
+  Owned<void, SDL_free> pixels_;
   OwnedSurface surface_;
   OwnedRenderer renderer_;
 };

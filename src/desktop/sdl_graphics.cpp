@@ -90,7 +90,7 @@ double SdlGraphics::TextWidth(std::string_view utf8, const Font& font) {
   return typesetter_.Width(utf8, font);
 }
 
-double SdlGraphics::LineHeight(const Font& font) { return typesetter_.LineHeight(font); }
+double SdlGraphics::LineHeight(const Font& font) { return Typesetter::LineHeight(font); }
 
 void SdlGraphics::BeginFrame(Rect view) {
   view_ = view;

@@ -15,6 +15,7 @@ namespace {
 struct FontFile {
   const char* family_folder;
   const char* name;
+  double size_factor = 1;  // to match the book face
 };
 
 // In the order of Typesetter::File. EB Garamond's bold file lacks even accents and quotation marks,
@@ -23,15 +24,18 @@ constexpr FontFile kFontFiles[] = {
     {"opentype/ebgaramond", "EBGaramond12-Regular.otf"},
     {"opentype/ebgaramond", "EBGaramond12-Italic.otf"},
     {"truetype/dejavu", "DejaVuSansMono.ttf"},
-    {"truetype/dejavu", "DejaVuSans.ttf"},
+    {"truetype/dejavu", "DejaVuSerif.ttf", 0.84},
+    {"truetype/dejavu", "DejaVuSans.ttf", 0.84},
     {"truetype/droid", "DroidSansFallbackFull.ttf"},
 };
 
 // Large enough for whole pixels to be a fine measure.
 constexpr int kReferenceSize = 512;
 constexpr size_t kMostCachedWidths = 20000;
-// Of the font's size.
-constexpr double kBoldGrowth = 0.016;
+// Shares of the font's size.
+constexpr double kLineHeight = 1.2;
+constexpr double kBaseline = 0.86;
+constexpr double kBoldGrowth = 0.014;
 // Sizes are whole points, so a low resolution gives fractions of a pixel.
 constexpr int kPointsPerPixel = 8;
 constexpr int kDotsPerInch = 72 / kPointsPerPixel;
@@ -71,6 +75,17 @@ int PixelWidth(TTF_Font* font, const std::string& utf8) {
   return width;
 }
 
+// How far below its top a rendered run has its baseline: tall accents push it down.
+int RenderedBaseline(TTF_Font* font, std::string_view utf8) {
+  int baseline = TTF_FontAscent(font);
+  while (!utf8.empty()) {
+    int top = 0;
+    TTF_GlyphMetrics32(font, Decode(TakeCharacter(utf8)), nullptr, nullptr, nullptr, &top, nullptr);
+    baseline = std::max(baseline, top);
+  }
+  return baseline;
+}
+
 }  // namespace
 
 Typesetter::Typesetter() {
@@ -102,7 +117,7 @@ double Typesetter::Width(std::string_view utf8, const Font& font) {
 }
 
 double Typesetter::LineHeight(const Font& font) {
-  return TTF_FontHeight(Primary(font.face).measuring.get()) * font.size / kReferenceSize;
+  return font.size * kLineHeight;
 }
 
 Typesetter::Rendering Typesetter::Render(std::string_view utf8, const Font& font, double scale) {
@@ -116,15 +131,16 @@ Typesetter::Rendering Typesetter::Render(std::string_view utf8, const Font& font
 
   const double to_pixels = size / kReferenceSize;
   const int baseline =
-      margin + std::lround(TTF_FontAscent(Primary(font.face).measuring.get()) * to_pixels);
+      margin + std::lround(size * kBaseline);
   double pen = margin;
   for (const Piece& piece : Split(utf8, font.face)) {
     TTF_Font* rendering = piece.typeface->rendering.get();
-    TTF_SetFontSizeDPI(rendering, std::max(1L, std::lround(size * kPointsPerPixel)), kDotsPerInch,
+    const double points = size * piece.typeface->size_factor * kPointsPerPixel;
+    TTF_SetFontSizeDPI(rendering, std::max(1L, std::lround(points)), kDotsPerInch,
                        kDotsPerInch);
     const OwnedSurface glyphs(
         TTF_RenderUTF8_Blended(rendering, piece.utf8.c_str(), {255, 255, 255, 255}));
-    SDL_Rect at{static_cast<int>(std::lround(pen)), baseline - TTF_FontAscent(rendering)};
+    SDL_Rect at{static_cast<int>(std::lround(pen)), baseline - RenderedBaseline(rendering, piece.utf8)};
     if (glyphs) SDL_BlitSurface(glyphs.get(), nullptr, line.get(), &at);
     pen += PixelWidth(piece.typeface->measuring.get(), piece.utf8) * to_pixels;
   }
@@ -135,12 +151,13 @@ Typesetter::Typeface* Typesetter::Open(File file) {
   Typeface& typeface = typefaces_[file];
   if (!std::exchange(typeface.looked_for, true)) {
     const std::string path = FindFont(kFontFiles[file]);
-    OwnedFont measuring(TTF_OpenFont(path.c_str(), kReferenceSize));
+    const double size_factor = kFontFiles[file].size_factor;
+    OwnedFont measuring(TTF_OpenFont(path.c_str(), std::lround(kReferenceSize * size_factor)));
     OwnedFont rendering(TTF_OpenFont(path.c_str(), kReferenceSize));
     if (!measuring || !rendering) return nullptr;
     TTF_SetFontHinting(measuring.get(), TTF_HINTING_NONE);
     TTF_SetFontHinting(rendering.get(), TTF_HINTING_LIGHT_SUBPIXEL);
-    typeface = {true, std::move(measuring), std::move(rendering)};
+    typeface = {true, size_factor, std::move(measuring), std::move(rendering)};
   }
   return typeface.measuring ? &typeface : nullptr;
 }
@@ -153,6 +170,10 @@ Typesetter::Typeface& Typesetter::Primary(Face face) {
 }
 
 Typesetter::Typeface& Typesetter::TypefaceFor(char32_t character, Face face) {
+  // The book face's old-style 1 and 0 read as the letters I and o, which will not do for a clue.
+  if (face != Face::kMono && character >= U'0' && character <= U'9') {
+    if (Typeface* digits = Open(kDigits)) return *digits;
+  }
   Typeface& primary = Primary(face);
   if (TTF_GlyphIsProvided32(primary.measuring.get(), character)) return primary;
   for (const File file : {kSans, kOtherScripts}) {

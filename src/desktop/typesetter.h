@@ -28,7 +28,7 @@ class Typesetter {
   ~Typesetter();
 
   double Width(std::string_view utf8, const Font& font);
-  double LineHeight(const Font& font);
+  static double LineHeight(const Font& font);
   // `scale` is in pixels to a field unit.
   Rendering Render(std::string_view utf8, const Font& font, double scale);
 
@@ -38,6 +38,7 @@ class Typesetter {
   // One font file, opened when first needed.
   struct Typeface {
     bool looked_for = false;
+    double size_factor = 1;
     OwnedFont measuring;  // always at the reference size
     OwnedFont rendering;
   };
@@ -48,7 +49,7 @@ class Typesetter {
     std::string utf8;
   };
 
-  enum File { kRegular, kItalic, kMono, kSans, kOtherScripts, kFileCount };
+  enum File { kRegular, kItalic, kMono, kDigits, kSans, kOtherScripts, kFileCount };
 
   // Null when the file is not installed.
   Typeface* Open(File file);

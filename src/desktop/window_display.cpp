@@ -17,10 +17,12 @@ constexpr WindowSize kSmallestWindow{512, 384};
 constexpr WindowSize kSmallestDesktop{800, 600};
 constexpr int kUsualRefreshRate = 60;
 
-// SDL falls back on drivers that show nothing, which is only right when they were asked for.
-bool HasRealDisplay() {
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  return SDL_getenv("SDL_VIDEODRIVER") || (driver != "offscreen" && driver != "dummy");
+// Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still wins.
+Subsystem StartVideo() {
+#ifdef __linux__
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+#endif
+  return Subsystem(SDL_INIT_VIDEO);
 }
 
 WindowSize DesktopSize() {
@@ -53,8 +55,8 @@ SDL_SystemCursor StockShape(SystemCursor shape) {
 
 }  // namespace
 
-WindowDisplay::WindowDisplay(std::optional<WindowSize> size) {
-  if (!video_.started() || !HasRealDisplay()) {
+WindowDisplay::WindowDisplay(std::optional<WindowSize> size) : video_(StartVideo()) {
+  if (!video_.started()) {
     throw std::runtime_error("cannot open a window: there is no display");
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

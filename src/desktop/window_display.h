@@ -33,7 +33,7 @@ class WindowDisplay : public Display {
   SDL_Cursor* PictureCursor(const PictureSource& picture);
   SDL_Cursor* StockCursor(SystemCursor shape);
 
-  Subsystem video_{SDL_INIT_VIDEO};
+  Subsystem video_;
   Owned<SDL_Window, SDL_DestroyWindow> window_;
   OwnedRenderer renderer_;
   bool full_screen_forced_ = false;
