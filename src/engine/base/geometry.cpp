@@ -16,6 +16,10 @@ Quad Transform::Apply(Rect rect) const {
           Apply(Vec2{rect.x, rect.y + rect.h}), Apply(Vec2{rect.x + rect.w, rect.y + rect.h})};
 }
 
+Quad Transform::Apply(const Quad& quad) const {
+  return {Apply(quad[0]), Apply(quad[1]), Apply(quad[2]), Apply(quad[3])};
+}
+
 std::optional<Transform> Transform::Inverse() const {
   constexpr double kFlat = 1e-12;
   const double area = x_axis.x * y_axis.y - x_axis.y * y_axis.x;

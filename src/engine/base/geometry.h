@@ -37,7 +37,10 @@ struct Rect {
 
   constexpr Vec2 size() const { return {w, h}; }
   constexpr Vec2 centre() const { return {x + w / 2, y + h / 2}; }
-  constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+  constexpr bool IsEmpty() const { return w <= 0 || h <= 0; }
+  constexpr bool Contains(Vec2 p) const {
+    return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
+  }
 
   friend constexpr bool operator==(Rect, Rect) = default;
 };
@@ -66,6 +69,7 @@ struct Transform {
 
   constexpr Vec2 Apply(Vec2 p) const { return origin + x_axis * p.x + y_axis * p.y; }
   Quad Apply(Rect rect) const;
+  Quad Apply(const Quad& quad) const;
   // None when a scale is zero.
   std::optional<Transform> Inverse() const;
 

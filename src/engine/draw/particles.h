@@ -10,7 +10,7 @@ namespace wh {
 
 struct Effect;
 
-// The living particles of one effect. They are only for the eye, so the painter owns and steps
+// The living particles of one effect. They are only for the eye, so the painter steps
 // them, and their chance is their own: drawing never changes how a game goes.
 class ParticleSystem {
  public:
@@ -27,10 +27,12 @@ class ParticleSystem {
   };
 
   // Begins with the effect's burst, and with a steady stream as if it had long been running.
-  ParticleSystem(const Effect& effect, const Emitter& emitter, uint64_t seed);
+  ParticleSystem(const Effect& effect, const Emitter& emitter, uint64_t seed, double now);
 
   // An emitter that plays again bursts again; one that has stopped lets its particles die out.
-  void Step(const Emitter& emitter, double seconds);
+  void AdvanceTo(double now, const Emitter& emitter);
+  // Lets the time until `now` pass with the particles standing still.
+  void WaitUntil(double now) { time_ = now; }
 
   const Effect& effect() const { return *effect_; }
   std::vector<Speck> Specks() const;
@@ -51,6 +53,7 @@ class ParticleSystem {
   Emitter emitter_;
   Random random_;
   std::vector<Particle> particles_;
+  double time_;
   double owed_ = 0;  // the share of the next particle that is already due
 };
 

@@ -2,10 +2,12 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wh {
 
 class Engine;
+class Node;
 
 // Virtual-key codes. Letters and digits are their upper-case ASCII codes.
 namespace key {
@@ -35,6 +37,13 @@ class Keyboard {
 
   void Step();
   void Clear();
+
+ private:
+  const Node* FocusedField();
+
+  Engine& engine_;
+  std::string focus_;
+  std::vector<std::string> open_fields_;  // those that took input at the last look
 };
 
 }  // namespace wh

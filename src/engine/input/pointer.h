@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 namespace wh {
 
 class Engine;
+class Node;
 
 // The mouse or finger: hit testing, hovering, clicking and dragging. Positions are in the field.
 class Pointer {
@@ -21,6 +23,7 @@ class Pointer {
   };
 
   explicit Pointer(Engine& engine);
+  ~Pointer();
 
   // Raw input, delivered at once. The game injects through Engine::Inject instead.
   void Move(Vec2 pos);
@@ -34,7 +37,8 @@ class Pointer {
 
   // Empty when nothing is dragged.
   const std::string& dragged() const;
-  // Puts the object on the pointer as if the player had begun to drag it.
+  // Puts the object on the pointer as if the player had begun to drag it. Another object's
+  // drag ends without a drop. With the button up, the drag lasts until the next release.
   void StartDrag(std::string_view name);
   // Ends a drag and delivers its drop.
   void StopDrag();
@@ -51,6 +55,23 @@ class Pointer {
   // Keeps a dragged object on the pointer, and notices what has moved under a resting one.
   void Step();
   void Clear();
+
+ private:
+  struct Drag;
+  struct State;
+
+  Node* DraggedNode() const;
+  Node* NodeAt(Vec2 pos) const;
+  void NoticeWhatIsUnder();
+
+  void BeginDrag(Node& node, Vec2 grab);
+  void MoveDragged();
+  void KeepOnPointer();
+  // Puts the object of a finished drag back, unless the game has put it somewhere.
+  void LetGo(const Drag& drag);
+
+  Engine& engine_;
+  std::unique_ptr<State> state_;
 };
 
 }  // namespace wh

@@ -20,6 +20,13 @@ class Zoom {
   // let it.
   void Magnify(double factor, Vec2 around);
   double factor() const;
+
+ private:
+  void Apply(double factor, Vec2 offset);
+
+  Engine& engine_;
+  bool allowed_ = false;
+  double factor_ = 1;
 };
 
 }  // namespace wh

@@ -54,6 +54,12 @@ void Node::SetFieldPos(Vec2 pos) {
   if (from_field) props.pos = from_field->Apply(pos);
 }
 
+std::optional<Quad> Node::FreeCorners() const {
+  const std::vector<Vec2>& at = props.vertices;
+  if (kind != Kind::kFourCorner || at.size() != Quad{}.size()) return std::nullopt;
+  return Quad{at[0], at[1], at[2], at[3]};
+}
+
 void Node::DropCaches() {
   text_layout.reset();
   particles.reset();

@@ -14,7 +14,7 @@
 namespace wh {
 
 class Node;
-class Particles;
+class ParticleSystem;
 struct TextLayout;
 
 // Holds a node across callbacks: null once it is deleted, even if its name is used again.
@@ -71,6 +71,9 @@ class Node {
   // Does nothing under a parent of no size.
   void SetFieldPos(Vec2 pos);
 
+  // The vertices of a four-corner frame that has them.
+  std::optional<Quad> FreeCorners() const;
+
   // Forgets what was derived from the picture and the text.
   void DropCaches();
 
@@ -81,7 +84,8 @@ class Node {
 
   // Counts the times that the game placed or animated the object, or sent it on a flight.
   uint64_t moves = 0;
-  // While set, attaching keeps the object where it is on the screen. For the one being dragged.
+  // While set, attaching keeps the object where it is on the screen. For the one being dragged,
+  // until the game places it.
   bool held = false;
 
   // Kept by Timeline.
@@ -92,7 +96,7 @@ class Node {
 
   // Null until first needed, and again after a change of the text or the picture.
   std::shared_ptr<TextLayout> text_layout;
-  std::shared_ptr<Particles> particles;
+  std::shared_ptr<ParticleSystem> particles;
   std::optional<Texture*> texture;     // see Scene::TextureOf
   std::unique_ptr<VideoSource> video;  // see Scene::VideoOf
 

@@ -162,6 +162,7 @@ Object::Self Object::SetPos(Vec2 pos) const {
   if (Node* node = FindToWrite()) {
     node->props.pos = pos;
     ++node->moves;
+    node->held = false;
   }
   return *this;
 }

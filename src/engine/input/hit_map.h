@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace wh {
+
+class Node;
+class Scene;
+
+// The shapes that take input at one moment. It holds plain pointers, so no callback may run while
+// it is in use.
+class HitMap {
+ public:
+  struct Shape {
+    Node* node = nullptr;
+    Quad quad;   // in the field
+    Rect reach;  // the bounds of what the crops leave of it
+
+    bool Contains(Vec2 point) const;
+  };
+
+  // Only what meets `area` is mapped. `ignored` and its descendants let everything through.
+  HitMap(Scene& scene, Rect area, const Node* ignored);
+
+  // From the back to the front.
+  const std::vector<Shape>& shapes() const { return shapes_; }
+  Node* NodeAt(Vec2 point) const;
+  // A point where nothing lies over `shape`, which must be one of `shapes`; its middle if possible.
+  std::optional<Vec2> FreePointOn(const Shape& shape) const;
+
+ private:
+  void Collect(Node& node, const Transform& parent_to_field, Rect clip);
+
+  Scene& scene_;
+  const Node* ignored_;
+  std::vector<Shape> shapes_;
+};
+
+}  // namespace wh

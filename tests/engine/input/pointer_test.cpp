@@ -1,0 +1,251 @@
+#include "engine/input/pointer.h"
+
+#include <gmock/gmock.h>
+
+#include <numbers>
+
+#include "engine/scene/scene.h"
+#include "support/engine_test.h"
+
+namespace wh {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class PointerTest : public EngineTest {
+ protected:
+  Pointer& pointer() { return engine().pointer(); }
+
+  Object Group(const std::string& name, Vec2 pos = {}, std::string_view parent = kLevelRoot) {
+    return engine().scene().Create(Kind::kContainer, name, {.pos = pos}).AttachTo(parent);
+  }
+  // A square of 100 units.
+  Object Area(const std::string& name, Vec2 pos, std::string_view parent = kLevelRoot) {
+    return Group(name, pos, parent).SetInputRect(Rect::Centred({100, 100}));
+  }
+  void Listen(const std::string& name, Trigger trigger, const std::string& what) {
+    Obj(name).On(trigger, [=, this] { heard_.push_back(what + " " + name); });
+  }
+  void PressAt(Vec2 pos) {
+    pointer().Move(pos);
+    pointer().Press();
+  }
+
+  std::vector<std::string> heard_;
+};
+
+TEST_F(PointerTest, TheTopmostShapeThatTakesInputIsHit) {
+  Area("back", {200, 200});
+  Group("shelf").SetLayer(1);
+  Area("front", {200, 200}, "shelf").SetAlpha(0);
+  Area("later", {200, 200});
+  Group("bare", {200, 200}).SetLayer(9);
+  EXPECT_EQ(pointer().ObjectAt({200, 200}), "front");
+
+  for (const auto set : {&Object::SetInput, &Object::SetVisible, &Object::SetActive}) {
+    (Obj("shelf").*set)(false);
+    EXPECT_EQ(pointer().ObjectAt({200, 200}), "later");
+    Obj("shelf").SetEnabled(true);
+  }
+  Obj("shelf").SetCrop(Rect{0, 0, 200, 768});
+  EXPECT_EQ(pointer().ObjectAt({190, 200}), "front");
+  EXPECT_EQ(pointer().ObjectAt({210, 200}), "later");
+}
+
+TEST_F(PointerTest, HitsFollowTurnedMirroredAndFourCornerShapes) {
+  WritePicture("assets/card", {100, 100});
+  Properties card{.pos = {200, 200}, .scale = {-1, 1}, .picture = "assets/card"};
+  card.angle = std::numbers::pi / 4;
+  engine().scene().Create(Kind::kSprite, "card", card).AttachTo(kLevelRoot);
+  const Properties wedge{.picture = "assets/card",
+                         .vertices = {{540, 0}, {560, 0}, {500, 100}, {600, 100}}};
+  engine().scene().Create(Kind::kFourCorner, "wedge", wedge).AttachTo(kLevelRoot);
+
+  EXPECT_EQ(pointer().ObjectAt({265, 200}), "card");
+  EXPECT_EQ(pointer().ObjectAt({245, 245}), "");
+  EXPECT_EQ(pointer().ObjectAt({510, 95}), "wedge");
+  EXPECT_EQ(pointer().ObjectAt({510, 5}), "");
+}
+
+TEST_F(PointerTest, TheReleaseGoesToWhatIsUnderItAndThenToThoseWaitingOnce) {
+  Area("left", {100, 100});
+  Area("right", {300, 100});
+  for (const char* name : {"left", "right"}) {
+    Listen(name, Trigger::kPress, "press");
+    Listen(name, Trigger::kRelease, "release");
+  }
+  PressAt({100, 100});
+  pointer().WaitForRelease([&] { heard_.push_back("waited"); });
+  pointer().Move({300, 100});
+  pointer().Release();
+  pointer().Press();
+  pointer().Release();
+  EXPECT_THAT(heard_,
+              ElementsAre("press left", "release right", "waited", "press right", "release right"));
+}
+
+TEST_F(PointerTest, ARestingPointerNoticesChangesUnderIt) {
+  Area("door", {100, 100});
+  Listen("door", Trigger::kEnter, "enter");
+  Listen("door", Trigger::kLeave, "leave");
+  pointer().Move({300, 100});
+  Obj("door").SetX(300);
+  Wait();
+  Obj("door").SetInput(false);
+  Wait();
+  Obj("door").SetInput(true);
+  Wait(0.1);
+  Obj("door").Delete();
+  Wait();
+  EXPECT_THAT(heard_, ElementsAre("enter door", "leave door", "enter door"));
+}
+
+TEST_F(PointerTest, FindsTheUncoveredStripOfAnObjectAndOnlyOnScreen) {
+  Group("box");
+  Area("label", {500, 500}, "box");
+  Area("lid", {200, 200}, "box").On(Trigger::kPress, [] {});
+  Area("outside", {2000, 200}).On(Trigger::kPress, [] {});
+  EXPECT_EQ(pointer().FindPointOn("box"), Vec2(200, 200));
+  EXPECT_FALSE(pointer().FindPointOn("outside"));
+
+  Area("cover", {203, 200});
+  const auto targets = pointer().Targets();
+  ASSERT_EQ(targets.size(), 1u);
+  EXPECT_EQ(targets[0].name, "lid");
+  EXPECT_EQ(pointer().ObjectAt(targets[0].pos), "lid");
+
+  Obj("cover").SetX(200);
+  EXPECT_FALSE(pointer().FindPointOn("lid"));
+  EXPECT_THAT(pointer().Targets(), IsEmpty());
+}
+
+TEST_F(PointerTest, ADropNeedsOverlapAndInputWithinTheScopeAlone) {
+  Group("world").SetInput(false);
+  Group("room", {}, "world");
+  Group("other_room", {}, "world");
+  Area("lock", {200, 200}, "room");
+  Area("key", {280, 200});
+  EXPECT_TRUE(pointer().IsDroppedOn("key", "lock", "room"));
+  EXPECT_FALSE(pointer().IsDroppedOn("key", "lock", "other_room"));
+  Obj("room").SetInput(false);
+  EXPECT_FALSE(pointer().IsDroppedOn("key", "lock", "room"));
+  Obj("room").SetInput(true);
+  Obj("key").SetX(320);
+  EXPECT_FALSE(pointer().IsDroppedOn("key", "lock", "room"));
+}
+
+class DragTest : public PointerTest {
+ protected:
+  void SetUp() override {
+    Group("tray", {100, 0});
+    Group("hand", {0, 50}).SetLayer(5);
+    Area("key", {0, 100}, "tray").SetDraggable(true);
+    Listen("key", Trigger::kRelease, "release");
+    Listen("key", Trigger::kDragStart, "start");
+    Listen("key", Trigger::kDrop, "drop");
+  }
+  // Leaves the key at (400, 300).
+  void DragKey() {
+    PressAt({110, 100});
+    pointer().Move({410, 300});
+  }
+};
+
+TEST_F(DragTest, ASlightMoveIsAClickAndADragIsNone) {
+  PressAt({110, 100});
+  pointer().Move({112, 101});
+  pointer().Release();
+  DragKey();
+  pointer().Move({110, 100});
+  pointer().Release();
+  EXPECT_THAT(heard_, ElementsAre("release key", "start key", "drop key"));
+}
+
+TEST_F(DragTest, SurvivesReparentingLossOfInputAndASecondPress) {
+  Obj("key").On(Trigger::kDragStart, [&] { Obj("key").AttachTo("hand").SetInput(false); });
+  Vec2 dropped_at;
+  Obj("key").On(Trigger::kDrop, [&] { dropped_at = Obj("key").AttachTo("tray").AbsolutePos(); });
+  DragKey();
+  pointer().Press();
+  Obj("hand").SetX(70);
+  Wait();
+  EXPECT_EQ(pointer().dragged(), "key");
+  EXPECT_EQ(Obj("key").AbsolutePos(), Vec2(400, 300));
+
+  pointer().Release();
+  EXPECT_EQ(dropped_at, Vec2(400, 300));
+  EXPECT_EQ(Obj("key").pos(), Vec2(0, 100));
+  EXPECT_EQ(Obj("key").AttachTo("hand").pos(), Vec2(0, 100));
+}
+
+TEST_F(DragTest, StaysWhereItsDropHandlerLeavesIt) {
+  const std::pair<Callback, Vec2> cases[] = {
+      {[&] { Obj("key").SetPos(Obj("key").pos()); }, {300, 300}},
+      {[&] {
+         Obj("key").MoveTo({0, 0}, 1);
+       },
+       {300, 300}},
+      {[&] {
+         Obj("key").SetPos({7, 7}).AttachTo("hand");
+       },
+       {7, 7}},
+      {[&] { Obj("key").Delete(); }, {}},
+  };
+  for (const auto& [handler, pos] : cases) {
+    Obj("key").StopAnimations().AttachTo("tray").SetPos({0, 100}).On(Trigger::kDrop, handler);
+    DragKey();
+    pointer().Release();
+    EXPECT_EQ(Obj("key").pos(), pos);
+    EXPECT_EQ(pointer().dragged(), "");
+  }
+}
+
+TEST_F(DragTest, ADragHandlerCanSteerTheObject) {
+  Obj("key").On(Trigger::kDrag, [&] { Obj("key").SetY(100); });
+  DragKey();
+  Wait(0.1);
+  EXPECT_EQ(Obj("key").AbsolutePos(), Vec2(400, 100));
+  pointer().Release();
+  EXPECT_EQ(Obj("key").AbsolutePos(), Vec2(400, 100));
+}
+
+TEST_F(DragTest, CodeStartsAndStopsADragAndTheReleaseIsThenNoClick) {
+  Area("path", {500, 100}).On(Trigger::kPress, [&] { pointer().StartDrag("key"); });
+  Area("edge", {600, 100}).On(Trigger::kDragEnter, [&] { pointer().StopDrag(); });
+  Area("point", {500, 200});
+  Listen("path", Trigger::kDragEnter, "onto");
+  Listen("point", Trigger::kDragEnter, "onto");
+  Listen("point", Trigger::kEnter, "enter");
+  Listen("edge", Trigger::kRelease, "release");
+  Obj("tray").SetLayer(9);
+
+  PressAt({500, 100});
+  EXPECT_EQ(Obj("key").AbsolutePos(), Vec2(500, 100));
+  for (const Vec2 pos : {Vec2{500, 110}, {500, 200}, {500, 210}, {600, 100}}) pointer().Move(pos);
+  pointer().Release();
+  EXPECT_THAT(heard_, ElementsAre("start key", "onto point", "drop key"));
+}
+
+TEST_F(DragTest, ADragCanBeHandedOnToAnotherObject) {
+  Group("handle");
+  Listen("handle", Trigger::kDrop, "drop");
+  Obj("key").On(Trigger::kDragStart, [&] { pointer().StartDrag("handle"); });
+  DragKey();
+  EXPECT_EQ(Obj("key").pos(), Vec2(0, 100));
+  pointer().Release();
+  EXPECT_THAT(heard_, ElementsAre("drop handle"));
+}
+
+TEST_F(DragTest, DeletingTheDraggedObjectEndsTheDragWithoutAClick) {
+  Area("floor", {410, 300});
+  Listen("floor", Trigger::kRelease, "release");
+  Obj("key").On(Trigger::kDrag, [&] { Obj("key").Delete(); });
+  DragKey();
+  EXPECT_EQ(pointer().dragged(), "");
+  pointer().Release();
+  EXPECT_THAT(heard_, ElementsAre("start key"));
+}
+
+}  // namespace
+}  // namespace wh
