@@ -40,7 +40,7 @@ struct VideoSource {
 };
 
 // A running animation of one property.
-struct Track {
+struct PropertyTrack {
   Prop prop = Prop::kAlpha;
   Keys keys;
   Callback done;
@@ -89,7 +89,7 @@ class Node {
   bool held = false;
 
   // Kept by Timeline.
-  std::vector<Track> tracks;
+  std::vector<PropertyTrack> tracks;
   uint64_t start_order = 0;  // of the playing timer, clip or video
   bool end_due = false;      // which has reached its end and not yet called back
   bool on_timeline = false;

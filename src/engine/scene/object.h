@@ -11,7 +11,7 @@ namespace wh {
 
 class Node;
 class Scene;
-struct Track;
+struct PropertyTrack;
 
 // A scene object, held by name, so it is always safe to keep and to capture. Reading a missing
 // object gives zero, false or empty; writing to one does nothing. Setters chain:
@@ -168,7 +168,7 @@ class Object {
   Text* EditText() const;
   Self SetTextSource(Text::Source source, std::string_view value,
                      std::vector<std::string> args) const;
-  Self StartTrack(Track track) const;
+  Self StartTrack(PropertyTrack track) const;
 
   Scene* scene_;
   std::string name_;

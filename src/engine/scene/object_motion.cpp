@@ -20,7 +20,7 @@ Keys Between(Value from, Value to, double seconds, Ease ease) {
 
 }  // namespace
 
-Object::Self Object::StartTrack(Track track) const {
+Object::Self Object::StartTrack(PropertyTrack track) const {
   if (Node* node = FindToWrite()) {
     ++node->moves;
     scene_->timeline_->StartTrack(*node, std::move(track));
@@ -38,7 +38,7 @@ Object::Self Object::AnimateLoop(Prop prop, Keys keys) const {
 
 Object::Self Object::StopAnimation(Prop prop) const {
   if (Node* node = FindToWrite()) {
-    std::erase_if(node->tracks, [&](const Track& track) { return track.prop == prop; });
+    std::erase_if(node->tracks, [&](const PropertyTrack& track) { return track.prop == prop; });
   }
   return *this;
 }
@@ -50,7 +50,7 @@ Object::Self Object::StopAnimations() const {
 
 bool Object::IsAnimating(Prop prop) const {
   const Node* node = Find();
-  return node && std::ranges::count(node->tracks, prop, &Track::prop) > 0;
+  return node && std::ranges::count(node->tracks, prop, &PropertyTrack::prop) > 0;
 }
 
 Object::Self Object::FadeTo(double alpha, double seconds, Ease ease, Callback done) const {

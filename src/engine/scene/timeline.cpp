@@ -23,7 +23,7 @@ bool IsPausedByInactivity(const Node& node) {
 }
 
 // True when the track has ended.
-bool AdvanceTrack(Scene& scene, Node& node, Track& track, double seconds) {
+bool AdvanceTrack(Scene& scene, Node& node, PropertyTrack& track, double seconds) {
   if (track.keys.empty()) return !track.loop;
   const double length = track.keys.back().time;
   track.time += seconds;
@@ -36,8 +36,8 @@ bool AdvanceTrack(Scene& scene, Node& node, Track& track, double seconds) {
 
 }  // namespace
 
-void Timeline::StartTrack(Node& node, Track track) {
-  std::erase_if(node.tracks, [&](const Track& old) { return old.prop == track.prop; });
+void Timeline::StartTrack(Node& node, PropertyTrack track) {
+  std::erase_if(node.tracks, [&](const PropertyTrack& old) { return old.prop == track.prop; });
   if (!track.keys.empty()) ApplyValue(scene_, node, track.prop, track.keys.front().value);
   track.start_order = ++starts_;
   node.tracks.push_back(std::move(track));
@@ -85,7 +85,7 @@ void Timeline::Advance(Node& node, double seconds, std::vector<End>& ends) {
     if (AdvancePlayback(scene_, node, seconds)) node.end_due = true;
     if (node.end_due) ends.push_back({node.start_order, &node});
   }
-  for (Track& track : node.tracks) {
+  for (PropertyTrack& track : node.tracks) {
     if (AdvanceTrack(scene_, node, track, seconds)) ends.push_back({track.start_order, &node});
   }
 }
@@ -94,7 +94,7 @@ void Timeline::Finish(const End& end) {
   Node* node = end.node.get();
   if (!node || IsPausedWithLevel(*node)) return;
 
-  const auto track = std::ranges::find(node->tracks, end.start_order, &Track::start_order);
+  const auto track = std::ranges::find(node->tracks, end.start_order, &PropertyTrack::start_order);
   if (track != node->tracks.end()) {
     Callback done = std::move(track->done);
     node->tracks.erase(track);

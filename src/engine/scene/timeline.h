@@ -18,7 +18,7 @@ class Timeline {
   explicit Timeline(Scene& scene) : scene_(scene) {}
 
   // Replaces the node's track of the same property.
-  void StartTrack(Node& node, Track track);
+  void StartTrack(Node& node, PropertyTrack track);
   // Sets a timer, clip or video running from where it stands.
   void StartPlaying(Node& node);
 
