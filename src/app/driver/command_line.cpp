@@ -1,0 +1,104 @@
+#include "app/driver/command_line.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "app/parse_number.h"
+
+namespace wh {
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r";
+constexpr double kLongestWait = 1e6;
+constexpr double kFarthestPoint = 1e6;
+constexpr int kLastKeyCode = 255;
+
+std::string_view Trimmed(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+std::string_view WithoutComment(std::string_view text) {
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (quoted && text[i] == '\\') {
+      ++i;
+    } else if (text[i] == '"') {
+      quoted = !quoted;
+    } else if (!quoted && text[i] == '#' && (i == 0 || kBlanks.find(text[i - 1]) != text.npos)) {
+      return text.substr(0, i);
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+bool CommandLine::AtEnd() const { return Peek().empty(); }
+
+void CommandLine::ExpectEnd() const {
+  if (!AtEnd()) Reject("the end of the line");
+}
+
+void CommandLine::Expect(std::string_view keyword) {
+  if (Peek() != keyword) Reject(fmt::format("\"{}\"", keyword));
+  Word(keyword);
+}
+
+std::string CommandLine::Word(std::string_view what) {
+  const std::string_view word = Peek();
+  if (word.empty()) Reject(what);
+  rest_.remove_prefix(word.data() + word.size() - rest_.data());
+  return std::string(word);
+}
+
+template <typename T>
+T CommandLine::NumberFrom(T least, T most, std::string_view what) {
+  const std::optional<T> number = ParseNumber<T>(Peek());
+  if (!number || *number < least || *number > most) Reject(what);
+  Word(what);
+  return *number;
+}
+
+double CommandLine::Seconds() { return NumberFrom(0.0, kLongestWait, "a number of seconds"); }
+
+int CommandLine::KeyCode() { return NumberFrom(1, kLastKeyCode, "a virtual-key code"); }
+
+Vec2 CommandLine::Point() {
+  const double x = NumberFrom(-kFarthestPoint, kFarthestPoint, "an x coordinate");
+  const double y = NumberFrom(-kFarthestPoint, kFarthestPoint, "a y coordinate");
+  return {x, y};
+}
+
+Place CommandLine::NameOrPoint() {
+  if (ParseNumber<double>(Peek())) return Point();
+  return Word("a name or X Y");
+}
+
+std::string CommandLine::Rest(std::string_view what) {
+  if (AtEnd()) Reject(what);
+  const std::string text(Trimmed(WithoutComment(rest_)));
+  rest_ = {};
+  return text;
+}
+
+std::string CommandLine::Verbatim(std::string_view what) {
+  if (rest_.ends_with('\r')) rest_.remove_suffix(1);
+  if (rest_.size() < 2) Reject(what);
+  const std::string text(rest_.substr(1));
+  rest_ = {};
+  return text;
+}
+
+std::string_view CommandLine::Peek() const {
+  const std::string_view text = Trimmed(WithoutComment(rest_));
+  return text.substr(0, text.find_first_of(kBlanks));
+}
+
+void CommandLine::Reject(std::string_view what) const {
+  throw CommandError(AtEnd() ? fmt::format("expected {}", what)
+                             : fmt::format("expected {}, not \"{}\"", what, Peek()));
+}
+
+}  // namespace wh

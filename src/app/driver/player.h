@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/driver/command_line.h"
+#include "app/driver/game_view.h"
+#include "engine/engine.h"
+
+namespace wh {
+
+// Does what a person at the mouse and keyboard can, a frame at a time. Every operation throws
+// CommandError when it cannot be done.
+class Player {
+ public:
+  static constexpr double kFrameSeconds = 1.0 / 60;
+
+  // `after_frame` lets a front show the frame; it may be empty.
+  Player(Engine& engine, const GameView& game, Callback after_frame);
+
+  void Frame();
+  void Wait(double seconds);
+  void Settle();
+  void WaitUntilClickable(const std::string& name, double limit_seconds);
+
+  // One input event, then a frame.
+  void Give(const InputEvent& event);
+  void Click(const Place& place);
+  void Drag(const Place& from, const Place& to);
+
+ private:
+  // False when `done` still does not hold after that much game time.
+  bool WaitFor(double limit_seconds, const std::function<bool()>& done);
+  // Why the game is not at rest, or null.
+  const char* Unrest() const;
+  Vec2 PointOn(const Place& place) const;
+  void Hover(const Place& place);
+  void Glide(Vec2 to, int moves);
+  void DragOnto(const std::string& target);
+
+  Engine& engine_;
+  const GameView& game_;
+  Callback after_frame_;
+};
+
+}  // namespace wh

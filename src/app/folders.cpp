@@ -1,0 +1,79 @@
+#include "app/folders.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/options.h"
+#include "engine/content/assets.h"
+
+namespace wh {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kFolderName[] = "wickhollow";
+
+bool IsReadableFolder(const fs::path& path) {
+  std::error_code error;
+  return fs::is_directory(path, error) && access(path.c_str(), R_OK | X_OK) == 0;
+}
+
+// The folder that stands for "assets/" may be given itself, or by the folder that holds it.
+fs::path OverlayRoot(const fs::path& overlay) {
+  if (!IsReadableFolder(overlay)) {
+    throw UsageError(fmt::format("--assets: {} is not a readable folder", overlay.string()));
+  }
+  return IsReadableFolder(overlay / "assets") ? overlay / "assets" : overlay;
+}
+
+fs::path UserDataFolder() {
+  // The XDG rules say to ignore a relative path.
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && fs::path(data).is_absolute()) {
+    return fs::path(data) / kFolderName;
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return fs::path(home) / ".local/share" / kFolderName;
+  }
+  throw UsageError("there is no home folder to save in; name a folder with --data-dir");
+}
+
+}  // namespace
+
+std::string ExecutableFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
+std::vector<std::string> FindAssetFolders(const std::string& executable_folder,
+                                          const std::string& overlay) {
+  std::vector<std::string> folders;
+  if (!overlay.empty()) folders.push_back(OverlayRoot(overlay));
+
+  const fs::path beside(executable_folder);
+  const fs::path installed = (beside / "../share" / kFolderName / "assets").lexically_normal();
+  if (IsReadableFolder(beside / "assets") && IsReadableFolder(beside / "generated")) {
+    folders.push_back(beside / "assets");
+    folders.push_back(beside / "generated");
+  } else if (IsReadableFolder(installed)) {
+    folders.push_back(installed);
+  } else {
+    throw ContentError(fmt::format("the game's content is neither in {} nor in {}",
+                                   executable_folder, installed.string()));
+  }
+  return folders;
+}
+
+std::string PrepareDataFolder(const std::string& chosen) {
+  const fs::path folder = chosen.empty() ? UserDataFolder() : fs::path(chosen);
+  std::error_code error;
+  fs::create_directories(folder, error);
+  if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+    error.assign(errno, std::generic_category());
+  }
+  if (error) {
+    throw UsageError(
+        fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
+  }
+  return folder;
+}
+
+}  // namespace wh

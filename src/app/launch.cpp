@@ -1,0 +1,63 @@
+#include "app/launch.h"
+
+#include <iostream>
+#include <random>
+
+#include "app/folders.h"
+
+namespace wh {
+namespace {
+
+constexpr int kFailureStatus = 1;
+constexpr int kUsageStatus = 2;
+
+EngineOptions EngineOptionsFor(Build build, const Options& options) {
+  return {.asset_folders = FindAssetFolders(ExecutableFolder(), options.assets),
+          .data_folder = PrepareDataFolder(options.data_dir),
+          .config = options.config,
+          .platform = options.platform,
+          .developer_build = build == Build::kDeveloper,
+          .seed = options.seed ? *options.seed : std::random_device()(),
+          .log = [](std::string_view line) { std::cerr << fmt::format("{}\n", line); }};
+}
+
+int Fail(const std::exception& error, int status) {
+  std::cerr << "wickhollow: " << error.what() << '\n';
+  return status;
+}
+
+}  // namespace
+
+// The folders are checked first, so that no window opens for a bad one.
+Launch::Launch(Build build, const Options& options, Catalogue catalogue)
+    : Launch(EngineOptionsFor(build, options), options, std::move(catalogue)) {}
+
+Launch::Launch(EngineOptions engine_options, const Options& options, Catalogue catalogue)
+    : desktop_({.headless = options.headless, .window_size = options.screen}),
+      engine_(desktop_.platform(), std::move(engine_options)),
+      application_(engine_, std::move(catalogue)) {
+  application_.Start();
+}
+
+int Launch::Play() {
+  desktop_.Run(engine_);
+  return Close();
+}
+
+int Launch::Close() {
+  engine_.Close();
+  return engine_.exit_status();
+}
+
+int Main(Build build, int argc, char** argv, const std::function<int(const Options&)>& run) {
+  try {
+    const std::optional<Options> options = ParseOptions(build, {argv + 1, argv + argc}, std::cout);
+    return options ? run(*options) : 0;
+  } catch (const UsageError& error) {
+    return Fail(error, kUsageStatus);
+  } catch (const std::exception& error) {
+    return Fail(error, kFailureStatus);
+  }
+}
+
+}  // namespace wh

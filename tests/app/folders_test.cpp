@@ -1,0 +1,81 @@
+#include "app/folders.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "app/options.h"
+#include "engine/content/assets.h"
+#include "support/temp_folder.h"
+
+namespace wh {
+namespace {
+
+using testing::ElementsAre;
+
+// Sets an environment variable, or unsets it for null, until the end of the scope.
+class ScopedVariable {
+ public:
+  ScopedVariable(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedVariable() { Set(old_ ? old_->c_str() : nullptr); }
+
+  void Set(const char* value) const { value ? setenv(name_, value, 1) : unsetenv(name_); }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST(FoldersTest, FindsTheContentOfABuildTreeAndOfAnInstallation) {
+  const TempFolder root;
+  root.Write("build/assets/a", "");
+  root.Write("build/generated/a", "");
+  root.Write("usr/share/wickhollow/assets/a", "");
+
+  EXPECT_THAT(FindAssetFolders(root.PathOf("build"), ""),
+              ElementsAre(root.PathOf("build/assets"), root.PathOf("build/generated")));
+  EXPECT_THAT(FindAssetFolders(root.PathOf("usr/bin"), ""),
+              ElementsAre(root.PathOf("usr/share/wickhollow/assets")));
+  EXPECT_THROW(FindAssetFolders(root.PathOf("elsewhere"), ""), ContentError);
+}
+
+TEST(FoldersTest, TheOverlayLiesOnTopAndMayBeNamedByItsParent) {
+  const TempFolder root;
+  root.Write("share/wickhollow/assets/a", "");
+  const std::string file = root.Write("art/assets/a", "");
+  const std::string bin = root.PathOf("bin");
+
+  EXPECT_EQ(FindAssetFolders(bin, root.PathOf("art")).front(), root.PathOf("art/assets"));
+  EXPECT_EQ(FindAssetFolders(bin, root.PathOf("art/assets")).front(), root.PathOf("art/assets"));
+  EXPECT_THROW(FindAssetFolders(bin, root.PathOf("missing")), UsageError);
+  EXPECT_THROW(FindAssetFolders(bin, file), UsageError);
+}
+
+TEST(FoldersTest, CreatesTheDataFolderOrSaysWhyNot) {
+  const TempFolder root;
+  PrepareDataFolder(root.PathOf("new/saves"));
+  EXPECT_TRUE(root.Has("new/saves"));
+
+  const std::string file = root.Write("file", "");
+  EXPECT_THROW(PrepareDataFolder(file), UsageError);
+  EXPECT_THROW(PrepareDataFolder(file + "/below"), UsageError);
+}
+
+TEST(FoldersTest, TheDefaultDataFolderFollowsTheXdgRules) {
+  const TempFolder root;
+  const ScopedVariable home("HOME", root.path().c_str());
+  const ScopedVariable data("XDG_DATA_HOME", root.PathOf("data").c_str());
+  EXPECT_EQ(PrepareDataFolder(""), root.PathOf("data/wickhollow"));
+
+  data.Set("relative");
+  EXPECT_EQ(PrepareDataFolder(""), root.PathOf(".local/share/wickhollow"));
+
+  home.Set(nullptr);
+  EXPECT_THROW(PrepareDataFolder(""), UsageError);
+}
+
+}  // namespace
+}  // namespace wh
