@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/base/names.h"
 #include "engine/scene/properties.h"
 
 namespace wh {
@@ -35,6 +38,18 @@ class Effects {
 
   // Null, and recorded, when there is none. The effect stays valid for the whole run.
   const Effect* Get(std::string_view path);
+
+ private:
+  struct Rule {
+    std::string match;
+    Effect effect;
+  };
+
+  std::optional<Effect> Find(std::string_view path) const;
+
+  Engine& engine_;
+  std::vector<Rule> rules_;
+  NameMap<std::optional<Effect>> found_;
 };
 
 }  // namespace wh

@@ -1,14 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/base/names.h"
 #include "engine/platform/platform.h"
 
 namespace wh {
 
 class Engine;
+class Palette;
+class Templates;
+struct XmlElement;
 
 // Turns picture names into textures and keeps them. A name is an asset path without its extension,
 // or a stand-in such as "icon:hammer:brass"; docs/content.md lists the forms.
@@ -26,6 +31,23 @@ class Pictures {
   void Release(std::string_view picture);
   // The level has ended.
   void Clear();
+
+  // For the readers of content files; these throw ContentError.
+  const Palette& palette() const;
+  Templates& templates();
+  // The name of the picture that an expanded element gives by `pic`, `icon`, `shape` or an <svg>
+  // child, or empty. A shape is drawn at `size`; an <svg> without a viewBox covers `view`.
+  std::string NameFor(const XmlElement& element, std::optional<Vec2> size,
+                      std::optional<Rect> view);
+  // Takes a <picture> element's stand-in, until the level ends.
+  void Declare(const XmlElement& picture);
+
+ private:
+  class Catalogue;
+
+  Engine& engine_;
+  std::unique_ptr<Catalogue> catalogue_;
+  NameHashMap<std::unique_ptr<Texture>> textures_;  // null for a picture that failed
 };
 
 }  // namespace wh

@@ -196,6 +196,13 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
   return pieces;
 }
 
+std::string Unwrap(std::string_view text) {
+  if (text.find('\n') == text.npos) return std::string(text);
+  std::string joined;
+  for (const std::string& word : Split(text)) joined += (joined.empty() ? "" : " ") + word;
+  return joined;
+}
+
 std::optional<std::vector<double>> ParseNumbers(std::string_view text) {
   std::vector<double> numbers;
   for (const std::string& piece : Split(text, " ,\t\r\n")) {

@@ -75,6 +75,8 @@ std::vector<XmlElement> LoadXmlFolder(const Assets& assets, std::string_view fol
 
 // The non-empty pieces between any of the separators.
 std::vector<std::string> Split(std::string_view text, std::string_view separators = " \t\r\n");
+// Makes one line of a text that is wrapped and indented in its file.
+std::string Unwrap(std::string_view text);
 // Finite numbers between spaces or commas; none when any piece is something else.
 std::optional<std::vector<double>> ParseNumbers(std::string_view text);
 // `*` stands for any run of characters and `?` for any one.
