@@ -17,3 +17,14 @@ add_custom_target(content ALL
           ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/tests/fixtures
   COMMENT "Extracting the pictograms in use"
   VERBATIM)
+
+add_executable(synthesise_sounds ${PROJECT_SOURCE_DIR}/tools/synthesise_sounds.cpp)
+target_compile_options(synthesise_sounds PRIVATE -O2)
+add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/sounds.stamp
+  COMMAND synthesise_sounds ${WICKHOLLOW_GENERATED}/audio
+  COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/sounds.stamp
+  DEPENDS synthesise_sounds
+  COMMENT "Synthesising the sounds"
+  VERBATIM)
+add_custom_target(sounds DEPENDS ${PROJECT_BINARY_DIR}/sounds.stamp)
+add_dependencies(content sounds)
