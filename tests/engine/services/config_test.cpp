@@ -1,0 +1,44 @@
+#include "engine/services/config.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/content/assets.h"
+#include "support/engine_test.h"
+
+namespace wh {
+namespace {
+
+using testing::Pair;
+using ConfigTest = EngineTest;
+
+TEST_F(ConfigTest, OptionsLieOverTheFile) {
+  WriteAsset("assets/config.xml", R"(<config>
+    <set key="url.a" value="file"/> <set key="url.b" value="file"/> <set key="urls" value="no"/>
+    <set key="project_version" value=""/>
+  </config>)");
+  options_.config = {{"url.b", "option"}};
+  EXPECT_THAT(engine().config().Table("url"),
+              testing::ElementsAre(Pair("a", "file"), Pair("b", "option")));
+  EXPECT_EQ(engine().config().Text("project_version"), Engine::Version());
+}
+
+TEST_F(ConfigTest, WhatIsNoNumberOrFlagGivesTheFallback) {
+  Config config;
+  for (const char* value : {"", "7 slots", "nan", "2 3"}) {
+    config.Set("key", value);
+    EXPECT_EQ(config.Number("key", 60), 60) << value;
+    EXPECT_TRUE(config.Flag("key", true)) << value;
+  }
+  config.Set("key", "0");
+  EXPECT_EQ(config.Number("key", 60), 0);
+  EXPECT_FALSE(config.Flag("key", true));
+}
+
+TEST_F(ConfigTest, AMalformedFileNamesItsLine) {
+  WriteAsset("assets/config.xml", "<config>\n<set value='1'/>\n</config>");
+  EXPECT_THAT([&] { engine(); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("config.xml:2")));
+}
+
+}  // namespace
+}  // namespace wh
