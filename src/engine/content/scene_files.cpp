@@ -25,15 +25,18 @@ class SceneFiles::Reader {
 
   void Build() {
     Scene& scene = engine_.scene();
-    for (Planned& planned : plan_) {
-      const Object object = scene.Create(planned.kind, planned.name, std::move(planned.properties));
+    for (const Planned& planned : plan_) {
+      Properties properties = planned.properties;
+      if (properties.clips) properties.playing = false;
+      const Object object = scene.Create(planned.kind, planned.name, std::move(properties));
       if (!planned.parent.empty()) object.AttachTo(planned.parent);
       if (planned.element->Has("name")) files_.origins_[planned.name] = path_;
     }
-    // A pose moves the children, so it has to wait for them.
-    for (const Planned& planned : plan_) {
-      if (planned.element->Has("clip") || planned.element->Has("frame")) {
-        scene[planned.name].SetFrame(planned.element->Number("frame", 0));
+    // A clip moves the children, so it has to wait for them.
+    for (const auto& [element, kind, name, parent, properties] : plan_) {
+      if (!properties.clips) continue;
+      if (properties.playing || element->Has("clip") || element->Has("frame")) {
+        scene[name].SetFrame(properties.frame).SetPlaying(properties.playing);
       }
     }
   }
