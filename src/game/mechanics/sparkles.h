@@ -8,6 +8,14 @@ namespace wh {
 class Sparkles : public Module {
  public:
   explicit Sparkles(Level& level) : Module(level, "common_impl") {}
+
+  // After a chapter's load, and when the options close. The two harder modes change nothing.
+  void DialogCustomUpdate() const;
+
+ private:
+  void SetItemEffects(std::string_view object, std::string_view effect) const;
+  void SetRoomEffects(const std::string& room, std::string_view effect,
+                      std::string_view ho_effect) const;
 };
 
 }  // namespace wh
