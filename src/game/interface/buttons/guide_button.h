@@ -4,11 +4,12 @@
 
 namespace wh {
 
+// Asks for the strategy guide.
 class GuideButton : public Widget {
  public:
   explicit GuideButton(Level& level) : Widget(level, "int_button_guide") {}
 
-  void Add(double) override {}
+  void Add(double layer) override;
 };
 
 }  // namespace wh

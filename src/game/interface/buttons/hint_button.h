@@ -1,14 +1,16 @@
 #pragma once
 
-#include "game/interface/widget.h"
+#include "game/interface/buttons/recharging_button.h"
 
 namespace wh {
 
-class HintButton : public Widget {
+// Asks for a hint.
+class HintButton : public RechargingButton {
  public:
-  explicit HintButton(Level& level) : Widget(level, "int_button_hint") {}
+  explicit HintButton(Level& level);
 
-  void Add(double) override {}
+ private:
+  void MouseDown() override;
 };
 
 }  // namespace wh

@@ -1,14 +1,19 @@
 #pragma once
 
-#include "game/interface/widget.h"
+#include "game/interface/buttons/sliding_button.h"
 
 namespace wh {
 
-class InfoButton : public Widget {
+// Asks for the rules of the puzzle on screen.
+class InfoButton : public SlidingButton {
  public:
-  explicit InfoButton(Level& level) : Widget(level, "int_button_info") {}
+  explicit InfoButton(Level& level) : SlidingButton(level, "int_button_info") {}
 
-  void Add(double) override {}
+  // Blinks twice, to say that the rules have changed.
+  void AnimChangeInfo() const;
+
+ private:
+  void MouseDown() override;
 };
 
 }  // namespace wh

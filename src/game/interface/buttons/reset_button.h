@@ -1,14 +1,16 @@
 #pragma once
 
-#include "game/interface/widget.h"
+#include "game/interface/buttons/sliding_button.h"
 
 namespace wh {
 
-class ResetButton : public Widget {
+// Asks to start the puzzle on screen afresh.
+class ResetButton : public SlidingButton {
  public:
-  explicit ResetButton(Level& level) : Widget(level, "int_button_reset") {}
+  explicit ResetButton(Level& level) : SlidingButton(level, "int_button_reset") {}
 
-  void Add(double) override {}
+ private:
+  void MouseDown() override;
 };
 
 }  // namespace wh

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "game/interface/widget.h"
+#include "game/interface/buttons/recharging_button.h"
 
 namespace wh {
 
-class SkipButton : public Widget {
+// Asks to skip the puzzle on screen.
+class SkipButton : public RechargingButton {
  public:
-  explicit SkipButton(Level& level) : Widget(level, "int_button_skip") {}
+  explicit SkipButton(Level& level);
 
-  void Add(double) override {}
+ private:
+  void MouseDown() override;
 };
 
 }  // namespace wh
