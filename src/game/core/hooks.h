@@ -85,6 +85,18 @@ class SecretRoomHooks {
   ~SecretRoomHooks() = default;
 };
 
+// The chapter's inventory module, which holds its complex items.
+class InventoryHooks {
+ public:
+  // The close-up "inv_complex_<item>" begins to fade out, and still counts as open.
+  virtual void CloseUpClosing(const std::string& close_up) = 0;
+  // The first chapter's lesson on dragging an item into a close-up.
+  virtual void ShowTutor4() {}
+
+ protected:
+  ~InventoryHooks() = default;
+};
+
 // The developer panel. Only developer builds have one.
 class CheaterHooks {
  public:

@@ -1,14 +1,82 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/interface/inventory/slot_row.h"
 #include "game/interface/widget.h"
 
 namespace wh {
 
+// The strip of items that the player holds. It saves nothing: a level load replays the pick-ups
+// and uses. The lock button mounts on its "obj_int_inventory_lock" and
+// "obj_int_inventory_container".
 class InventoryBar : public Widget {
  public:
-  explicit InventoryBar(Level& level) : Widget(level, "int_inventory") {}
+  // Where the unseen bar waits while a hidden-object panel is up, and its place below the screen.
+  static constexpr double kTaskHeaderPosYTop = 596;
+  static constexpr double kTaskHeaderPosYBot = 830;
 
-  void Add(double) override {}
+  struct InvObject {
+    std::string name;
+    int pos = 0;  // its slot; -1 and the slot count lie outside the window
+  };
+
+  explicit InventoryBar(Level& level);
+
+  void Add(double layer) override;
+
+  // Adds one copy of "inv_<x>". The scene object `from` flies in and is consumed; `done` runs when
+  // it lands, or at once when there is none. A further copy's `done` replaces the earlier one.
+  void AddObject(const std::string& item, const std::string& from = {}, Callback done = {});
+  // Removes every copy and deletes the item's object.
+  void DeleteObject(const std::string& item);
+  // Scrolls the item into view.
+  void ShowObject(const std::string& item);
+  std::vector<InvObject> GetInvObjects() const;
+  // Empty when nothing is dragged.
+  const std::string& GetDraggingObject() const { return row_.dragged(); }
+
+  // Asks the bar to open; `mouse_over` says that the player wants it. Asking an open bar, or one
+  // that has no reason to open, is a request to close.
+  void Show(bool mouse_over = false);
+  // Asks the bar to close. It does so a moment later, under auto-hide, if nothing holds it open.
+  void Hide(std::optional<bool> mouse_over = std::nullopt);
+  // With `force`, switching auto-hide off also opens the bar at once.
+  void SetAutohide(bool autohide, bool force = false);
+  bool GetAutohide() const { return is_autohide_; }
+  // Slides the bar into view without counting it as open.
+  void ShowAnim();
+
+  // Makes way for a hidden-object panel, and comes back.
+  void ShowForTaskHeader();
+  void HideForTaskHeader();
+  // Presses the task header's inventory tab.
+  void Switch() const;
+
+ private:
+  void BindControls();
+  void ArrowClick(ScrollSide side);
+  void MoveObjects();
+  void ShowArrows() const;
+  void FlyIn(const std::string& item, const std::string& from, bool is_first);
+  void EndFlight();
+  void StartHide();
+  void ArmActivityTimer();
+  void OnMovementEnd();
+  void Slide(double y, double item_scale, Callback done);
+  void Reappear() const;
+
+  SlotRow row_;
+  NameMap<Callback> on_arrival_;
+  int flights_ = 0;
+  bool is_inventory_opened_ = true;
+  bool is_autohide_ = false;
+  bool is_mouse_over_inventory_ = false;
+  bool is_opened_for_taskheader_ = false;
+  bool is_objects_moving_ = false;
+  bool block_input_inventory_ = false;
 };
 
 }  // namespace wh

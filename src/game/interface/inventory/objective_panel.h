@@ -4,11 +4,23 @@
 
 namespace wh {
 
+// Slides the chapter's objective in from the right edge for a few seconds.
 class ObjectivePanel : public Widget {
  public:
   explicit ObjectivePanel(Level& level) : Widget(level, "int_global_task") {}
 
-  void Add(double) override {}
+  void Add(double layer) override;
+
+  // `done` runs when the panel has slid in. While it is out, the call and its `done` are ignored.
+  void ShowAnim(Callback done = {});
+  // Parks the panel just beyond the screen's edge.
+  void CheckScreen() const;
+
+ private:
+  void WideScreenUpdate() override { CheckScreen(); }
+  void HideAnim();
+
+  bool is_shown_ = false;
 };
 
 }  // namespace wh
