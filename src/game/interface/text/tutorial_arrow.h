@@ -4,10 +4,10 @@
 
 namespace wh {
 
-// An arrow of a tutorial, placed relative to its box.
+// An arrow beside a tutorial box.
 struct TutorialArrow {
-  Vec2 pos;
-  double ang = 0;
+  Vec2 pos;        // from the box's centre
+  double ang = 0;  // it points up at 0
 };
 
 }  // namespace wh

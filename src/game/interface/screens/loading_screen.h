@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace wh {
+
+class Engine;
+
+// Covers everything with the loading picture of `level`, until the level switch clears the scene.
+void ShowLoadingScreen(Engine& engine, std::string_view level);
+
+}  // namespace wh
