@@ -1,14 +1,27 @@
 #pragma once
 
+#include <string_view>
+
 #include "game/interface/widget.h"
 
 namespace wh {
 
+// Presents the reward of a hidden-object scene. Closing it sends Event_DialogHo_Hide, once.
 class WinDialog : public Widget {
  public:
   explicit WinDialog(Level& level) : Widget(level, "int_dialog_ho") {}
 
-  void Add(double) override {}
+  void Add(double layer) override;
+
+  // `item` is the scene's picture of the reward. It stays here until its flight takes it away.
+  void Show(std::string_view item);
+
+  // It is growing or shrinking.
+  bool IsAnimating() const;
+
+ private:
+  void Close();
+  void Highlight(bool on) const;
 };
 
 }  // namespace wh
