@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/bus.h"
 #include "game/core/catalogue.h"
 #include "game/core/saved_state.h"
 
@@ -36,8 +37,8 @@ class Application {
   Application(Engine& engine, Catalogue catalogue);
   ~Application();
 
-  // The launch: the menu level starts with the engine's next step. On Android it stops at the
-  // loading picture until the expansion files are ready, and is then to be called again.
+  // The launch: the menu level starts with the engine's next step. On Android every start stops at
+  // a loading picture until the expansion files are ready.
   void Start();
   // Saves the profile and replaces the level with the engine's next step. A chapter that the
   // catalogue lacks is stored as the one to go on with, and the menu starts instead.
@@ -46,17 +47,22 @@ class Application {
   Engine& engine() const { return engine_; }
   const Catalogue& catalogue() const { return catalogue_; }
   SavedState& state() { return state_; }
-  // Null before the first step.
+  // Null before the first step, and while the expansion files are awaited.
   Level* level() const { return level_.get(); }
 
   // One of the four chapters, or any other in the catalogue.
   bool IsKnownChapter(std::string_view level) const;
   // The chapter whose absence brought the game back to the running menu; else empty.
   const std::string& unavailable_level() const { return unavailable_level_; }
+  bool IsCollectorsEdition() const;
+  // Asks Android, and logs its answer; empty on other platforms.
+  std::string AskExpansionState() const;
   // The title and version of this build.
   SavedState::Project project() const;
 
-  // The profile that the state was loaded from or created for; empty for mere defaults.
+  // Replaces the state by defaults that belong to no profile.
+  void ResetState();
+  // The profile that the state was loaded from or created for.
   void set_state_owner(std::string profile) { state_owner_ = std::move(profile); }
   // Writes the state into the current profile, when that is its owner.
   void SaveProfile();
@@ -65,7 +71,7 @@ class Application {
   std::string SavedStateJson() const { return ToJson(state_); }
 
  private:
-  void RequestStart(std::string level, std::string param);
+  void RequestStart(std::string level, std::string param, std::string unavailable = {});
   void StartLevel(const std::string& level, const std::string& param);
   bool WaitsForExpansionFiles();
 
@@ -75,6 +81,7 @@ class Application {
   std::string state_owner_;
   std::string unavailable_level_;
   std::unique_ptr<Level> level_;
+  Subscription relaunch_;
 };
 
 }  // namespace wh

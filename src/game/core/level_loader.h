@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -9,6 +10,7 @@
 
 namespace wh {
 
+inline constexpr std::array kChapters{"level1", "level2", "level3", "level4"};
 inline constexpr char kMenuLevel[] = "menu";
 // The menu level's parameter when the player comes back from a chapter.
 inline constexpr char kFromGame[] = "game";
@@ -39,7 +41,7 @@ class LevelLoader : public Module {
 
   // Loads, parks and initialises a room of `folder`: a level, or "menu/secretroom". Null when the
   // catalogue lacks it.
-  Room* InitRoom(std::string_view folder, const std::string& room);
+  Room* InitRoom(std::string_view folder, const std::string& name);
 
   void SetCheaterKeyF(int key_id, LevelJump jump) { cheater_key_f_[key_id] = std::move(jump); }
   // Null when the key has no entry.

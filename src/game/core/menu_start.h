@@ -33,6 +33,7 @@ class MenuStart : public Module {
  private:
   void LoadOrRepairProfile();
   std::string PrepareLaunch();
+  void LogVersion() const;
 
   bool is_fromgame_ = false;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/services/profiles.h"
 #include "game/core/module.h"
 
 namespace wh {
@@ -22,7 +23,7 @@ class ProfileKeeper : public Module {
   // the defaults become the profile's state. Either way it saves and refreshes the main menu.
   void ProfileSet(std::string name, bool needcheck = false);
 
-  enum class LoadResult { kLoaded, kNothingSaved, kDamaged };
+  using LoadResult = Profiles::Loaded::Result;
   // Reads the current profile into the state, which stays as it is unless that succeeds.
   LoadResult Load();
   // Does nothing unless the state was loaded from, or created for, the current profile.
@@ -30,7 +31,8 @@ class ProfileKeeper : public Module {
 
  private:
   void ProfileCheck();
-  void AdoptDefaults();
+  void CheckCurrentProfile();
+  void AdoptState();
 };
 
 // Without leading and trailing blanks; other white space stays.

@@ -93,6 +93,16 @@ class Interface : public Module {
   void InventoryShowObject(const std::string& item) const;
   void InventoryOpen() const;
   void InventoryClose() const;
+  // The scene object `from` flies into the bar; `done` runs when it lands.
+  void InventoryItemAdd(const std::string& item, const std::string& from = {},
+                        Callback done = {}) const;
+  void InventoryItemRemove(const std::string& item) const;
+  // The bar's switch, which the lock button shows. Without a bar it reads as on.
+  void InventoryAutoHideSet(bool autohide) const;
+  bool InventoryAutoHideGet() const;
+  // Into the saved state, and out of it.
+  void InventoryAutoHideSave() const;
+  void InventoryAutoHideLoad() const;
 };
 
 }  // namespace wh

@@ -1,0 +1,135 @@
+#include "game/core/application.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/content/scene_files.h"
+#include "engine/content/strings.h"
+#include "engine/input/zoom.h"
+#include "engine/platform/platform.h"
+#include "engine/scene/flights.h"
+#include "engine/services/config.h"
+#include "engine/services/phone_bridge.h"
+#include "engine/services/profiles.h"
+#include "game/core/level_loader.h"
+#include "game/core/rooms.h"
+#include "game/core/zones.h"
+#include "game/interface/inventory/inventory_bar.h"
+#include "game/interface/screens/window_stack.h"
+#include "game/mechanics/input_lock.h"
+#include "game/port/port.h"
+
+namespace wh {
+
+Application::Application(Engine& engine, Catalogue catalogue)
+    : engine_(engine),
+      catalogue_(std::move(catalogue)),
+      relaunch_(engine.bus().Subscribe<RelaunchRequested>([this] { Start(); })) {}
+
+Application::~Application() = default;
+
+void Application::Start() { RequestStart(kMenuLevel, ""); }
+
+void Application::SwitchLevel(std::string level, std::string param) {
+  if (level != kMenuLevel && !IsKnownChapter(level)) {
+    return engine_.log().Write("not switching to \"{}\": there is no such level", level);
+  }
+  if (catalogue_.Find(LevelPath(level))) return RequestStart(std::move(level), std::move(param));
+
+  engine_.log().Write("the level {} is not in this build; returning to the menu", level);
+  const Track track = level == FirstChapter(Track::kExt) ? Track::kExt : Track::kStd;
+  state_.track(track).common.chapter = level;
+  RequestStart(kMenuLevel, kFromGame, level);
+  engine_.bus().Send(LevelUnavailable{std::move(level)});
+}
+
+bool Application::IsKnownChapter(std::string_view level) const {
+  return std::ranges::count(kChapters, level) > 0 ||
+         (level != kMenuLevel && catalogue_.Find(LevelPath(level)));
+}
+
+bool Application::IsCollectorsEdition() const {
+  return engine_.config().Flag("collectors_edition", true);
+}
+
+SavedState::Project Application::project() const {
+  return {engine_.strings().Get(IsCollectorsEdition() ? "window_title_ce" : "window_title"),
+          engine_.config().Text("project_version", Engine::Version())};
+}
+
+void Application::ResetState() {
+  state_ = {};
+  state_.project = project();
+  state_owner_.clear();
+}
+
+void Application::SaveProfile() {
+  Profiles& profiles = engine_.profiles();
+  if (!state_owner_.empty() && state_owner_ == profiles.current()) profiles.Save(ToJson(state_));
+}
+
+Application::Status Application::status() const {
+  Status now;
+  now.busy = engine_.IsLevelSwitchPending();
+  if (!level_) return now;
+
+  now.level = level_->name;
+  now.room = level_->rooms.GetCurrent();
+  now.zone = level_->zones.GetCurrentSubRoom();
+  if (const auto* bar = level_->Find<InventoryBar>()) {
+    for (const auto& item : bar->GetInvObjects()) now.inventory.push_back(item.name);
+  }
+  now.locked = level_->lock.lock_state();
+  const auto* windows = level_->Find<WindowStack>();
+  now.busy = now.busy || now.locked || level_->rooms.change_inprogress() ||
+             level_->zones.IsAnimating() || level_->port.taps_blocked() ||
+             (windows && windows->IsAnimating()) || engine_.flights().IsAnyUnderWay();
+  return now;
+}
+
+void Application::RequestStart(std::string level, std::string param, std::string unavailable) {
+  engine_.RequestLevelSwitch([this] { SaveProfile(); },
+                             [this, level, param, unavailable] {
+                               unavailable_level_ = unavailable;
+                               StartLevel(level, param);
+                             });
+}
+
+void Application::StartLevel(const std::string& level, const std::string& param) {
+  level_.reset();
+  engine_.StopTestMode();
+  engine_.strings().Load("assets/strings");
+  engine_.strings().Load("assets/strings_ce");
+  ResetState();
+  engine_.platform().window.SetTitle(state_.project.name);
+  if (WaitsForExpansionFiles()) return;
+
+  level_ = std::make_unique<Level>(*this, level);
+  level_->Init();
+  engine_.phone().InitLayer();
+  auto* module = dynamic_cast<LevelModule*>(level_->LoadModule(LevelPath(level)));
+  if (!module) return engine_.log().Write("the level {} is not in this build", level);
+  module->Start(param);
+}
+
+bool Application::WaitsForExpansionFiles() {
+  const std::string expansion = AskExpansionState();
+  if (expansion != "download" && expansion != "error") return false;
+
+  engine_.scene_files().Load("assets/levels/common/expansion_wait");
+  engine_.scene()["spr_common_loading"].AttachTo(kLevelRoot);
+  if (expansion == "download") {
+    engine_.phone().SetMultiTouch(false);
+    engine_.zoom().SetAllowed(false);
+  }
+  return true;
+}
+
+std::string Application::AskExpansionState() const {
+  if (engine_.options().platform != PlatformName::kAndroid) return {};
+  const std::string expansion = engine_.phone().ExpansionState();
+  engine_.log().Write("expansion files: {}", expansion);
+  return expansion;
+}
+
+}  // namespace wh

@@ -1,0 +1,89 @@
+#include "game/core/profile_keeper.h"
+
+#include <utility>
+
+#include "game/core/application.h"
+#include "game/core/hooks.h"
+#include "game/core/log_trace.h"
+#include "game/dialogs/dialogs.h"
+
+namespace wh {
+
+void ProfileKeeper::ProfileInit() {
+  LogTrace(engine(), "[ - ] Инициализация глобальных переменных.");
+  level_.app.ResetState();
+}
+
+void ProfileKeeper::ProgressReset(Track track) { state().ResetTrack(track); }
+
+void ProfileKeeper::ProfileSet(std::string name, bool needcheck) {
+  LogTrace(engine(), "[ - ] Установка профиля: профиль установлен.");
+  Profiles& profiles = engine().profiles();
+  // What was earned in the menu stays with the profile that is left.
+  if (name != profiles.current()) Save();
+  profiles.Select(name);
+  ProfileInit();
+  if (!needcheck) {
+    ProfileCheck();
+  } else if (name == profiles.current()) {
+    AdoptState();
+  }
+  Save();
+  if (auto* menu = level_.Find<MainMenuHooks>()) menu->ChangeMenuState();
+}
+
+ProfileKeeper::LoadResult ProfileKeeper::Load() {
+  const Profiles::Loaded file = engine().profiles().Load();
+  if (file.result != LoadResult::kOk) return file.result;
+  std::optional<SavedState> loaded = SavedStateFromJson(file.json);
+  if (!loaded) return LoadResult::kDamaged;
+
+  for (const Track track : kTracks) {
+    std::string& chapter = loaded->track(track).common.chapter;
+    if (!level_.app.IsKnownChapter(chapter)) chapter = FirstChapter(track);
+  }
+  state() = std::move(*loaded);
+  AdoptState();
+  return LoadResult::kOk;
+}
+
+void ProfileKeeper::Save() { level_.app.SaveProfile(); }
+
+void ProfileKeeper::ProfileCheck() {
+  LogTrace(engine(), "[ - ] Проверка профилей.");
+  switch (engine().profiles().status()) {
+    case Profiles::Status::kDamagedList:
+      LogTrace(engine(), "[ - ] Проверка профилей: < profile_list > поврежден.");
+      engine().profiles().AcceptRepairedList();
+      return level_.dialogs.DialogWindowShow("common", "corrupt");
+    case Profiles::Status::kNoProfiles:
+      LogTrace(engine(), "[ - ] Проверка профилей: нет профилей.");
+      if (auto* menu = level_.Find<MainMenuHooks>()) menu->SetProfileText("");
+      return level_.dialogs.DialogWindowShow("addprofile", "new");
+    case Profiles::Status::kReady: return CheckCurrentProfile();
+  }
+}
+
+void ProfileKeeper::CheckCurrentProfile() {
+  LogTrace(engine(), "[ - ] Проверка профилей: существуют.");
+  LogTrace(engine(), "[ - ] Проверка профилей: текущий выделен.");
+  if (Load() == LoadResult::kOk) {
+    LogTrace(engine(), "[ - ] Проверка профилей: текущий загружен, установка режима игры.");
+    level_.dialogs.UpdateGameMode(state().gamemode);
+    return;
+  }
+  // The storage has set the damaged file aside, so the defaults may take its place.
+  LogTrace(engine(), "[ - ] Проверка профилей: текущий поврежден.");
+  AdoptState();
+  level_.dialogs.DialogWindowShow("common", "corrupt");
+}
+
+void ProfileKeeper::AdoptState() { level_.app.set_state_owner(engine().profiles().current()); }
+
+std::string ProfileNameTrim(std::string_view name) {
+  const size_t first = name.find_first_not_of(' ');
+  if (first == name.npos) return {};
+  return std::string(name.substr(first, name.find_last_not_of(' ') - first + 1));
+}
+
+}  // namespace wh

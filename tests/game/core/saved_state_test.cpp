@@ -1,0 +1,132 @@
+#include "game/core/saved_state.h"
+
+#include <gmock/gmock.h>
+
+#include "game/core/object_names.h"
+#include "game/core/profile_keeper.h"
+
+namespace wh {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
+  SavedState state;
+  state.gamemode = GameMode::kCustom;
+  state.custom_gamemode.fx = false;
+  state.currentprogress = Track::kExt;
+  state.played().common = {true, true, "level4", "rm_altar", 0.25};
+  ProgressRecord& win = state.played().records["win_cave"];
+  win.start = true;
+  win.state["tiles"] = {3, 1, 2};
+  win.skiptimer = 0;
+  win.stage = Stage{2, 3};
+  win.found = {{"bat", "", "spr_cave_bat"}};
+  win.unmark["lamp"] = false;
+  win.panel_doors = {0, 1, 2, 3};
+  state.nohintho = {"win_cave"};
+  state.replay_time["win_cave"] = {0, 2, 5};
+  state.achiev["collector"].count = 1;
+  state.collectable = {{7, false}};
+  state.bonus[149] = true;
+  state.strategy_guide_page = -1;
+
+  const std::string json = ToJson(state);
+  for (const char* stored : {R"("gamemode":3)",
+                             R"("fx":0)",
+                             R"("currentprogress":"ext")",
+                             R"("gamewin":true)",
+                             R"("currentroom":"rm_altar")",
+                             R"("hinttimer":0.25)",
+                             R"("done":0)",
+                             R"("start":1)",
+                             R"("state":{"tiles":[3,1,2]})",
+                             R"("skiptimer":0.0)",
+                             R"("stage":[2,3])",
+                             R"("found":[{"object":"spr_cave_bat","task":"bat"}])",
+                             R"("unmark":{"lamp":0})",
+                             R"("panel_doors":[0,1,2,3])",
+                             R"("nohintho":{"win_cave":1})",
+                             R"("win_cave":[0,2,5])",
+                             R"("collector":[1,0,1])",
+                             R"("seven_mg_without_skip":[0,0,5])",
+                             R"({"first_appearance":false,"num":7})",
+                             R"(0,0,1],"bonus_count")",
+                             R"("strategy_guide_page":-1)"}) {
+    EXPECT_THAT(json, HasSubstr(stored));
+  }
+  EXPECT_EQ(ToJson(SavedStateFromJson(json).value()), json);
+}
+
+TEST(SavedState, MissingAndIllTypedFieldsTakeTheirDefaults) {
+  const std::string fresh = ToJson(SavedState());
+  for (
+      const char* json : {
+          "{}",
+          R"({"gamemode":4,"currentprogress":"other","inventory_autohide":"yes"})",
+          R"({"gamemode":"hardcore","ho_count":1e30,"bonus_count":99999999999,"project":[]})",
+          R"({"progress":{"std":{"common":7,"get_key":[1]},"ext":null,"other":{}}})",
+          R"({"progress":{"std":{"common":{"chapter":1,"hinttimer":-3,"gamestart":2}}}})",
+          R"({"achiev":{"collector":[1],"three_item_ho":"x"},"bonus":[2,null],"collectable":[3]})",
+          R"({"custom_gamemode":{"skip_time":9000},"nohintho":["win_cave"],"replay_time":{"a":1}})",
+      }) {
+    EXPECT_EQ(ToJson(SavedStateFromJson(json).value()), fresh) << json;
+  }
+}
+
+TEST(SavedState, ABadFieldLeavesItsNeighboursWhole) {
+  SavedState state =
+      SavedStateFromJson(R"({"progress":{"std":{"win_cave":{"done":1,"stage":"x"}}}})").value();
+  EXPECT_TRUE(state.played().records.at("win_cave").done);
+  EXPECT_FALSE(state.played().records.at("win_cave").stage);
+}
+
+TEST(SavedState, OnlyAnObjectIsAState) {
+  for (const char* json : {"", "[]", "null", R"({"gamemode":)"}) {
+    EXPECT_FALSE(SavedStateFromJson(json)) << json;
+  }
+}
+
+TEST(SavedState, AResetKeepsTheWinAndWhatBelongsToTheProfile) {
+  SavedState state;
+  state.played().common = {true, true, "level3", "rm_camp", 0.5};
+  state.played().records["get_key"].done = true;
+  state.track(Track::kExt).records["get_axe"].done = true;
+  state.currentprogress = Track::kExt;
+  state.custom_gamemode.skip_time = 20;
+  state.new_hint = state.lvl1_tutor_skip = state.inventory_autohide = true;
+  state.ho_count = state.global_task_first = state.bonus_count = 2;
+  state.start_room["ho_cave"] = 1;
+
+  SavedState expected;
+  expected.played().common.gamewin = true;
+  expected.track(Track::kExt) = state.track(Track::kExt);
+  expected.bonus_count = 2;
+  state.ResetTrack(Track::kStd);
+  EXPECT_EQ(ToJson(state), ToJson(expected));
+}
+
+TEST(SavedState, ResettingTheBonusTrackMakesItCurrentOnceTheStoryHasBegun) {
+  SavedState state;
+  state.ResetTrack(Track::kExt);
+  EXPECT_EQ(state.currentprogress, Track::kStd);
+  state.played().common.gamestart = true;
+  state.ResetTrack(Track::kExt);
+  EXPECT_EQ(state.currentprogress, Track::kExt);
+  EXPECT_EQ(state.played().common.chapter, "level4");
+}
+
+TEST(Names, SplitAtTheFirstUnderscore) {
+  EXPECT_EQ(GetObjectPrefix("inv_complex_bag"), "inv");
+  EXPECT_EQ(GetObjectName("inv_complex_bag"), "complex_bag");
+  EXPECT_EQ(GetObjectPrefix("cafe") + GetObjectName("cafe"), "");
+}
+
+TEST(Names, OfProfilesLoseOnlyTheirOuterBlanks) {
+  EXPECT_EQ(ProfileNameTrim("  Ann Lee  "), "Ann Lee");
+  EXPECT_EQ(ProfileNameTrim("   "), "");
+  EXPECT_EQ(ProfileNameTrim(" \tAnn"), "\tAnn");
+}
+
+}  // namespace
+}  // namespace wh
