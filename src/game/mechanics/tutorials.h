@@ -18,13 +18,31 @@ class Tutorials : public Module {
   void Init() override;
 
   // Shows the tutorial of `event` unless that is done. A mode without tutorials marks it done.
-  void TutorialShow(const std::string& event, Vec2 pos = {512, 384},
-                    std::vector<TutorialArrow> arrows = {});
+  void TutorialShow(const std::string& event, Vec2 pos = kFieldCentre,
+                    const std::vector<TutorialArrow>& arrows = {});
   // Answers the current one: "yes", "no", "some", "ok", "skip" or "empty".
   void Tutorial_Click(std::string_view button_id);
 
   // The tutorial shown last.
   std::string current;
+
+ private:
+  // It has a record, and is not done.
+  bool IsPending(std::string_view event) const;
+  // Passes over an event without a record.
+  void MarkDone(std::string_view event) const;
+  void MarkDone(int first, int last) const;
+
+  void SkipAll() const;
+  void SkipBasics() const;
+  void FollowUp();
+  void AfterFlowerTutorial();
+  void AfterAchievementTutorial();
+  void ShowCollectableTutorial();
+  void ShowTutor12();
+  void RestoreAutoHide() const;
+  void ReleaseToasts() const;
+  void VisitSideRoom(const std::string& room);
 };
 
 }  // namespace wh

@@ -1,0 +1,83 @@
+#include "game/mechanics/fullscreen_video.h"
+
+#include <utility>
+
+#include "game/interface/interface.h"
+#include "game/mechanics/audio.h"
+
+namespace wh {
+namespace {
+
+constexpr char kVideo[] = "vid_fullscreen_video";
+constexpr double kVideoLayer = 1000;
+constexpr double kFadeTime = 0.5;
+
+struct Stripe {
+  const char* name;
+  double hidden_y;
+  double shown_y;
+};
+constexpr Stripe kStripes[] = {{"spr_int_dialog_video_top", -416, -352},
+                               {"spr_int_dialog_video_bot", 417, 353}};
+constexpr double kStripeAlpha = 0.6;
+constexpr double kStripeTime = 1;
+
+}  // namespace
+
+void FullscreenVideo::Init() { level_.scene.Create(Kind::kVideo, kVideo); }
+
+void FullscreenVideo::PlayFullscreenVideo(std::string_view path, VideoOptions options) {
+  video_inprogress_ = true;
+  level_.interface.BBTHide();
+  ShowStripes(!options.no_stripes);
+
+  // The last video's closing fade would stop this one.
+  const Object video = Obj(kVideo).StopAnimation(Prop::kAlpha);
+  video.SetPicture(path).SetPos(kFieldCentre).SetLayer(kVideoLayer);
+  video.SetEnabled(true).SetAlpha(1);
+
+  Audio& audio = level_.audio;
+  if (!options.mus.empty()) {
+    audio.PlayAudio(Channel::kVidMus, options.mus, {.dont_stop_mus = options.dont_stop_mus});
+  }
+  if (!options.voc.empty()) audio.PlayAudio(Channel::kVoc, options.voc);
+
+  playing_ = std::move(options);
+  level_.interface.DialogVideoShow(
+      kVideo, false, [this] { StopFullscreenVideo(true); }, playing_->skiptime);
+  video.Play([this] { StopFullscreenVideo(false); });
+}
+
+void FullscreenVideo::ShowStripes(bool shown) const {
+  for (const Stripe& stripe : kStripes) {
+    const Object sprite = Obj(stripe.name);
+    sprite.StopAnimation(Prop::kY).SetAlpha(shown ? kStripeAlpha : 0).SetY(stripe.hidden_y);
+    if (!shown) continue;
+    sprite.Animate(Prop::kY,
+                   {{0, kEaseOut, stripe.hidden_y}, {kStripeTime, kEaseOut, stripe.shown_y}});
+  }
+}
+
+void FullscreenVideo::StopFullscreenVideo(bool skipped) {
+  // A skipped video may still reach its end while it fades.
+  if (!playing_) return;
+  const VideoOptions options = *std::exchange(playing_, std::nullopt);
+
+  Audio& audio = level_.audio;
+  if (skipped && options.skipmus) audio.StopAllMus(true, true);
+  if (skipped && !options.voc.empty()) audio.StopVoice(kFadeTime);
+
+  Obj(kVideo).FadeTo(0, kFadeTime, kLinear, [this] {
+    Obj(kVideo).Stop();
+    video_inprogress_ = false;
+  });
+  level_.interface.DialogVideoHide();
+
+  const bool music_is_over = !skipped || options.skipmus || audio.mus().empty();
+  if (!options.no_mus_after && music_is_over && audio.additional_mus().empty()) {
+    audio.PlayBackgroundMusic(true);
+  }
+  if (options.trg) options.trg();
+}
+
+}  // namespace wh

@@ -1,0 +1,41 @@
+#include "game/mechanics/input_lock.h"
+
+#include "game/core/object_names.h"
+#include "game/core/rooms.h"
+#include "game/core/zones.h"
+#include "game/dialogs/dialogs.h"
+#include "game/interface/screens/chapter_map.h"
+#include "game/interface/widgets.h"
+
+namespace wh {
+
+void InputLock::Lock() {
+  const bool searching =
+      !level_.zones.IsInSubRoom() && GetObjectPrefix(level_.rooms.GetCurrent()) == "ho";
+  if (!searching) LockRoom();
+}
+
+void InputLock::LockRoom() {
+  lock_state_ = true;
+  const ChapterMap* map = level_.Find<ChapterMap>();
+  const bool in_scene = state().currentprogress == Track::kSecret || (map && !map->is_in_map());
+  if (in_scene && !level_.dialogs.is_open()) Resume();
+}
+
+void InputLock::LockInterface() const { level_.widgets.InterfaceSetInput(false); }
+
+void InputLock::Unlock() {
+  lock_state_ = false;
+  level_.widgets.InterfaceSetInput(true);
+  Obj(kTopLock).SetInput(false);
+}
+
+void InputLock::Suspend() const {
+  if (lock_state_) Obj(kTopLock).SetInput(false);
+}
+
+void InputLock::Resume() const {
+  if (lock_state_) Obj(kTopLock).SetInput(true);
+}
+
+}  // namespace wh
