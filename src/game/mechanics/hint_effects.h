@@ -7,13 +7,14 @@
 
 namespace wh {
 
-// The buttons of the close-ups' frames, which get a circle and no comet.
+class CheaterHooks;
+
+// The buttons of a zone's frame, which get a circle and no comet.
 inline constexpr char kZoneCloseButton[] = "obj_int_frame_subroom_button";
-inline constexpr char kCloseUpCloseButton[] = "btn_int_complex_inv_impl_close";
 inline constexpr std::string_view kScrollButtonPrefix = "obj_int_frame_subroom_frame_button_";
 
 struct HintPointing {
-  std::string event;    // the event that the place belongs to, if any
+  std::string event{};  // the event that the place belongs to, if any
   bool second = false;  // the second of two places that are shown together
   bool silent = false;
 };
@@ -28,6 +29,8 @@ class HintEffects : public Module {
   void HintShowPlace(const std::string& place, const HintPointing& pointing = {});
   // Scrolls the bar to `item` and makes it glow. The caller opens the bar.
   void HintShowAnim(const std::string& item);
+  // Tells the automatic player that no effect will answer its click on the hint.
+  void ReleaseAutobot() const;
 
   struct {
     // The event for which the teleport dialog is up; else empty.
@@ -39,9 +42,12 @@ class HintEffects : public Module {
  private:
   std::string SlotFor(const HintRecord* record, bool second) const;
   void LaunchComet(const std::string& slot, const std::string& place) const;
-  void HintShowZZClose(const std::string& slot, const std::string& button, bool silent) const;
+  void HintShowZZClose(const std::string& slot, const std::string& button) const;
+  void HintFxDel(const std::string& slot, const std::string& holder) const;
+  Object Create(Kind kind, std::string name, std::string_view parent) const;
   Object CreateCircle(std::string name, std::string_view parent) const;
-  void HintFxDel(const std::string& slot, const std::string& container) const;
+  CheaterHooks* RunningAutobot() const;
+  void TellAutobotWhatToDrag(const std::string& place, const HintRecord* record, bool second) const;
 };
 
 }  // namespace wh

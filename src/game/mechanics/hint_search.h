@@ -23,7 +23,7 @@ class HintSearch : public Module {
 
  private:
   void Refuse(const std::string& text) const;
-  void HintInScene(const std::string& scene) const;
+  void HintInScene(const std::string& room) const;
   void HintInCloseUp(const std::string& place, bool found_behind) const;
   void HintNextStoryEvent(const std::string& place) const;
   void CheckRoomState(const std::string& event, std::string_view place, bool scrolling) const;
@@ -31,7 +31,7 @@ class HintSearch : public Module {
   std::string CheckScrollSubroomPos(const std::string& zone, std::string_view object) const;
   void PointAtComplexItem(const HintRecord& record) const;
   void OfferTeleport(const std::string& event) const;
-  void ReleaseAutobot() const;
+  HintRecord RecordOf(std::string_view event) const;
 };
 
 }  // namespace wh
