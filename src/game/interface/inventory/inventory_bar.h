@@ -56,20 +56,26 @@ class InventoryBar : public Widget {
   void Switch() const;
 
  private:
+  struct Entry {
+    int count = 0;  // copies added
+    Callback func;  // of the latest copy
+  };
+
   void BindControls();
   void ArrowClick(ScrollSide side);
   void MoveObjects();
-  void ShowArrows() const;
-  void FlyIn(const std::string& item, const std::string& from, bool is_first);
+  void FlyIn(const std::string& item, const Object& from);
+  void Arrive(const std::string& item);
   void EndFlight();
   void StartHide();
   void ArmActivityTimer();
   void OnMovementEnd();
   void Slide(double y, double item_scale, Callback done);
+  void SlideTo(double y, double seconds, Callback done);
   void Reappear() const;
 
   SlotRow row_;
-  NameMap<Callback> on_arrival_;
+  NameMap<Entry> entries_;
   int flights_ = 0;
   bool is_inventory_opened_ = true;
   bool is_autohide_ = false;

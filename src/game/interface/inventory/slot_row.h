@@ -14,11 +14,12 @@ namespace wh {
 class SlotRow : public Module {
  public:
   static constexpr double kMoveTime = 0.3;
+  static constexpr double kSlotY = 2;
 
   struct Look {
     double scale = 1;
     double focus_scale = 1;
-    double parked_y = 0;
+    double parked_y = kSlotY;
   };
   // What the owner wants to know. Each may be empty.
   struct Listeners {
@@ -48,16 +49,15 @@ class SlotRow : public Module {
   bool Scroll(ScrollSide side) { return window_.Scroll(side); }
   bool Reveal(std::string_view item) { return window_.Reveal(item); }
   // Puts one slot in its place at once.
-  void Place(const std::string& item);
+  void Place(const std::string& item) const;
   // Moves every slot to its place. `arrived` runs for each.
-  void Slide(const Callback& arrived = {});
+  void Slide(const Callback& arrived = {}) const;
 
  private:
   static constexpr std::array kWrapped{Trigger::kDragStart, Trigger::kDrop, Trigger::kEnter,
                                        Trigger::kLeave};
 
   struct Slot {
-    int number = 0;  // as last laid out: the hub itself may be under way
     bool returning = false;
     Properties own;  // the item as it came, for its handlers
   };
@@ -71,6 +71,7 @@ class SlotRow : public Module {
   void Drop(const std::string& item);
   void EndDrag();
   void FlyBack(const std::string& item);
+  void EndReturn(const std::string& item);
 
   Look look_;
   Listeners listeners_;

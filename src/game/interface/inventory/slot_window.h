@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,11 @@
 namespace wh {
 
 enum class ScrollSide { kLeft, kRight };
+
+inline constexpr std::array kScrollSides{ScrollSide::kLeft, ScrollSide::kRight};
+constexpr std::string_view ToString(ScrollSide side) {
+  return side == ScrollSide::kLeft ? "left" : "right";
+}
 
 // An ordered list of names, of which a fixed number show at a time.
 class SlotWindow {

@@ -32,7 +32,7 @@ class TaskHeader : public Widget {
  private:
   enum class State { kHide, kShow, kHiding };
 
-  void BindTab(Tab tab);
+  Object Highlight(Tab tab) const;
   void BringForward(Tab tab, bool bar_input);
   void Activate(Tab tab);
   void Hover(Tab tab, bool over) const;

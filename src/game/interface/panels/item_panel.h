@@ -40,7 +40,6 @@ class ItemPanel : public Widget {
   void TryCompleteHo() const;
 
  private:
-  void BindArrow(ScrollSide side);
   void Furnish(const std::string& item) const;
   void MoveObjects();
   void ShowArrows() const;

@@ -1,0 +1,273 @@
+#include "game/interface/inventory/inventory_bar.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/scene/flights.h"
+#include "game/core/object_names.h"
+#include "game/interface/extras/extras_facade.h"
+#include "game/interface/inventory/task_header.h"
+#include "game/interface/messages.h"
+#include "game/mechanics/achievements.h"
+#include "game/mechanics/audio.h"
+
+namespace wh {
+namespace {
+
+constexpr char kBackground[] = "spr_int_inventory";
+// Holds one action at a time: the close check, or the end of a re-layout.
+constexpr char kMoveTimer[] = "tmr_int_inventory_items_move";
+constexpr char kActivityTimer[] = "int_inventory_timer_active_portable";
+
+constexpr double kShowPosY = 672;
+constexpr double kHidePosY = 745;
+constexpr double kShowAnimTime = 0.6;
+constexpr double kSinkTime = TaskHeader::kMoveAnimTimeBeg;
+constexpr double kRiseTime = TaskHeader::kMoveAnimTimeEnd - TaskHeader::kMoveAnimTimeBeg;
+constexpr double kCloseCheckDelay = 0.1;
+constexpr double kIdleTime = 10;
+
+constexpr double kItemScale = 0.7;
+constexpr double kItemScaleFocus = 0.8;
+constexpr double kItemScaleHide = 0;
+constexpr double kItemFlyTime = 0.5;
+// What a larger scene object shrinks to on its way into a slot.
+constexpr double kLandingSize = 64;
+
+}  // namespace
+
+InventoryBar::InventoryBar(Level& level)
+    : Widget(level, "int_inventory"),
+      row_(level, name(), {.scale = kItemScale, .focus_scale = kItemScaleFocus},
+           {.unfocused = [this] { Hide(false); },
+            .return_started = [this] { ++flights_; },
+            .returned =
+                [this] {
+                  EndFlight();
+                  Hide(false);
+                }}) {}
+
+void InventoryBar::Add(double layer) {
+  LoadImplementation();
+  Mount(layer);
+  level_.scene.Create(Kind::kTimer, kActivityTimer).AttachTo(name());
+  BindControls();
+  Subscribe<Command_Inventory_IncreaseZ>([this] { root().SetLayer(root().layer() + 1); });
+  Subscribe<Command_Inventory_DecreaseZ>([this] { root().SetLayer(root().layer() - 1); });
+}
+
+void InventoryBar::BindControls() {
+  const auto click = [this] { level_.audio.PlayCommon("aud_menu_clk"); };
+  Bind("Show", [this] { Show(true); });
+  Bind("ShowGlobalTask", [this, click] {
+    level_.extras.ShowGlobalTask();
+    click();
+  });
+  for (const ScrollSide side : kScrollSides) {
+    Obj("obj_int_inventory_btn_{}", ToString(side)).On(Trigger::kRelease, [this, click, side] {
+      ArrowClick(side);
+      click();
+    });
+  }
+}
+
+void InventoryBar::AddObject(const std::string& item, const std::string& from, Callback done) {
+  const Object source = Obj(from);
+  source.SetInput(false);
+  if (engine().IsLevelLoading()) source.Delete();
+
+  Entry& entry = entries_[item];
+  entry.func = std::move(done);
+  const bool is_new = ++entry.count == 1;
+  if (is_new) row_.Append(item);
+  row_.Reveal(item);
+  if (is_new) {
+    row_.Place(item);
+    Obj(item).SetInput(true).ReleaseGraphics();
+    if (is_autohide_ && !is_inventory_opened_) row_.Holder(item).SetScale(kItemScaleHide);
+  }
+
+  if (source) {
+    FlyIn(item, source);
+  } else {
+    Arrive(item);
+  }
+  Show();
+  MoveObjects();
+}
+
+void InventoryBar::FlyIn(const std::string& item, const Object& from) {
+  const int count = entries_.at(item).count;
+  const Object carrier = level_.scene.Create(
+      Kind::kContainer, Name("fly_int_inventory_{}_{}", GetObjectName(item), count));
+  carrier.SetInput(false).AttachTo(kFlightLayer).SetAbsolutePos(from.AbsolutePos());
+
+  const Vec2 scale = from.AbsoluteScale();
+  const double angle = from.AbsoluteAngle();
+  from.AttachTo(carrier.name()).SetPos({}).SetScale(scale).SetAngle(angle);
+  const Vec2 drawn = from.DrawnSize();
+  const double size = std::max(drawn.x * std::abs(scale.x), drawn.y * std::abs(scale.y));
+  if (size > kLandingSize) {
+    from.Animate(Prop::kScale,
+                 {{0, kLinear, scale}, {kItemFlyTime, kEaseInOut, scale * (kLandingSize / size)}});
+  }
+
+  ++flights_;
+  const auto land = [this, item, from] {
+    from.Delete();
+    Arrive(item);
+    EndFlight();
+    Hide();
+  };
+  engine().flights().Start({.object = carrier.name(),
+                            .target = row_.Home(item).name(),
+                            .done = land,
+                            .reveals_target = count == 1});
+}
+
+void InventoryBar::Arrive(const std::string& item) {
+  if (const auto entry = entries_.find(item); entry != entries_.end()) Run(entry->second.func);
+}
+
+void InventoryBar::EndFlight() {
+  OnMovementEnd();
+  --flights_;
+}
+
+void InventoryBar::DeleteObject(const std::string& item) {
+  if (entries_.erase(item) == 0) return;
+  if (item == row_.dragged()) is_mouse_over_inventory_ = false;
+  row_.Delete(item);
+  MoveObjects();
+  Hide();
+}
+
+void InventoryBar::ShowObject(const std::string& item) {
+  if (row_.Reveal(item)) MoveObjects();
+}
+
+std::vector<InventoryBar::InvObject> InventoryBar::GetInvObjects() const {
+  std::vector<InvObject> objects;
+  for (const std::string& item : row_.window().names()) {
+    objects.push_back({item, row_.window().SlotOf(item)});
+  }
+  return objects;
+}
+
+void InventoryBar::ArrowClick(ScrollSide side) {
+  if (!is_objects_moving_ && row_.Scroll(side)) MoveObjects();
+}
+
+void InventoryBar::MoveObjects() {
+  for (const ScrollSide side : kScrollSides) {
+    const bool usable = row_.window().CanScroll(side);
+    Obj("obj_int_inventory_btn_{}", ToString(side)).SetInput(usable);
+    Obj("spr_int_inventory_btn_{}", ToString(side)).SetVisible(usable);
+    Obj("spr_int_inventory_btn_{}_na", ToString(side)).SetVisible(!usable);
+  }
+  is_objects_moving_ = true;
+  row_.Slide([this] {
+    OnMovementEnd();
+    is_objects_moving_ = false;
+  });
+  Obj(kMoveTimer).StartTimer(SlotRow::kMoveTime, [this] { is_objects_moving_ = false; });
+}
+
+void InventoryBar::Show(bool mouse_over) {
+  is_mouse_over_inventory_ = mouse_over;
+  const bool has_reason = flights_ > 0 || !is_autohide_ || mouse_over;
+  if (is_inventory_opened_ || !has_reason) return Hide(false);
+
+  Obj(kBackground).SetInput(false);
+  block_input_inventory_ = true;
+  ArmActivityTimer();
+  is_inventory_opened_ = true;
+  ShowAnim();
+}
+
+void InventoryBar::Hide(std::optional<bool> mouse_over) {
+  if (mouse_over) is_mouse_over_inventory_ = *mouse_over;
+  Obj(kMoveTimer).StartTimer(kCloseCheckDelay, [this] { StartHide(); });
+}
+
+void InventoryBar::StartHide() {
+  const bool held_open = is_opened_for_taskheader_ || is_mouse_over_inventory_ || flights_ > 0 ||
+                         !is_autohide_ || !row_.dragged().empty();
+  if (held_open || !std::exchange(is_inventory_opened_, false)) return;
+  Slide(kHidePosY, kItemScaleHide, {});
+}
+
+void InventoryBar::SetAutohide(bool autohide, bool force) {
+  is_autohide_ = autohide;
+  if (autohide || !force) return;
+  is_inventory_opened_ = true;
+  impl().StopAnimation(Prop::kY).SetY(kShowPosY);
+  for (const std::string& item : row_.window().names()) {
+    row_.Holder(item).StopAnimation(Prop::kScale).SetScale(kItemScale);
+  }
+}
+
+void InventoryBar::ArmActivityTimer() {
+  Obj(kActivityTimer).StartTimer(kIdleTime, [this] { Hide(false); });
+}
+
+void InventoryBar::OnMovementEnd() {
+  if (!std::exchange(block_input_inventory_, false)) return;
+  ArmActivityTimer();
+  Obj(kBackground).SetInput(true);
+}
+
+void InventoryBar::ShowAnim() {
+  if (!impl().visible()) Reappear();
+  Slide(kShowPosY, kItemScale, {});
+}
+
+void InventoryBar::Slide(double y, double item_scale, Callback done) {
+  for (const std::string& item : row_.window().names()) {
+    row_.Holder(item).ScaleTo(item_scale, kShowAnimTime, kEaseInOut);
+  }
+  SlideTo(y, kShowAnimTime, std::move(done));
+}
+
+void InventoryBar::SlideTo(double y, double seconds, Callback done) {
+  impl().Animate(Prop::kY, {{0, kLinear, impl().y()}, {seconds, kEaseInOut, y}},
+                 [this, done = std::move(done)] {
+                   OnMovementEnd();
+                   Run(done);
+                 });
+}
+
+// Those who lead the player to a side room keep the bar's input in their own hands.
+void InventoryBar::Reappear() const {
+  if (state().currentprogress == Track::kSecret) {
+    impl().SetVisible(true);
+  } else if (!level_.achievements.go_acievements) {
+    impl().SetVisible(true).SetInput(true);
+  }
+}
+
+void InventoryBar::ShowForTaskHeader() {
+  SlideTo(kTaskHeaderPosYBot, kSinkTime, [this] {
+    impl().SetVisible(false).SetInput(false);
+    SlideTo(kTaskHeaderPosYTop, kRiseTime, {});
+  });
+  is_opened_for_taskheader_ = true;
+  is_inventory_opened_ = true;
+}
+
+void InventoryBar::HideForTaskHeader() {
+  SlideTo(kTaskHeaderPosYBot, kRiseTime, [this] {
+    Reappear();
+    Slide(kHidePosY, kItemScaleHide, [this, pinned = !is_autohide_] {
+      if (pinned) ShowAnim();
+    });
+  });
+  is_opened_for_taskheader_ = false;
+  is_inventory_opened_ = false;
+}
+
+void InventoryBar::Switch() const {
+  if (auto* header = level_.Find<TaskHeader>()) header->MouseDown(TaskHeader::Tab::kInventory);
+}
+
+}  // namespace wh
