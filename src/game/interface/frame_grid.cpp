@@ -34,7 +34,7 @@ Vec2 GetParamsForGrid(const FrameStyle& style, Vec2 content) {
   return {along(&Vec2::x), along(&Vec2::y)};
 }
 
-void FrameGridSet(Scene& scene, std::string_view name, Vec2 size, const FrameStyle& style) {
+Vec2 FrameGridSet(Scene& scene, std::string_view name, Vec2 size, const FrameStyle& style) {
   const Vec2 pieces = style.corner * 2 + style.mid;
   size = {std::max(size.x, pieces.x), std::max(size.y, pieces.y)};
 
@@ -48,6 +48,12 @@ void FrameGridSet(Scene& scene, std::string_view name, Vec2 size, const FrameSty
     scene[Name("pnt_{}_{}", name, anchor)].IfPresent().SetPos(
         {place.x * size.x / 2, place.y * size.y / 2});
   }
+  return size;
+}
+
+void FramedSheetSet(Scene& scene, std::string_view name, Vec2 size, const FrameStyle& style) {
+  constexpr Vec2 kSurround{48, 48};
+  scene[Name("grd_{}_surround", name)].SetSize(FrameGridSet(scene, name, size, style) + kSurround);
 }
 
 }  // namespace wh

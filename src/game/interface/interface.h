@@ -36,7 +36,7 @@ class Interface : public Module {
   double ButtonHintGetTime() const;
   void ButtonSkipShow() const;
   void ButtonSkipHide() const;
-  void ButtonSkipReload(double reload_time, double reload_multiplier = 1) const;
+  void ButtonSkipReload(double reload_time) const;
   double ButtonSkipGetTime() const;
   void ButtonInfoShow() const;
   // Closes the rules text as well.

@@ -63,8 +63,6 @@ class Port : public Module {
 
   // The skip button has been pressed since a won scene was last reported.
   bool skip_mg = false;
-  // A dialog's skip has been clicked.
-  bool skip_click = false;
 
  private:
   void StartTimer(std::string_view parent, double seconds, Callback action);

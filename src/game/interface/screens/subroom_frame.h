@@ -6,8 +6,6 @@
 
 namespace wh {
 
-inline constexpr char kFrameCloseButton[] = "obj_int_frame_subroom_button";
-
 // The border round an open zone, with its close button, the four close fields beyond its edges and
 // the scroll controls. It only reports a close click, with Event_FrameSubroom_Click.
 class SubroomFrame : public Widget {
@@ -28,6 +26,7 @@ class SubroomFrame : public Widget {
 
  private:
   Vec2 InnerSize(const std::string& zone, Vec2 drawn_size) const;
+  void ChooseFrame(const std::string& zone, Vec2 outer, bool free_zz) const;
   void PlaceCloseFields(Vec2 inner) const;
   void Fly(const Keys& alpha, const Keys& pos, const Keys& scale, Callback done) const;
   void ButtonCloseClick() const;

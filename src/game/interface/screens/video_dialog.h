@@ -8,15 +8,16 @@ namespace wh {
 
 // The layer under which every story video is shown, with a skip control and subtitles. The caller
 // makes the video object and plays it; the dialog holds one at a time. The letterbox stripes
-// "spr_int_dialog_video_top" and "spr_int_dialog_video_bot" are the caller's to place.
+// "spr_int_dialog_video_top" and "spr_int_dialog_video_bot" are the caller's to place, from the
+// field's centre.
 class VideoDialog : public Widget {
  public:
   explicit VideoDialog(Level& level) : Widget(level, "int_dialog_video") {}
 
   void Add(double layer) override;
 
-  // `object` is hung under the dialog's root, which stands at the field's centre. Ignored while a
-  // video is held, which lasts until the end of its hide.
+  // `object` is hung under the dialog's root, so its position is in field coordinates. Ignored
+  // while a video is held, which lasts until the end of its hide.
   void Show(const std::string& object, bool block_input, Callback skip_func, double skip_time);
   // Fades out, then detaches the video object.
   void Hide();
@@ -31,12 +32,12 @@ class VideoDialog : public Widget {
  private:
   void WideScreenUpdate() override;
   void OfferSkip(double delay) const;
-  void HoverSkip(bool over) const;
   void HideEnd();
 
   std::string object_current_;
   Callback skip_func_;
   bool skipped_ = false;
+  bool hiding_ = false;
 };
 
 }  // namespace wh
