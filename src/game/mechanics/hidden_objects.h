@@ -15,7 +15,7 @@ enum class FindCaption { kNone, kPlain, kName };
 
 struct FindOptions {
   FindCaption caption = FindCaption::kPlain;
-  std::optional<Vec2> name_pos;  // the object's own place when absent
+  std::optional<Vec2> name_pos{};  // the object's own place when absent
 };
 
 // The rules that all hidden-object scenes share: what has been found, and how a scene ends.
@@ -41,9 +41,9 @@ class HiddenObjects : public Module {
   bool IsUnmarkedTask(std::string_view name, std::string_view task) const;
 
   // A find in the scene on screen, for the word panel and for the picture panel.
-  void HoTaskFind(const std::string& sender, const std::string& task, FindOptions options = {});
+  void HoTaskFind(const std::string& sender, const std::string& task, FindOptions options = {}) const;
   void HoItemFind(const std::string& sender, FindOptions options = {},
-                  bool dont_set_ho_item_find = false);
+                  bool dont_set_ho_item_find = false) const;
   // The record of a picture's find alone. `item` is "itm_<object>" when empty.
   void SetHoItemFind(std::string_view name, const std::string& object, std::string item = {}) const;
   // A found picture has been used. The scene tests for its own end.
@@ -56,11 +56,11 @@ class HiddenObjects : public Module {
 
  private:
   ProgressRecord& RecordOf(std::string_view name) const;
-  void AnnounceFind(const std::string& sender, const FindOptions& options);
-  void HoShowObjectName(const std::string& sender, const FindOptions& options);
-  void TimeFind(const HoScene& scene) const;
-  void EndInChapter(HoScene& scene) const;
-  void EndReplay(HoScene& scene) const;
+  void AnnounceFind(const HoScene& scene, const std::string& sender, const FindOptions& options) const;
+  void HoShowObjectName(const std::string& sender, const FindOptions& options) const;
+  void TimeFind() const;
+  void EndInChapter(const HoScene& scene, bool has_own_ending) const;
+  void EndReplay(const HoScene& scene, bool has_own_ending) const;
 };
 
 }  // namespace wh

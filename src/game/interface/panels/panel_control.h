@@ -43,7 +43,6 @@ class PanelControl : public Module {
   void ItemPanelItemEnableToUse(const std::string& item_name) const;
   // Does nothing while the panel is hidden.
   void ItemPanelHoHintShow() const;
-  void ItemPanelTryToComplete() const;
 
   void ChangeItemPanelToTaskPanel(TaskList tasks);
 
@@ -53,6 +52,7 @@ class PanelControl : public Module {
 
  private:
   void CountTasks(const HoScene& scene, TaskList& tasks);
+  void EndList(HoScene& scene) const;
   void SetInventoryInput(bool on) const;
   void GiveInventoryBack() const;
 };

@@ -30,6 +30,7 @@ class PanelDoors : public Module {
   // After a find: the door whose column it has finished, or 0.
   int CompleteTask(const HoScene& scene, const TaskBoard& board) const;
   void OpenInner(int door) const;
+  bool IsAnimating() const;
 
   // Keeps an object above the panel while it is dragged to or from a door.
   void StartDrag(const std::string& object);
@@ -40,7 +41,7 @@ class PanelDoors : public Module {
 
   Object Sprite(Leaf leaf, int door) const;
   void SetLook(const HoScene& scene, int door, int door_state) const;
-  void Slide(Leaf leaf, int door, Callback done) const;
+  void BeginNextStage(HoScene& scene) const;
   void SetColumnInput(const TaskBoard& board, int door, bool on) const;
 
   const TaskLines& lines_;

@@ -15,8 +15,6 @@ class TaskBoard {
   static constexpr int kRows = 3;
   static constexpr int kSlots = kColumns * kRows;
 
-  static constexpr int ColumnOf(int slot) { return (slot - 1) % kColumns + 1; }
-
   // Tasks beyond the twelfth wait, and at once take the slots of finished ones. The `forbidden`
   // slots keep their first task for good.
   TaskBoard(TaskList tasks, std::vector<int> forbidden);

@@ -23,6 +23,8 @@ class TaskLines : public Module {
   // Sparkles, and draws the line through the word.
   void Strike(int slot, Callback done) const;
   void ClearColumn(int column, double seconds) const;
+  // A task is being struck or replaced.
+  bool IsAnimating() const;
 
   static bool IsTaskImg(const HoScene& scene, const Task& task);
 
@@ -31,12 +33,14 @@ class TaskLines : public Module {
   Object Line(int slot) const { return Obj("obj_int_taskpanel_task_{}_line", slot); }
 
   void Clear(int slot) const;
-  void SetTask(const HoScene& scene, int slot, const Task& task) const;
+  void SetTask(const HoScene& scene, int slot, const Task& task);
   void SetTaskImg(const HoScene& scene, int slot, const Task& task);
   void SetTaskPos(int filled_slots) const;
   void SetWords(const HoScene& scene, int slot, const Task& task, bool with_count) const;
-  void FitToColumn(int slot) const;
+  void Fit(int slot) const;
+  Object LayLine(int slot) const;
   void PlacePortrait(const HoScene& scene, const Task& task);
+  void Borrow(const Object& object, int slot);
 
   bool is_single_ = false;  // one task has the whole panel to itself
   NameSet borrowed_;        // the scene's portraits and pictures that hang in a slot

@@ -8,6 +8,8 @@
 
 namespace wh {
 
+class Scene;
+
 // One line of the word panel: {"comb", 1, false, {{"spr_incave_comb", "obj_incave_comb_2"}}}.
 struct Task {
   std::string name;
@@ -23,5 +25,8 @@ using TaskList = std::vector<Task>;
 inline std::string TaskPanelGetTaskId(std::string_view ho_name, std::string_view task_name) {
   return Name("tsk_{}_{}", ho_name, task_name);
 }
+
+// Switches the input of all the task's objects.
+void SetFindable(Scene& scene, const Task& task, bool findable);
 
 }  // namespace wh

@@ -20,7 +20,7 @@ class TaskPanel : public Widget {
   void Add(double layer) override;
 
   // Rises with the task header, and makes the objects of the unmarked tasks findable.
-  void Show(TaskList tasks);
+  void Show(HoScene& scene, TaskList tasks);
   // Changes the list in place and touches no object's input. `done` also runs when the panel is
   // hidden meanwhile.
   void SwapTasks(TaskList tasks, Callback done);
@@ -52,9 +52,11 @@ class TaskPanel : public Widget {
     int door = 0;  // the one that this find frees
   };
 
+  void Offer(const Task& task) const;
   void SetForm(const HoScene& scene) const;
   void SetPairIcons(const HoScene& scene);
-  void SlideAll(bool up, Callback done) const;
+  void MoveForSwap(bool in, Callback done) const;
+  void EndSwap();
   void Fly(const std::string& object, const Find& find);
   void Arrive(const Find& find);
   void Refill(const Find& find);

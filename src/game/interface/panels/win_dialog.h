@@ -21,7 +21,6 @@ class WinDialog : public Widget {
 
  private:
   void Close();
-  void Highlight(bool on) const;
 };
 
 }  // namespace wh
