@@ -15,11 +15,22 @@
 #include "game/core/rooms.h"
 #include "game/core/zones.h"
 #include "game/interface/inventory/inventory_bar.h"
+#include "game/interface/panels/task_panel.h"
+#include "game/interface/panels/win_dialog.h"
 #include "game/interface/screens/window_stack.h"
 #include "game/mechanics/input_lock.h"
 #include "game/port/port.h"
 
 namespace wh {
+namespace {
+
+template <typename T>
+bool IsAnimating(const Level& level) {
+  const T* widget = level.Find<T>();
+  return widget && widget->IsAnimating();
+}
+
+}  // namespace
 
 Application::Application(Engine& engine, Catalogue catalogue)
     : engine_(engine),
@@ -80,10 +91,10 @@ Application::Status Application::status() const {
     for (const auto& item : bar->GetInvObjects()) now.inventory.push_back(item.name);
   }
   now.locked = level_->lock.lock_state();
-  const auto* windows = level_->Find<WindowStack>();
   now.busy = now.busy || now.locked || level_->rooms.change_inprogress() ||
              level_->zones.IsAnimating() || level_->port.taps_blocked() ||
-             (windows && windows->IsAnimating()) || engine_.flights().IsAnyUnderWay();
+             IsAnimating<WindowStack>(*level_) || engine_.flights().IsAnyUnderWay() ||
+             IsAnimating<TaskPanel>(*level_) || IsAnimating<WinDialog>(*level_);
   return now;
 }
 

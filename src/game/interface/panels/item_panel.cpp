@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "engine/base/random.h"
-#include "engine/messages.h"
 #include "engine/scene/flights.h"
 #include "game/core/object_names.h"
 #include "game/core/rooms.h"
@@ -20,7 +19,6 @@ constexpr SlotRow::Look kLook{.scale = 0.75, .focus_scale = 0.85, .parked_y = 16
 constexpr char kPictureStore[] = "interface_hub";
 constexpr char kShadow[] = "assets/interface/int_inventory/inventory_shadow";
 constexpr char kFindEffect[] = "assets/interface/resources/fx/ho_get_obj";
-constexpr int kSpaceKey = 32;
 
 }  // namespace
 
@@ -35,7 +33,6 @@ void ItemPanel::Add(double layer) {
       if (row_.Scroll(side)) MoveObjects();
     });
   }
-  Subscribe<DeveloperKeyPressed>([this](const DeveloperKeyPressed& key) { HotKey(key.code); });
 }
 
 void ItemPanel::Show(std::vector<HoItem> ho_items) {
@@ -129,11 +126,6 @@ void ItemPanel::ShowHoHint() const {
 
 void ItemPanel::TryCompleteHo() const {
   if (!already_hide_ && row_.window().names().empty()) Send(Event_DialogHo_Show{});
-}
-
-void ItemPanel::HotKey(int code) const {
-  const HoScene* scene = level_.ho.current();
-  if (code == kSpaceKey && scene && !scene->record().done) level_.ho.DialogHo_Show(true);
 }
 
 }  // namespace wh

@@ -44,7 +44,6 @@ class ItemPanel : public Widget {
   void MoveObjects();
   void ShowArrows() const;
   void ReturnPictures();
-  void HotKey(int code) const;
 
   SlotRow row_;
   std::vector<HoItem> ho_items_;

@@ -174,7 +174,7 @@ void PanelControl::ChangeItemPanelToTaskPanel(TaskList tasks) {
 }
 
 void PanelControl::SetInventoryInput(bool on) const {
-  level_.widgets.WidgetSetInput(InterfaceWidget_Inventory, on);
+  level_.widgets.WidgetSetInput(InterfaceWidget::kInventory, on);
 }
 
 // Replays and the secret room keep the inventory out of reach.
