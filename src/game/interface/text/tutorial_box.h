@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/interface/text/tutorial_arrow.h"
@@ -37,7 +38,8 @@ class TutorialBox : public Widget {
   enum class State { kClosed, kShowing, kShown, kClosing };
 
   void Open(const std::string& key, bool block_input, Vec2 pos);
-  void SetUpButtons() const;
+  void SetUpTwoButtons() const;
+  Object SetButton(std::string_view side, const std::string& answer) const;
   void ArrowShow(const TutorialArrow& arrow);
   void BlockInput(bool block) const;
 
