@@ -76,7 +76,13 @@ void Application::ResetState() {
 
 void Application::SaveProfile() {
   Profiles& profiles = engine_.profiles();
-  if (!state_owner_.empty() && state_owner_ == profiles.current()) profiles.Save(ToJson(state_));
+  if (state_owner_.empty() || state_owner_ != profiles.current()) return;
+  if (profiles.Save(ToJson(state_))) {
+    save_status_ = SaveStatus::kSaved;
+  } else if (save_status_ == SaveStatus::kSaved) {
+    save_status_ = SaveStatus::kFailed;
+    engine_.bus().Send(SaveFailed{});
+  }
 }
 
 Application::Status Application::status() const {

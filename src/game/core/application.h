@@ -19,6 +19,9 @@ struct LevelUnavailable {
   std::string level;
 };
 
+// Sent at the first of a run of saves that fail.
+struct SaveFailed {};
+
 // The game on top of an engine: the saved state, and the running level, which is replaced whole
 // at each level switch.
 class Application {
@@ -66,11 +69,16 @@ class Application {
   void set_state_owner(std::string profile) { state_owner_ = std::move(profile); }
   // Writes the state into the current profile, when that is its owner.
   void SaveProfile();
+  // The player is told of a run of failed saves once.
+  bool has_unreported_save_failure() const { return save_status_ == SaveStatus::kFailed; }
+  void MarkSaveFailureReported() { save_status_ = SaveStatus::kFailedAndReported; }
 
   Status status() const;
   std::string SavedStateJson() const { return ToJson(state_); }
 
  private:
+  enum class SaveStatus { kSaved, kFailed, kFailedAndReported };
+
   void RequestStart(std::string level, std::string param, std::string unavailable = {});
   void StartLevel(const std::string& level, const std::string& param);
   bool WaitsForExpansionFiles();
@@ -79,6 +87,7 @@ class Application {
   Catalogue catalogue_;
   SavedState state_;
   std::string state_owner_;
+  SaveStatus save_status_ = SaveStatus::kSaved;
   std::string unavailable_level_;
   std::unique_ptr<Level> level_;
   Subscription relaunch_;

@@ -16,7 +16,9 @@ class Dialog : public Module {
   // Fills the window. Runs at every show, also when the window is up already.
   virtual void Open(const std::string& /*param*/) {}
   // A click that scene data has sent through "common.ButtonMouseDown".
-  virtual void ButtonMouseDown(const std::string& /*button*/, const std::string& /*param*/) {}
+  virtual void ButtonMouseDown(const std::string& /*button*/, const std::string& /*param*/) {
+    Close();
+  }
   // What the back key does.
   virtual void Close() { Hide(); }
 

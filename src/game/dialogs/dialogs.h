@@ -27,8 +27,7 @@ class Dialogs : public Module {
     Callback PolicyDown;
   };
 
-  explicit Dialogs(Level& level);
-  ~Dialogs() override;
+  explicit Dialogs(Level& level) : Module(level, "common") {}
 
   void Init() override;
 
@@ -49,8 +48,6 @@ class Dialogs : public Module {
   bool IsShown(std::string_view name) const { return shown_.contains(name); }
 
   void button_click_sound() const;
-  // The click of an ordinary dialog button, which differs between the menu and a chapter.
-  void PlayButtonSound() const;
 
   // The start-up checks: forced full screen, then the sound device, then the profile.
   void CheckForceFullScreen();
@@ -69,13 +66,11 @@ class Dialogs : public Module {
   Links links;
 
  private:
-  void BindHandlers();
   void ButtonMouseDown(const std::string& dialog, const std::string& button,
                        const std::string& param);
-  void FadeFocus(const std::string& sprite, bool on) const;
-  void ReportFailedSave();
+  void ReportFailedSaveSoon();
 
-  NameMap<std::unique_ptr<Dialog>> dialogs_;
+  NameMap<Dialog*> dialogs_;  // the level owns them
   NameSet loaded_;
   NameSet shown_;
   bool is_sounddevicechecked_ = false;
