@@ -118,11 +118,7 @@ void Tutorials::FollowUp() {
     TutorialShow("tutor_7", {600, 420}, {{{280, 180}, -2.6}});
   } else if (current == "tutor_8") {
     RestoreAutoHide();
-    if (IsPending("tutor_14") && !state().bonus.front()) {
-      TutorialShow("tutor_14", {512, 500}, {{{45, -150}, kPointDown}});
-    } else {
-      ShowCollectableTutorial();
-    }
+    ShowFlowerOrCollectableTutorial();
   } else if (current == "tutor_9") {
     auto* inventory = level_.Find<InventoryHooks>();
     const bool holds_locket = !IsPending("get_mayalocket") && IsPending("use_mayalocket");
@@ -161,6 +157,14 @@ void Tutorials::AfterAchievementTutorial() {
     }
   }
   ReleaseToasts();
+}
+
+void Tutorials::ShowFlowerOrCollectableTutorial() {
+  if (IsPending("tutor_14") && !state().bonus.front()) {
+    TutorialShow("tutor_14", {512, 500}, {{{45, -150}, kPointDown}});
+  } else {
+    ShowCollectableTutorial();
+  }
 }
 
 void Tutorials::ShowCollectableTutorial() {

@@ -20,6 +20,8 @@ class Tutorials : public Module {
   // Shows the tutorial of `event` unless that is done. A mode without tutorials marks it done.
   void TutorialShow(const std::string& event, Vec2 pos = kFieldCentre,
                     const std::vector<TutorialArrow>& arrows = {});
+  // The one on flowers, or else the one on collectables, while the first of its kind is unfound.
+  void ShowFlowerOrCollectableTutorial();
   // Answers the current one: "yes", "no", "some", "ok", "skip" or "empty".
   void Tutorial_Click(std::string_view button_id);
 

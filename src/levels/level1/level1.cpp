@@ -1,0 +1,60 @@
+#include "levels/level1/level1.h"
+
+#include "levels/level1/inventory1.h"
+#include "levels/level1/rm_neartown.h"
+#include "levels/level1/story_order.h"
+#include "story/chapter.h"
+
+namespace wh::level1 {
+namespace {
+
+constexpr char kChapter[] = "level1";
+
+class Level1 : public Chapter {
+ public:
+  explicit Level1(Level& level)
+      : Chapter(level, {.name = kChapter,
+                        .inventory = "inventory1",
+                        .track = Track::kStd,
+                        .start_room = "ho_getoutofcar",
+                        .starts_with_map = false}) {}
+
+ private:
+  void FillTables(ChapterTables& game) const override;
+};
+
+void Level1::FillTables(ChapterTables& game) const {
+  game.room_names = {"rm_neartown",       "rm_townsquare",          "rm_store",
+                     "rm_cafe",           "rm_monsterhouse",        "rm_memoryshard",
+                     "rm_talesofthepast", "ho_getoutofcar",         "ho_instroller",
+                     "ho_incave",         "ho_thousandarmedstatue", "mg_insidefridge",
+                     "mg_backsupply",     "mg_infilecabinet"};
+  game.dlg_witems_names = {"obj_neartown_dialog_policeman1", "obj_neartown_dialog_policeman2",
+                           "obj_monsterhouse_dialog_torres1"};
+  game.map_rooms = {
+      {"rm_neartown", {.opened = true, .tasks_left = 2, .collectables = 3}},
+      {"rm_townsquare", {.tasks_left = 1, .collectables = 2}},
+      {"rm_store", {.tasks_left = 2, .collectables = 2}},
+      {"rm_cafe", {.collectables = 2}},
+      {"rm_monsterhouse", {.collectables = 4}},
+      {"rm_memoryshard", {.tasks_left = 4, .collectables = 2}},
+      {"rm_talesofthepast", {.tasks_left = 1, .collectables = 3}},
+  };
+  FillStoryOrder(game);
+}
+
+template <typename T>
+void AddRoom(Catalogue& catalogue, std::string_view room) {
+  catalogue.Add<T>(RoomPath(kChapter, room));
+}
+
+}  // namespace
+
+void AddModules(Catalogue& catalogue) {
+  catalogue.Add<Level1>(LevelPath(kChapter));
+  catalogue.Add<Inventory1>("assets/levels/level1/mod_inventory1");
+
+  AddRoom<NearTown>(catalogue, "rm_neartown");
+}
+
+}  // namespace wh::level1

@@ -1,0 +1,99 @@
+#include "story/conversation.h"
+
+#include "game/mechanics/character_buttons.h"
+
+namespace wh {
+
+using namespace steps;
+
+namespace {
+
+constexpr double kFadeTime = 0.5;
+constexpr double kVoiceFade = 0.5;
+constexpr double kSkippedVoiceFade = 1;
+
+}  // namespace
+
+Conversation& Conversation::Add(Place& location, Script script) {
+  return location.cmn().level.Adopt(std::make_unique<Conversation>(location, std::move(script)));
+}
+
+Conversation::Conversation(Place& location, Script script)
+    : Module(location.cmn().level, "dlg_" + script.name),
+      location_(location),
+      script_(std::move(script)) {}
+
+std::string Conversation::Part(std::string_view kind, std::string_view part) const {
+  return Name("{}_{}_dialog_{}{}", kind, location_.name(), script_.name, part);
+}
+
+Step Conversation::Begin() {
+  return InOrder(Lock(), Attach(overlay(), location_.id()), FadeIn(overlay(), kFadeTime),
+                 [this] { GoTo(0); });
+}
+
+Step Conversation::Stand() {
+  Steps steps =
+      InOrder(Attach(overlay(), location_.id()),
+              Attach(Part("anm", "_head"), Part("obj", "_head_2")), Delete(Part("anm", "_body")),
+              Reveal(overlay(), Part("anm", "_body_2")), Show(Part("anm", "_head")));
+  for (const Line& line : script_.lines) {
+    if (line.lipsync != 0) steps.push_back(Delete(Lipsync(line.lipsync)));
+  }
+  return steps;
+}
+
+Step Conversation::Resume() {
+  return InOrder([this] { level_.character_buttons.current_dialog = overlay(); },
+                 Start(Part("anm", "_body_2")));
+}
+
+Step Conversation::Dismiss() {
+  return InOrder([this] { level_.character_buttons.current_dialog.clear(); },
+                 FadeOut(overlay(), kFadeTime));
+}
+
+void Conversation::GoTo(size_t index) {
+  Obj(Part("tmr", "_timer")).Stop();
+  if (index == script_.lines.size()) return HandOver(false);
+  const Line& line = script_.lines[index];
+  if (line.before.empty()) return Speak(index);
+  Silence(kVoiceFade);
+  location_.cmn().Run(InterfaceInput(true), Lock(), line.before, [this, index] { Speak(index); });
+}
+
+void Conversation::Speak(size_t index) {
+  const Line& line = script_.lines[index];
+  CharacterButtons& buttons = level_.character_buttons;
+  location_.cmn().Run(Unlock(), InterfaceInput(false));
+  if (index == 0) {
+    buttons.CharacterDialogButtonsShow(overlay(), [this] { HandOver(true); });
+  }
+
+  if (lipsync_ != 0) Obj(Lipsync(lipsync_)).Delete();
+  lipsync_ = line.lipsync;
+  if (lipsync_ != 0) Obj(Lipsync(lipsync_)).AttachTo(Part("obj", "_head")).Play();
+  Obj(Part("anm", "_head")).SetAlpha(lipsync_ == 0);
+  location_.cmn().Run(Say(Name("dlg_{}_{}", script_.name, line.text)), Voice(line.voice),
+                      line.during);
+
+  const Callback next = [this, index] { GoTo(index + 1); };
+  Obj(Part("tmr", "_timer")).StartTimer(line.seconds, next);
+  buttons.SetContinue(next);
+}
+
+void Conversation::Silence(double voice_fade) {
+  if (lipsync_ != 0) Obj(Lipsync(std::exchange(lipsync_, 0))).Delete();
+  location_.cmn().Run(HideRemark(), StopVoice(voice_fade), Show(Part("anm", "_head")));
+}
+
+void Conversation::HandOver(bool skipped) {
+  Cmn& cmn = location_.cmn();
+  if (skipped) cmn.Run(CommonSfx("aud_menu_clk"), InterfaceInput(true));
+  Obj(Part("tmr", "_timer")).Stop();
+  Silence(skipped ? kSkippedVoiceFade : kVoiceFade);
+  level_.character_buttons.CharacterDialogButtonsHide();
+  cmn.Run(Locked(script_.handover), script_.after, Start(Part("anm", "_body_2")));
+}
+
+}  // namespace wh

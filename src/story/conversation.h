@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "story/place.h"
+
+namespace wh {
+
+// A character's conversation over a location, as a table of lines. Each line runs until its time
+// is up or the player goes on; the skip button jumps to the hand-over. Its objects are
+// "<kind>_<location>_dialog_<name>_<part>".
+class Conversation : public Module {
+ public:
+  struct Line {
+    std::string text;  // "phrase_1" shows "bbt_dlg_<name>_phrase_1"
+    std::string voice;
+    double seconds = 0;
+    int lipsync = 0;  // the number of its lip-sync video; none for the player's answers
+    Steps before;     // played first, with input locked
+    Steps during;
+  };
+
+  struct Script {
+    std::string name;  // "policeman1"
+    std::vector<Line> lines;
+    Steps handover;
+    Steps after;
+  };
+
+  // The conversation lives as long as the level.
+  static Conversation& Add(Place& location, Script script);
+  Conversation(Place& location, Script script);
+
+  // "obj_<location>_dialog_<name>"
+  std::string overlay() const { return Part("obj", ""); }
+
+  // Fades the character in and talks to the end.
+  Step Begin();
+  // The character as the conversation leaves them, holding something out.
+  Step Stand();
+  // On coming back to a character who still holds something out: no item can be used meanwhile.
+  Step Resume();
+  // Waits. Fades the character out once everything is taken.
+  Step Dismiss();
+
+ private:
+  std::string Part(std::string_view kind, std::string_view part) const;
+  std::string Lipsync(int number) const { return Part("vid", Name("_lipsync{}", number)); }
+  void GoTo(size_t index);
+  void Speak(size_t index);
+  void Silence(double voice_fade);
+  void HandOver(bool skipped);
+
+  Place& location_;
+  Script script_;
+  int lipsync_ = 0;
+};
+
+}  // namespace wh

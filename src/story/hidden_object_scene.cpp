@@ -1,0 +1,131 @@
+#include "story/hidden_object_scene.h"
+
+#include <algorithm>
+
+#include "engine/services/phone_bridge.h"
+#include "game/core/event_queue.h"
+#include "game/core/rooms.h"
+#include "game/interface/widgets.h"
+#include "game/mechanics/achievements.h"
+#include "game/mechanics/audio.h"
+#include "story/replay.h"
+
+namespace wh {
+
+HiddenObjectScene::HiddenObjectScene(Level& level, Setup setup)
+    : HoScene(level, setup.name),
+      place_(level, {Place::Kind::kScene, setup.chapter, name(), setup.location, name()}),
+      cmn_(place_.cmn()),
+      win_event_(place_.Win(short_name())),
+      setup_(std::move(setup)) {}
+
+void HiddenObjectScene::Init() {
+  level_.game.relations[name()].exitroom = setup_.location;
+  Bind("ItemFound", [this](const std::string& task) { ItemFound(task); });
+  win_event_.Inv([this] { Obj(place_.gate()).IfPresent().Delete(); });
+  Declare();
+  place_.Finish();
+  level_.queue.AddSubscriber(
+      win_event_.name(),
+      [this] {
+        if (record().start) level_.ho.ProcessHoStart(short_name(), /*delete_shadows=*/true);
+      },
+      name());
+
+  for (const std::string& child : root().children()) snapshot_.Take(level_.scene, child);
+  for (const std::string& loose : setup_.loose) snapshot_.Take(level_.scene, loose);
+}
+
+void HiddenObjectScene::Load() {
+  if (setup_.stages == 0) return record().stage.reset();
+  record().stage = Stage{std::clamp(stage(), 1, setup_.stages + 1), setup_.stages};
+}
+
+void HiddenObjectScene::PreOpen() {
+  engine().phone().SetDragMode(false);
+  cmn_.PlayOnlyAmbience(Ambience());
+  if (cmn_.IsReplay()) {
+    BeginReplay();
+  } else {
+    level_.rooms.SetPreviousRoom(setup_.location);
+    level_.achievements.StartTimePassing(name());
+  }
+  ShowPanel();
+  DrawScene();
+}
+
+void HiddenObjectScene::BeginReplay() {
+  snapshot_.Rebuild(level_.scene);
+  place_.ForgetProgress();
+  Load();
+  double_hint.clear();
+  PrepareReplay();
+  ShowHintButton(true);
+  Replay::Of(level_).WireExitGate(place_.exit_gate());
+}
+
+void HiddenObjectScene::ShowPanel() {
+  if (!record().start) {
+    level_.ho.InitHo(short_name());
+    for (const std::string& task : setup_.marked) level_.ho.SetMarkedTask(short_name(), task);
+  }
+  const bool is_complete = record().done || (record().stage && record().stage->IsPastLast());
+  if (is_complete) return level_.ho.DialogHo_Show();
+  level_.panels.TaskPanelShow(Tasks(stage()));
+}
+
+void HiddenObjectScene::Open() {
+  level_.audio.PlayAudio(Channel::kMus, kSceneMusic, {.need_loop = true});
+}
+
+void HiddenObjectScene::PreClose() {
+  engine().phone().SetDragMode(true);
+  level_.panels.TaskPanelHide();
+  level_.audio.StopAllMus();
+  if (cmn_.IsReplay()) {
+    Obj(place_.exit_gate()).SetInput(false);
+    ShowHintButton(false);
+    return;
+  }
+  level_.audio.PlayBackgroundMusic();
+  level_.achievements.StopwatchHoClose();
+  level_.widgets.WidgetSetInput(InterfaceWidget::kInventory, true);
+  level_.achievements.PauseAchiev(false);
+}
+
+void HiddenObjectScene::HoComplete() {
+  if (cmn_.IsReplay()) {
+    Obj(place_.exit_gate()).SetInput(false);
+    return;
+  }
+  level_.achievements.PauseAchiev(true);
+  level_.achievements.EndTimePassing(name());
+  if (!record().is_hint && state().nohintho.insert(win_event_.name()).second) {
+    level_.achievements.CheckAchiev(AchievementGroup::kHo);
+  }
+  state().playedhops.insert(win_event_.name());
+}
+
+void HiddenObjectScene::BeginStage(int stage) { level_.panels.TaskPanelSetNewTask(Tasks(stage)); }
+
+void HiddenObjectScene::ItemFound(const std::string& task) {
+  const std::string sprite = Name("spr_{}_{}", short_name(), task);
+  Obj(sprite + "_shadow").IfPresent().Delete();
+  level_.ho.HoTaskFind(sprite, task);
+}
+
+TaskList HiddenObjectScene::SimpleTasks(const std::vector<std::string>& tasks) const {
+  TaskList list;
+  for (const std::string& task : tasks) {
+    const bool marked = std::ranges::count(setup_.marked, task) > 0;
+    list.push_back({task, 1, marked, {{Name("spr_{}_{}", short_name(), task)}}});
+  }
+  return list;
+}
+
+void HiddenObjectScene::ShowHintButton(bool shown) const {
+  level_.widgets.WidgetSetInput(InterfaceWidget::kBtnHint, shown);
+  level_.widgets.WidgetSetVisible(InterfaceWidget::kBtnHint, shown, /*fade=*/true);
+}
+
+}  // namespace wh

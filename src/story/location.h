@@ -1,0 +1,57 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "story/place.h"
+
+namespace wh {
+
+// One painted screen of a chapter, with its zones. A subclass declares what can happen there;
+// the ambience, the first visit, the collectable's morph and the idle loops are done here.
+class Location : public Room {
+ public:
+  Location(Level& level, std::string chapter, std::string name);
+
+  void Init() final;
+  void PreOpen() final;
+  void Open() final;
+  void PreClose() final { cmn().Run(on_pre_close_); }
+  void Close() final { cmn().Run(on_close_); }
+
+ protected:
+  virtual void Declare() = 0;
+
+  // The location's own view.
+  Place& here() { return places_.front(); }
+  Cmn& cmn() { return here().cmn(); }
+  // "zz_<name>", behind the gate "gzz_<location>_<name>".
+  Place& AddZone(const std::string& name);
+
+  // "opn_<location>", performed on the first arrival: it opens the room on the map and makes the
+  // remark "<location>_open". Given an animation, input is locked from the black screen on.
+  PlainEvent& FirstVisit() { return *first_visit_; }
+  // The collectable that morphs here until it is found.
+  void HoldsCollectable(int number) { collectable_ = number; }
+  // Runs over and over from the first arrival on.
+  void Idle(auto&&... steps) { idle_.push_back(steps::Fork({steps::Forever(InOrder(steps...))})); }
+  // "goto_<target>", the release on a room gate that sounds the first time through.
+  void FirstTripSounds(const std::string& target, const std::string& file);
+
+  // Around the black screen of each visit. Each adds to what is there.
+  void OnPreOpen(auto&&... steps) { on_pre_open_.push_back(steps::Meanwhile(steps...)); }
+  void OnOpen(auto&&... steps) { on_open_.push_back(steps::Meanwhile(steps...)); }
+  void OnPreClose(auto&&... steps) { on_pre_close_.push_back(steps::Meanwhile(steps...)); }
+  void OnClose(auto&&... steps) { on_close_.push_back(steps::Meanwhile(steps...)); }
+
+ private:
+  void Morph() const;
+
+  std::string chapter_;
+  std::deque<Place> places_;
+  PlainEvent* first_visit_ = nullptr;
+  int collectable_ = 0;
+  Steps idle_, on_pre_open_, on_open_, on_pre_close_, on_close_;
+};
+
+}  // namespace wh

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+
+#include "story/puzzle.h"
+#include "story/scene_snapshot.h"
+
+namespace wh {
+
+// A puzzle that has a room to itself, behind a gate of a location, and that the extras can replay.
+class MiniGame : public Room {
+ public:
+  struct Setup {
+    std::string chapter;   // "level1"
+    std::string name;      // "mg_backsupply"
+    std::string location;  // "rm_cafe"
+    Puzzle& (*make_puzzle)(Place&) = nullptr;
+  };
+
+  template <typename T>
+  static Puzzle& Make(Place& place) {
+    return Puzzle::Add<T>(place);
+  }
+
+  MiniGame(Level& level, Setup setup);
+
+  void Init() override;
+  void PreOpen() override;
+  void Open() override;
+  void PreClose() override;
+
+ private:
+  Setup setup_;
+  Place place_;
+  Puzzle* puzzle_ = nullptr;
+  SceneSnapshot snapshot_;
+};
+
+}  // namespace wh

@@ -1,0 +1,130 @@
+#include "story/place.h"
+
+#include <algorithm>
+
+#include "game/core/event_queue.h"
+#include "game/core/object_names.h"
+#include "game/core/zones.h"
+#include "game/mechanics/gates.h"
+#include "game/mechanics/items.h"
+
+namespace wh {
+
+using namespace steps;
+
+Place::Place(Level& level, Address address)
+    : address_(std::move(address)),
+      cmn_(level, address_.chapter, kind() == Kind::kZone ? location() : id()) {}
+
+std::string Place::name() const { return GetObjectName(id()); }
+
+std::string Place::gate() const {
+  switch (kind()) {
+    case Kind::kView: return {};
+    case Kind::kCloseUp: return "inv_" + GetObjectName(name());
+    default: return Name("g{}_{}_{}", GetObjectPrefix(id()), GetObjectName(location()), name());
+  }
+}
+
+std::string Place::exit_gate() const {
+  return Name("grm_{}_{}", name(), GetObjectName(location()));
+}
+
+Place& Place::FreeStanding() {
+  free_standing_ = true;
+  return *this;
+}
+
+Step Place::Open(std::optional<Vec2> from) {
+  return [this, from] {
+    cmn_.level.zones.GotoSubRoom(id(), {.pos_beg = from, .free_zz = free_standing_});
+  };
+}
+
+Step Place::BindGate() {
+  return [this] {
+    Gates& gates = cmn_.level.gates;
+    const std::string token = GetObjectName(gate());
+    cmn_.Obj(gate())
+        .On(Trigger::kPress, [&gates, token] { gates.GotoSubRoomMDown(token); })
+        .On(Trigger::kRelease,
+            [&gates, token, this] { gates.GotoSubRoomMUp(token, id(), {}, free_standing_); });
+  };
+}
+
+void Place::Finish() {
+  for (const auto& event : events_) event->Finish();
+  if (kind() == Kind::kZone) DefineZone();
+  if (kind() != Kind::kCloseUp) RemoveGateWhenEmpty();
+}
+
+void Place::ForgetProgress() {
+  for (const auto& event : events_) cmn_.level.state.played().records[event->name()] = {};
+}
+
+void Place::AddHook(Steps Hooks::*hook, Steps steps) {
+  (hooks_.*hook).push_back(Fork(std::move(steps)));
+}
+
+void Place::DefineZone() {
+  const auto run = [this](const Steps& hook) { return [this, &hook] { cmn_.Run(hook); }; };
+  cmn_.level.zones.Define(id()) = {run(hooks_.pre_open), run(hooks_.open), run(hooks_.pre_close),
+                                   run(hooks_.close)};
+}
+
+// Every one of the events makes the test, so whichever comes last, live or in a replay, does it.
+void Place::RemoveGateWhenEmpty() {
+  const Callback remove = [this] { cmn_.Run(If(AllDone(emptied_by_), {Delete(gate())})); };
+  for (const std::string& event : emptied_by_) {
+    cmn_.level.queue.AddSubscriber(event, remove, location());
+    cmn_.level.queue.AddSubscriber(event + "_end", remove, location());
+  }
+}
+
+void Place::Bind(const std::string& handler, Callback run) {
+  cmn_.level.engine.handlers().Bind(Name("{}.{}", address_.module, handler), [run] { run(); });
+}
+
+HintRecord Place::Hint(HintRecord::Type type) const {
+  return {.type = type,
+          .room = kind() == Kind::kCloseUp ? kComplexItemRoom : location(),
+          .zz = kind() == Kind::kView ? "" : id(),
+          .zz_gate = gate()};
+}
+
+bool Place::IsDroppedOn(const std::string& item, const std::string& target) const {
+  if (kind() == Kind::kCloseUp) return cmn_.level.items.ObjIntersectCheck(item, target);
+  return IsDroppedInRoomOn(item, target);
+}
+
+bool Place::IsDroppedInRoomOn(const std::string& item, const std::string& target) const {
+  return cmn_.level.items.ApplyObj(item, target);
+}
+
+bool Place::OpenIfDroppedOnGate(const std::string& item) {
+  if (kind() != Kind::kZone || !IsDroppedOn(item, gate())) return false;
+  cmn_.Run(Open());
+  return true;
+}
+
+bool Place::IsEmptiedBy(const std::string& event) const {
+  return std::ranges::count(emptied_by_, event) > 0 && AllDone(emptied_by_).Holds(cmn_);
+}
+
+// A complex item leaves the bar before its last thing flies in, so that this takes its slot.
+Step Place::BeforeTaking(const std::string& event) {
+  return [this, event] {
+    if (kind() == Kind::kCloseUp && IsEmptiedBy(event)) cmn_.Run(RemoveItem(GetObjectName(name())));
+  };
+}
+
+Step Place::LeaveIfEmptiedBy(const std::string& event) {
+  return [this, event] {
+    if (!IsEmptiedBy(event)) return;
+    if (kind() == Kind::kZone) cmn_.Run(CloseZone());
+    if (kind() == Kind::kCloseUp) cmn_.Run(CloseComplexItem());
+    if (kind() == Kind::kScene) cmn_.Run(GotoRoom(location()));
+  };
+}
+
+}  // namespace wh

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/module.h"
+#include "story/story_event.h"
+
+namespace wh {
+
+inline constexpr char kSceneMusic[] = "assets/levels/common/audio/aud_ho_1_mus";
+
+// Somewhere that story events happen: a location's own view, one of its zones, a scene or game
+// behind a gate, or a complex item's close-up. It knows what its objects are called, how the hint
+// gets there and what a drop must hit, so a declaration only says what is special.
+class Place {
+ public:
+  enum class Kind { kView, kZone, kScene, kCloseUp };
+
+  struct Address {
+    Kind kind = Kind::kView;
+    std::string chapter;   // "level1"
+    std::string module;    // whose handlers they are: "rm_cafe", "mg_backsupply", "inventory1"
+    std::string location;  // "rm_cafe"; empty for a close-up
+    std::string id;        // "rm_cafe", "zz_table", "mg_backsupply", "inv_complex_radio"
+  };
+
+  Place(Level& level, Address address);
+
+  Cmn& cmn() { return cmn_; }
+  Kind kind() const { return address_.kind; }
+  const std::string& id() const { return address_.id; }
+  const std::string& location() const { return address_.location; }
+  // As it stands in its objects' names: "cafe", "table", "complex_radio".
+  std::string name() const;
+  // The object that leads in: "gzz_cafe_table", "gmg_cafe_backsupply", "inv_radio".
+  std::string gate() const;
+  // A scene's or game's way out: "grm_backsupply_cafe".
+  std::string exit_gate() const;
+
+  PickupEvent& Pickup(const std::string& thing) { return Add<PickupEvent>(thing); }
+  UseEvent& Use(const std::string& item) { return Add<UseEvent>(item); }
+  ClickEvent& Click(const std::string& name) { return Add<ClickEvent>(name); }
+  WinEvent& Win(const std::string& name) { return Add<WinEvent>(name); }
+  PlainEvent& Event(const std::string& event) { return Add<PlainEvent>(event); }
+
+  // A handler for scene data that runs the steps: "<module>.<handler>".
+  void Handler(const std::string& handler, auto&&... steps) {
+    Bind(handler, [this, all = InOrder(steps...)] { cmn_.Run(all); });
+  }
+  // "touch_<thing>": a remark on something that needs an item first, with input locked.
+  void Touch(const std::string& thing, auto&&... steps) {
+    Handler("touch_" + thing, steps::Locked(steps...));
+  }
+
+  // When the last of these events is done there is nothing left here: the player leaves, and the
+  // gate goes, or the complex item.
+  void EmptiedBy(const auto&... events) { emptied_by_ = steps::Names(events...); }
+
+  // The zone is framed by the free-standing frame.
+  Place& FreeStanding();
+  // A zone's hooks, around its growing and its shrinking. Each adds to what is there.
+  void OnPreOpen(auto&&... steps) { AddHook(&Hooks::pre_open, InOrder(steps...)); }
+  void OnOpen(auto&&... steps) { AddHook(&Hooks::open, InOrder(steps...)); }
+  void OnPreClose(auto&&... steps) { AddHook(&Hooks::pre_close, InOrder(steps...)); }
+  void OnClose(auto&&... steps) { AddHook(&Hooks::close, InOrder(steps...)); }
+  // Opens the zone, as a click on its gate does.
+  Step Open(std::optional<Vec2> from = {});
+  // Gives its handlers to a zone's gate that the scene left unbound.
+  Step BindGate();
+
+  // Completes the declarations. The owner calls it once, after the last.
+  void Finish();
+  void RunPreClose() { cmn_.Run(hooks_.pre_close); }
+  // Gives each of its events a fresh record, for a replay.
+  void ForgetProgress();
+
+  // For the events.
+  void Bind(const std::string& handler, Callback run);
+  HintRecord Hint(HintRecord::Type type) const;
+  bool IsDroppedOn(const std::string& item, const std::string& target) const;
+  bool IsDroppedInRoomOn(const std::string& item, const std::string& target) const;
+  bool OpenIfDroppedOnGate(const std::string& item);
+  Step BeforeTaking(const std::string& event);
+  Step LeaveIfEmptiedBy(const std::string& event);
+
+ private:
+  struct Hooks {
+    Steps pre_open, open, pre_close, close;
+  };
+
+  template <typename Event>
+  Event& Add(const std::string& name) {
+    return static_cast<Event&>(*events_.emplace_back(std::make_unique<Event>(*this, name)));
+  }
+  void AddHook(Steps Hooks::*hook, Steps steps);
+  void DefineZone();
+  void RemoveGateWhenEmpty();
+  bool IsEmptiedBy(const std::string& event) const;
+
+  Address address_;
+  Cmn cmn_;
+  std::vector<std::unique_ptr<StoryEvent>> events_;
+  std::vector<std::string> emptied_by_;
+  bool free_standing_ = false;
+  Hooks hooks_;
+};
+
+}  // namespace wh

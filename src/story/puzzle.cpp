@@ -1,0 +1,116 @@
+#include "story/puzzle.h"
+
+#include <algorithm>
+
+#include "game/interface/extras/extras_facade.h"
+#include "game/interface/extras/result_window.h"
+#include "game/interface/focus_fade.h"
+#include "game/interface/interface.h"
+#include "game/mechanics/achievements.h"
+#include "game/mechanics/cursor_kinds.h"
+
+namespace wh {
+
+using namespace steps;
+
+Puzzle::Puzzle(Place& place, const std::string& name, Frame frame)
+    : Module(place.cmn().level, name),
+      place_(place),
+      cmn_(place.cmn()),
+      win_(place.Win(name)),
+      frame_(frame) {}
+
+ProgressRecord& Puzzle::record() const { return state().played().records[win_.name()]; }
+
+void Puzzle::PlayableWhen(Condition ready) {
+  place_.OnPreOpen([this] { Prepare(); });
+  place_.OnOpen(If(ready, {Begin()}));
+  place_.OnPreClose([this] { Leave(); });
+}
+
+Step Puzzle::Begin() {
+  return [this] {
+    if (IsSettled()) return;
+    ShowButtons();
+    cmn_.Run(CheckWin());
+    if (!winning_) Begun();
+  };
+}
+
+void Puzzle::Prepare() {
+  if (!IsSettled()) Draw();
+}
+
+void Puzzle::Leave() { HideButtons(); }
+
+void Puzzle::Restart() {
+  winning_ = false;
+  PrepareReplay();
+}
+
+void Puzzle::ShowButtons() {
+  if (frame_ == Frame::kNone || std::exchange(buttons_shown_, true)) return;
+  level_.minigames.Register(place_.id(), *this);
+  if (!cmn_.IsReplay()) return level_.minigames.MiniGameShow(name());
+  record().start = true;
+  level_.interface.ButtonInfoShow();
+  level_.interface.ButtonResetShow();
+}
+
+void Puzzle::HideButtons() {
+  if (!std::exchange(buttons_shown_, false)) return;
+  if (!cmn_.IsReplay()) return level_.minigames.MiniGameHide(name());
+  level_.interface.ButtonInfoHide();
+  level_.interface.ButtonResetHide();
+}
+
+Step Puzzle::CheckWin() {
+  return [this] {
+    if (IsSettled()) return;
+    if (!IsSolved()) return cmn_.Run(Unlock());
+    BeginWin();
+    cmn_.Run(Lock(), Finale(), Unlock(), [this] { EndWin(); });
+  };
+}
+
+void Puzzle::BeginWin() {
+  winning_ = true;
+  HideButtons();
+  if (cmn_.IsReplay()) {
+    if (auto* window = level_.Find<ResultWindow>()) window->StopTimer();
+    return;
+  }
+  level_.achievements.PauseAchiev(true);
+  if (IsMiniGame()) level_.achievements.EndTimePassing(place_.id());
+}
+
+void Puzzle::EndWin() {
+  if (cmn_.IsReplay()) {
+    cmn_.SetEventDone(win_.name());
+    level_.extras.ShowStarsWindow();
+    return;
+  }
+  if (frame_ == Frame::kButtons && !record().skip &&
+      state().noskipgames.insert(win_.name()).second) {
+    level_.achievements.CheckAchiev(AchievementGroup::kMg);
+  }
+  if (IsMiniGame()) state().playedgames.insert(win_.name());
+  cmn_.Run(win_.Perform());
+  level_.achievements.PauseAchiev(false);
+}
+
+void Puzzle::Hover(const std::string& highlight, bool on) const {
+  level_.cursors.ShowCursor(on ? CURSOR_HAND : CURSOR_DEFAULT);
+  FadeFocus(Obj(highlight), on);
+}
+
+std::optional<std::vector<int>> CheckedList(const Layout& layout, std::string_view key, size_t size,
+                                            int low, int high) {
+  const auto found = layout.find(key);
+  if (found == layout.end() || found->second.size() != size) return std::nullopt;
+  const auto in_range = [=](int value) { return value >= low && value <= high; };
+  if (!std::ranges::all_of(found->second, in_range)) return std::nullopt;
+  return found->second;
+}
+
+}  // namespace wh

@@ -1,0 +1,128 @@
+#include "levels/chapter_test.h"
+
+#include <algorithm>
+
+#include "engine/services/profiles.h"
+#include "game/core/level_loader.h"
+#include "game/core/rooms.h"
+#include "game/interface/interface.h"
+#include "levels/catalogue.h"
+
+namespace wh {
+namespace {
+
+// Goes straight on into the chapter, as the main menu's play button would.
+class StraightIn : public LevelModule {
+ public:
+  StraightIn(Level& level, std::string chapter)
+      : LevelModule(level, kMenuLevel), chapter_(std::move(chapter)) {}
+
+  void Start(const std::string& param) override {
+    if (param.empty() && engine().profiles().status() == Profiles::Status::kReady) {
+      level_.loader.LevelSwitch(chapter_);
+    }
+  }
+
+ private:
+  std::string chapter_;
+};
+
+}  // namespace
+
+ChapterTest::ChapterTest(std::string chapter, FillOrder fill_order) : chapter_(std::move(chapter)) {
+  catalogue_ = GameCatalogue();
+  catalogue_->Add<StraightIn>(LevelPath(kMenuLevel), chapter_);
+  fill_order(tables_);
+  profile_.played().common.chapter = chapter_;
+  profile_.lvl1_tutor_skip = true;
+  for (const std::string& event : tables_.progress_names) {
+    if (event.starts_with("tutor_")) MarkDone({event});
+  }
+}
+
+void ChapterTest::SkipTo(std::string_view event) {
+  const auto& order = tables_.progress_names;
+  const auto next = std::ranges::find(order, event);
+  ASSERT_NE(next, order.end()) << event;
+  MarkDone({order.begin(), next});
+}
+
+void ChapterTest::MarkDone(const std::vector<std::string>& events, bool done) {
+  for (const std::string& event : events) profile_.played().records[event].done = done;
+}
+
+void ChapterTest::StartIn(const std::string& room) {
+  profile_.played().common.currentroom = room;
+  Launch();
+  Profiles& profiles = engine().profiles();
+  ASSERT_TRUE(profiles.Add("Tester") && profiles.Select("Tester"));
+  ASSERT_TRUE(profiles.Save(ToJson(profile_)));
+  Kill();
+  Continue();
+}
+
+void ChapterTest::Resume() {
+  Close();
+  Continue();
+}
+
+void ChapterTest::Continue() {
+  Launch();
+  Settle();
+}
+
+void ChapterTest::Play(const std::vector<std::string>& events) {
+  for (const std::string& event : events) {
+    SCOPED_TRACE(event);
+    GoToPlaceOf(event);
+    const HintRecord hint = level().game.hint.at(event);
+    if (hint.type == HintRecord::Type::kUse) {
+      Apply(hint.inv_obj, hint.use_place);
+    } else {
+      Click(hint.type == HintRecord::Type::kGet ? hint.get_obj : hint.use_place);
+      Settle();
+    }
+    ASSERT_TRUE(IsDone(event));
+  }
+}
+
+void ChapterTest::GoToPlaceOf(const std::string& event) {
+  const HintRecord hint = level().game.hint.at(event);
+  const std::string close_up = level().interface.GetCurrentComplexInv();
+  if (!hint.zz.empty() &&
+      (hint.zz == status().zone || hint.zz == status().room || hint.zz == close_up)) {
+    return;
+  }
+  if (!close_up.empty()) Do("click btn_int_complex_inv_impl_close\nsettle");
+  if (!status().zone.empty()) CloseZone();
+  if (hint.room == kComplexItemRoom) {
+    ScrollTo(hint.zz_gate);
+  } else if (hint.room != status().room) {
+    level().rooms.GotoRoom(hint.room);
+    Settle();
+  }
+  if (hint.zz.empty()) return;
+  // Taps are ignored for a moment after a zone has closed.
+  Do(Name("wait 0.6\nclick {}\nsettle", hint.zz_gate));
+}
+
+void ChapterTest::Apply(const std::string& item, std::string_view target) {
+  ScrollTo(item);
+  Drag(item, target);
+  Settle();
+}
+
+void ChapterTest::CloseZone() { Do("wait 0.6\nclick obj_int_frame_subroom_button\nsettle"); }
+
+void ChapterTest::ScrollTo(const std::string& item) {
+  level().interface.InventoryShowObject(item);
+  Wait(0.7);
+}
+
+bool ChapterTest::IsDone(const std::string& event) { return state().played().records[event].done; }
+
+bool ChapterTest::Holds(std::string_view item) {
+  return std::ranges::count(status().inventory, item) > 0;
+}
+
+}  // namespace wh

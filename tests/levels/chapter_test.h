@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/level.h"
+#include "support/game_test.h"
+
+namespace wh {
+
+// A chapter of the real game, entered in mid-story and played by pointer input.
+class ChapterTest : public GameTest {
+ protected:
+  using FillOrder = void (*)(ChapterTables&);
+
+  ChapterTest(std::string chapter, FillOrder fill_order);
+
+  // Marks every event before `event` in the story's order done in `profile_`.
+  void SkipTo(std::string_view event);
+  void MarkDone(const std::vector<std::string>& events, bool done = true);
+  // Makes a profile of `profile_`, continues it in `room`, and settles.
+  void StartIn(const std::string& room);
+  // Closes the game and continues from what was saved.
+  void Resume();
+
+  // Performs events as their hint records say: goes to the room by the map's way, opens the zone
+  // or close-up, clicks or drags, and expects the event to be done afterwards.
+  void Play(const std::vector<std::string>& events);
+  // The first half of that alone.
+  void GoToPlaceOf(const std::string& event);
+  // Drags an inventory item, scrolling the bar to it first, and settles.
+  void Apply(const std::string& item, std::string_view target);
+  void CloseZone();
+
+  bool IsDone(const std::string& event);
+  bool Holds(std::string_view item);
+  Level& level() { return *app().level(); }
+  SavedState& state() { return app().state(); }
+
+  // Its tutorials count as seen, unless a test says otherwise.
+  SavedState profile_;
+
+ private:
+  void Continue();
+  void ScrollTo(const std::string& item);
+
+  std::string chapter_;
+  ChapterTables tables_;
+};
+
+}  // namespace wh
