@@ -29,17 +29,17 @@ class FlowerCounter : public Widget {
   void GotoSecretroom();
 
  private:
-  void WideScreenUpdate() override;
-  void Fly(const Object& flower);
+  void Fly(const Object& flower, int worth);
   void AwardAchievements() const;
   void InviteToSecretRoom() const;
 
   void SetBonus();
   void CountTotal();
   void Roll();
-  void StepColumn(int column, Callback done) const;
+  void StepColumn(int column, int direction, Callback done) const;
 
   void ShowAnim() const;
+  void SlideTo(double x) const;
   void WaitAnim();
 
   bool show_bonus_ = false;

@@ -54,7 +54,7 @@ class Toasts : public Widget {
   void ShowAnim(int panel);
   void StartStay(int panel);
   void HideAnim(int panel);
-  void WideScreenUpdate() override;
+  void Visit(const std::string& room) const;
 
   std::deque<std::string> stack_name_;
   std::array<std::string, kPanels> shown_;  // empty for a free panel

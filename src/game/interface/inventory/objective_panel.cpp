@@ -39,6 +39,7 @@ void ObjectivePanel::ShowAnim(Callback done) {
 }
 
 void ObjectivePanel::HideAnim() {
+  if (!is_shown_) return;
   level_.audio.PlayCommon("aud_game_help_dissappears");
   Obj(kPanel).MoveTo({}, kSlideTime, kEaseIn, [this] {
     is_shown_ = false;

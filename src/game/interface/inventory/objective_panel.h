@@ -13,12 +13,12 @@ class ObjectivePanel : public Widget {
 
   // `done` runs when the panel has slid in. While it is out, the call and its `done` are ignored.
   void ShowAnim(Callback done = {});
+  void HideAnim();
   // Parks the panel just beyond the screen's edge.
   void CheckScreen() const;
 
  private:
   void WideScreenUpdate() override { CheckScreen(); }
-  void HideAnim();
 
   bool is_shown_ = false;
 };

@@ -32,7 +32,6 @@ class ChapterMap : public Widget {
 
  private:
   MapRoom& Record(std::string_view room) const;
-  void AnswerWith(std::string_view room, const char* remark);
 
   void DrawObjective() const;
   void DrawMarker() const;
@@ -45,6 +44,7 @@ class ChapterMap : public Widget {
   void ClkMapRoom(const std::string& room);
   void MouseEnterMapIcon(const std::string& room);
   void ReleaseRoom();
+  void Highlight(const std::string& room, bool lit) const;
   void ShowGlobalTask(bool entered) const;
 
   bool is_in_map_ = false;
