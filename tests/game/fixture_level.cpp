@@ -110,15 +110,6 @@ class Shed : public FixtureRoom {
   }
 };
 
-class Inventory : public Module {
- public:
-  explicit Inventory(Level& level) : Module(level, "inventory") {}
-
-  void Init() override {
-    Bind("use_gem", [this] { level_.texts.WrongApply(); });
-  }
-};
-
 }  // namespace
 
 class FixtureLevelTest::FixtureChapter : public Chapter {
@@ -161,7 +152,7 @@ FixtureLevelTest::FixtureLevelTest() {
   catalogue.Add<Room>(RoomPath(kMenuLevel, "rm_intro"), "rm_intro");
   catalogue.Add<FixtureMenuRoom>(RoomPath(kMenuLevel, "rm_menu"));
   catalogue.Add<FixtureChapter>(LevelPath(kFixtureLevel), this);
-  catalogue.Add<Inventory>("assets/levels/fixture/mod_inventory");
+  catalogue.Add<Module>("assets/levels/fixture/mod_inventory", "inventory");
   catalogue.Add<Yard>(RoomPath(kFixtureLevel, "rm_yard"));
   catalogue.Add<Shed>(RoomPath(kFixtureLevel, "rm_shed"));
   catalogue.Add<InitHooks>(RoomPath(kFixtureLevel, kHooksRoom), this);
