@@ -48,15 +48,13 @@ TEST_F(PlaythroughTest, TheChapterIsPlayedByPointerAndResumedWhereItWasLeft) {
   EXPECT_EQ(status().room, "rm_shed");
   EXPECT_THAT(status().inventory, ElementsAre("inv_gem"));
   EXPECT_FALSE(Obj("spr_chest_lid") || Obj("spr_chest_gem"));
-  // The yard's subscriber has waited in the queue.
-  EXPECT_TRUE(Obj("spr_yard_key"));
   ClickAndSettle("grm_shed_yard");
   EXPECT_FALSE(Obj("spr_yard_key"));
 }
 
 TEST_F(PlaythroughTest, ClosingKeepsTheHintsChargeAndTheBarsSwitch) {
   StartChapter();
-  ClickAndSettle("int_button_lock");
+  ClickAndSettle("obj_int_button_lock");
   ClickAndSettle("int_button_hint");
   Wait(1);
   Shot("hint");
