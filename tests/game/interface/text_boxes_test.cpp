@@ -1,0 +1,133 @@
+#include <gmock/gmock.h>
+
+#include "engine/services/settings.h"
+#include "game/fixture_level.h"
+#include "game/interface/interface.h"
+#include "game/interface/messages.h"
+#include "game/interface/text/tutorial_box.h"
+
+namespace wh {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TextBoxTest : public FixtureLevelTest {
+ protected:
+  void SetUp() override {
+    AddStrings({{"tip", "A tip about {0}"}});
+    AddEvents({"tutor_6", "tutor_7"});
+    StartChapter();
+  }
+
+  Interface& interface() { return level().interface; }
+};
+
+TEST_F(TextBoxTest, ATooltipThatIsCancelledInTimeNeverShows) {
+  interface().PopupShow("tip", {"keys"});
+  Wait(0.3);
+  interface().PopupHide();
+  Wait(1);
+  EXPECT_FALSE(Obj("int_popup").visible());
+}
+
+TEST_F(TextBoxTest, ATooltipKeepsClearOfThePointerAndOnTheScreen) {
+  engine().settings().SetWideScreen(false);
+  const Vec2 text = Obj("txt_int_popup").SetText("tip", {"keys"}).DrawnSize();
+  const Vec2 half = (text + Vec2{30, 16}) * 0.5;
+  const std::pair<Vec2, Vec2> cases[] = {
+      {{300, 400}, {300, 370 - half.y}},
+      {{10, 400}, {half.x + 20, 370 - half.y}},
+      {{1015, 400}, {1004 - half.x, 370 - half.y}},
+      {{60, 20}, {112 + half.x, 50 + half.y}},
+      {{600, 20}, {580 - half.x, 50 + half.y}},
+  };
+  for (const auto& [pointer, expected] : cases) {
+    Do(Name("move {} {}", pointer.x, pointer.y));
+    interface().PopupShow("tip", {"keys"});
+    Wait(0.7);
+    EXPECT_NEAR((Obj("int_popup").pos() - expected).Length(), 0, 0.01)
+        << pointer.x << " " << pointer.y;
+  }
+  EXPECT_EQ(Obj("txt_int_popup").ShownText(), "A tip about keys");
+  Wait(3);
+  EXPECT_TRUE(Obj("int_popup").visible());
+}
+
+TEST_F(TextBoxTest, PlaceNamesStandAboveTheBarAndShareTheFirstOnesTime) {
+  interface().PopupShow("pop_yard");
+  Wait(1.5);
+  Shot("tooltip");
+  EXPECT_EQ(Obj("int_popup").x(), 512);
+  interface().PopupShow("pop_shed");
+  Wait(0.7);
+  EXPECT_EQ(Obj("txt_int_popup").text(), "pop_shed");
+  EXPECT_TRUE(Obj("int_popup").visible());
+  Wait(0.5);
+  EXPECT_FALSE(Obj("int_popup").visible());
+}
+
+TEST_F(TextBoxTest, AClickAnywhereClosesTheTextDialogAndNothingElse) {
+  interface().DialogShow("str_tutor_13");
+  Wait(0.4);
+  Shot("text_dialog");
+  Click("300 475");
+  Wait(0.4);
+  EXPECT_FALSE(Obj("int_dialog").visible());
+  EXPECT_TRUE(CanClick("spr_yard_key"));
+  EXPECT_THAT(status().inventory, IsEmpty());
+
+  interface().DialogShow("str_tutor_13");
+  interface().ButtonInfoHide();
+  Wait(0.4);
+  EXPECT_FALSE(Obj("int_dialog").visible());
+}
+
+TEST_F(TextBoxTest, ATutorialWaitsForTheOneBeforeIt) {
+  interface().TutorialShow("str_tutor_6", true, {512, 450}, {{{0, 180}, 3.14}, {{0, -140}, 0}});
+  interface().TutorialShow("str_tutor_7", true, {600, 420}, {{{280, 180}, -2.6}});
+  Wait(0.5);
+  EXPECT_EQ(Obj("txt_int_tutorial").text(), "str_tutor_6");
+  EXPECT_FALSE(CanClick("spr_yard_key"));
+
+  Until("obj_int_tutorial_buttons_left");
+  EXPECT_EQ(Obj("txt_int_tutorial").text(), "str_tutor_7");
+  EXPECT_EQ(Obj("int_tutorial_impl").pos(), Vec2(600, 420));
+  EXPECT_TRUE(Obj("spr_int_tutorial_arrow_1").Exists());
+  EXPECT_FALSE(Obj("spr_int_tutorial_arrow_2").Exists());
+  EXPECT_FALSE(CanClick("spr_yard_key"));
+
+  interface().TutorialHide();
+  Wait(0.4);
+  EXPECT_TRUE(CanClick("spr_yard_key"));
+  EXPECT_FALSE(Obj("spr_int_tutorial_arrow_1").Exists());
+}
+
+TEST_F(TextBoxTest, TheTutorialsButtonsAnswerOnlyWhileItIsFullyShown) {
+  std::vector<std::string> answers;
+  const Subscription listening = engine().bus().Subscribe<Event_Tutorial_Click>(
+      [&](const Event_Tutorial_Click& click) { answers.push_back(click.button_id); });
+  TutorialBox& box = *level().Find<TutorialBox>();
+
+  interface().TutorialShow("str_tutor_enable", true);
+  EXPECT_FALSE(box.GetTutorialActive());
+  Until("obj_int_tutorial_buttons_center");
+  Shot("tutorial_question");
+  Click("obj_int_tutorial_buttons_center");
+
+  box.UseOkAndSkip();
+  interface().TutorialShow("str_tutor_4", true, {512, 500},
+                           {{{0, -140}, -0.27}, {{-250, 160}, 2.7}});
+  Until("obj_int_tutorial_buttons_left");
+  Shot("tutorial");
+  EXPECT_FALSE(CanClick("obj_int_tutorial_buttons_center"));
+  Click("obj_int_tutorial_buttons_left");
+
+  interface().TutorialShow("str_tutor_9", false);
+  Until("obj_int_tutorial_transpanent");
+  Click("100 100");
+  EXPECT_THAT(answers, ElementsAre("some", "ok", "empty"));
+}
+
+}  // namespace
+}  // namespace wh
