@@ -1,5 +1,7 @@
 #include "engine/base/bus.h"
+#include "game/core/rooms.h"
 #include "game/interface/messages.h"
+#include "game/mechanics/event_flags.h"
 #include "game/interface/panels/panel_control.h"
 #include "game/mechanics/hidden_objects.h"
 #include "game/panels/attic.h"
@@ -204,6 +206,22 @@ TEST_F(WordSceneTest, TheWinDialogTakesOnePressAndOnlyWhenItHasGrown) {
   Settle();
   EXPECT_EQ(closings, 1);
   EXPECT_EQ(status().room, "rm_yard");
+}
+
+TEST_F(WordSceneTest, AReplayEndsInTheResultWindowAndGivesNoReward) {
+  plan_.word_stages = {Words({"key"})};
+  profile_.played().common.currentroom = "rm_yard";
+  StartChapter();
+  state().currentprogress = Track::kSecret;
+  level().flags.SetCurrentProgress(Track::kSecret);
+  level().rooms.GotoRoom("ho_attic", true);
+  WaitForPanel();
+  Find({"key"});
+  Wait(1);
+  EXPECT_TRUE(Obj("int_dialog_secretroom").TakesInput());
+  EXPECT_FALSE(CanClick("obj_int_dialog_ho_button"));
+  EXPECT_TRUE(record().done);
+  EXPECT_FALSE(state().track(Track::kStd).records["win_attic"].done);
 }
 
 TEST_F(WordSceneTest, TheDeveloperSkipMarksTheScenesEventsAndReachesItsOwnEnding) {
