@@ -1,0 +1,95 @@
+#include "game/mechanics/tutorials.h"
+#include "game/fixture_level.h"
+#include "game/interface/text/tutorial_box.h"
+#include "game/mechanics/achievements.h"
+#include "game/mechanics/event_flags.h"
+
+namespace wh {
+namespace {
+
+class TutorialsTest : public FixtureLevelTest {
+ protected:
+  void StartWith(std::vector<std::string> tutorials) {
+    AddEvents(tutorials);
+    StartChapter();
+    level().tutorials.TutorialShow(tutorials.front());
+  }
+  void Answer(std::string_view side) {
+    const std::string button = Name("obj_int_tutorial_buttons_{}", side);
+    Until(button);
+    Click(button);
+    Wait(1);
+  }
+  // The key of the box's text; empty without a box.
+  std::string Shown() {
+    return level().Find<TutorialBox>()->IsActive() ? Obj("txt_int_tutorial").text() : "";
+  }
+  bool IsDone(std::string_view event) { return level().flags.IsEventDone(event); }
+};
+
+TEST_F(TutorialsTest, YesLeadsThroughTheFirstLessons) {
+  StartWith({"tutor_enable", "tutor_6", "tutor_7"});
+  for (const char* next : {"str_tutor_6", "str_tutor_7", ""}) {
+    Answer("left");
+    EXPECT_EQ(Shown(), next);
+  }
+  level().tutorials.TutorialShow("tutor_6");
+  EXPECT_EQ(Shown(), "");
+  EXPECT_TRUE(CanClick("spr_yard_key"));
+}
+
+TEST_F(TutorialsTest, SomeKeepsOnlyTheExtras) {
+  StartWith({"tutor_enable", "tutor_6", "tutor_14", "tutor_16"});
+  Answer("center");
+  EXPECT_TRUE(IsDone("tutor_6"));
+  EXPECT_TRUE(IsDone("tutor_16"));
+  EXPECT_FALSE(IsDone("tutor_14"));
+  EXPECT_FALSE(state().lvl1_tutor_skip);
+}
+
+TEST_F(TutorialsTest, SkipEndsThemAll) {
+  StartWith({"tutor_6", "tutor_7", "tutor_17"});
+  Answer("right");
+  EXPECT_EQ(Shown(), "");
+  EXPECT_TRUE(IsDone("tutor_17"));
+  EXPECT_TRUE(state().lvl1_tutor_skip);
+  EXPECT_TRUE(state().bonus_tutors_shown.coll);
+}
+
+TEST_F(TutorialsTest, AModeWithoutTutorialsMarksThemDone) {
+  profile_.gamemode = GameMode::kAdvanced;
+  StartWith({"tutor_6"});
+  EXPECT_EQ(Shown(), "");
+  EXPECT_TRUE(IsDone("tutor_6"));
+}
+
+TEST_F(TutorialsTest, AFollowUpThatCannotBeShownLeavesNoBoxUp) {
+  const std::vector<std::string> tutorials{"tutor_enable", "tutor_13", "tutor_8", "tutor_14"};
+  AddEvents({"tutor_11"});
+  profile_.bonus.front() = true;
+  StartWith(tutorials);
+  for (const std::string& tutorial : tutorials) {
+    level().tutorials.TutorialShow(tutorial);
+    Wait(1);
+    Answer("left");
+    EXPECT_EQ(Shown(), "") << tutorial;
+    EXPECT_TRUE(CanClick("spr_yard_key")) << tutorial;
+  }
+}
+
+TEST_F(TutorialsTest, TheFlowerLessonHandsOverToAWaitingAchievement) {
+  StartWith({"tutor_14", "tutor_11"});
+  level().achievements.CompleteAchiev("collect_1_flower");
+  Wait(1);
+  EXPECT_EQ(Shown(), "str_tutor_14");
+  Answer("left");
+  EXPECT_EQ(Shown(), "str_tutor_11");
+  Wait(6);
+  EXPECT_GT(Obj("spr_int_achiev_1").x(), 0);
+  Answer("left");
+  Wait(6);
+  EXPECT_LT(Obj("spr_int_achiev_1").x(), 0);
+}
+
+}  // namespace
+}  // namespace wh
