@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include "game/core/profile_keeper.h"
 #include "game/dialogs/dialog.h"
@@ -145,8 +146,8 @@ TEST_F(DialogFramework, ClosingTheScreenNoticeGoesOnWithTheStartUpChecksOnce) {
 
 TEST_F(DialogFramework, ARunOfFailedSavesIsReportedOnceAndWaitsForOtherMessages) {
   StartChapter();
-  std::filesystem::remove_all(data_.PathOf("profiles"));
-  data_.Write("profiles", "a file in the folder's place");
+  std::filesystem::remove_all(data_.path());
+  std::ofstream(data_.path()) << "a file in the place of the data folder";
 
   Show("common", "quit");
   level().profile.Save();
