@@ -1,0 +1,227 @@
+#include <cmath>
+
+#include "engine/services/screen.h"
+#include "game/core/rooms.h"
+#include "game/dialogs/dialogs.h"
+#include "game/fixture_level.h"
+#include "game/interface/extras/extras_facade.h"
+#include "game/interface/extras/result_window.h"
+#include "game/interface/extras/toasts.h"
+#include "game/mechanics/achievements.h"
+#include "game/mechanics/tutorials.h"
+
+namespace wh {
+namespace {
+
+// A garden with things to find, which also stands in for the runner of replays.
+class Garden : public Room, public ReplayHooks {
+ public:
+  explicit Garden(Level& level) : Room(level, "rm_garden") {}
+
+  ReplayTime StopChallenge() override { return stopwatch; }
+  void GoToSecretroom_end() override { ++ends; }
+
+  ReplayTime stopwatch;
+  int ends = 0;
+};
+
+class SecretRoom : public Room, public SecretRoomHooks {
+ public:
+  explicit SecretRoom(Level& level) : Room(level, "rm_secretroom") {
+    cur_progress = Track::kSecret;
+  }
+};
+
+class ExtrasWidgetsTest : public FixtureLevelTest {
+ protected:
+  ExtrasWidgetsTest() {
+    AddRoom<Garden>("rm_garden", R"(<obj name="rm_garden">
+      <backdrop pic="assets/interface/guide/screens/town"/>
+      <repeat count="4" pos="450 600" step="80 0">
+        <flower num="$i" worth="$i" room="rm_garden"/>
+      </repeat>
+      <collectable num="12" room="rm_garden" pos="800 600"/>
+    </obj>)");
+    AddRoom("rm_achievements", R"(<obj name="rm_achievements"/>)");
+    profile_.played().common.currentroom = "rm_garden";
+    profile_.lvl1_tutor_skip = true;
+  }
+
+  void HoldFlowers(int count) { profile_.bonus_count = profile_.bonus_count_total = count; }
+  // What the three windows of the counter show.
+  int Counter() {
+    int number = 0;
+    for (int column = 1; column <= 3; ++column) {
+      const long digit = std::lround(-Obj(Name("spr_int_bonus_count_{}", column)).y() / 50);
+      number = number * 10 + static_cast<int>((digit + 10) % 10);
+    }
+    return number;
+  }
+  std::string Title(int panel) { return Obj(Name("txt_int_achiev_{}", panel)).text(); }
+  void Complete(std::string_view name) { level().achievements.CompleteAchiev(name); }
+};
+
+TEST_F(ExtrasWidgetsTest, CounterEndsOnTheCountHoweverPicksOverlap) {
+  HoldFlowers(95);
+  profile_.secretroom.prize_unlocked = {true, true};
+  StartChapter();
+  const std::pair<int, double> picks[] = {{4, 2.1}, {1, 0.1}, {3, 2.1}, {2, 0.5}};
+  for (const auto& [flower, pause] : picks) {
+    Click(Name("spr_bonus_{}", flower));
+    Wait(pause);
+  }
+  Shot("flowers");
+  Wait(3);
+  EXPECT_EQ(Counter(), 105);
+  EXPECT_EQ(state().collect_found["rm_garden"], 4);
+  EXPECT_TRUE(state().achiev["collect_100_flowers"].IsComplete());
+  EXPECT_FALSE(state().achiev["collect_200_flowers"].IsComplete());
+  EXPECT_TRUE(CanClick("spr_int_bonus"));
+  Wait(3);
+  EXPECT_FALSE(CanClick("spr_int_bonus"));
+}
+
+TEST_F(ExtrasWidgetsTest, AFlowerCountsOnceAndNeverInAReplay) {
+  StartChapter();
+  Click("spr_bonus_2");
+  level().extras.GetBonus(2, 2, "rm_garden");
+  state().currentprogress = Track::kSecret;
+  Click("spr_bonus_3");
+  state().currentprogress = Track::kStd;
+  Resume();
+  EXPECT_EQ(state().bonus_count_total, 2);
+  EXPECT_EQ(state().collect_found["rm_garden"], 1);
+  EXPECT_FALSE(Obj("spr_bonus_2").Exists());
+  EXPECT_TRUE(CanClick("spr_bonus_3"));
+}
+
+TEST_F(ExtrasWidgetsTest, ReachingAPortalsCostInvitesThePlayer) {
+  HoldFlowers(32);
+  StartChapter();
+  Click("spr_bonus_2");
+  EXPECT_FALSE(level().dialogs.is_open());
+  Click("spr_bonus_1");
+  EXPECT_TRUE(level().dialogs.is_open());
+  EXPECT_TRUE(state().secretroom.prize_unlocked[0]);
+}
+
+TEST_F(ExtrasWidgetsTest, TheCounterLeadsIntoTheSecretRoom) {
+  AddRoom<SecretRoom>("rm_secretroom", R"(<obj name="rm_secretroom"/>)");
+  StartChapter();
+  Click("spr_bonus_1");
+  Wait(1);
+  Click("spr_int_bonus");
+  Settle();
+  EXPECT_EQ(level().rooms.GetCurrent(), "rm_secretroom");
+  EXPECT_EQ(level().Find<SecretRoom>()->cur_progress, Track::kStd);
+  EXPECT_FALSE(CanClick("int_button_menu"));
+}
+
+TEST_F(ExtrasWidgetsTest, ToastsWaitForAFreePanelAndThePointerHoldsOne) {
+  StartChapter();
+  for (const char* name : {"three_item_ho", "five_item_ho", "ten_item_ho", "three_ho_three_min"}) {
+    Complete(name);
+  }
+  Wait(1);
+  Do("move 0 145");
+  Wait(4.5);
+  EXPECT_EQ(Title(1), "ce_ach_three_item_ho");
+  EXPECT_EQ(Title(2), "ce_ach_three_ho_three_min");
+  EXPECT_EQ(Title(3), "");
+
+  Click("spr_int_achiev_1");
+  Settle();
+  EXPECT_EQ(level().rooms.GetCurrent(), "rm_achievements");
+  EXPECT_EQ(level().rooms.GetCurrentRoom(), "rm_garden");
+}
+
+TEST_F(ExtrasWidgetsTest, TheTwelfthCollectableMakesACollector) {
+  screen_size_ = {1024, 768};
+  for (int num = 1; num < kCollectableCount; ++num) profile_.collectable.push_back({num});
+  StartChapter();
+  Click("spr_bonus_1");
+  Click("obj_col_12");
+  Wait(1.5);
+  Shot("toasts");
+  EXPECT_EQ(Obj("txt_int_achiev_2_collectable").text(), "12/12");
+  EXPECT_EQ(Title(3), "ce_ach_collector");
+  EXPECT_EQ(state().collect_found["rm_garden"], 2);
+}
+
+TEST_F(ExtrasWidgetsTest, TheFirstAchievementStaysBesideItsTutorial) {
+  profile_.lvl1_tutor_skip = false;
+  AddEvents({"tutor_11"});
+  StartChapter();
+  Complete("three_item_ho");
+  Wait(8);
+  Shot("toast_tutorial");
+  EXPECT_EQ(level().tutorials.current, "tutor_11");
+  EXPECT_TRUE(state().bonus_tutors_shown.ach);
+  EXPECT_EQ(Title(1), "ce_ach_three_item_ho");
+}
+
+TEST_F(ExtrasWidgetsTest, EveryToastHasItsPictureAndTextsThatFit) {
+  StartChapter();
+  std::vector<std::string> toasts;
+  for (const auto& [name, record] : state().achiev) toasts.push_back(name);
+  for (int num = 1; num <= kCollectableCount; ++num) toasts.push_back(Name("ce_col_{}", num));
+  for (const std::string& toast : toasts) {
+    level().extras.ShowAchiev(toast);
+    EXPECT_LT(Obj("txt_int_achiev_1").DrawnSize().x, 230) << toast;
+    EXPECT_LT(Obj("txt_int_achiev_1_text").DrawnSize().y, 60) << toast;
+    EXPECT_GT(Obj("spr_int_achiev_pic_1").DrawnSize().x, 0) << toast;
+    level().Find<Toasts>()->AchMouseLeave(1, true);
+    Wait(1.1);
+  }
+}
+
+TEST_F(ExtrasWidgetsTest, PopupWaitsAndStaysOnScreen) {
+  StartChapter();
+  const Object popup = Obj("int_popup_achievements");
+  const std::vector<PopupEntry> entries{{"ce_col_2", "ce_col_2_text"}};
+  level().extras.PopupAchievementShow(entries);
+  Wait(0.2);
+  level().extras.PopupAchievementHide();
+  Wait(1);
+  EXPECT_FALSE(popup.visible());
+
+  for (const Vec2 pointer : {Vec2{-165, 400}, Vec2{1190, 400}, Vec2{-165, 10}, Vec2{1190, 10}}) {
+    Do(Name("move {} {}", pointer.x, pointer.y));
+    level().extras.PopupAchievementShow(entries);
+    Wait(1);
+    const Vec2 size = Obj("grd_int_popup_achievements").DrawnSize();
+    EXPECT_TRUE(popup.visible());
+    EXPECT_LT(std::abs(popup.x() - 512) + size.x / 2, engine().screen().width() / 2);
+    EXPECT_GT(popup.y() - size.y / 2, 0);
+  }
+  Shot("popup");
+}
+
+TEST_F(ExtrasWidgetsTest, ResultWindowSavesOnlyABetterTime) {
+  StartChapter();
+  Garden& replay = *level().Find<Garden>();
+  const struct {
+    ReplayTime played;
+    const char* shown;
+    const char* best_shown;
+    ReplayTime stored;
+  } runs[] = {{{0, 12, 3}, "12:03", "12:03", {0, 12, 3}},
+              {{1, 5, 3}, "1:05:03", "12:03", {0, 12, 3}},
+              {{0, 0, 59}, "0:59", "0:59", {0, 0, 59}}};
+  for (const auto& run : runs) {
+    replay.stopwatch = run.played;
+    level().Find<ResultWindow>()->StopTimer();
+    level().extras.ShowStarsWindow();
+    Wait(1);
+    Shot("result");
+    EXPECT_EQ(Obj("txt_int_dialog_secretroom_time_new_count").text(), run.shown);
+    EXPECT_EQ(Obj("txt_int_dialog_secretroom_time_best_count").text(), run.best_shown);
+    EXPECT_EQ(Stored().replay_time["win_garden"], run.stored);
+    Click("obj_int_dialog_secretroom_button");
+    Wait(1);
+  }
+  EXPECT_EQ(replay.ends, 3);
+}
+
+}  // namespace
+}  // namespace wh

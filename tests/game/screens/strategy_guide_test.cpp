@@ -1,0 +1,92 @@
+#include "game/interface/screens/strategy_guide.h"
+
+#include "game/fixture_level.h"
+
+namespace wh {
+namespace {
+
+constexpr char kBook[] = R"(<guide>
+  <toc header="Index"><chapter>Two</chapter><chapter>Lost</chapter></toc>
+  <chapter header="One"><page><line>a</line><line>b</line></page></chapter>
+  <chapter header="Two"><page><line>c</line><image src="town.jpg"/></page></chapter>
+</guide>)";
+
+class StrategyGuideTest : public FixtureLevelTest {
+ protected:
+  void OpenGuide() {
+    Click("int_button_guide");
+    Wait(1);
+  }
+  void Press(const std::string& button) {
+    Click("btn_int_strategy_guide_button_" + button);
+    Wait(1);
+  }
+  std::string Heading() {
+    return Obj("txt_int_strategy_guide_title").text() + Obj("txt_int_strategy_guide_count").text();
+  }
+};
+
+TEST_F(StrategyGuideTest, LeafsRoundThroughTheContents) {
+  WriteAsset("assets/interface/guide/guide_en.xml", kBook);
+  StartChapter();
+  OpenGuide();
+  EXPECT_EQ(Heading(), "Index");
+  const std::pair<const char*, const char*> steps[] = {
+      {"next", "One2"}, {"next", "Two3"},  {"next", "Index"}, {"prev", "Two3"},
+      {"prev", "One2"}, {"prev", "Index"}, {"toc", "Index"},  {"next", "One2"}};
+  for (const auto& [button, heading] : steps) {
+    Press(button);
+    EXPECT_EQ(Heading(), heading);
+  }
+  EXPECT_EQ(Obj("txt_int_strategy_guide_page").text(), "- a\n- b");
+
+  Press("toc");
+  Click("obj_int_strategy_guide_toc_chapter_2");
+  Wait(1);
+  EXPECT_EQ(Heading(), "1");
+  Press("next");
+  Click("obj_int_strategy_guide_toc_chapter_1");
+  Wait(1);
+  Press("close");
+  Resume();
+  OpenGuide();
+  EXPECT_EQ(Heading(), "Two3");
+}
+
+TEST_F(StrategyGuideTest, ASavedPageOutOfRangeOpensTheContents) {
+  profile_.strategy_guide_page = 999;
+  StartChapter();
+  OpenGuide();
+  EXPECT_EQ(Heading(), "Contents");
+  Shot("guide_contents");
+}
+
+TEST_F(StrategyGuideTest, AnUnreadableFileGivesEmptyContents) {
+  WriteAsset("assets/interface/guide/guide.xml", "<guide><chap");
+  StartChapter();
+  OpenGuide();
+  EXPECT_TRUE(Logged("guide.xml"));
+  Press("next");
+  Press("prev");
+  Press("close");
+  EXPECT_TRUE(CanClick("spr_yard_key"));
+}
+
+TEST_F(StrategyGuideTest, EveryPageFitsAndItsPictureEnlarges) {
+  screen_size_ = {1024, 768};
+  StartChapter();
+  OpenGuide();
+  for (Press("next"); Heading() != "Contents"; Press("next")) {
+    Shot("guide_" + Obj("txt_int_strategy_guide_count").text());
+    const Object text = Obj("txt_int_strategy_guide_page");
+    EXPECT_LT(text.y() + text.DrawnSize().y, 240) << Heading();
+    Click("obj_int_strategy_guide_page_image_1");
+    Settle();
+    Shot("guide_picture");
+    Click("wnd_int_strategy_guide_image");
+    Settle();
+  }
+}
+
+}  // namespace
+}  // namespace wh
