@@ -5,9 +5,7 @@
 #include "game/core/profile_keeper.h"
 #include "game/core/rooms.h"
 #include "game/interface/extras/time_format.h"
-#include "game/interface/focus_fade.h"
 #include "game/mechanics/audio.h"
-#include "game/mechanics/cursor_kinds.h"
 
 namespace wh {
 namespace {
@@ -23,7 +21,6 @@ void ResultWindow::Add(double layer) {
   Mount(layer);
   root().SetEnabled(false);
   Bind("MouseDwn", [this] { MouseDwn(); });
-  Bind("Hover", [this](bool entered) { Hover(entered); });
 }
 
 void ResultWindow::StopTimer() {
@@ -58,11 +55,6 @@ void ResultWindow::MouseDwn() {
                        root().SetEnabled(false);
                        if (auto* replay = level_.Find<ReplayHooks>()) replay->GoToSecretroom_end();
                      });
-}
-
-void ResultWindow::Hover(bool entered) const {
-  level_.cursors.Set(entered ? CURSOR_HAND : CURSOR_DEFAULT);
-  FadeFocus(Obj("spr_{}_button_focus", name()), entered, kAnimTime, entered ? kEaseOut : kEaseIn);
 }
 
 }  // namespace wh

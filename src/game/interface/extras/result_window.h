@@ -17,7 +17,6 @@ class ResultWindow : public Widget {
 
  private:
   void MouseDwn();
-  void Hover(bool entered) const;
 };
 
 }  // namespace wh
