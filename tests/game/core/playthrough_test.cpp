@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "game/core/menu_start.h"
 #include "game/fixture_level.h"
 #include "game/interface/interface.h"
 
@@ -65,6 +66,22 @@ TEST_F(PlaythroughTest, ClosingKeepsTheHintsChargeAndTheBarsSwitch) {
   Resume();
   EXPECT_NEAR(level().interface.ButtonHintGetTime(), charge, 0.05);
   EXPECT_TRUE(Stored().inventory_autohide);
+}
+
+TEST_F(PlaythroughTest, ANewGameKeepsItsModeAndItsProgressOnTheWayBackToTheMenu) {
+  StartMenu();
+  level().menu.MenuPlay();
+  Settle();
+  ClickAndSettle("dialog_gamemode_advanced");
+  ClickAndSettle("dialog_gamemode_button_center");
+  ASSERT_EQ(status().room, "rm_yard");
+  EXPECT_EQ(state().gamemode, GameMode::kAdvanced);
+
+  ClickAndSettle("spr_yard_key");
+  ClickAndSettle("int_button_menu");
+  ClickAndSettle("dialog_options_button_left");
+  ASSERT_EQ(status().room, "rm_menu");
+  EXPECT_TRUE(state().played().records.at("get_key").done);
 }
 
 TEST_F(PlaythroughTest, APowerCutLosesOnlyWhatFollowedTheLastRoomSwitch) {
