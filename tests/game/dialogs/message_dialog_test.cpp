@@ -123,6 +123,7 @@ TEST_F(Messages, ConsentIsGivenShownAndWithdrawn) {
   EXPECT_TRUE(engine().phone().HasConsent());
 
   Show("common", "personaldata");
+  Shot("message_question");
   PressBack();
   EXPECT_TRUE(engine().phone().HasConsent());
   Show("common", "personaldata");
