@@ -43,13 +43,6 @@ void Interface::ButtonMouseLeaveAnim(std::string_view focus) const {
   FadeFocus(Obj(focus), false, kAnimTime, kEaseIn);
 }
 
-void Interface::BindHover(std::string_view button, std::string focus) const {
-  if (focus.empty()) focus = Name("spr_{}_focus", GetObjectName(button));
-  Obj(button)
-      .On(Trigger::kEnter, [this, focus] { ButtonMouseEnterAnim(focus); })
-      .On(Trigger::kLeave, [this, focus] { ButtonMouseLeaveAnim(focus); });
-}
-
 std::string_view Interface::GetGameModeDesc() const {
   const GameMode mode = state().gamemode;
   return mode == GameMode::kCasual || mode == GameMode::kAdvanced ? "casual" : "adv";

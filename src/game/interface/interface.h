@@ -22,9 +22,6 @@ class Interface : public Module {
   // them too: enter="interface.ButtonMouseEnterAnim(spr_x_focus)".
   void ButtonMouseEnterAnim(std::string_view focus) const;
   void ButtonMouseLeaveAnim(std::string_view focus) const;
-  // Makes those two the enter and leave handlers of `button`. Without a `focus`, the highlight of
-  // "obj_x" is "spr_x_focus".
-  void BindHover(std::string_view button, std::string focus = {}) const;
 
   // The configuration's name for the recharge times of this game mode: "casual" or "adv".
   std::string_view GetGameModeDesc() const;
