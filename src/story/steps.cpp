@@ -195,6 +195,17 @@ Step StopAmbience() {
   return [](Cmn& cmn) { cmn.level.audio.StopAllEnv(); };
 }
 
+Step RoomAmbience() {
+  return [](Cmn& cmn) { cmn.PlayOnlyAmbience(Name("aud_{}_env", cmn.room())); };
+}
+
+Step Music(std::string file, double seconds) {
+  return [=](Cmn& cmn) {
+    cmn.level.audio.PlayAudio(Channel::kMus, "assets/levels/common/audio/" + file,
+                              {.mus_time = seconds});
+  };
+}
+
 Step Remark(std::string id) {
   return [=](Cmn& cmn) { cmn.level.texts.ShowBbt(id); };
 }

@@ -102,6 +102,10 @@ Step TakeSound();
 Step Voice(std::string file);
 Step StopVoice(double fade_seconds);
 Step StopAmbience();
+// The room's own ambience, and no other.
+Step RoomAmbience();
+// A piece that all chapters share, until the background music returns.
+Step Music(std::string file, double seconds);
 
 // Words.
 Step Remark(std::string id);

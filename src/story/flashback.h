@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "story/place.h"
+
+namespace wh {
+
+// A memory that plays over a location, once: a few clips, each with its music, voice and subtitle
+// "bbt_<name>_voc_<n>". It begins as a zone closes and opens that zone again afterwards. It
+// declares the event "opn_<location>fb"; its objects come from the template `flashback`.
+class Flashback : public Module {
+ public:
+  struct Script {
+    std::string name;       // "nurseflashback1"
+    std::string due_after;  // the event that calls for it
+    int clips = 3;
+    // The extra subtitle comes this long into the last clip, and stays this long or to the end.
+    double extra_delay = 0;
+    std::optional<double> extra_seconds = {};
+    // Played out or skipped: as it begins to fade, and once it has.
+    Steps closing = {};
+    Steps after = {};
+    Vec2 zone_grows_from;
+  };
+
+  // The flashback lives as long as the level.
+  static Flashback& Add(Place& location, Place& zone, Script script);
+  Flashback(Place& location, Place& zone, Script script);
+
+  // For the location's `OnPreOpen` and `OnOpen`: the game may have been closed while it was due.
+  Step LockIfDue() const;
+  Step BeginIfDue();
+
+ private:
+  enum class Ending { kPlayedOut, kContinued, kSkipped };
+
+  Condition IsDue() const;
+  std::string event() const { return Name("opn_{}fb", location_.name()); }
+  std::string Part(std::string_view kind, std::string_view part = {}) const;
+  Object Clip(int number) const;
+  std::string ClipMusic(int number) const;
+  Step ShowPanels(bool shown) const;
+
+  void Start();
+  void Enter(int number);
+  void Silence(double voice_fade) const;
+  void CrossFade();
+  void ShowExtraSubtitle() const;
+  void End(Ending ending);
+
+  Place& location_;
+  Place& zone_;
+  Script script_;
+  int clip_ = 0;
+};
+
+}  // namespace wh
