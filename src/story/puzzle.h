@@ -118,9 +118,12 @@ class PuzzleOf : public Puzzle {
   }
 
   bool IsSolved() const final { return rules().IsSolved(); }
-  // Wait. The way from `before` to the start layout, and to the solved one.
-  virtual Steps ShowReset(const Rules& before) = 0;
-  virtual Steps ShowSkip(const Rules& before) = 0;
+  // Wait. The way from `before` to the start layout, and to the solved one. A frameless
+  // puzzle needs neither.
+  virtual Steps ShowReset(const Rules& /*before*/) { return {}; }
+  virtual Steps ShowSkip(const Rules& /*before*/) {
+    return InOrder([this] { Draw(); });
+  }
 };
 
 // The list `key` of a saved layout, when it has `size` numbers, each from `low` to `high`.
