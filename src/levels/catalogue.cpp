@@ -1,11 +1,13 @@
 #include "levels/catalogue.h"
 
 #include "levels/level1/level1.h"
+#include "levels/menu/menu.h"
 
 namespace wh {
 
 Catalogue GameCatalogue() {
   Catalogue catalogue;
+  menu::AddModules(catalogue);
   level1::AddModules(catalogue);
   return catalogue;
 }

@@ -1,0 +1,66 @@
+#include "levels/menu/automatic_start.h"
+
+#include "engine/engine.h"
+#include "engine/input/keyboard.h"
+#include "engine/scene/scene.h"
+#include "engine/services/config.h"
+#include "engine/services/profiles.h"
+#include "game/core/application.h"
+#include "game/core/hooks.h"
+#include "game/core/log_trace.h"
+#include "game/core/module.h"
+
+namespace wh::menu {
+namespace {
+
+constexpr std::string_view kProfile = "cheater";
+constexpr int kBonusChapter = 4;
+constexpr double kTypingDelay = 2;
+constexpr double kKeyDelay = 1;
+
+Object Timer(Engine& engine) { return engine.scene()["tmr_menu_autobot_game_start"]; }
+
+void PressChapterKey(Engine& engine, int chapter) {
+  engine.Inject(KeyPress{key::kF1 + chapter - 1});
+}
+
+void PressChapterKeySoon(Engine& engine, int chapter) {
+  Timer(engine).StartTimer(kKeyDelay, [&engine, chapter] { PressChapterKey(engine, chapter); });
+}
+
+// Only the run's own profile is played, never a person's.
+void StartFirstChapter(Engine& engine, int chapter) {
+  LogTrace(engine, Name("1 autobot go lvl{}", chapter));
+  const std::string profile = engine.profiles().current();
+  if (profile == kProfile || profile == "CHEATER") return PressChapterKey(engine, chapter);
+  if (engine.profiles().status() != Profiles::Status::kNoProfiles) return;
+  // The start-up check has opened the dialog that asks for a name.
+  Timer(engine).StartTimer(kTypingDelay, [&engine, chapter] {
+    for (const char letter : kProfile) engine.Inject(Typing{{letter}});
+    engine.Inject(KeyPress{key::kEnter});
+    PressChapterKeySoon(engine, chapter);
+  });
+}
+
+}  // namespace
+
+void StartAutomaticPlay(Level& level) {
+  Engine& engine = level.engine;
+  const int chapter = static_cast<int>(engine.config().Number("autobot.auto_start_lvl", 0));
+  if (chapter == 0 || !level.Find<CheaterHooks>()) return;
+
+  // A chapter that this build lacks leads back here, and would be asked for without end.
+  const bool is_over =
+      level.state.track(Track::kExt).common.gamestart || !level.app.unavailable_level().empty();
+  if (is_over) {
+    LogTrace(engine, "АВТОБОТ: игра пройдена");
+    engine.Quit();
+  } else if (level.state.track(Track::kStd).common.gamestart) {
+    LogTrace(engine, "2 autobot go lvl4");
+    PressChapterKeySoon(engine, kBonusChapter);
+  } else {
+    StartFirstChapter(engine, chapter);
+  }
+}
+
+}  // namespace wh::menu
