@@ -24,8 +24,6 @@ class Widgets : public Module {
   // Without a layer the window stack goes to 664, and any other widget to its place in the
   // sequence of adds.
   void WidgetAdd(InterfaceWidget kind, std::optional<double> layer = {});
-  // For the game's own widgets, whose layer is 0 unless they are given or set one.
-  void CustomWidgetAdd(InterfaceWidget kind, double layer = 0) { WidgetAdd(kind, layer); }
 
   // These two do nothing when the level lacks the widget.
   void WidgetSetInput(InterfaceWidget kind, bool input) const;

@@ -21,8 +21,6 @@ namespace {
 
 using enum InterfaceWidget;
 
-constexpr double kToastLayer = 250;
-constexpr double kResultLayer = 260;
 constexpr char kCollector[] = "collector";
 constexpr std::array<std::string_view, 4> kFlowerTutorials{"tutor_14", "tutor_21", "tutor_24",
                                                            "tutor_27"};
@@ -32,20 +30,6 @@ constexpr std::array<std::string_view, 4> kFlowerTutorials{"tutor_14", "tutor_21
 void ExtrasFacade::Init() {
   Bind("GetBonus",
        [this](int num, int count, const std::string& room) { GetBonus(num, count, room); });
-}
-
-void ExtrasFacade::GlobalTaskAdd() const { level_.widgets.CustomWidgetAdd(kGlobalTask); }
-
-void ExtrasFacade::SecretroomAdd() const {
-  level_.widgets.CustomWidgetAdd(kSecretroom, kResultLayer);
-}
-
-void ExtrasFacade::AchievAdd() const { level_.widgets.CustomWidgetAdd(kAchiev, kToastLayer); }
-
-void ExtrasFacade::BonusAdd() const { level_.widgets.CustomWidgetAdd(kBonus, kToastLayer); }
-
-void ExtrasFacade::PopupAchievementAdd() const {
-  level_.widgets.CustomWidgetAdd(kPopupAchievement);
 }
 
 void ExtrasFacade::SetCurrentGlobalTask(int task_num) const {

@@ -16,13 +16,6 @@ class ExtrasFacade : public Module {
 
   void Init() override;
 
-  // Each adds its widget to the level.
-  void GlobalTaskAdd() const;
-  void SecretroomAdd() const;
-  void AchievAdd() const;
-  void BonusAdd() const;
-  void PopupAchievementAdd() const;
-
   // Only stores the objective's number.
   void SetCurrentGlobalTask(int task_num) const;
   void ShowGlobalTask(Callback trg_after = {}) const;
