@@ -67,7 +67,7 @@ void Puzzle::HideButtons() {
 Step Puzzle::CheckWin() {
   return [this] {
     if (IsSettled()) return;
-    if (!IsSolved()) return cmn_.Run(Unlock());
+    if (!IsSolved()) return Proceed();
     BeginWin();
     cmn_.Run(Lock(), Finale(), Unlock(), [this] { EndWin(); });
   };
@@ -101,7 +101,7 @@ void Puzzle::EndWin() {
 
 void Puzzle::Hover(const std::string& highlight, bool on) const {
   level_.cursors.ShowCursor(on ? CURSOR_HAND : CURSOR_DEFAULT);
-  FadeFocus(Obj(highlight), on);
+  FadeFocus(Obj(highlight), on, kAnimTime, kEaseOut);
 }
 
 std::optional<std::vector<int>> CheckedList(const Layout& layout, std::string_view key, size_t size,

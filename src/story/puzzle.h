@@ -50,10 +50,13 @@ class Puzzle : public Module, public PuzzleControls {
   virtual Steps Finale() { return {}; }
   // The buttons have come up: the place for a tutorial.
   virtual void Begun() {}
+  // A sequence has ended unsolved. A puzzle that moves by itself does so here, in place of freeing
+  // the input.
+  virtual void Proceed() { cmn_.Run(steps::Unlock()); }
   // Forgets what the last replay left in the puzzle's own fields.
   virtual void PrepareReplay() {}
 
-  // Ends a sequence: plays the win when the puzzle is solved, else frees the input.
+  // Ends a sequence: plays the win when the puzzle is solved, else proceeds.
   Step CheckWin();
   // Once it is solved, nothing may change it.
   bool IsSettled() const { return winning_ || IsWon(); }
