@@ -114,6 +114,14 @@ void ChapterTest::Apply(const std::string& item, std::string_view target) {
 
 void ChapterTest::CloseZone() { Do("wait 0.6\nclick obj_int_frame_subroom_button\nsettle"); }
 
+void ChapterTest::PressReset() {
+  Do("until obj_int_button_reset\nclick obj_int_button_reset\nsettle");
+}
+
+void ChapterTest::SkipPuzzle() {
+  Do("wait 125\nclick int_button_skip\nsettle\nclick dialog_common_button_left\nwait 1\nsettle");
+}
+
 void ChapterTest::ScrollTo(const std::string& item) {
   level().interface.InventoryShowObject(item);
   Wait(0.7);

@@ -32,6 +32,9 @@ class ChapterTest : public GameTest {
   // Drags an inventory item, scrolling the bar to it first, and settles.
   void Apply(const std::string& item, std::string_view target);
   void CloseZone();
+  // The buttons of the puzzle on screen. The skip waits for its charge, and is confirmed.
+  void PressReset();
+  void SkipPuzzle();
 
   bool IsDone(const std::string& event);
   bool Holds(std::string_view item);

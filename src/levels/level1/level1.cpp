@@ -1,6 +1,8 @@
 #include "levels/level1/level1.h"
 
 #include "levels/level1/inventory1.h"
+#include "levels/level1/mg_infilecabinet.h"
+#include "levels/level1/rm_memoryshard.h"
 #include "levels/level1/rm_neartown.h"
 #include "levels/level1/story_order.h"
 #include "story/chapter.h"
@@ -55,6 +57,8 @@ void AddModules(Catalogue& catalogue) {
   catalogue.Add<Inventory1>("assets/levels/level1/mod_inventory1");
 
   AddRoom<NearTown>(catalogue, "rm_neartown");
+  AddRoom<MemoryShard>(catalogue, "rm_memoryshard");
+  AddRoom<InFileCabinet>(catalogue, "mg_infilecabinet");
 }
 
 }  // namespace wh::level1

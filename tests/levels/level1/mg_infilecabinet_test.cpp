@@ -1,0 +1,84 @@
+#include "game/interface/interface.h"
+#include "levels/level1/level1_test.h"
+
+namespace wh {
+namespace {
+
+constexpr const char* kShadowsInOrder[] = {"4_1", "4_2", "2_1", "2_4", "1_2", "4_4", "1_4", "3_1"};
+
+class InFileCabinetTest : public Level1Test {
+ protected:
+  void Enter() {
+    SkipTo("win_infilecabinet");
+    StartIn("rm_memoryshard");
+    GoToPlaceOf("win_infilecabinet");
+  }
+  void Pick(std::string_view cell) { Do(Name("click obj_infilecabinet_shadow_{}\nsettle", cell)); }
+  void Match(int first, int last) {
+    for (int step = first; step <= last; ++step) Pick(kShadowsInOrder[step - 1]);
+  }
+  int Lights() {
+    int lit = 0;
+    for (int i = 1; i <= 8; ++i)
+      lit += Obj(Name("spr_infilecabinet_greenlights_{}", i)).alpha() > 0;
+    return lit;
+  }
+  bool Shows(std::string_view figure) {
+    return Obj(Name("obj_infilecabinet_figure_{}", figure)).alpha() == 1;
+  }
+};
+
+TEST_F(InFileCabinetTest, TheHandLeadsInAndTheThirdThingLeadsOut) {
+  SkipTo("use_mechanicalhand");
+  StartIn("rm_memoryshard");
+  if (!Holds("inv_mechanicalhand")) level().interface.InventoryItemAdd("inv_mechanicalhand", "");
+  Play({"use_mechanicalhand"});
+  ASSERT_EQ(status().room, "mg_infilecabinet");
+  EXPECT_FALSE(CanClick("spr_infilecabinet_videocassette"));
+  Match(1, 3);
+  Shot("shadows");
+
+  Resume();
+  GoToPlaceOf("win_infilecabinet");
+  EXPECT_TRUE(Shows("elephant"));
+  Match(4, 8);
+  Shot("shadows_won");
+  EXPECT_TRUE(state().noskipgames.contains("win_infilecabinet"));
+  Play({"get_videocassette"});
+
+  Resume();
+  Play({"get_amuletbrain"});
+  EXPECT_EQ(Lights(), 8);
+  Play({"get_distancesymbol"});
+  EXPECT_EQ(status().room, "rm_memoryshard");
+  EXPECT_FALSE(Obj("gmg_memoryshard_infilecabinet"));
+  EXPECT_TRUE(level().game.map_rooms["rm_memoryshard"].tasks_done);
+}
+
+TEST_F(InFileCabinetTest, AWrongPickOrAResetCostsEveryMatch) {
+  Enter();
+  Pick("1_1");
+  Match(1, 2);
+  EXPECT_EQ(Lights(), 2);
+  Pick("3_1");
+  EXPECT_EQ(Lights(), 0);
+  EXPECT_TRUE(Shows("pegion"));
+  EXPECT_FALSE(Shows("bull"));
+
+  Match(1, 1);
+  PressReset();
+  EXPECT_EQ(Lights(), 0);
+  EXPECT_TRUE(CanClick("obj_infilecabinet_shadow_4_1"));
+}
+
+TEST_F(InFileCabinetTest, ASkipOpensTheCellButEarnsNothing) {
+  Enter();
+  Match(1, 1);
+  SkipPuzzle();
+  EXPECT_TRUE(CanClick("spr_infilecabinet_amuletbrain"));
+  EXPECT_TRUE(state().playedgames.contains("win_infilecabinet"));
+  EXPECT_TRUE(state().noskipgames.empty());
+}
+
+}  // namespace
+}  // namespace wh

@@ -1,0 +1,206 @@
+#include "game/interface/interface.h"
+#include "levels/level1/level1_test.h"
+#include "levels/level1/radio_wave_rules.h"
+#include "levels/level1/safe_dial_rules.h"
+
+namespace wh {
+namespace {
+
+using level1::RadioWaveRules;
+using level1::SafeDialRules;
+
+class MemoryShardTest : public Level1Test {
+ protected:
+  void StartAt(std::string_view event) {
+    SkipTo(event);
+    StartIn("rm_memoryshard");
+  }
+  void Lend(const std::string& item) {
+    if (!Holds(item)) level().interface.InventoryItemAdd(item, "");
+  }
+  void Turn(std::initializer_list<int> switches) {
+    for (const int number : switches) Do(Name("click spr_filecabinet_switch_{}\nsettle", number));
+  }
+  std::vector<int> Positions(const std::string& event) {
+    return state().played().records[event].state["positions"];
+  }
+  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
+};
+
+TEST(RadioWaveRulesTest, RefusesALayoutWhoseNextMoveWouldLeaveTheScale) {
+  EXPECT_TRUE(RadioWaveRules::From(RadioWaveRules().ToLayout()));
+  EXPECT_TRUE(RadioWaveRules::From(RadioWaveRules::Solved().ToLayout()));
+  for (const RadioWaveRules& bad :
+       {RadioWaveRules{{3, 2, 3, 2}, {1, 1, -1, 1}}, RadioWaveRules{{1, 2, 3, 2}, {1, 0, -1, 1}},
+        RadioWaveRules{{1, 2, 3}, {1, 1, -1}}}) {
+    EXPECT_FALSE(RadioWaveRules::From(bad.ToLayout()));
+  }
+}
+
+TEST(SafeDialRulesTest, TheAdviceLeadsToTheCodeFromAnywhere) {
+  for (int start = 1; start <= SafeDialRules::kPositions; ++start) {
+    SafeDialRules dials{{start, start, start, start}};
+    for (int press = 0; press < 24 && !dials.IsSolved(); ++press) dials.Press(dials.Advice());
+    EXPECT_TRUE(dials.IsSolved()) << start;
+  }
+  EXPECT_EQ((SafeDialRules{{2, 4, 1, 1}}.Advice()),
+            (SafeDialRules::Button{3, SafeDialRules::kDown}));
+  EXPECT_EQ((SafeDialRules{{2, 8, 1, 1}}.Advice()), (SafeDialRules::Button{2, SafeDialRules::kUp}));
+}
+
+TEST_F(MemoryShardTest, TheCrowLeavesWhenTouchedAndComesBack) {
+  StartAt("opn_memoryshard");
+  Shot("shard");
+  EXPECT_EQ(Caption(), "bbt_memoryshard_open");
+  EXPECT_FALSE(CanClick("grm_memoryshard_talesofthepast"));
+  Click("obj_memoryshard_crow_touch");
+  Wait(10);
+  EXPECT_FALSE(CanClick("obj_memoryshard_crow_touch"));
+  Until("obj_memoryshard_crow_touch");
+  EXPECT_TRUE(Heard("crow_appears"));
+}
+
+TEST_F(MemoryShardTest, ThingsThatWantAnItemAnswerATouch) {
+  StartAt("opn_memoryshard");
+  for (const auto& [event, remark] :
+       {std::pair{"use_vesselwithpoison", "bbt_obj_warddoor_use_vesselwithpoison"},
+        {"use_heart", "bbt_obj_hospitalwheelchair_use_heart"},
+        {"use_snakehead", "bbt_obj_filecabinet_use_snakehead"},
+        {"use_mechanicalhand", "bbt_obj_filecabinet_use_mechanicalhand"}}) {
+    GoToPlaceOf(event);
+    Shot(Name("shard_{}", event));
+    Do(Name("click {}\nsettle\nwait 1", level().game.hint.at(event).use_place));
+    EXPECT_EQ(Caption(), remark);
+  }
+  Do("click obj_filecabinet_touch_box\nsettle\nwait 1");
+  EXPECT_EQ(Caption(), "bbt_obj_filecabinet_box_touch");
+  EXPECT_FALSE(CanClick("spr_filecabinet_case_small"));
+}
+
+TEST_F(MemoryShardTest, TheSnakesPoisonOpensTheWardAndBringsTheStethoscopeAlong) {
+  SkipTo("use_snakehead");
+  MarkDone({"get_stethoscope"}, false);
+  StartIn("rm_memoryshard");
+  GoToPlaceOf("use_snakehead");
+  EXPECT_FALSE(CanClick("spr_snakestatue_doctorfigurine"));
+  Lend("inv_snakehead");
+  Play({"use_snakehead"});
+  Resume();
+  Play({"get_doctorfigurine"});
+  Shot("shard_snake");
+  Play({"get_vesselwithpoison", "use_vesselwithpoison"});
+  EXPECT_FALSE(Obj("gzz_memoryshard_snakestatue"));
+  EXPECT_EQ(status().zone, "");
+
+  Resume();
+  Shot("shard_open");
+  EXPECT_TRUE(Holds("inv_stethoscope"));
+  EXPECT_TRUE(CanClick("grm_memoryshard_talesofthepast"));
+}
+
+TEST_F(MemoryShardTest, TheHeartOpensTheWheelchairsChest) {
+  StartAt("use_heart");
+  GoToPlaceOf("use_heart");
+  EXPECT_FALSE(CanClick("spr_hospitalwheelchair_stonepetal"));
+  Lend("inv_heart");
+  Play({"use_heart"});
+  Shot("shard_chest");
+  Play({"get_signetring2", "get_chameleon"});
+  Resume();
+  Play({"get_stonepetal"});
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj("gzz_memoryshard_hospitalwheelchair"));
+  EXPECT_EQ(level().game.map_rooms["rm_memoryshard"].tasks_left, 3);
+}
+
+TEST_F(MemoryShardTest, TheRadioWaveIsResetLeftResumedAndSolved) {
+  StartAt("get_blueeye");
+  Lend("inv_radio");
+  Play({"get_blueeye", "use_radio"});
+  Shot("shard_wave");
+  Turn({2, 2});
+  PressReset();
+  Turn({2});
+  EXPECT_EQ(Positions("win_filecabinet"), (std::vector{1, 1, 3, 2})) << "nothing was to be reset";
+  PressReset();
+  EXPECT_EQ(Positions("win_filecabinet"), (std::vector{1, 2, 3, 2}));
+
+  Turn({1, 2, 2, 2});
+  CloseZone();
+  GoToPlaceOf("win_filecabinet");
+  EXPECT_FALSE(CanClick("spr_filecabinet_switch_1"));
+  EXPECT_FALSE(CanClick("spr_filecabinet_safe_button_1_1"));
+
+  Resume();
+  GoToPlaceOf("win_filecabinet");
+  Do("click gmg_filecabinet_radiowave\nsettle");
+  Turn({3, 3});
+  Do("click spr_filecabinet_switch_4\nwait 1.8");
+  Shot("shard_wave_won");
+  EXPECT_EQ(Obj("txt_filecabinet_game_code").ShownText(), "2483");
+  Settle();
+  EXPECT_TRUE(state().noskipgames.contains("win_filecabinet"));
+  EXPECT_TRUE(CanClick("spr_filecabinet_safe_button_1_1"));
+}
+
+TEST_F(MemoryShardTest, ASkippedWaveStillGivesTheCode) {
+  StartAt("use_radio");
+  Lend("inv_radio");
+  Play({"use_radio"});
+  SkipPuzzle();
+  EXPECT_TRUE(IsDone("win_filecabinet"));
+  EXPECT_TRUE(state().noskipgames.empty());
+  EXPECT_EQ(Obj("spr_filecabinet_radio_win").alpha(), 1);
+}
+
+TEST_F(MemoryShardTest, TheHintLeadsThroughTheSafeWhichGivesTheRadioBack) {
+  SkipTo("win_filecabinet2");
+  profile_.played().records["win_filecabinet2"].state = {{"positions", {1, 99, 1, 1}}};
+  StartIn("rm_memoryshard");
+  const auto follow_hint = [this](int presses) {
+    GoToPlaceOf("win_filecabinet2");
+    while (presses-- > 0) {
+      Do(Name("click {}\nsettle", level().game.hint.at("win_filecabinet2").use_place));
+    }
+  };
+  follow_hint(5);
+  Shot("shard_dial");
+  EXPECT_EQ(Positions("win_filecabinet2"), (std::vector{2, 4, 10, 1}));
+  Resume();
+  follow_hint(3);
+  EXPECT_FALSE(CanClick("spr_filecabinet_safe_button_1_1"));
+  follow_hint(1);
+  Shot("shard_safe");
+  EXPECT_TRUE(Holds("inv_radio2"));
+  EXPECT_TRUE(state().noskipgames.empty());
+}
+
+TEST_F(MemoryShardTest, TheCaseHoldsAFileAndTheGreenEye) {
+  StartAt("clk_filecabinetcase");
+  Play({"clk_filecabinetcase"});
+  Do("wait 1\nclick obj_filecabinet_note_1\nsettle\nwait 1");
+  Shot("shard_note");
+  Do("click obj_filecabinet_note_2\nsettle\nwait 1");
+  EXPECT_EQ(Caption(), "bbt_obj_filecabinet_note_3");
+  Do("click obj_filecabinet_note_3\nwait 1");
+  Shot("shard_case");
+  Play({"get_greeneye"});
+
+  Do("click spr_filecabinet_case_small_2\nwait 1");
+  EXPECT_TRUE(CanClick("obj_filecabinet_note_1"));
+  EXPECT_EQ(Obj("spr_filecabinet_note_open").alpha(), 0);
+}
+
+TEST_F(MemoryShardTest, TheHandWaitsForTheSafe) {
+  SkipTo("use_mechanicalhand");
+  MarkDone({"win_filecabinet2", "get_radio2"}, false);
+  StartIn("rm_memoryshard");
+  GoToPlaceOf("use_mechanicalhand");
+  Lend("inv_mechanicalhand");
+  Apply("inv_mechanicalhand", "obj_filecabinet_use_mechanicalhand");
+  EXPECT_TRUE(Holds("inv_mechanicalhand"));
+  EXPECT_TRUE(Heard("use_stuff_wrong"));
+}
+
+}  // namespace
+}  // namespace wh
