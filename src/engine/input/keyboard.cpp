@@ -1,6 +1,7 @@
 #include "engine/input/keyboard.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/bus.h"
 #include "engine/base/utf8.h"
@@ -36,7 +37,7 @@ void Keyboard::PressKey(int code, bool alt) {
   if (const Node* field = FocusedField()) {
     if (TypesCharacter(code)) return;
     if (code == key::kBackspace) {
-      const std::string content = ContentOf(engine_.strings(), field->props.text);
+      const std::string content = TakeContent(*field);
       engine_.scene()[focus_].SetLiteral(content.substr(0, utf8::Last(content)));
     } else if (code == key::kEnter) {
       Run(field->props.handler(Trigger::kSubmit));
@@ -55,7 +56,7 @@ void Keyboard::Type(std::string_view utf8) {
   const Node* field = FocusedField();
   if (!field) return;
   const Text& text = field->props.text;
-  const std::string before = ContentOf(engine_.strings(), text);
+  const std::string before = TakeContent(*field);
   std::string content = before + utf8::Printable(utf8);
   while (text.max_length > 0 && content.size() > before.size() &&
          utf8::Length(content) > static_cast<size_t>(text.max_length)) {
@@ -71,6 +72,16 @@ void Keyboard::SetFocus(std::string_view field) {
   std::string name(field);
   Step();
   focus_ = std::move(name);
+}
+
+void Keyboard::Suggest(std::string_view field, std::string text) {
+  engine_.scene()[field].SetLiteral(text);
+  suggestion_ = std::move(text);
+}
+
+std::string Keyboard::TakeContent(const Node& field) {
+  const std::string content = ContentOf(engine_.strings(), field.props.text);
+  return content == std::exchange(suggestion_, {}) ? "" : content;
 }
 
 void Keyboard::Step() {
@@ -91,6 +102,7 @@ void Keyboard::Step() {
 
 void Keyboard::Clear() {
   focus_.clear();
+  suggestion_.clear();
   open_fields_.clear();
 }
 

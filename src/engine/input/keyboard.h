@@ -34,15 +34,20 @@ class Keyboard {
   // The field that has the focus, or empty.
   const std::string& focus() const;
   void SetFocus(std::string_view field);
+  // Fills a field with a suggestion, which the first key replaces instead of editing.
+  void Suggest(std::string_view field, std::string text);
 
   void Step();
   void Clear();
 
  private:
   const Node* FocusedField();
+  // What the focused field holds, or nothing when that is the untouched suggestion.
+  std::string TakeContent(const Node& field);
 
   Engine& engine_;
   std::string focus_;
+  std::string suggestion_;
   std::vector<std::string> open_fields_;  // those that took input at the last look
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/utf8.h"
+#include "engine/input/keyboard.h"
 #include "engine/services/phone_bridge.h"
 #include "engine/services/profiles.h"
 #include "game/core/log_trace.h"
@@ -57,7 +58,7 @@ void AddProfileDialog::Init() {
 void AddProfileDialog::Open(const std::string& form) {
   LogTrace(engine(), "addprofile command = " + form);
   preset_ = PresetName(level_.port.ios_lang());
-  Obj(kNameField).SetLiteral(preset_);
+  engine().keyboard().Suggest(kNameField, preset_);
   can_cancel_ = form == "add";
   ButtonsSet(can_cancel_ ? ButtonRow::kLeftAndRight : ButtonRow::kCenter);
   if (engine().IsPhone()) {

@@ -3,8 +3,14 @@
 #include "game/core/level_loader.h"
 #include "game/core/menu_start.h"
 #include "game/core/module.h"
+#include "levels/menu/rm_achievements.h"
+#include "levels/menu/rm_collectable.h"
+#include "levels/menu/rm_credits.h"
+#include "levels/menu/rm_endroom.h"
 #include "levels/menu/rm_intro.h"
 #include "levels/menu/rm_menu.h"
+#include "levels/menu/rm_moregames.h"
+#include "levels/menu/rm_sequel.h"
 #include "story/level_widgets.h"
 
 namespace wh::menu {
@@ -57,6 +63,12 @@ void AddModules(Catalogue& catalogue) {
   catalogue.Add<MenuLevel>(LevelPath(kMenuLevel));
   AddRoom<Intro>(catalogue, "rm_intro");
   AddRoom<MainMenu>(catalogue, "rm_menu");
+  AddRoom<AchievementsRoom>(catalogue, "rm_achievements");
+  AddRoom<CollectablesRoom>(catalogue, "rm_collectable");
+  AddRoom<Credits>(catalogue, "rm_credits");
+  AddRoom<EndRoom>(catalogue, "rm_endroom");
+  AddRoom<MoreGames>(catalogue, "rm_moregames");
+  AddRoom<SneakPeek>(catalogue, "rm_sequel");
 }
 
 }  // namespace wh::menu
