@@ -55,7 +55,7 @@ const MessageDialog::Buttons& MessageDialog::ButtonsOf(const std::string& type) 
       {"delprofile", question(&Self::DelProfile)},
       {"reset", question(&Self::Reset)},
       {"secretroom_leave_challenge", question(&Self::GoToSecretroom, &Self::GoToSecretroomClose)},
-      {"secretroom_leave_challenge2", question(&Self::GoToSecretroom2, &Self::GoToSecretroomClose)},
+      {"secretroom_leave_challenge2", question(&Self::GoToSecretroom, &Self::GoToSecretroomClose)},
       {"bonus_level", notice()},
       {"bonus_level_win", notice()},
       {"needmorestars", notice()},
@@ -67,7 +67,8 @@ const MessageDialog::Buttons& MessageDialog::ButtonsOf(const std::string& type) 
       {"savemusic", question(&Self::Savemusic)},
       {"copyfailed", notice()},
       {"extgame", notice()},
-      {"dlg_open_bonusroom", {{{"secretroom_now", &Self::goto_secretroom}, {}, {"secretroom_later"}}}},
+      {"dlg_open_bonusroom",
+       {{{"secretroom_now", &Self::goto_secretroom}, {}, {"secretroom_later"}}}},
       {"skip_confirmation", question(&Self::skip_mg)},
       {"personaldata", {{{"loaddata", &Self::LoadData}, {}, {"deletedata", &Self::DeleteData}}}},
       {"loaddata", notice()},
@@ -128,12 +129,8 @@ void MessageDialog::DelProfile() { level_.dialogs.Get<ProfileDialog>().DeleteSel
 
 void MessageDialog::Reset() { level_.dialogs.Get<PlayChoiceDialog>().ResetChosenTrack(); }
 
-void MessageDialog::GoToSecretroom() { EndReplay("rm_extra"); }
-
-void MessageDialog::GoToSecretroom2() { EndReplay("rm_secretroom"); }
-
-void MessageDialog::EndReplay(std::string_view room) const {
-  if (auto* replay = level_.Find<ReplayHooks>(room)) replay->GoToSecretroom_end();
+void MessageDialog::GoToSecretroom() {
+  if (auto* replay = level_.Find<ReplayHooks>()) replay->GoToSecretroom_end();
 }
 
 void MessageDialog::GoToSecretroomClose() { level_.scene.SetLevelPaused(false); }

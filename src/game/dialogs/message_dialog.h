@@ -25,7 +25,7 @@ class MessageDialog : public Dialog {
 
  private:
   struct Button {
-    const char* text = nullptr;                // of "str_common_<text>"; null for no button
+    const char* text = nullptr;                 // of "str_common_<text>"; null for no button
     void (MessageDialog::*action)() = nullptr;  // runs once the message is hidden
   };
   using Buttons = std::array<Button, 3>;  // left, center, right
@@ -39,7 +39,6 @@ class MessageDialog : public Dialog {
   void DelProfile();
   void Reset();
   void GoToSecretroom();
-  void GoToSecretroom2();
   void GoToSecretroomClose();
   void goto_secretroom();
   void skip_mg();
@@ -51,7 +50,6 @@ class MessageDialog : public Dialog {
   void LoadData();
   void DeleteData();
 
-  void EndReplay(std::string_view room) const;
   void ReportCopy(bool copied) const;
 
   std::string current_;

@@ -1,5 +1,7 @@
 #include "game/interface/interface.h"
+#include "levels/catalogue.h"
 #include "levels/level1/level1_test.h"
+#include "story/replay.h"
 
 namespace wh {
 namespace {
@@ -78,6 +80,41 @@ TEST_F(InFileCabinetTest, ASkipOpensTheCellButEarnsNothing) {
   EXPECT_TRUE(CanClick("spr_infilecabinet_amuletbrain"));
   EXPECT_TRUE(state().playedgames.contains("win_infilecabinet"));
   EXPECT_TRUE(state().noskipgames.empty());
+}
+
+TEST_F(InFileCabinetTest, EachReplayStartsAfreshAndLeavesTheCellShut) {
+  catalogue_ = GameCatalogue();
+  StartIn("rm_memoryshard");
+  Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
+  // The room that a replay returns to.
+  if (!Obj("rm_extra")) level().scene.Create(Kind::kContainer, "rm_extra");
+  const auto begin = [this] {
+    ASSERT_TRUE(Replay::Of(level()).Start(Replay::Host::kExtras, "level1", "mg_infilecabinet"));
+    Do("settle\nwait 1");
+    EXPECT_EQ(Lights(), 0);
+    EXPECT_TRUE(Shows("pegion"));
+    EXPECT_FALSE(Shows("bull"));
+  };
+
+  begin();
+  Match(1, 2);
+  Shot("shadows_replay");
+  Do("click grm_infilecabinet_memoryshard\nsettle\nclick dialog_common_button_left\nwait "
+     "1\nsettle");
+  for (int round = 0; round < 2; ++round) {
+    begin();
+    Match(1, 1);
+    PressReset();
+    Match(1, 8);
+    Wait(1);
+    Shot("shadows_replay_won");
+    EXPECT_EQ(Obj("spr_infilecabinet_cover").y(), 0);
+    Do("click obj_int_dialog_secretroom_exit\nwait 1\nsettle");
+    EXPECT_EQ(status().room, "rm_extra");
+  }
+  EXPECT_TRUE(state().replay_time.contains("win_infilecabinet"));
+  EXPECT_TRUE(state().noskipgames.empty());
+  EXPECT_FALSE(IsDone("win_infilecabinet"));
 }
 
 }  // namespace

@@ -117,6 +117,7 @@ TEST_F(MemoryShardTest, TheRadioWaveIsResetLeftResumedAndSolved) {
   StartAt("get_blueeye");
   Lend("inv_radio");
   Play({"get_blueeye", "use_radio"});
+  Wait(1);
   Shot("shard_wave");
   Turn({2, 2});
   PressReset();
