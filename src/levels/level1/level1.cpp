@@ -3,7 +3,9 @@
 #include "levels/level1/inventory1.h"
 #include "levels/level1/mg_infilecabinet.h"
 #include "levels/level1/rm_memoryshard.h"
+#include "levels/level1/mg_insidefridge.h"
 #include "levels/level1/rm_neartown.h"
+#include "levels/level1/rm_store.h"
 #include "levels/level1/story_order.h"
 #include "story/chapter.h"
 
@@ -59,6 +61,8 @@ void AddModules(Catalogue& catalogue) {
   AddRoom<NearTown>(catalogue, "rm_neartown");
   AddRoom<MemoryShard>(catalogue, "rm_memoryshard");
   AddRoom<InFileCabinet>(catalogue, "mg_infilecabinet");
+  AddRoom<Store>(catalogue, "rm_store");
+  AddRoom<InsideFridge>(catalogue, "mg_insidefridge");
 }
 
 }  // namespace wh::level1
