@@ -1,6 +1,7 @@
 #include "story/chapter_inventory.h"
 
 #include "game/core/event_queue.h"
+#include "game/interface/interface.h"
 #include "game/mechanics/items.h"
 #include "game/port/port.h"
 
@@ -10,7 +11,7 @@ using namespace steps;
 
 ComplexItem::ComplexItem(Level& level, const std::string& chapter, const std::string& module,
                          const std::string& item)
-    : Place(level, {Kind::kCloseUp, chapter, module, {}, "inv_complex_" + item}), item_(item) {}
+    : Place(level, {Kind::kCloseUp, chapter, module, {}, "inv_complex_" + item}), module_(module), item_(item) {}
 
 void ComplexItem::MarkerFollows(std::vector<Part> parts) {
   for (const Part& used : parts) {
@@ -37,8 +38,29 @@ void ComplexItem::GivesOnClosing(Condition finished, std::vector<std::string> th
   OnPreClose(If(finished && !AllDone(things), {TakeSound(), take_all}));
 }
 
-Step ComplexItem::Show() {
-  return [this] { cmn().level.items.ShowComplexItem(item_); };
+PickupEvent& ComplexItem::Becomes(const std::string& result, const std::string& area,
+                                  Condition finished) {
+  EmptiedBy("get_" + result);
+  GivesOnClosing(std::move(finished), {result});
+  return Pickup(result).From(Name("obj_{}_{}", name(), result)).At(area).Inv(Delete(area));
+}
+
+void ComplexItem::NumberedHandler(const std::string& handler, Steps choices) {
+  cmn().level.engine.handlers().Bind(Name("{}.{}", module_, handler), [this, choices](int num) {
+    if (num >= 1 && num <= std::ssize(choices)) cmn().Run(choices[num - 1]);
+  });
+}
+
+Step ComplexItem::AskFor(const std::string& part) const {
+  return Remark(Name("obj_{}_use_{}", name(), part));
+}
+
+Step ComplexItem::OpenWith(Steps steps) const {
+  return [item = item_, steps = std::move(steps)](Cmn& cmn) {
+    const bool opens = cmn.level.interface.GetCurrentComplexInv().empty();
+    cmn.level.items.ShowComplexItem(item);
+    if (opens) cmn.Run(steps);
+  };
 }
 
 void ChapterInventory::Init() {

@@ -29,10 +29,26 @@ class ComplexItem : public Place {
   void MarkerFollows(std::vector<Part> parts);
   // Closing the close-up while `finished` holds hands over what is still in it, in this order.
   void GivesOnClosing(Condition finished, std::vector<std::string> things);
-  // Opens the close-up as a click on the item does, or closes the one that is open.
-  Step Show();
+  // The one thing that the item turns into. Once `finished` holds, a click on `area` or closing the
+  // close-up takes it, and "obj_complex_<item>_<result>" flies into the item's slot.
+  PickupEvent& Becomes(const std::string& result, const std::string& area, Condition finished);
+
+  // A handler for the item's click, which opens the close-up and runs the steps as it fades in. A
+  // click that only closes another close-up runs none. Answers what the handler does.
+  Step OpenedBy(const std::string& handler, auto&&... steps) {
+    const Step open = OpenWith(InOrder(steps...));
+    Handler(handler, open);
+    return open;
+  }
+  // "<handler>(num)" runs the choice of that number, counted from 1.
+  void NumberedHandler(const std::string& handler, Steps choices);
+  // The remark on the place that wants this part.
+  Step AskFor(const std::string& part) const;
 
  private:
+  Step OpenWith(Steps steps) const;
+
+  std::string module_;
   std::string item_;
 };
 

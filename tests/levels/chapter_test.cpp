@@ -79,8 +79,15 @@ void ChapterTest::Play(const std::vector<std::string>& events) {
     if (hint.type == HintRecord::Type::kUse) {
       Apply(hint.inv_obj, hint.use_place);
     } else {
-      Click(hint.type == HintRecord::Type::kGet ? hint.get_obj : hint.use_place);
-      Settle();
+      // A note or a photo takes a second click, where its hint points once it is open.
+      const auto pointed_at = [&] {
+        const HintRecord& now = level().game.hint.at(event);
+        return now.type == HintRecord::Type::kGet ? now.get_obj : now.use_place;
+      };
+      for (std::string clicked; !IsDone(event) && clicked != pointed_at(); Settle()) {
+        clicked = pointed_at();
+        Click(clicked);
+      }
     }
     ASSERT_TRUE(IsDone(event));
   }

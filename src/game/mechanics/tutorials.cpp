@@ -120,6 +120,7 @@ void Tutorials::FollowUp() {
     RestoreAutoHide();
     ShowFlowerOrCollectableTutorial();
   } else if (current == "tutor_9") {
+    RestoreAutoHide();
     auto* inventory = level_.Find<InventoryHooks>();
     const bool holds_locket = !IsPending("get_mayalocket") && IsPending("use_mayalocket");
     if (inventory && holds_locket && IsPending("tutor_4") &&

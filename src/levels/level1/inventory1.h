@@ -9,8 +9,12 @@ class Inventory1 : public ChapterInventory {
  public:
   explicit Inventory1(Level& level) : ChapterInventory(level, "level1", "inventory1") {}
 
+  void ShowTutor4() override;
+
  private:
-  void Declare() override {}
+  void Declare() override;
+
+  ComplexItem* handbag_ = nullptr;
 };
 
 }  // namespace wh::level1

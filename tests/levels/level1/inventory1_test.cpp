@@ -1,0 +1,266 @@
+#include <algorithm>
+
+#include "game/interface/interface.h"
+#include "levels/level1/level1_test.h"
+
+namespace wh {
+namespace {
+
+class InventoryTest : public Level1Test {
+ protected:
+  void StartIn(const std::string& room) {
+    Level1Test::StartIn(room);
+    LendItems();
+  }
+  void Resume() {
+    Level1Test::Resume();
+    LendItems();
+  }
+  // Gives what has been taken in rooms that the chapter does not have yet.
+  void LendItems() {
+    const auto lend = [this](const std::string& item, const std::string& from, const std::string& to) {
+      if (!IsDone(from) || IsDone(to) || Holds("inv_" + item)) return;
+      level().interface.InventoryItemAdd("inv_" + item, "");
+      if (Obj("inv_complex_" + item)) Obj("inv_" + item).SetDraggable(false);
+      if (Obj("inv_complex_" + item)) Obj(Name("inv_{}_star_light", item)).SetAlpha(item != "brokenmechanicalhand" || IsDone("get_gear3"));
+    };
+    for (const std::string item : {"handkerchief", "screw", "grindstone", "scissorspart", "bandages", "mechanicalfinger"}) {
+      lend(item, "get_" + item, "use_" + item);
+    }
+    lend("gear", "get_gear1", "use_gear");
+    lend("packwithcornflakes", "get_packwithcornflakes", "get_goldenlighter");
+    lend("inflammablemixture", "get_inflammablemixture", "get_burningmixture");
+    lend("dancer", "win_incave", "get_snakehead");
+    lend("brokenscissors", "get_brokenscissors", "get_scissors");
+    lend("brokenmechanicalhand", "get_brokenmechanicalhand", "get_mechanicalhand");
+    Settle();
+  }
+
+  void StartAt(std::string_view event) {
+    SkipTo(event);
+    StartIn("rm_neartown");
+  }
+  void CloseItem() { Do("click btn_int_complex_inv_impl_close\nsettle"); }
+  std::string OpenItem() { return level().interface.GetCurrentComplexInv(); }
+  bool IsLit(std::string_view item) { return Obj(Name("inv_{}_star_light", item)).alpha() == 1; }
+  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
+};
+
+TEST_F(InventoryTest, TheLocketOpensTheHandbagAndTheLastThingTakesItAway) {
+  StartAt("use_mayalocket");
+  GoToPlaceOf("use_mayalocket");
+  Shot("handbag");
+  EXPECT_FALSE(CanClick("spr_complex_childhandbag_redcar"));
+  Do("click obj_complex_childhandbag_use_mayalocket\nsettle");
+  EXPECT_EQ(Caption(), "bbt_obj_complex_childhandbag_use_mayalocket");
+
+  Play({"use_mayalocket"});
+  Shot("handbag_open");
+  Do("click spr_complex_childhandbag_collectivephoto\nsettle");
+  Shot("handbag_photo");
+  EXPECT_FALSE(IsDone("get_collectivephoto"));
+  Play({"get_collectivephoto", "get_redcar", "get_batteries"});
+  EXPECT_EQ(OpenItem(), "");
+  const std::vector<std::string> things = {"inv_collectivephoto", "inv_redcar", "inv_batteries"};
+  EXPECT_EQ(status().inventory, things);
+  Resume();
+  EXPECT_TRUE(std::ranges::is_permutation(status().inventory, things));
+}
+
+TEST_F(InventoryTest, ClosingAnOpenHandbagTakesWhatIsLeft) {
+  SkipTo("get_collectivephoto");
+  MarkDone({"get_redcar"});
+  StartIn("rm_neartown");
+  GoToPlaceOf("get_batteries");
+  EXPECT_FALSE(Obj("spr_complex_childhandbag_redcar"));
+  CloseItem();
+  EXPECT_TRUE(Holds("inv_collectivephoto") && Holds("inv_batteries"));
+  EXPECT_FALSE(Holds("inv_childhandbag"));
+  EXPECT_TRUE(IsLit("brokenradio"));
+}
+
+TEST_F(InventoryTest, TheHandbagsTutorialsGiveTheAutoHideSettingBack) {
+  SkipTo("get_childhandbag");
+  MarkDone({"tutor_4", "tutor_8", "tutor_9"}, false);
+  profile_.inventory_autohide = true;
+  StartIn("rm_neartown");
+  Play({"get_childhandbag"});
+  Wait(2);
+  Shot("tutor_8");
+  Do("click obj_tutorial_tutor_8_1\nsettle\nwait 1");
+  Shot("tutor_9");
+  EXPECT_EQ(Obj("txt_int_tutorial").text(), "str_tutor_9");
+  Do("click obj_int_tutorial_buttons_left\nwait 1");
+  EXPECT_TRUE(level().interface.InventoryAutoHideGet());
+
+  Play({"get_mayalocket"});
+  Do("wait 1\nclick obj_int_inventory_panel\nwait 1");
+  GoToPlaceOf("use_mayalocket");
+  Wait(1);
+  Shot("tutor_4");
+  EXPECT_EQ(Obj("txt_int_tutorial").text(), "str_tutor_4");
+  Do("drag obj_tutorial_tutor_4_2 to 512 400\nsettle");
+  EXPECT_TRUE(IsDone("tutor_4") && IsDone("use_mayalocket"));
+  EXPECT_TRUE(level().interface.InventoryAutoHideGet());
+}
+
+TEST_F(InventoryTest, TheRadioBreaksOnlyWhenItReallyOpens) {
+  SkipTo("get_mayalocket");
+  MarkDone({"get_brokenradio"});
+  StartIn("rm_neartown");
+  Do("click inv_childhandbag\nsettle\nclick inv_brokenradio\nsettle");
+  EXPECT_EQ(OpenItem(), "");
+  EXPECT_FALSE(IsDone("opn_brokenradio"));
+
+  Do("click inv_brokenradio\nwait 2");
+  Shot("radio");
+  EXPECT_TRUE(Heard("crack_radio"));
+  CloseItem();
+  mixer_.played.clear();
+  Do("click inv_brokenradio\nsettle");
+  EXPECT_FALSE(Heard("crack_radio"));
+}
+
+TEST_F(InventoryTest, AFittedPartAndTheDarkStarSurviveAResume) {
+  StartAt("use_batteries");
+  EXPECT_TRUE(IsLit("brokenradio"));
+  Play({"use_batteries"});
+  EXPECT_FALSE(IsLit("brokenradio"));
+  Resume();
+  EXPECT_FALSE(IsLit("brokenradio"));
+  GoToPlaceOf("use_loudspeaker");
+  EXPECT_EQ(Obj("anm_complex_brokenradio_use_batteries").alpha(), 1);
+  EXPECT_FALSE(CanClick("obj_complex_brokenradio_clk_radioturn"));
+}
+
+TEST_F(InventoryTest, TheMendedRadioTalksAndShowsTheCodeWord) {
+  SkipTo("clk_radioturn");
+  MarkDone({"use_batteries"}, false);
+  StartIn("rm_neartown");
+  GoToPlaceOf("use_batteries");
+  Shot("radio_parts");
+  Play({"use_batteries"});
+  Do("click obj_complex_brokenradio_clk_radioturn\nwait 1.5");
+  Shot("radio_talk");
+  EXPECT_EQ(Caption(), "bbt_dlg_brockenradio_phrase_1");
+  Do("click obj_complex_brokenradio_continue\nwait 4");
+  EXPECT_EQ(Caption(), "bbt_dlg_brockenradio_answer_1");
+  EXPECT_FALSE(IsDone("clk_radioturn"));
+  Settle();
+
+  Resume();
+  GoToPlaceOf("get_radiowithcodeword");
+  Shot("radio_code");
+  EXPECT_EQ(Obj("txt_complex_brokenradio_code").alpha(), 1);
+  CloseItem();
+  Shot("radio_item");
+  EXPECT_TRUE(Holds("inv_radiowithcodeword"));
+  EXPECT_FALSE(Holds("inv_brokenradio"));
+}
+
+TEST_F(InventoryTest, ClosingThePackOverItsNoteReadsItAndTakesNothing) {
+  StartAt("clk_tearpack1");
+  GoToPlaceOf("clk_tearpack1");
+  Shot("pack");
+  Play({"clk_tearpack1"});
+  Resume();
+  Play({"clk_tearpack2"});
+  Shot("pack_open");
+  EXPECT_FALSE(CanClick("spr_complex_packwithcornflakes_goldenlighter"));
+  Do("click spr_complex_packwithcornflakes_note_small\nsettle");
+  Shot("pack_note");
+  CloseItem();
+  EXPECT_TRUE(IsDone("clk_cornflakesnote"));
+  EXPECT_FALSE(Holds("inv_goldenlighter"));
+
+  Play({"get_mosaic2"});
+  CloseItem();
+  EXPECT_TRUE(Holds("inv_goldenlighter"));
+  EXPECT_FALSE(Holds("inv_packwithcornflakes"));
+}
+
+TEST_F(InventoryTest, PuttingTheNoteAwayUncoversTheLighter) {
+  StartAt("clk_cornflakesnote");
+  Play({"clk_cornflakesnote", "get_goldenlighter"});
+  EXPECT_TRUE(IsLit("inflammablemixture"));
+}
+
+TEST_F(InventoryTest, ClosingTheDancerTakesTheMoneySymbolButNotTheSnakeHead) {
+  StartAt("get_moneysymbol");
+  GoToPlaceOf("get_moneysymbol");
+  Shot("dancer");
+  CloseItem();
+  EXPECT_TRUE(Holds("inv_moneysymbol") && Holds("inv_dancer"));
+  EXPECT_EQ(state().global_task_first, 7);
+  Resume();
+  Play({"get_snakehead"});
+  EXPECT_EQ(OpenItem(), "");
+  EXPECT_FALSE(Holds("inv_dancer"));
+}
+
+TEST_F(InventoryTest, TwoGearsAreNotEnoughForTheHand) {
+  SkipTo("get_mechanicalhand");
+  MarkDone({"get_gear3", "use_gear", "use_bandages"}, false);
+  StartIn("rm_neartown");
+  Play({"use_bandages"});
+  EXPECT_FALSE(IsLit("brokenmechanicalhand"));
+  Apply("inv_gear", "obj_complex_brokenmechanicalhand_use_gear");
+  EXPECT_TRUE(Heard("use_stuff_wrong"));
+  EXPECT_TRUE(Holds("inv_gear"));
+}
+
+struct Repair {
+  std::string item;
+  std::vector<std::string> uses;
+  std::string result;
+};
+
+std::vector<Repair> RepairsInEveryOrder() {
+  std::vector<Repair> repairs;
+  for (Repair repair : std::vector<Repair>{
+           {"inflammablemixture",
+            {"use_corkscrew", "use_goldenlighter", "use_handkerchief"},
+            "burningmixture"},
+           {"brokenscissors", {"use_grindstone", "use_scissorspart", "use_screw"}, "scissors"},
+           {"brokenmechanicalhand",
+            {"use_bandages", "use_gear", "use_mechanicalfinger"},
+            "mechanicalhand"}}) {
+    do {
+      repairs.push_back(repair);
+    } while (std::ranges::next_permutation(repair.uses).found);
+  }
+  return repairs;
+}
+
+class RepairTest : public InventoryTest, public testing::WithParamInterface<Repair> {};
+
+TEST_P(RepairTest, TheThirdPartFinishesItAlsoAfterAResume) {
+  const auto& [item, uses, result] = GetParam();
+  const std::string take = "get_" + result;
+  SkipTo(take);
+  MarkDone(uses, false);
+  StartIn("rm_neartown");
+  GoToPlaceOf(take);
+  Shot(item);
+  Play({uses[0], uses[1]});
+  Resume();
+  GoToPlaceOf(take);
+  Shot(Name("{}_wants_{}", item, uses[2]));
+  EXPECT_FALSE(CanClick(level().game.hint.at(take).get_obj));
+  EXPECT_TRUE(IsLit(item));
+
+  Play({uses[2]});
+  Shot(item + "_done");
+  Play({take});
+  EXPECT_EQ(OpenItem(), "");
+  EXPECT_TRUE(Holds("inv_" + result));
+  EXPECT_FALSE(Holds("inv_" + item));
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, RepairTest, testing::ValuesIn(RepairsInEveryOrder()),
+                         [](const testing::TestParamInfo<Repair>& repair) {
+                           return Name("{}_then_{}", repair.param.uses[0], repair.param.uses[1]);
+                         });
+
+}  // namespace
+}  // namespace wh
