@@ -95,8 +95,8 @@ void Puzzle::EndWin() {
     level_.achievements.CheckAchiev(AchievementGroup::kMg);
   }
   if (IsMiniGame()) state().playedgames.insert(win_.name());
-  cmn_.Run(win_.Perform());
-  level_.achievements.PauseAchiev(false);
+  // The toasts wait for whatever follows the win, such as a video.
+  cmn_.Run(win_.Perform(), [this] { level_.achievements.PauseAchiev(false); });
 }
 
 void Puzzle::Hover(const std::string& highlight, bool on) const {

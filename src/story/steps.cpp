@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/base/random.h"
+#include "game/core/level_loader.h"
 #include "game/core/rooms.h"
 #include "game/core/zones.h"
 #include "game/interface/extras/extras_facade.h"
@@ -325,6 +326,21 @@ Step CloseComplexItem() {
 
 Step GotoRoom(std::string room) {
   return [=](Cmn& cmn) { cmn.level.rooms.GotoRoom(room); };
+}
+
+Step Blackout() {
+  return [](Cmn& cmn) { cmn.Obj(cmn.room()).SetColor({0, 0, 0}); };
+}
+
+// The switch saves the profile when the frame is over, so these writes are stored with it.
+Step GoOnToChapter(int number, std::string start_room) {
+  return [=](Cmn& cmn) {
+    const std::string chapter = Name("level{}", number);
+    cmn.level.loader.LevelSwitch(chapter, std::to_string(number));
+    TrackProgress::Common& common = cmn.level.state.track(Track::kStd).common;
+    common.chapter = chapter;
+    common.currentroom = start_room;
+  };
 }
 
 }  // namespace wh::steps

@@ -154,5 +154,9 @@ Step CountMapTask(std::string room);
 Step CloseZone();
 Step CloseComplexItem();
 Step GotoRoom(std::string room);
+// Turns the room black, so that it does not show behind the fading video that leads away from it.
+Step Blackout();
+// Ends the chapter: the standard track goes on, afresh, in that room of chapter `number`.
+Step GoOnToChapter(int number, std::string start_room);
 
 }  // namespace wh::steps

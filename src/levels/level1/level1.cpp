@@ -4,6 +4,7 @@
 #include "levels/level1/mg_infilecabinet.h"
 #include "levels/level1/rm_memoryshard.h"
 #include "levels/level1/mg_insidefridge.h"
+#include "levels/level1/rm_monsterhouse.h"
 #include "levels/level1/rm_neartown.h"
 #include "levels/level1/rm_store.h"
 #include "levels/level1/story_order.h"
@@ -59,6 +60,7 @@ void AddModules(Catalogue& catalogue) {
   catalogue.Add<Inventory1>("assets/levels/level1/mod_inventory1");
 
   AddRoom<NearTown>(catalogue, "rm_neartown");
+  AddRoom<MonsterHouse>(catalogue, "rm_monsterhouse");
   AddRoom<MemoryShard>(catalogue, "rm_memoryshard");
   AddRoom<InFileCabinet>(catalogue, "mg_infilecabinet");
   AddRoom<Store>(catalogue, "rm_store");

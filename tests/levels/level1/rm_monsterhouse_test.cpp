@@ -1,0 +1,248 @@
+#include "engine/services/profiles.h"
+#include "game/interface/interface.h"
+#include "levels/level1/housedoors_rules.h"
+#include "levels/level1/level1_test.h"
+
+namespace wh {
+namespace {
+
+using level1::HouseDoorsRules;
+
+class MonsterHouseTest : public Level1Test {
+ protected:
+  void StartAt(std::string_view event) {
+    SkipTo(event);
+    StartIn("rm_monsterhouse");
+  }
+  // For items from the rooms that are still to come.
+  void Give(const std::vector<std::string>& items) {
+    for (const std::string& item : items) {
+      if (!Holds(item)) level().interface.InventoryItemAdd(item, "");
+    }
+    Settle();
+  }
+  void Press(std::string_view button) {
+    Do(Name("until {0}\nclick {0}\nsettle", button));
+  }
+  void SitThroughVideo() { Do("wait 7\nsettle"); }
+  std::string Subtitle() { return Obj("txt_int_blackbartext").text(); }
+
+  void OpenPuzzle() {
+    StartAt("win_housedoors");
+    GoToPlaceOf("win_housedoors");
+  }
+  void Turn(int pair, int number) { Press(Name("obj_housedoors_symbol_{}_{}", pair, number)); }
+  void FindPairs(int first, int last) {
+    for (int pair = first; pair <= last; ++pair) {
+      Turn(pair, 2);
+      Turn(pair, 1);
+    }
+  }
+  bool IsOpen(int pair, int number) {
+    return Obj(Name("spr_housedoors_symbol_{}_{}_1", pair, number)).alpha() == 1;
+  }
+};
+
+TEST_F(MonsterHouseTest, TheNurseGuardsTheStoneHeadUntilTheFlashlight) {
+  StartAt("opn_monsterhouse");
+  Shot("house");
+  EXPECT_TRUE(level().game.map_rooms["rm_cafe"].blocked);
+  EXPECT_FALSE(CanClick("gzz_monsterhouse_thicket"));
+  Play({"clk_monsterhousefirst"});
+  Wait(1);
+  Shot("house_video");
+  SitThroughVideo();
+  Shot("house_nurse");
+  EXPECT_FALSE(CanClick("gzz_monsterhouse_stonehead"));
+
+  GoToPlaceOf("get_brokenscissors");
+  Shot("house_doors");
+  Play({"get_brokenscissors", "get_flowerearring2"});
+  Shot("house_thicket");
+  EXPECT_TRUE(IsDone("clk_thicketfirst"));
+  CloseZone();
+  Apply("inv_flowerearring", "gzz_monsterhouse_stonehead");
+  EXPECT_EQ(status().zone, "");
+
+  Give({"inv_flashlight"});
+  Play({"use_flashlight"});
+  Resume();
+  EXPECT_TRUE(CanClick("gzz_monsterhouse_stonehead"));
+  for (const char* find : {"spr_bonus_9", "spr_bonus_10", "spr_bonus_11", "obj_col_3"}) {
+    EXPECT_TRUE(CanClick(find)) << find;
+  }
+}
+
+TEST_F(MonsterHouseTest, HalfAnEarringIsAWrongUse) {
+  SkipTo("use_flowerearring");
+  MarkDone({"get_flowerearring2"}, false);
+  StartIn("rm_monsterhouse");
+  Give({"inv_flowerearring"});
+  GoToPlaceOf("use_flowerearring");
+  Shot("house_stonehead");
+  Apply("inv_flowerearring", "obj_stonehead_use_flowerearring");
+  EXPECT_TRUE(Holds("inv_flowerearring"));
+  EXPECT_FALSE(CanClick("spr_stonehead_grindstone"));
+}
+
+TEST_F(MonsterHouseTest, TheEarringPlaysTheFlashbackAndReopensTheHead) {
+  StartAt("use_flowerearring");
+  Play({"use_flowerearring"});
+  Wait(1);
+  Shot("house_flashback_1");
+  EXPECT_EQ(Subtitle(), "bbt_nurseflashback1_voc_1");
+  Do("click obj_character_dialog_continue\nwait 1");
+  Shot("house_flashback_2");
+  EXPECT_EQ(Subtitle(), "bbt_nurseflashback1_voc_2");
+  Wait(13);
+  Shot("house_flashback_3");
+  EXPECT_EQ(Obj("obj_monsterhouse_dialog_nurseflashback1_add_sub").alpha(), 1);
+
+  Do("wait 7\nsettle");
+  Shot("house_mouth");
+  EXPECT_EQ(status().zone, "zz_stonehead");
+  Play({"get_grindstone", "get_scissorspart"});
+  EXPECT_FALSE(Obj("obj_monsterhouse_dialog_nurseflashback1"));
+}
+
+TEST_F(MonsterHouseTest, AFlashbackThatIsDuePlaysOnArrivalAndCanBeSkipped) {
+  StartAt("opn_monsterhousefb");
+  Press("spr_character_dialog_skip");
+  EXPECT_EQ(status().zone, "zz_stonehead");
+  Play({"get_grindstone"});
+  Resume();
+  Play({"get_scissorspart"});
+}
+
+TEST_F(MonsterHouseTest, LeavingTheCutPathTakesAllThatLiesThere) {
+  StartAt("use_scissors");
+  Give({"inv_scissors"});
+  GoToPlaceOf("use_scissors");
+  Shot("house_path");
+  Press("obj_path_use_scissors");
+  Play({"use_scissors"});
+  Shot("house_path_cut");
+  CloseZone();
+  EXPECT_TRUE(Holds("inv_bandages"));
+  EXPECT_TRUE(Holds("inv_mechanicalfinger"));
+  EXPECT_TRUE(CanClick("grm_monsterhouse_memoryshard"));
+}
+
+TEST_F(MonsterHouseTest, TheBigHeadSpeaksEachLineOnceAndOpensForBothEyes) {
+  SkipTo("use_blueeye");
+  MarkDone({"clk_monsterheadtalks1"}, false);
+  StartIn("rm_monsterhouse");
+  Press("obj_monsterhouse_big_head");
+  Play({"use_greeneye"});
+  EXPECT_TRUE(IsDone("clk_monsterheadtalks2"));
+  EXPECT_FALSE(IsDone("clk_monsterheadtalks3"));
+  Resume();
+  EXPECT_FALSE(CanClick("gho_monsterhouse_incave"));
+  Play({"use_blueeye"});
+  Shot("house_cave");
+  EXPECT_TRUE(IsDone("use_greeblueneye"));
+  Resume();
+  EXPECT_TRUE(CanClick("gho_monsterhouse_incave"));
+}
+
+TEST_F(MonsterHouseTest, TheChameleonFetchesTheGear) {
+  StartAt("use_chameleon");
+  Give({"inv_chameleon"});
+  Play({"use_chameleon"});
+  Shot("house_chameleon");
+  Resume();
+  Play({"get_gear3"});
+  EXPECT_FALSE(Obj("gzz_monsterhouse_thicket"));
+}
+
+TEST_F(MonsterHouseTest, TheSecondPetalOpensTheFlower) {
+  StartAt("use_stonepetal");
+  Give({"inv_mechanicalpetal", "inv_stonepetal"});
+  Play({"use_mechanicalpetal"});
+  EXPECT_FALSE(CanClick("spr_stonehead_lamp"));
+  Play({"use_stonepetal"});
+  Shot("house_flower");
+  Resume();
+  Play({"get_signetring4", "get_lamp"});
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(CanClick("gzz_monsterhouse_stonehead"));
+}
+
+TEST_F(MonsterHouseTest, TheDoorsAreSolvedByPairsAndThenEyes) {
+  StartAt("use_moneysymbol");
+  Give({"inv_moneysymbol", "inv_timesymbol", "inv_distancesymbol"});
+  Play({"use_timesymbol", "use_distancesymbol"});
+  EXPECT_FALSE(CanClick("obj_housedoors_symbol_1_1"));
+  Play({"use_moneysymbol"});
+  Turn(1, 1);
+  Turn(2, 1);
+  EXPECT_FALSE(IsOpen(1, 1) || IsOpen(2, 1));
+  FindPairs(1, 2);
+  Turn(3, 1);
+  Shot("house_pairs");
+
+  Resume();
+  GoToPlaceOf("win_housedoors");
+  EXPECT_TRUE(IsOpen(2, 2));
+  EXPECT_FALSE(IsOpen(3, 1) || CanClick("anm_housedoors_eye_1"));
+  FindPairs(3, 5);
+  Shot("house_eyes");
+  for (const int eye : {1, 1, 2, 3, 3}) Press(Name("anm_housedoors_eye_{}", eye));
+  SitThroughVideo();
+  Shot("house_open");
+  EXPECT_TRUE(state().noskipgames.contains("win_housedoors"));
+  EXPECT_TRUE(CanClick("obj_monsterhouse_clk_torresmonster_2"));
+}
+
+TEST_F(MonsterHouseTest, TheDoorsResetFromTheSecondStageAndSkip) {
+  OpenPuzzle();
+  FindPairs(1, 5);
+  Press("anm_housedoors_eye_1");
+  PressReset();
+  EXPECT_EQ(state().played().records["win_housedoors"].state, HouseDoorsRules().ToLayout());
+  EXPECT_FALSE(IsOpen(5, 1) || CanClick("anm_housedoors_eye_1"));
+  EXPECT_EQ(Obj("anm_housedoors_mirror").alpha(), 1);
+
+  Turn(4, 1);
+  SkipPuzzle();
+  SitThroughVideo();
+  EXPECT_TRUE(CanClick("obj_monsterhouse_clk_torresmonster_2"));
+  EXPECT_FALSE(state().noskipgames.contains("win_housedoors"));
+}
+
+TEST(HouseDoorsRulesTest, AMalformedLayoutIsRefused) {
+  EXPECT_TRUE(HouseDoorsRules::From(HouseDoorsRules::Solved().ToLayout())->IsSolved());
+  EXPECT_FALSE(HouseDoorsRules::From({{"found", {1, 1}}, {"eyes", {1, 1, 2}}}));
+  EXPECT_FALSE(HouseDoorsRules::From({{"found", {1, 1, 1, 1, 1}}, {"eyes", {0, 1, 4}}}));
+}
+
+TEST_F(MonsterHouseTest, TakingThePassEndsTheChapterAndTheLastVisitIsStored) {
+  StartAt("clk_torresmonster");
+  Play({"clk_torresmonster"});
+  Wait(8);
+  EXPECT_EQ(Subtitle(), "bbt_dlg_torres1_phrase_2");
+  Press("spr_character_dialog_skip");
+  Shot("house_pass");
+  Play({"get_torrespass"});
+  Wait(5);
+  Shot("house_outro");
+  Do("wait 8\nsettle");
+
+  EXPECT_NE(status().level, "level1");
+  SavedState stored = SavedStateFromJson(engine().profiles().Load().json).value();
+  EXPECT_TRUE(stored.played().records["get_torrespass"].done);
+  EXPECT_EQ(stored.played().common.chapter, "level2");
+  EXPECT_EQ(stored.played().common.currentroom, "rm_nearbridge");
+}
+
+TEST_F(MonsterHouseTest, AnEndingCutShortGoesOnFromWhereItWas) {
+  StartAt("get_torrespass");
+  Play({"get_torrespass"});
+  Resume();
+  EXPECT_EQ(status().level, "level1");
+  Do("wait 13\nsettle");
+  EXPECT_NE(status().level, "level1");
+}
+
+}  // namespace
+}  // namespace wh
