@@ -5,6 +5,8 @@
 #include "levels/level1/rm_memoryshard.h"
 #include "levels/level1/mg_insidefridge.h"
 #include "levels/level1/rm_monsterhouse.h"
+#include "levels/level1/mg_backsupply.h"
+#include "levels/level1/rm_cafe.h"
 #include "levels/level1/rm_neartown.h"
 #include "levels/level1/rm_store.h"
 #include "levels/level1/story_order.h"
@@ -65,6 +67,8 @@ void AddModules(Catalogue& catalogue) {
   AddRoom<InFileCabinet>(catalogue, "mg_infilecabinet");
   AddRoom<Store>(catalogue, "rm_store");
   AddRoom<InsideFridge>(catalogue, "mg_insidefridge");
+  AddRoom<Cafe>(catalogue, "rm_cafe");
+  AddRoom<BackSupply>(catalogue, "mg_backsupply");
 }
 
 }  // namespace wh::level1

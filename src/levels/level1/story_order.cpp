@@ -78,6 +78,7 @@ void FillStoryOrder(ChapterTables& game) {
   };
   game.progress_blockeduse = {
 {"use_flowerearring", "use_flashlight"}, {"use_chameleon", "clk_thicketfirst"},
+      {"use_dustbrush", "win_backsupply"},
       {"use_paper", "use_ironfragment"},           {"use_coal", "use_paper"},
       {"use_leopardfigurine", "use_jack"},         {"use_hippofigurine", "use_jack"},
       {"use_lemurfigurine", "use_jack"},           {"use_code", "clk_movepanel2"},
