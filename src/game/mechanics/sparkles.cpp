@@ -24,7 +24,10 @@ void Sparkles::DialogCustomUpdate() const {
 
   const char* effect = state().IsOn(&CustomGameMode::fx) ? kSparkleEffect : kNoEffect;
   const char* ho_effect = state().IsOn(&CustomGameMode::fx_ho) ? kSceneEffect : kNoEffect;
-  for (const std::string& room : level_.game.room_names) SetRoomEffects(room, effect, ho_effect);
+  for (const std::string& room : level_.game.room_names) {
+ SetItemEffects(room, effect);
+ SetGateEffects(room, effect, ho_effect);
+}
 
   const std::string& chapter = state().played().common.chapter;
   if (!chapter.empty()) SetItemEffects(Name("obj_inventory{}_complex_hub", chapter.back()), effect);
@@ -40,14 +43,15 @@ void Sparkles::SetItemEffects(std::string_view object, std::string_view effect) 
   }
 }
 
-void Sparkles::SetRoomEffects(const std::string& room, std::string_view effect,
+// A gate may lie anywhere in its room, such as under the thing that it shows.
+void Sparkles::SetGateEffects(const std::string& object, std::string_view effect,
                               std::string_view ho_effect) const {
-  SetItemEffects(room, effect);
-  for (const std::string& gate : Obj("obj_{}_gates", GetObjectName(room)).children()) {
-    const std::string prefix = GetObjectPrefix(gate);
-    if (prefix == "gho") SetEffect(Obj(gate), ho_effect);
+  for (const std::string& child : Obj(object).children()) {
+    const std::string prefix = GetObjectPrefix(child);
+    if (prefix == "gho") SetEffect(Obj(child), ho_effect);
     // "gzz_nearstation_garage" leads into "zz_garage".
-    if (prefix == "gzz") SetItemEffects("zz_" + GetObjectName(GetObjectName(gate)), effect);
+    if (prefix == "gzz") SetItemEffects("zz_" + GetObjectName(GetObjectName(child)), effect);
+    SetGateEffects(child, effect, ho_effect);
   }
 }
 

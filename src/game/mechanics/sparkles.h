@@ -14,7 +14,7 @@ class Sparkles : public Module {
 
  private:
   void SetItemEffects(std::string_view object, std::string_view effect) const;
-  void SetRoomEffects(const std::string& room, std::string_view effect,
+  void SetGateEffects(const std::string& object, std::string_view effect,
                       std::string_view ho_effect) const;
 };
 

@@ -139,10 +139,12 @@ TEST_F(MonsterHouseTest, TheBigHeadSpeaksEachLineOnceAndOpensForBothEyes) {
   Resume();
   EXPECT_FALSE(CanClick("gho_monsterhouse_incave"));
   Play({"use_blueeye"});
+  Wait(1);
   Shot("house_cave");
   EXPECT_TRUE(IsDone("use_greeblueneye"));
   Resume();
   EXPECT_TRUE(CanClick("gho_monsterhouse_incave"));
+  EXPECT_EQ(Obj("gho_monsterhouse_incave").picture(), "assets/levels/common/fx/ho_effect");
 }
 
 TEST_F(MonsterHouseTest, TheChameleonFetchesTheGear) {
