@@ -1,3 +1,4 @@
+#include "game/core/level_loader.h"
 #include "game/core/module.h"
 #include "levels/level1/level1_test.h"
 #include "levels/menu/menu_test.h"
@@ -155,6 +156,16 @@ TEST_F(SideRoomTest, CreditsLeadBackIntoAStoryUnderWayEvenOnAWonTrack) {
   level().Find<LevelModule>()->in_progress = false;
   VisitCredits();
   Settle();
+  EXPECT_EQ(status().level, "menu");
+}
+
+TEST_F(SideRoomTest, TheEndRoomLeavesTheChapter) {
+  StartInTown();
+  level().loader.InitRoom(kMenuLevel, "rm_endroom");
+  level().rooms.GotoRoom("rm_endroom", /*dontsave=*/true);
+  Settle();
+  Shot("menu_endroom");
+  Do("click obj_endroom_exit\nsettle");
   EXPECT_EQ(status().level, "menu");
 }
 
