@@ -9,6 +9,7 @@
 #include "levels/level1/rm_cafe.h"
 #include "levels/level1/rm_neartown.h"
 #include "levels/level1/rm_store.h"
+#include "levels/level1/rm_townsquare.h"
 #include "levels/level1/story_order.h"
 #include "story/chapter.h"
 
@@ -69,6 +70,7 @@ void AddModules(Catalogue& catalogue) {
   AddRoom<InsideFridge>(catalogue, "mg_insidefridge");
   AddRoom<Cafe>(catalogue, "rm_cafe");
   AddRoom<BackSupply>(catalogue, "mg_backsupply");
+  AddRoom<TownSquare>(catalogue, "rm_townsquare");
 }
 
 }  // namespace wh::level1

@@ -20,8 +20,8 @@ void FillStoryOrder(ChapterTables& game) {
       "use_code", "use_radioswitch", "win_storedoor",
       // The store and the stroller.
       "opn_store", "clk_removebedcover", "get_coin3", "opn_townsquarecoin", "use_coin", "get_screw",
-      "get_mosaic1", "get_fridgekey", "clk_removeblanket1", "clk_removeblanket2",
-      "get_lemurfigurine", "get_mosaic3", "get_handkerchief", "get_hippofigurine", "use_fridgekey",
+      "get_mosaic1", "get_fridgekey", "clk_removeblanket1", "get_lemurfigurine", "get_mosaic3",
+      "get_handkerchief", "clk_removeblanket2", "get_hippofigurine", "use_fridgekey",
       "win_insidefridge", "get_packwithcornflakes", "clk_tearpack1", "clk_tearpack2",
       "clk_cornflakesnote", "get_goldenlighter", "get_mosaic2", "opn_storeroom", "get_oiler",
       "use_mosaic", "win_storeroom", "get_inflammablemixture", "use_corkscrew", "use_handkerchief",
