@@ -1,3 +1,4 @@
+#include "game/interface/interface.h"
 #include "levels/level1/bench_cars_rules.h"
 #include "levels/level1/door_wheels_rules.h"
 #include "levels/level1/level1_test.h"
@@ -13,6 +14,10 @@ class TownSquareTest : public Level1Test {
   void StartAt(std::string_view event) {
     SkipTo(event);
     StartIn("rm_townsquare");
+  }
+  void Give(const std::string& item) {
+    if (!Holds(item)) level().interface.InventoryItemAdd(item, "");
+    Settle();
   }
   void ClickInTurn(std::string_view prefix, std::initializer_list<int> numbers) {
     for (const int number : numbers) Do(Name("click {}{}\nsettle", prefix, number));
@@ -76,6 +81,7 @@ TEST_F(TownSquareTest, ThePanelsComeOffInTurnAndUncoverThePaper) {
 
 TEST_F(TownSquareTest, TheCarsDriveHomeAndOpenTheBox) {
   StartAt("use_blueracer");
+  Give("inv_redcar");
   Play({"use_redcar"});
   EXPECT_FALSE(CanClick("obj_benchonstop_minigame_inputs_2"));
   Play({"use_blueracer"});
@@ -115,6 +121,7 @@ TEST_F(TownSquareTest, TheCarsAreResetAndSkipped) {
 TEST_F(TownSquareTest, TheFirstPuzzleExplainsItsButtons) {
   MarkDone({"tutor_13"}, false);
   StartAt("use_redcar");
+  Give("inv_redcar");
   Play({"use_redcar"});
   Wait(1);
   Shot("square_tutorial");
@@ -209,6 +216,7 @@ TEST_F(TownSquareTest, TheStrollerArrivesOnceAndLeavesNothingUnderItsBlankets) {
 
 TEST_F(TownSquareTest, TheFishFreesTheStroller) {
   StartAt("use_fish");
+  Give("inv_fish");
   EXPECT_FALSE(CanClick("gho_townsquare_instroller"));
   Play({"use_fish"});
   EXPECT_EQ(status().zone, "");
@@ -217,6 +225,7 @@ TEST_F(TownSquareTest, TheFishFreesTheStroller) {
 
 TEST_F(TownSquareTest, TheBurntClownFreesTheWayToTheCafe) {
   StartAt("use_burningmixture");
+  Give("inv_burningmixture");
   Play({"use_burningmixture"});
   EXPECT_TRUE(CanClick("grm_townsquare_cafe"));
   Resume();
@@ -235,8 +244,12 @@ TEST_F(TownSquareTest, ATouchSendsTheCrowOffUntilItComesAgain) {
 
 TEST(BenchCarsRulesTest, RefusesLayoutsThatCouldNotBeSolved) {
   EXPECT_TRUE(BenchCarsRules::From({{"cars", {0, 4, 1, 3}}}));
-  for (const std::vector<int>& cars :
-       {std::vector{1, 0, 3}, {1, 2, 3, 4}, {0, 0, 0, 0}, {1, 1, 3, 4}, {1, 0, 4, 3}, {9, 0, 3, 4}}) {
+  for (const std::vector<int>& cars : {std::vector{1, 0, 3},
+                                       {1, 2, 3, 4},
+                                       {0, 0, 0, 0},
+                                       {1, 1, 3, 4},
+                                       {1, 0, 4, 3},
+                                       {9, 0, 3, 4}}) {
     EXPECT_FALSE(BenchCarsRules::From({{"cars", cars}})) << testing::PrintToString(cars);
   }
 }
