@@ -1,4 +1,3 @@
-#include "game/interface/interface.h"
 #include "levels/level1/bench_cars_rules.h"
 #include "levels/level1/door_wheels_rules.h"
 #include "levels/level1/level1_test.h"
@@ -14,10 +13,6 @@ class TownSquareTest : public Level1Test {
   void StartAt(std::string_view event) {
     SkipTo(event);
     StartIn("rm_townsquare");
-  }
-  void Give(const std::string& item) {
-    if (!Holds(item)) level().interface.InventoryItemAdd(item, "");
-    Settle();
   }
   void ClickInTurn(std::string_view prefix, std::initializer_list<int> numbers) {
     for (const int number : numbers) Do(Name("click {}{}\nsettle", prefix, number));
@@ -81,7 +76,6 @@ TEST_F(TownSquareTest, ThePanelsComeOffInTurnAndUncoverThePaper) {
 
 TEST_F(TownSquareTest, TheCarsDriveHomeAndOpenTheBox) {
   StartAt("use_blueracer");
-  Give("inv_redcar");
   Play({"use_redcar"});
   EXPECT_FALSE(CanClick("obj_benchonstop_minigame_inputs_2"));
   Play({"use_blueracer"});
@@ -121,7 +115,6 @@ TEST_F(TownSquareTest, TheCarsAreResetAndSkipped) {
 TEST_F(TownSquareTest, TheFirstPuzzleExplainsItsButtons) {
   MarkDone({"tutor_13"}, false);
   StartAt("use_redcar");
-  Give("inv_redcar");
   Play({"use_redcar"});
   Wait(1);
   Shot("square_tutorial");
@@ -216,7 +209,6 @@ TEST_F(TownSquareTest, TheStrollerArrivesOnceAndLeavesNothingUnderItsBlankets) {
 
 TEST_F(TownSquareTest, TheFishFreesTheStroller) {
   StartAt("use_fish");
-  Give("inv_fish");
   EXPECT_FALSE(CanClick("gho_townsquare_instroller"));
   Play({"use_fish"});
   EXPECT_EQ(status().zone, "");
@@ -225,7 +217,6 @@ TEST_F(TownSquareTest, TheFishFreesTheStroller) {
 
 TEST_F(TownSquareTest, TheBurntClownFreesTheWayToTheCafe) {
   StartAt("use_burningmixture");
-  Give("inv_burningmixture");
   Play({"use_burningmixture"});
   EXPECT_TRUE(CanClick("grm_townsquare_cafe"));
   Resume();
