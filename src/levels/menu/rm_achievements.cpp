@@ -57,6 +57,7 @@ void AchievementsRoom::Init() {
 
 void AchievementsRoom::PreOpen() {
   SideRoom::PreOpen();
+  in_rm_acievements = true;
   level_.extras.ShowBonus();
   PlayOnlyAmbience();
   Draw();
@@ -82,6 +83,7 @@ void AchievementsRoom::PreClose() {
 
 void AchievementsRoom::Close() {
   level_.achievements.go_acievements = false;
+  if (!level_.is_inmenunow) in_rm_acievements = false;
   SideRoom::Close();
 }
 

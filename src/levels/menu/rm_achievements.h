@@ -16,6 +16,9 @@ class AchievementsRoom : public SideRoom {
   void PreClose() override;
   void Close() override;
 
+  // From the opening on. In the menu the extras room reads it on the return, and clears it.
+  bool in_rm_acievements = false;
+
  private:
   Achievement& record(int num) const;
   void Draw() const;
