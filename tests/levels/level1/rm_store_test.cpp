@@ -1,4 +1,3 @@
-#include "game/interface/interface.h"
 #include "levels/level1/level1_test.h"
 
 namespace wh {
@@ -9,9 +8,6 @@ class StoreTest : public Level1Test {
   void StartAt(std::string_view event) {
     SkipTo(event);
     StartIn("rm_store");
-  }
-  void Give(const std::string& item) {
-    if (!Holds(item)) level().interface.InventoryItemAdd(item, "");
   }
 
   void Press(std::initializer_list<int> buttons) {
@@ -54,7 +50,6 @@ TEST_F(StoreTest, TheCoinLiesUnderTheCoverOutsideTheLockedLocker) {
 
 TEST_F(StoreTest, TheFridgeKeyTakesTheHippoAlong) {
   StartAt("get_hippofigurine");
-  Give("inv_fridgekey");
   GoToPlaceOf("use_fridgekey");
   Shot("store_fridge");
   Play({"use_fridgekey"});
@@ -70,7 +65,6 @@ TEST_F(StoreTest, TheMosaicNeedsAllItsPieces) {
   SkipTo("use_mosaic");
   MarkDone({"get_mosaic2"}, false);
   StartIn("rm_store");
-  Give("inv_mosaic");
   GoToPlaceOf("use_mosaic");
   Apply("inv_mosaic", "obj_storeroom_use_mosaic");
   EXPECT_FALSE(IsDone("use_mosaic"));
@@ -78,7 +72,6 @@ TEST_F(StoreTest, TheMosaicNeedsAllItsPieces) {
 
 TEST_F(StoreTest, ThreePassesOfTheStripOpenTheStoreRoom) {
   StartAt("get_oiler");
-  Give("inv_mosaic");
   GoToPlaceOf("use_mosaic");
   Shot("store_door");
   Play({"use_mosaic"});
@@ -133,8 +126,6 @@ TEST_F(StoreTest, AWrongButtonIsNotForgivenByClosingTheGame) {
 
 TEST_F(StoreTest, MendedKeysOpenTheLockerAndItsLastThingClosesIt) {
   StartAt("use_bunchofkeys");
-  Give("inv_bunchofkeys");
-  Give("inv_cleaningcompanyemblem");
   Play({"use_bunchofkeys"});
   Shot("store_keys");
   Apply("inv_cleaningcompanyemblem", "obj_locker_use_cleaningcompanyemblem");
@@ -157,7 +148,6 @@ TEST_F(StoreTest, MendedKeysOpenTheLockerAndItsLastThingClosesIt) {
   EXPECT_TRUE(state().noskipgames.contains("win_locker"));
   EXPECT_FALSE(CanClick("spr_locker_nail"));
 
-  Give("inv_cleaningcompanyemblem");
   Play({"use_cleaningcompanyemblem"});
   Shot("store_box");
   Resume();
