@@ -14,12 +14,17 @@ Location::Location(Level& level, std::string chapter, std::string name)
 }
 
 void Location::Init() {
-  first_visit_ = &here()
-                      .Event("opn_" + here().name())
-                      .Inv(OpenOnMap(name()))
-                      .Then(Remark(here().name() + "_open"));
+  first_remark_ = here().name() + "_open";
+  first_visit_ = &here().Event("opn_" + here().name()).Inv(OpenOnMap(name())).Then([this] {
+    cmn().Run(Remark(first_remark_));
+  });
   Declare();
   for (Place& place : places_) place.Finish();
+}
+
+PlainEvent& Location::FirstVisit(std::string remark) {
+  first_remark_ = std::move(remark);
+  return FirstVisit();
 }
 
 Place& Location::AddZone(const std::string& zone) {

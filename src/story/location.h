@@ -31,6 +31,8 @@ class Location : public Room {
   // "opn_<location>", performed on the first arrival: it opens the room on the map and makes the
   // remark "<location>_open". Given an animation, input is locked from the black screen on.
   PlainEvent& FirstVisit() { return *first_visit_; }
+  // The same, with another remark.
+  PlainEvent& FirstVisit(std::string remark);
   // The collectable that morphs here until it is found.
   void HoldsCollectable(int number) { collectable_ = number; }
   // Runs over and over from the first arrival on.
@@ -50,6 +52,7 @@ class Location : public Room {
   std::string chapter_;
   std::deque<Place> places_;
   PlainEvent* first_visit_ = nullptr;
+  std::string first_remark_;
   int collectable_ = 0;
   Steps idle_, on_pre_open_, on_open_, on_pre_close_, on_close_;
 };

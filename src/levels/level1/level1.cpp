@@ -1,14 +1,15 @@
 #include "levels/level1/level1.h"
 
 #include "levels/level1/inventory1.h"
-#include "levels/level1/mg_infilecabinet.h"
-#include "levels/level1/rm_memoryshard.h"
-#include "levels/level1/mg_insidefridge.h"
-#include "levels/level1/rm_monsterhouse.h"
 #include "levels/level1/mg_backsupply.h"
+#include "levels/level1/mg_infilecabinet.h"
+#include "levels/level1/mg_insidefridge.h"
 #include "levels/level1/rm_cafe.h"
+#include "levels/level1/rm_memoryshard.h"
+#include "levels/level1/rm_monsterhouse.h"
 #include "levels/level1/rm_neartown.h"
 #include "levels/level1/rm_store.h"
+#include "levels/level1/rm_talesofthepast.h"
 #include "levels/level1/rm_townsquare.h"
 #include "levels/level1/story_order.h"
 #include "story/chapter.h"
@@ -66,6 +67,7 @@ void AddModules(Catalogue& catalogue) {
   AddRoom<MonsterHouse>(catalogue, "rm_monsterhouse");
   AddRoom<MemoryShard>(catalogue, "rm_memoryshard");
   AddRoom<InFileCabinet>(catalogue, "mg_infilecabinet");
+  AddRoom<TalesOfThePast>(catalogue, "rm_talesofthepast");
   AddRoom<Store>(catalogue, "rm_store");
   AddRoom<InsideFridge>(catalogue, "mg_insidefridge");
   AddRoom<Cafe>(catalogue, "rm_cafe");

@@ -77,8 +77,8 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_signetring", 4}, {"use_flowerearring", 2},
   };
   game.progress_blockeduse = {
-{"use_flowerearring", "use_flashlight"}, {"use_chameleon", "clk_thicketfirst"},
-      {"use_dustbrush", "win_backsupply"},
+      {"use_flowerearring", "use_flashlight"},     {"use_chameleon", "clk_thicketfirst"},
+      {"use_dustbrush", "win_backsupply"},         {"win_thousandarmed", "use_videocassettetape"},
       {"use_paper", "use_ironfragment"},           {"use_coal", "use_paper"},
       {"use_leopardfigurine", "use_jack"},         {"use_hippofigurine", "use_jack"},
       {"use_lemurfigurine", "use_jack"},           {"use_code", "clk_movepanel2"},
