@@ -93,6 +93,7 @@ TEST_F(CafeTest, TheLockSpellsTheCodeWordAndGivesUpTheCase) {
   Shot("cafe_case");
   Do("click obj_table_cap_note\nwait 1");
   Shot("cafe_note");
+  EXPECT_TRUE(CanClick("obj_table_note"));
   CloseZone();
   Play({"get_carbine", "get_cleaningcompanyemblem"});
   EXPECT_EQ(status().zone, "");
