@@ -60,14 +60,9 @@ void Cafe::DeclareControlCover(Place& control) {
       .Before(Sfx("aud_zz_signboardcontrol_take_keys"))
       .End(Delete("spr_cafe_control_keys"));
 
-  const Steps strike = {Show(setting),
-                        Hide(cover),
-                        Play(setting),
-                        Sfx("aud_zz_signboardcontrol_hammer_nail"),
-                        Show(striking),
-                        Hide(setting),
-                        Play(striking),
-                        Mark("use_toyhammernail")};
+  const Steps strike = {
+      Show(setting),  Hide(cover),   Play(setting),  Sfx("aud_zz_signboardcontrol_hammer_nail"),
+      Show(striking), Hide(setting), Play(striking), Mark("use_toyhammernail")};
   const Steps uncover = {
       Delete(hammer, nail, setting, "obj_signboardcontrol_touch_back", "spr_cafe_control_cover"),
       Hide(cover), Show(striking), Rest(striking),
@@ -143,18 +138,19 @@ void Cafe::DeclareLift(Place& control) {
       .End(Delete("anm_cafe_burger_1", "obj_cafe_burger_bbt"), Show("anm_cafe_burger_2"),
            Enable("obj_cafe_dark_bbt"));
 
-  control.OnClose(If(Done("get_amuletcocktail"),
-                     {Sfx("aud_rm_cafe_lift"), Play("anm_cafe_burger_1"), Unlock(),
-                      Fire("get_amuletcocktail_end")}));
+  control.OnClose(
+      If(Done("get_amuletcocktail"), {Sfx("aud_rm_cafe_lift"), Play("anm_cafe_burger_1"), Unlock(),
+                                      Fire("get_amuletcocktail_end")}));
 }
 
 void Cafe::DeclareTable(Place& table) {
   const std::string radio = "anm_table_radio";
   const std::string cap = "anm_table_cap";
 
-  const PlainEvent& first_look = table.Event("opn_table")
-                                     .Plays(Sfx("aud_zz_table_off_radio"), Rewind(radio), Play(radio))
-                                     .End(Enable("obj_table_loudspeaker"), Rest(radio));
+  const PlainEvent& first_look =
+      table.Event("opn_table")
+          .Plays(Sfx("aud_zz_table_off_radio"), Rewind(radio), Play(radio))
+          .End(Enable("obj_table_loudspeaker"), Rest(radio));
   table.OnPreOpen(If(!Done("opn_table"), {Lock()}));
   table.OnOpen(If(!Done("opn_table"), {first_look.Perform()}));
   table.OnClose([this] { level_.texts.HideNote({.fade = false}); });
@@ -240,8 +236,8 @@ void Cafe::DeclareSkeleton() {
   // The emptied zone closes, which starts the transfer. A game closed during it starts it again.
   const Names last_things("get_flowerearring1", "get_flashlight", "clk_mindysbadge");
   const Condition leaving = AllDone(last_things);
-  const Steps transfer = {StopAmbience(), Video("acquaintance"),
-                          [this] { root().SetColor({0, 0, 0}); }, GotoRoom("rm_monsterhouse")};
+  const Steps transfer = {StopAmbience(), Video("acquaintance"), Blackout(),
+                          GotoRoom("rm_monsterhouse")};
   skeleton.EmptiedBy(last_things);
   skeleton.OnPreClose(If(leaving, transfer));
   OnPreOpen(If(leaving, {Lock()}));

@@ -21,9 +21,7 @@ class MonsterHouseTest : public Level1Test {
     }
     Settle();
   }
-  void Press(std::string_view button) {
-    Do(Name("until {0}\nclick {0}\nsettle", button));
-  }
+  void Press(std::string_view button) { Do(Name("until {0}\nclick {0}\nsettle", button)); }
   void SitThroughVideo() { Do("wait 7\nsettle"); }
   std::string Subtitle() { return Obj("txt_int_blackbartext").text(); }
 
@@ -64,7 +62,6 @@ TEST_F(MonsterHouseTest, TheNurseGuardsTheStoneHeadUntilTheFlashlight) {
   Apply("inv_flowerearring", "gzz_monsterhouse_stonehead");
   EXPECT_EQ(status().zone, "");
 
-  Give({"inv_flashlight"});
   Play({"use_flashlight"});
   Resume();
   EXPECT_TRUE(CanClick("gzz_monsterhouse_stonehead"));
@@ -77,7 +74,6 @@ TEST_F(MonsterHouseTest, HalfAnEarringIsAWrongUse) {
   SkipTo("use_flowerearring");
   MarkDone({"get_flowerearring2"}, false);
   StartIn("rm_monsterhouse");
-  Give({"inv_flowerearring"});
   GoToPlaceOf("use_flowerearring");
   Shot("house_stonehead");
   Apply("inv_flowerearring", "obj_stonehead_use_flowerearring");
@@ -116,7 +112,6 @@ TEST_F(MonsterHouseTest, AFlashbackThatIsDuePlaysOnArrivalAndCanBeSkipped) {
 
 TEST_F(MonsterHouseTest, LeavingTheCutPathTakesAllThatLiesThere) {
   StartAt("use_scissors");
-  Give({"inv_scissors"});
   GoToPlaceOf("use_scissors");
   Shot("house_path");
   Press("obj_path_use_scissors");
@@ -149,7 +144,6 @@ TEST_F(MonsterHouseTest, TheBigHeadSpeaksEachLineOnceAndOpensForBothEyes) {
 
 TEST_F(MonsterHouseTest, TheChameleonFetchesTheGear) {
   StartAt("use_chameleon");
-  Give({"inv_chameleon"});
   Play({"use_chameleon"});
   Shot("house_chameleon");
   Resume();
@@ -159,7 +153,6 @@ TEST_F(MonsterHouseTest, TheChameleonFetchesTheGear) {
 
 TEST_F(MonsterHouseTest, TheSecondPetalOpensTheFlower) {
   StartAt("use_stonepetal");
-  Give({"inv_mechanicalpetal", "inv_stonepetal"});
   Play({"use_mechanicalpetal"});
   EXPECT_FALSE(CanClick("spr_stonehead_lamp"));
   Play({"use_stonepetal"});
