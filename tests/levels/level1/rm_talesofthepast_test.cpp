@@ -51,9 +51,12 @@ TEST(DisplaysRulesTest, AMalformedLayoutIsRefused) {
 TEST_F(TalesTest, TheRoomIsBlackUntilTheLightHasPlayed) {
   SkipTo("opn_talesofthepast");
   StartIn("rm_talesofthepast");
+  Wait(1.5);
+  Shot("tales_door");
+  Wait(3);
   Shot("tales_light");
   EXPECT_EQ(Obj("rm_talesofthepast").color().r, 0);
-  Wait(8);
+  Wait(4);
   Shot("tales");
   EXPECT_EQ(Obj("rm_talesofthepast").color().r, 1);
   EXPECT_EQ(Remark(), "bbt_talesofthepast_after_vid_light");
@@ -188,6 +191,14 @@ TEST_F(TalesTest, RingsPutOnEarlyWaitForTheTape) {
   EXPECT_TRUE(IsDone("win_thousandarmed"));
   EXPECT_EQ(Record("win_thousandarmed").state.at("count"), std::vector{7});
   EXPECT_TRUE(state().noskipgames.empty());
+}
+
+TEST_F(TalesTest, TheStatueShowsHowFarItsSceneHasCome) {
+  profile_.played().records["win_thousandarmedstatue"].stage = {2, 3};
+  StartAt("win_thousandarmedstatue");
+  Shot("tales_symbols");
+  EXPECT_EQ(Obj("spr_talesofthepast_armed_symbol_7").alpha(), 1);
+  EXPECT_EQ(Obj("spr_talesofthepast_armed_bag_open").alpha(), 0);
 }
 
 TEST_F(TalesTest, ThreeRingsAreNotEnough) {
