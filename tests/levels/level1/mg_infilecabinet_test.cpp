@@ -1,4 +1,3 @@
-#include "game/interface/interface.h"
 #include "levels/catalogue.h"
 #include "levels/level1/level1_test.h"
 #include "story/replay.h"
@@ -33,7 +32,6 @@ class InFileCabinetTest : public Level1Test {
 TEST_F(InFileCabinetTest, TheHandLeadsInAndTheThirdThingLeadsOut) {
   SkipTo("use_mechanicalhand");
   StartIn("rm_memoryshard");
-  if (!Holds("inv_mechanicalhand")) level().interface.InventoryItemAdd("inv_mechanicalhand", "");
   Play({"use_mechanicalhand"});
   ASSERT_EQ(status().room, "mg_infilecabinet");
   EXPECT_FALSE(CanClick("spr_infilecabinet_videocassette"));

@@ -1,4 +1,3 @@
-#include "game/interface/interface.h"
 #include "levels/level1/level1_test.h"
 #include "levels/level1/radio_wave_rules.h"
 #include "levels/level1/safe_dial_rules.h"
@@ -14,9 +13,6 @@ class MemoryShardTest : public Level1Test {
   void StartAt(std::string_view event) {
     SkipTo(event);
     StartIn("rm_memoryshard");
-  }
-  void Lend(const std::string& item) {
-    if (!Holds(item)) level().interface.InventoryItemAdd(item, "");
   }
   void Turn(std::initializer_list<int> switches) {
     for (const int number : switches) Do(Name("click spr_filecabinet_switch_{}\nsettle", number));
@@ -83,7 +79,6 @@ TEST_F(MemoryShardTest, TheSnakesPoisonOpensTheWardAndBringsTheStethoscopeAlong)
   StartIn("rm_memoryshard");
   GoToPlaceOf("use_snakehead");
   EXPECT_FALSE(CanClick("spr_snakestatue_doctorfigurine"));
-  Lend("inv_snakehead");
   Play({"use_snakehead"});
   Resume();
   Play({"get_doctorfigurine"});
@@ -102,7 +97,6 @@ TEST_F(MemoryShardTest, TheHeartOpensTheWheelchairsChest) {
   StartAt("use_heart");
   GoToPlaceOf("use_heart");
   EXPECT_FALSE(CanClick("spr_hospitalwheelchair_stonepetal"));
-  Lend("inv_heart");
   Play({"use_heart"});
   Shot("shard_chest");
   Play({"get_signetring2", "get_chameleon"});
@@ -115,7 +109,6 @@ TEST_F(MemoryShardTest, TheHeartOpensTheWheelchairsChest) {
 
 TEST_F(MemoryShardTest, TheRadioWaveIsResetLeftResumedAndSolved) {
   StartAt("get_blueeye");
-  Lend("inv_radio");
   Play({"get_blueeye", "use_radio"});
   Wait(1);
   Shot("shard_wave");
@@ -146,7 +139,6 @@ TEST_F(MemoryShardTest, TheRadioWaveIsResetLeftResumedAndSolved) {
 
 TEST_F(MemoryShardTest, ASkippedWaveStillGivesTheCode) {
   StartAt("use_radio");
-  Lend("inv_radio");
   Play({"use_radio"});
   SkipPuzzle();
   EXPECT_TRUE(IsDone("win_filecabinet"));
@@ -197,7 +189,6 @@ TEST_F(MemoryShardTest, TheHandWaitsForTheSafe) {
   MarkDone({"win_filecabinet2", "get_radio2"}, false);
   StartIn("rm_memoryshard");
   GoToPlaceOf("use_mechanicalhand");
-  Lend("inv_mechanicalhand");
   Apply("inv_mechanicalhand", "obj_filecabinet_use_mechanicalhand");
   EXPECT_TRUE(Holds("inv_mechanicalhand"));
   EXPECT_TRUE(Heard("use_stuff_wrong"));
