@@ -5,13 +5,17 @@
 #include "app/application_view.h"
 #include "app/driver/driver.h"
 #include "app/launch.h"
+#include "cheater/developer_panels.h"
+#include "engine/messages.h"
 #include "levels/catalogue.h"
 
 namespace wh {
 namespace {
 
 Launch LaunchWith(const Options& options) {
-  return Launch(Build::kDeveloper, options, GameCatalogue());
+  Catalogue catalogue = GameCatalogue();
+  AddDeveloperPanels(catalogue);
+  return Launch(Build::kDeveloper, options, std::move(catalogue));
 }
 
 int RunScript(const Options& options, std::istream& script, Driver::OnFailure on_failure) {
@@ -20,8 +24,13 @@ int RunScript(const Options& options, std::istream& script, Driver::OnFailure on
 
   Launch launch = LaunchWith(options);
   Engine& engine = launch.engine();
-  // The focus is usually with the terminal that gives the commands.
-  if (!options.headless) engine.StartTestMode(0);
+  // The focus is usually with the terminal that gives the commands, and every level start ends the
+  // test mode.
+  const auto play_without_focus = [&] {
+    if (!options.headless) engine.StartTestMode(0);
+  };
+  play_without_focus();
+  const Subscription each_level = engine.bus().Subscribe<LoadingComplete>(play_without_focus);
 
   const ApplicationView view(launch.application());
   Driver driver(engine, view, [&] {

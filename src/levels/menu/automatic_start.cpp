@@ -42,24 +42,32 @@ void StartFirstChapter(Engine& engine, int chapter) {
   });
 }
 
+int FirstChapterOfRun(const Engine& engine) {
+  return static_cast<int>(engine.config().Number("autobot.auto_start_lvl", 0));
+}
+
 }  // namespace
 
-void StartAutomaticPlay(Level& level) {
-  Engine& engine = level.engine;
-  const int chapter = static_cast<int>(engine.config().Number("autobot.auto_start_lvl", 0));
-  if (chapter == 0 || !level.Find<CheaterHooks>()) return;
+bool IsUnattendedRun(const Level& level) {
+  return FirstChapterOfRun(level.engine) != 0 && level.Find<CheaterHooks>();
+}
 
-  // A chapter that this build lacks leads back here, and would be asked for without end.
-  const bool is_over =
-      level.state.track(Track::kExt).common.gamestart || !level.app.unavailable_level().empty();
-  if (is_over) {
+bool IsUnattendedRunWon(const Level& level) {
+  return level.is_inmenunow && (level.state.track(Track::kExt).common.gamestart ||
+                                !level.app.unavailable_level().empty());
+}
+
+void StartAutomaticPlay(Level& level) {
+  if (!IsUnattendedRun(level)) return;
+  Engine& engine = level.engine;
+  if (IsUnattendedRunWon(level)) {
     LogTrace(engine, "АВТОБОТ: игра пройдена");
     engine.Quit();
   } else if (level.state.track(Track::kStd).common.gamestart) {
     LogTrace(engine, "2 autobot go lvl4");
     PressChapterKeySoon(engine, kBonusChapter);
   } else {
-    StartFirstChapter(engine, chapter);
+    StartFirstChapter(engine, FirstChapterOfRun(engine));
   }
 }
 
