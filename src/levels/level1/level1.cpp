@@ -1,5 +1,6 @@
 #include "levels/level1/level1.h"
 
+#include "levels/level1/ho_instroller.h"
 #include "levels/level1/inventory1.h"
 #include "levels/level1/mg_backsupply.h"
 #include "levels/level1/mg_infilecabinet.h"
@@ -73,6 +74,7 @@ void AddModules(Catalogue& catalogue) {
   AddRoom<Cafe>(catalogue, "rm_cafe");
   AddRoom<BackSupply>(catalogue, "mg_backsupply");
   AddRoom<TownSquare>(catalogue, "rm_townsquare");
+  AddRoom<InStroller>(catalogue, "ho_instroller");
 }
 
 }  // namespace wh::level1

@@ -1,0 +1,85 @@
+#include "levels/level1/scene_test.h"
+
+namespace wh {
+namespace {
+
+constexpr const char* kOrder[] = {"cube",   "comforter", "pyramid", "cup",   "socks",  "wool",
+                                  "collar", "butterfly", "mill",    "heart", "can",    "bow",
+                                  "car",    "hat",       "glasses", "cat",   "leopard"};
+
+class InStrollerTest : public SceneTest {
+ protected:
+  InStrollerTest() : SceneTest("instroller") {}
+
+  void PlayStages(int first, int last) {
+    for (int stage = first; stage <= last; ++stage) {
+      const std::string task = kOrder[stage - 1];
+      EXPECT_EQ(Obj("txt_int_taskpanel_task_count_text").text(), std::to_string(18 - stage));
+      if (stage % 2 == 0 || task == "leopard") {
+        Find(task);
+      } else {
+        Drag(Name("spr_instroller_{}_task_img_2", task), "spr_instroller_" + task);
+        LetPanelRest();
+      }
+    }
+  }
+};
+
+TEST_F(InStrollerTest, IsClearedAcrossARestartAndGivesTheLeopard) {
+  Enter("townsquare", "win_instroller");
+  Shot("stroller_start");
+  PlayStages(1, 4);
+  Resume();
+  LetPanelRest();
+  EXPECT_EQ(Obj("spr_instroller_pyramid").pos(), (Vec2{567, 575}));
+  EXPECT_EQ(Obj("spr_instroller_pyramid_2").alpha(), 1);
+  EXPECT_EQ(Obj("spr_instroller_socks_2").alpha(), 0);
+  PlayStages(5, 16);
+  Shot("stroller_end");
+  PlayStages(17, 17);
+  TakeReward();
+  EXPECT_EQ(status().room, "rm_townsquare");
+  EXPECT_TRUE(state().nohintho.contains("win_instroller"));
+
+  Resume();
+  EXPECT_TRUE(Holds("inv_leopardfigurine"));
+  EXPECT_FALSE(Obj("gho_townsquare_instroller"));
+}
+
+TEST_F(InStrollerTest, OnlyThePartOnItsOwnThingEndsAPictureStage) {
+  Enter("townsquare", "win_instroller");
+  Do("click spr_instroller_cube\nclick 355 492");
+  Drag("spr_instroller_cube_task_img_2", "spr_instroller_pyramid");
+  LetPanelRest();
+  EXPECT_TRUE(Heard("instroller_drop"));
+
+  Do("click grm_instroller_townsquare\nsettle\nwait 1\nclick gho_townsquare_instroller");
+  LetPanelRest();
+  PlayStages(1, 2);
+}
+
+TEST_F(InStrollerTest, AGameClosedAtTheLastClickStillGivesTheLeopard) {
+  profile_.played().records["win_instroller"].stage = Stage{17, 17};
+  Enter("townsquare", "win_instroller");
+  Click("spr_instroller_leopard");
+  Resume();
+  TakeReward();
+  EXPECT_TRUE(Holds("inv_leopardfigurine"));
+}
+
+TEST_F(InStrollerTest, TheDollWatchesThePointer) {
+  Enter("townsquare", "win_instroller");
+  for (const auto& [pointer, eyes] :
+       {std::pair<Vec2, Vec2>{{486, 370}, {-4, 2}}, {{525, 331}, {0, 0}}, {{526, 330}, {4, -2}}}) {
+    Do(Name("move {} {}\nwait 0.5", pointer.x, pointer.y));
+    EXPECT_EQ(Obj("obj_instroller_doll_eyes").pos(), eyes);
+  }
+}
+
+TEST_F(InStrollerTest, Replays) {
+  ExpectReplays(
+      "grm_instroller_townsquare", [this] { PlayStages(1, 2); }, [this] { PlayStages(1, 17); });
+}
+
+}  // namespace
+}  // namespace wh
