@@ -69,13 +69,20 @@ void HiddenObjectScene::ShowPanel() {
     level_.ho.InitHo(short_name());
     for (const std::string& task : setup_.marked) level_.ho.SetMarkedTask(short_name(), task);
   }
-  const bool is_complete = record().done || (record().stage && record().stage->IsPastLast());
-  if (is_complete) return level_.ho.DialogHo_Show();
-  level_.panels.TaskPanelShow(Tasks(stage()));
+  if (!IsComplete()) return level_.panels.TaskPanelShow(Tasks(stage()));
+  // A scene's own ending leaves the room, which is refused until the switch is over.
+  if (!win) level_.ho.DialogHo_Show();
+}
+
+bool HiddenObjectScene::IsComplete() const {
+  return record().done || (record().stage && record().stage->IsPastLast());
 }
 
 void HiddenObjectScene::Open() {
   level_.audio.PlayAudio(Channel::kMus, kSceneMusic, {.need_loop = true});
+  if (!win || !IsComplete()) return;
+  record().done = true;
+  win();
 }
 
 void HiddenObjectScene::PreClose() {

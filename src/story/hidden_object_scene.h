@@ -54,6 +54,8 @@ class HiddenObjectScene : public HoScene {
 
   // One object each, "spr_<scene>_<task>".
   TaskList SimpleTasks(const std::vector<std::string>& tasks) const;
+  // Nothing is left to find.
+  bool IsComplete() const;
   int stage() const { return record().stage ? record().stage->current : 1; }
 
   Place place_;

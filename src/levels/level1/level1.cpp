@@ -1,6 +1,7 @@
 #include "levels/level1/level1.h"
 
 #include "levels/level1/ho_instroller.h"
+#include "levels/level1/ho_getoutofcar.h"
 #include "levels/level1/inventory1.h"
 #include "levels/level1/mg_backsupply.h"
 #include "levels/level1/mg_infilecabinet.h"
@@ -64,6 +65,7 @@ void AddModules(Catalogue& catalogue) {
   catalogue.Add<Level1>(LevelPath(kChapter));
   catalogue.Add<Inventory1>("assets/levels/level1/mod_inventory1");
 
+  AddRoom<GetOutOfCar>(catalogue, "ho_getoutofcar");
   AddRoom<NearTown>(catalogue, "rm_neartown");
   AddRoom<MonsterHouse>(catalogue, "rm_monsterhouse");
   AddRoom<MemoryShard>(catalogue, "rm_memoryshard");
