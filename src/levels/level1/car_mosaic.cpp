@@ -38,7 +38,6 @@ void CarMosaic::PutDown(int piece) const {
   cmn_.Obj(Sprite(piece))
       .SetInput(!fixed)
       .AttachTo(fixed ? "obj_getoutofcar_rihgt_place" : "obj_getoutofcar_mosaic_parts");
-  cmn_.Obj(Sprite(piece) + "_rim").SetAlpha(!fixed);
 }
 
 void CarMosaic::StartDrag(int piece) const {
