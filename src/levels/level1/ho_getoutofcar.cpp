@@ -185,7 +185,7 @@ void GetOutOfCar::BeginStage(int stage) {
     change = {Hide(kHolder), FadeOut(Layer(kMosaic), kMosaicFadeTime),
               Sfx("aud_ho_getoutofcar_open_2"), Play(kPanel)};
   }
-  cmn_.Run(Lock(), Disable(Layer(stage - 1)), change, [=, this] {
+  cmn_.Run(Lock(), HideRemark(), Disable(Layer(stage - 1)), change, [=, this] {
     if (stage < kButton) Obj(Layer(stage)).SetInput(true);
     HiddenObjectScene::BeginStage(stage);
     if (stage == kMosaic) mosaic_.CheckWin();
