@@ -131,7 +131,9 @@ void InStroller::LeoFound() const {
 
 void InStroller::MoveDollEyes() {
   Obj("tmr_instroller_timer").StartTimer(kEyeInterval, [this] { MoveDollEyes(); });
-  const Vec2 offset = engine().pointer().pos() - kDollFace;
+  const std::optional<Transform> unzoom = root().ToField().Inverse();
+  if (!unzoom) return;
+  const Vec2 offset = unzoom->Apply(engine().pointer().pos()) - kDollFace;
   const auto look = [this](Prop axis, double& now, double next) {
     if (now == next) return;
     Obj("obj_instroller_doll_eyes")

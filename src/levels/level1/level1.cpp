@@ -1,7 +1,9 @@
 #include "levels/level1/level1.h"
 
+#include "levels/level1/ho_incave.h"
 #include "levels/level1/ho_instroller.h"
 #include "levels/level1/ho_getoutofcar.h"
+#include "levels/level1/ho_thousandarmedstatue.h"
 #include "levels/level1/inventory1.h"
 #include "levels/level1/mg_backsupply.h"
 #include "levels/level1/mg_infilecabinet.h"
@@ -77,6 +79,8 @@ void AddModules(Catalogue& catalogue) {
   AddRoom<BackSupply>(catalogue, "mg_backsupply");
   AddRoom<TownSquare>(catalogue, "rm_townsquare");
   AddRoom<InStroller>(catalogue, "ho_instroller");
+  AddRoom<InCave>(catalogue, "ho_incave");
+  AddRoom<ThousandArmedStatue>(catalogue, "ho_thousandarmedstatue");
 }
 
 }  // namespace wh::level1

@@ -1,3 +1,4 @@
+#include "game/mechanics/tutorials.h"
 #include "levels/level1/scene_test.h"
 
 namespace wh {
@@ -74,6 +75,14 @@ TEST_F(InStrollerTest, TheDollWatchesThePointer) {
     Do(Name("move {} {}\nwait 0.5", pointer.x, pointer.y));
     EXPECT_EQ(Obj("obj_instroller_doll_eyes").pos(), eyes);
   }
+}
+
+TEST_F(InStrollerTest, TheFirstVisitExplainsThePictures) {
+  profile_.lvl1_tutor_skip = false;
+  MarkDone({"tutor_19"}, false);
+  Enter("townsquare", "win_instroller");
+  Shot("stroller_tutorial");
+  EXPECT_EQ(level().tutorials.current, "tutor_19");
 }
 
 TEST_F(InStrollerTest, Replays) {

@@ -26,6 +26,10 @@ class SceneTest : public Level1Test {
     LetPanelRest();
   }
   void TakeReward() {
+    Do("until obj_int_dialog_ho_button\nsettle");
+    Shot("reward_" + scene_);
+    Do("click obj_int_dialog_ho_button\nsettle");
+  }
     Do("until obj_int_dialog_ho_button\nclick obj_int_dialog_ho_button\nsettle");
   }
 

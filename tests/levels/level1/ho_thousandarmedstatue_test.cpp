@@ -1,0 +1,91 @@
+#include "levels/level1/scene_test.h"
+
+namespace wh {
+namespace {
+
+class StatueTest : public SceneTest {
+ protected:
+  StatueTest() : SceneTest("thousandarmedstatue") {}
+
+  void Light(std::initializer_list<int> pieces) {
+    for (const int piece : pieces) Find(Name("symbol{}", piece));
+  }
+  void Scroll(std::string_view side) { Do(Name("click grm_thousandarmedstatue_{}\nsettle", side)); }
+  void ClearLeftAndScroll() {
+    Light({11, 13, 21, 23, 33, 43});
+    Scroll("right");
+  }
+  void ClearRight() { Light({12, 22, 31, 32, 41, 42}); }
+  Vec2 HintFor(int piece) { return Obj(Name("obj_thousandarmedstatue_symbol{}", piece)).pos(); }
+};
+
+TEST_F(StatueTest, IsWonAcrossARestartInEveryStage) {
+  const auto resume = [this] {
+    Resume();
+    LetPanelRest();
+  };
+  Enter("talesofthepast", "opn_thousandarmedstatue");
+  EXPECT_TRUE(IsDone("opn_thousandarmedstatue"));
+  Shot("statue_left");
+  ClearLeftAndScroll();
+
+  resume();
+  EXPECT_EQ(Obj("spr_thousandarmedstatue_symbol11").alpha(), 1);
+  EXPECT_EQ(Obj("txt_thousandarmedstatue_symbol1_task_img_count").text(), "x 1");
+  Scroll("right");
+  Shot("statue_right");
+  ClearRight();
+  Light({51});
+
+  resume();
+  Shot("statue_hand");
+  EXPECT_FALSE(CanClick("grm_thousandarmedstatue_right"));
+  EXPECT_FALSE(CanClick("spr_thousandarmedstatue_time"));
+  Light({61, 71, 81});
+
+  resume();
+  Shot("statue_time");
+  Find("time");
+  TakeReward();
+  EXPECT_EQ(status().room, "rm_talesofthepast");
+  EXPECT_TRUE(Holds("inv_timesymbol"));
+  EXPECT_EQ(state().global_task_first, 8);
+  EXPECT_FALSE(Obj("gho_talesofthepast_thousandarmedstatue"));
+}
+
+TEST_F(StatueTest, TheHintForAPieceInTheOtherViewPointsAtTheGate) {
+  Enter("talesofthepast", "opn_thousandarmedstatue");
+  EXPECT_FALSE(CanClick("grm_thousandarmedstatue_left"));
+  EXPECT_EQ(HintFor(11), (Vec2{171, 543}));
+  EXPECT_EQ(HintFor(12), (Vec2{1109, 360}));
+
+  Scroll("right");
+  EXPECT_FALSE(CanClick("grm_thousandarmedstatue_right"));
+  EXPECT_EQ(HintFor(11), (Vec2{600, 360}));
+  EXPECT_EQ(HintFor(12), (Vec2{1341, 503}));
+}
+
+TEST_F(StatueTest, ANarrowScreenReachesEveryPalm) {
+  screen_size_ = {1024, 768};
+  Enter("talesofthepast", "opn_thousandarmedstatue");
+  EXPECT_EQ(HintFor(12), (Vec2{939, 360}));
+  ClearLeftAndScroll();
+  Scroll("left");
+  Scroll("right");
+  ClearRight();
+  EXPECT_TRUE(CanClick("spr_thousandarmedstatue_symbol51"));
+}
+
+TEST_F(StatueTest, Replays) {
+  ExpectReplays(
+      "grm_thousandarmedstatue_talesofthepast", [this] { ClearLeftAndScroll(); },
+      [this] {
+        ClearLeftAndScroll();
+        ClearRight();
+        Light({51, 61, 71, 81});
+        Find("time");
+      });
+}
+
+}  // namespace
+}  // namespace wh
