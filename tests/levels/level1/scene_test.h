@@ -30,8 +30,6 @@ class SceneTest : public Level1Test {
     Shot("reward_" + scene_);
     Do("click obj_int_dialog_ho_button\nsettle");
   }
-    Do("until obj_int_dialog_ho_button\nclick obj_int_dialog_ho_button\nsettle");
-  }
 
   // Abandons a replay after `begin`, then wins two in a row with `solve`.
   void ExpectReplays(const std::string& exit_gate, const std::function<void()>& begin,
