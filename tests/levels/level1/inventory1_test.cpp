@@ -8,34 +8,6 @@ namespace {
 
 class InventoryTest : public Level1Test {
  protected:
-  void StartIn(const std::string& room) {
-    Level1Test::StartIn(room);
-    LendItems();
-  }
-  void Resume() {
-    Level1Test::Resume();
-    LendItems();
-  }
-  // Gives what has been taken in rooms that the chapter does not have yet.
-  void LendItems() {
-    const auto lend = [this](const std::string& item, const std::string& from, const std::string& to) {
-      if (!IsDone(from) || IsDone(to) || Holds("inv_" + item)) return;
-      level().interface.InventoryItemAdd("inv_" + item, "");
-      if (Obj("inv_complex_" + item)) Obj("inv_" + item).SetDraggable(false);
-      if (Obj("inv_complex_" + item)) Obj(Name("inv_{}_star_light", item)).SetAlpha(item != "brokenmechanicalhand" || IsDone("get_gear3"));
-    };
-    for (const std::string item : {"handkerchief", "screw", "grindstone", "scissorspart", "bandages", "mechanicalfinger"}) {
-      lend(item, "get_" + item, "use_" + item);
-    }
-    lend("gear", "get_gear1", "use_gear");
-    lend("packwithcornflakes", "get_packwithcornflakes", "get_goldenlighter");
-    lend("inflammablemixture", "get_inflammablemixture", "get_burningmixture");
-    lend("dancer", "win_incave", "get_snakehead");
-    lend("brokenscissors", "get_brokenscissors", "get_scissors");
-    lend("brokenmechanicalhand", "get_brokenmechanicalhand", "get_mechanicalhand");
-    Settle();
-  }
-
   void StartAt(std::string_view event) {
     SkipTo(event);
     StartIn("rm_neartown");

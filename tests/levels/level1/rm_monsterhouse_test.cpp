@@ -1,5 +1,4 @@
 #include "engine/services/profiles.h"
-#include "game/interface/interface.h"
 #include "levels/level1/housedoors_rules.h"
 #include "levels/level1/level1_test.h"
 
@@ -13,13 +12,6 @@ class MonsterHouseTest : public Level1Test {
   void StartAt(std::string_view event) {
     SkipTo(event);
     StartIn("rm_monsterhouse");
-  }
-  // For items from the rooms that are still to come.
-  void Give(const std::vector<std::string>& items) {
-    for (const std::string& item : items) {
-      if (!Holds(item)) level().interface.InventoryItemAdd(item, "");
-    }
-    Settle();
   }
   void Press(std::string_view button) { Do(Name("until {0}\nclick {0}\nsettle", button)); }
   void SitThroughVideo() { Do("wait 7\nsettle"); }
@@ -165,7 +157,6 @@ TEST_F(MonsterHouseTest, TheSecondPetalOpensTheFlower) {
 
 TEST_F(MonsterHouseTest, TheDoorsAreSolvedByPairsAndThenEyes) {
   StartAt("use_moneysymbol");
-  Give({"inv_moneysymbol", "inv_timesymbol", "inv_distancesymbol"});
   Play({"use_timesymbol", "use_distancesymbol"});
   EXPECT_FALSE(CanClick("obj_housedoors_symbol_1_1"));
   Play({"use_moneysymbol"});
