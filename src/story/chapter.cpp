@@ -9,6 +9,7 @@
 #include "game/mechanics/collectables.h"
 #include "game/mechanics/sparkles.h"
 #include "story/level_widgets.h"
+#include "story/replay.h"
 
 namespace wh {
 
@@ -16,7 +17,7 @@ void Chapter::Start(const std::string& param) {
   AddChapterWidgets(level_);
   level_.loader.InitRoom(kMenuLevel, "rm_achievements");
   level_.loader.InitRoom(kMenuLevel, "rm_collectable");
-  level_.loader.InitRoom("menu/secretroom", "rm_secretroom");
+  level_.loader.InitRoom(kSecretFolder, "rm_secretroom");
 
   in_progress = true;
   FillTables(level_.game);

@@ -7,6 +7,9 @@
 
 namespace wh {
 
+// Of the secret room and its scenes, under "assets/levels".
+inline constexpr char kSecretFolder[] = "menu/secretroom";
+
 // Plays a scene or mini-game again, on the "secret" track and against the challenge stopwatch. It
 // serves both the extras and the secret room.
 class Replay : public Module, public ReplayHooks {
@@ -18,17 +21,18 @@ class Replay : public Module, public ReplayHooks {
   static Replay& Of(Level& level);
   explicit Replay(Level& level) : Module(level, "replay") {}
 
-  // `folder` is a chapter, or "menu/secretroom". False when the game has no such room.
+  // `folder` is a chapter, or kSecretFolder. False when the game has no such room.
   bool Start(Host host, const std::string& folder, const std::string& room);
   // Makes a replayed room's gate ask whether to leave.
   void WireExitGate(const std::string& gate);
+  // Both the saved track and the one that events are marked on.
+  void SetTrack(Track track) const;
 
   ReplayTime StopChallenge() override;
   void GoToSecretroom_end() override;
 
  private:
   void GoToSecretroom() const;
-  void SetTrack(Track track) const;
 
   Host host_ = Host::kExtras;
 };

@@ -42,6 +42,8 @@ ProfileKeeper::LoadResult ProfileKeeper::Load() {
     std::string& chapter = loaded->track(track).common.chapter;
     if (!level_.app.IsKnownChapter(chapter)) chapter = FirstChapter(track);
   }
+  // A save made in a replay or the secret room names a track that has no story to go on with.
+  if (loaded->currentprogress == Track::kSecret) loaded->currentprogress = Track::kStd;
   state() = std::move(*loaded);
   AdoptState();
   return LoadResult::kOk;

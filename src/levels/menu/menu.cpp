@@ -7,11 +7,15 @@
 #include "levels/menu/rm_collectable.h"
 #include "levels/menu/rm_credits.h"
 #include "levels/menu/rm_endroom.h"
+#include "levels/menu/rm_extra.h"
 #include "levels/menu/rm_intro.h"
 #include "levels/menu/rm_menu.h"
 #include "levels/menu/rm_moregames.h"
+#include "levels/menu/rm_secretroom.h"
 #include "levels/menu/rm_sequel.h"
+#include "levels/menu/secret_scene.h"
 #include "story/level_widgets.h"
+#include "story/replay.h"
 
 namespace wh::menu {
 namespace {
@@ -44,7 +48,7 @@ class MenuLevel : public LevelModule {
 
   void Start(const std::string& param) override {
     AddMenuWidgets(level_);
-    level_.loader.InitRoom("menu/secretroom", "rm_secretroom");
+    level_.loader.InitRoom(kSecretFolder, "rm_secretroom");
     level_.game.progress_names.assign(std::begin(kReplayEvents), std::end(kReplayEvents));
     level_.menu.MenuLoad(param, {"rm_intro", "rm_obb", "rm_menu", "rm_extra", "rm_achievements",
                                  "rm_collectable", "rm_credits", "rm_moregames", "rm_sequel"});
@@ -63,12 +67,17 @@ void AddModules(Catalogue& catalogue) {
   catalogue.Add<MenuLevel>(LevelPath(kMenuLevel));
   AddRoom<Intro>(catalogue, "rm_intro");
   AddRoom<MainMenu>(catalogue, "rm_menu");
+  AddRoom<Extras>(catalogue, "rm_extra");
   AddRoom<AchievementsRoom>(catalogue, "rm_achievements");
   AddRoom<CollectablesRoom>(catalogue, "rm_collectable");
   AddRoom<Credits>(catalogue, "rm_credits");
   AddRoom<EndRoom>(catalogue, "rm_endroom");
   AddRoom<MoreGames>(catalogue, "rm_moregames");
   AddRoom<SneakPeek>(catalogue, "rm_sequel");
+  catalogue.Add<SecretRoom>(RoomPath(kSecretFolder, "rm_secretroom"));
+  catalogue.Add<SecretHo<1>>(RoomPath(kSecretFolder, "ho_secretho1"));
+  catalogue.Add<SecretHo<2>>(RoomPath(kSecretFolder, "ho_secretho2"));
+  catalogue.Add<SecretHo<3>>(RoomPath(kSecretFolder, "ho_secretho3"));
 }
 
 }  // namespace wh::menu

@@ -99,7 +99,6 @@ TEST_F(BackSupplyTest, EveryReplayStartsDarkAndLeavesTheStoryAlone) {
   catalogue_ = GameCatalogue();
   StartIn("rm_cafe");
   Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
-  if (!Obj("rm_extra")) level().scene.Create(Kind::kContainer, "rm_extra");
   const auto begin = [this] {
     ASSERT_TRUE(Replay::Of(level()).Start(Replay::Host::kExtras, "level1", "mg_backsupply"));
     Settle();

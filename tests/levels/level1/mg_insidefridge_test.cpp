@@ -111,8 +111,6 @@ TEST_F(InsideFridgeTest, EachReplayStartsOnTheFirstBoardAndLeavesTheStoryAlone) 
   catalogue_ = GameCatalogue();
   StartIn("rm_store");
   Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
-  // The room that a replay returns to.
-  if (!Obj("rm_extra")) level().scene.Create(Kind::kContainer, "rm_extra");
   const auto begin = [this] {
     ASSERT_TRUE(Replay::Of(level()).Start(Replay::Host::kExtras, "level1", "mg_insidefridge"));
     Do("settle\nwait 1");

@@ -37,7 +37,6 @@ class SceneTest : public Level1Test {
     catalogue_ = GameCatalogue();
     StartIn("rm_neartown");
     Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
-    if (!Obj("rm_extra")) level().scene.Create(Kind::kContainer, "rm_extra");
     const auto replay = [this](const std::function<void()>& play, std::string_view ending) {
       ASSERT_TRUE(Replay::Of(level()).Start(Replay::Host::kExtras, "level1", "ho_" + scene_));
       LetPanelRest();
