@@ -157,6 +157,14 @@ TEST_F(InventoryTest, PuttingTheNoteAwayUncoversTheLighter) {
   EXPECT_TRUE(IsLit("inflammablemixture"));
 }
 
+TEST_F(InventoryTest, TheLighterAloneOnlyTeasesTheClown) {
+  SkipTo("use_goldenlighter");
+  StartIn("rm_townsquare");
+  Apply("inv_goldenlighter", "obj_townsquare_use_burningmixture");
+  EXPECT_EQ(Caption(), "bbt_townsquare_use_goldenlighter_wrong");
+  EXPECT_TRUE(Holds("inv_goldenlighter"));
+}
+
 TEST_F(InventoryTest, ClosingTheDancerTakesTheMoneySymbolButNotTheSnakeHead) {
   StartAt("get_moneysymbol");
   GoToPlaceOf("get_moneysymbol");
