@@ -87,13 +87,15 @@ class AutomaticStartTest : public MenuTest {
     developer_build_ = true;
     config_["autobot.auto_start_lvl"] = "1";
     catalogue_ = GameCatalogue();
-    catalogue_->Add<IdlePanel>("assets/shared/cheater/mod_cheater");
     for (const char* chapter : {"level1", "level4"}) {
       catalogue_->Add<EmptyChapter>(LevelPath(chapter), chapter);
     }
   }
 
+  void AddPanel() { app().level()->Adopt(std::make_unique<IdlePanel>(*app().level())); }
+
   std::string LevelReached() {
+    AddPanel();
     SkipIntro();
     Wait(4);
     return status().level;
@@ -120,6 +122,7 @@ TEST_F(AutomaticStartTest, GoesOnToTheBonusChapter) {
 TEST_F(AutomaticStartTest, QuitsAfterTheBonusChapter) {
   profile_.track(Track::kExt).common.gamestart = true;
   LaunchWithProfile("cheater");
+  AddPanel();
   Try("wait 30");
   EXPECT_TRUE(engine().is_quitting());
 }
