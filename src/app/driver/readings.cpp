@@ -4,6 +4,7 @@
 
 #include "app/driver/command_line.h"
 #include "engine/base/unknown_names.h"
+#include "engine/base/utf8.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/scene.h"
 
@@ -51,8 +52,10 @@ std::string DescribeObject(Engine& engine, std::string_view name) {
                {"visible", object.visible()},
                {"active", object.active()}};
   if (kind == Kind::kText || kind == Kind::kTextEdit) {
-    json["text"] = object.text();
-    json["shown_text"] = object.ShownText();
+    const bool is_password = object.Snapshot()->text.masked;
+    const std::string stars(utf8::Length(object.ShownText()), '*');
+    json["text"] = is_password ? stars : object.text();
+    json["shown_text"] = is_password ? stars : object.ShownText();
   }
   if (!object.picture().empty()) json["picture"] = object.picture();
   if (kind == Kind::kAnimation || kind == Kind::kVideo) json["frame"] = object.frame();

@@ -15,6 +15,7 @@ namespace {
 
 constexpr char kConsentKey[] = "phone.consent";
 constexpr char kExpansionKey[] = "phone.expansion";
+constexpr char kSignedInKey[] = "phone.signed_in";
 constexpr char kConsentGiven[] = "given\n";
 
 constexpr double kDownloadSeconds = 3;
@@ -24,9 +25,9 @@ constexpr int kStateCompleted = 5;
 
 // In the order of PhoneBridge::Page.
 constexpr std::string_view kPageNames[] = {
-    "support",  "terms",      "policy",  "store",
-    "rating",   "feedback",   "more_games", "account",
-    "performance_warning",
+    "support",    "terms",   "policy",
+    "store",      "rating",  "feedback",
+    "more_games", "account", "performance_warning",
 };
 
 // One at a time, so that a callback that throws does not take the others with it. What is added
@@ -71,8 +72,9 @@ std::string LocalPhoneBridge::ExpansionState() {
   std::string state = engine_.config().Text(kExpansionKey, "ready");
   if (state == "download" && !download_seconds_) {
     download_seconds_ = 0;
-    answers_.push_back(
-        [this] { engine_.bus().Send(DownloadStateChanged{kStateDownloading, "downloading"}); });
+    answers_.push_back([this] {
+      engine_.bus().Send(DownloadStateChanged{kStateDownloading, "downloading"});
+    });
   }
   return state;
 }
@@ -92,7 +94,8 @@ bool LocalPhoneBridge::HasConsent() const {
 void LocalPhoneBridge::SetConsent(bool given) {
   // The player's word replaces a configured answer, and holds for this run if it cannot be kept.
   engine_.config().Set(kConsentKey, given ? "1" : "0");
-  if (const auto error = WriteFileAtomically(ConsentFile(), given ? kConsentGiven : "withdrawn\n")) {
+  if (const auto error =
+          WriteFileAtomically(ConsentFile(), given ? kConsentGiven : "withdrawn\n")) {
     engine_.log().Write("cannot save {}: {}", ConsentFile(), error.message());
   }
 }
@@ -109,7 +112,8 @@ void LocalPhoneBridge::DeletePersonalData() {
 
 std::string LocalPhoneBridge::LegalText(std::string_view language, std::string_view type) const {
   for (const std::string_view folder : {language, std::string_view("en")}) {
-    if (const auto file = engine_.assets().Find(Name("assets/legal/{}/{}", folder, type), {".txt"})) {
+    if (const auto file =
+            engine_.assets().Find(Name("assets/legal/{}/{}", folder, type), {".txt"})) {
       return ReadFile(*file).value_or("");
     }
   }
@@ -117,9 +121,10 @@ std::string LocalPhoneBridge::LegalText(std::string_view language, std::string_v
 }
 
 void LocalPhoneBridge::SignIn(std::string provider) {
-  const Config& config = engine_.config();
+  Config& config = engine_.config();
   SignInCallback answer{std::move(provider), config.Text("phone.sign_in", "error")};
   if (answer.result == "complete") {
+    config.Set(kSignedInKey, "1");
     answer.username = config.Text("phone.username");
     answer.id = config.Text("phone.user_id");
     answer.email = config.Text("phone.email");
@@ -130,7 +135,9 @@ void LocalPhoneBridge::SignIn(std::string provider) {
 
 void LocalPhoneBridge::RetryAnotherUser() { engine_.log().Line("phone: retry as another user"); }
 
-bool LocalPhoneBridge::HasInternet() const { return engine_.config().Flag("phone.internet", false); }
+bool LocalPhoneBridge::HasInternet() const {
+  return engine_.config().Flag("phone.internet", false);
+}
 
 void LocalPhoneBridge::Reconnect() {
   engine_.log().Line("phone: reconnect");
@@ -143,7 +150,7 @@ bool LocalPhoneBridge::OpenPage(Page page) {
   const std::string_view name = kPageNames[static_cast<size_t>(page)];
   engine_.log().Write("phone: page {}", name);
   if (page == Page::kAccount) {
-    ShowDialog("myaccount");
+    ShowDialog(engine_.config().Flag(kSignedInKey, false) ? "myaccount" : "signin");
     return true;
   }
   const std::string url = engine_.config().Text(Name("links.{}", name));

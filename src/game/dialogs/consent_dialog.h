@@ -19,8 +19,8 @@ class ConsentDialog : public Dialog {
   void Close() override {}
   Vec2 position() const override { return {512, 334}; }
 
- private:
-  void Accept();
+ protected:
+  virtual void Accept();
 };
 
 }  // namespace wh

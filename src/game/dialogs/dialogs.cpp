@@ -47,18 +47,21 @@ void Dialogs::Init() {
   Register(std::make_unique<OptionsDialog>(level_));
   Register(std::make_unique<ScreenModeNotice>(level_));
 
-  const auto link_to = [this](PhoneBridge::Page page) {
-    return [this, page] {
+  // Without a web page to open, the built-in text of that name shows.
+  const auto link_to = [this](PhoneBridge::Page page, const char* legal_text = nullptr) {
+    return [this, page, legal_text] {
       button_click_sound();
-      engine().phone().OpenPage(page);
+      if (!engine().phone().OpenPage(page) && legal_text) DialogWindowShow("privacy", legal_text);
     };
   };
-  links = {.TermsDown = link_to(PhoneBridge::Page::kTerms),
+  links = {.TermsDown = link_to(PhoneBridge::Page::kTerms, "terms"),
            .SupportDown = link_to(PhoneBridge::Page::kSupport),
-           .PolicyDown = link_to(PhoneBridge::Page::kPolicy)};
+           .PolicyDown = link_to(PhoneBridge::Page::kPolicy, "policy")};
 
-  Bind("ButtonMouseDown", [this](const std::string& dialog, const std::string& button,
-                                 const std::string& param) { ButtonMouseDown(dialog, button, param); });
+  Bind("ButtonMouseDown",
+       [this](const std::string& dialog, const std::string& button, const std::string& param) {
+         ButtonMouseDown(dialog, button, param);
+       });
 
   // A save may fail between two levels, when nobody is listening.
   Subscribe<LoadingComplete>([this] { ReportFailedSaveSoon(); });

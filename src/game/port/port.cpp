@@ -1,6 +1,7 @@
 #include "game/port/port.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/content/scene_files.h"
@@ -11,6 +12,7 @@
 #include "game/core/rooms.h"
 #include "game/interface/interface.h"
 #include "game/mechanics/cursor_kinds.h"
+#include "game/port/phone/phone_layer.h"
 
 namespace wh {
 namespace {
@@ -27,6 +29,7 @@ void Port::Init() {
   engine().scene_files().Load("assets/levels/common/port/port");
   Obj(kTapCatcher).AttachTo(kApplicationRoot);
   Obj(kPopUpTimer).AttachTo(kLevelRoot);
+  Subscribe<PhoneLayerInit>([this] { level_.Adopt(std::make_unique<PhoneLayer>(level_)).Init(); });
 }
 
 bool Port::isTablet() const { return inDevices() && engine().phone().IsTablet(); }

@@ -11,6 +11,7 @@
 #include "levels/menu/rm_intro.h"
 #include "levels/menu/rm_menu.h"
 #include "levels/menu/rm_moregames.h"
+#include "levels/menu/rm_obb.h"
 #include "levels/menu/rm_secretroom.h"
 #include "levels/menu/rm_sequel.h"
 #include "levels/menu/secret_scene.h"
@@ -66,6 +67,7 @@ void AddRoom(Catalogue& catalogue, std::string_view room) {
 void AddModules(Catalogue& catalogue) {
   catalogue.Add<MenuLevel>(LevelPath(kMenuLevel));
   AddRoom<Intro>(catalogue, "rm_intro");
+  AddRoom<DownloadRoom>(catalogue, "rm_obb");
   AddRoom<MainMenu>(catalogue, "rm_menu");
   AddRoom<Extras>(catalogue, "rm_extra");
   AddRoom<AchievementsRoom>(catalogue, "rm_achievements");

@@ -46,9 +46,8 @@ TEST_F(PhoneBridgeTest, ThePlayersAnswerReplacesAConfiguredConsent) {
 }
 
 TEST_F(PhoneBridgeTest, ASignInFailsInALaterStepUnlessScripted) {
-  Hear<SignInCallback>([](auto& answer) {
-    return Name("{} {} {}", answer.source, answer.result, answer.username);
-  });
+  Hear<SignInCallback>(
+      [](auto& answer) { return Name("{} {} {}", answer.source, answer.result, answer.username); });
   engine().config().Set("phone.username", "ann");
   phone().SignIn("fb");
   engine().config().Set("phone.sign_in", "complete");
@@ -85,8 +84,10 @@ TEST_F(PhoneBridgeTest, ADownloadReportsItsProgressThenRelaunchesTheGame) {
 }
 
 TEST_F(PhoneBridgeTest, GoingToTheBackgroundAsksForNotifications) {
-  const auto answering = engine().bus().Subscribe<LocalNotificationRequest>(
-      [](LocalNotificationRequest& request) { request.events.push_back({"away", "away_3", 90}); });
+  const auto answering =
+      engine().bus().Subscribe<LocalNotificationRequest>([](LocalNotificationRequest& request) {
+        request.events.push_back({"away", "away_3", 90});
+      });
   engine().SetFocused(false);
   EXPECT_EQ(CountLogged("notification away_3 in 90 s"), 1);
 }
@@ -105,12 +106,13 @@ TEST_F(PhoneBridgeTest, APlacementCallsBackLaterUnlessItsLevelHasEnded) {
 
 TEST_F(PhoneBridgeTest, OnlyConfiguredPagesOpenAndTheAccountIsADialog) {
   options_.config = {{"links.rating", "https://example.org/rate"}};
-  Hear<PhoneLayerRequest>([](auto& to) { return Name("{} {} {}", to.part, to.operation, to.name); });
+  Hear<PhoneLayerRequest>(
+      [](auto& to) { return Name("{} {} {}", to.part, to.operation, to.name); });
   EXPECT_FALSE(phone().OpenPage(PhoneBridge::Page::kSupport));
   EXPECT_TRUE(phone().OpenPage(PhoneBridge::Page::kRating));
   EXPECT_TRUE(phone().OpenPage(PhoneBridge::Page::kAccount));
   EXPECT_THAT(fake_.system.opened_pages, ElementsAre("https://example.org/rate"));
-  EXPECT_THAT(heard_, ElementsAre("dialog show myaccount"));
+  EXPECT_THAT(heard_, ElementsAre("dialog show signin"));
 }
 
 TEST_F(PhoneBridgeTest, LegalTextsFallBackToEnglish) {

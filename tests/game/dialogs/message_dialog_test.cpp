@@ -22,12 +22,32 @@ class SecretRoom : public Room, public SecretRoomHooks, public ReplayHooks {
 
 TEST_F(Messages, EveryTypeHasATextThatFitsAndAWayOut) {
   StartMenu();
-  for (const char* type :
-       {"noaudio", "corrupt", "savefailed", "nochapter", "quit", "emptyfield", "existprofile",
-        "addfailed", "delprofile", "reset", "secretroom_leave_challenge",
-        "secretroom_leave_challenge2", "bonus_level", "bonus_level_win", "needmorestars", "playhop",
-        "playmg", "setscr", "setwlp", "savecart", "savemusic", "copyfailed", "extgame",
-        "dlg_open_bonusroom", "skip_confirmation", "loaddata"}) {
+  for (const char* type : {"noaudio",
+                           "corrupt",
+                           "savefailed",
+                           "nochapter",
+                           "quit",
+                           "emptyfield",
+                           "existprofile",
+                           "addfailed",
+                           "delprofile",
+                           "reset",
+                           "secretroom_leave_challenge",
+                           "secretroom_leave_challenge2",
+                           "bonus_level",
+                           "bonus_level_win",
+                           "needmorestars",
+                           "playhop",
+                           "playmg",
+                           "setscr",
+                           "setwlp",
+                           "savecart",
+                           "savemusic",
+                           "copyfailed",
+                           "extgame",
+                           "dlg_open_bonusroom",
+                           "skip_confirmation",
+                           "loaddata"}) {
     SCOPED_TRACE(type);
     Show("common", type);
     EXPECT_LE(Obj("txt_dialog_common").DrawnSize().y, 150);
@@ -108,15 +128,22 @@ TEST_F(Messages, ExtrasAreCopiedOrTheFailureIsTold) {
   EXPECT_TRUE(Logged("there is no documents folder"));
 }
 
-TEST_F(Messages, ConsentIsGivenShownAndWithdrawn) {
-  platform_ = PlatformName::kAndroid;
+TEST_F(Messages, OnADesktopALegalLinkOpensItsPageOrElseTheBuiltInText) {
   config_["links.policy"] = "https://example.org/policy";
   StartMenu();
   Show("gdpr");
-  Shot("consent_phone");
-  Press("gdpr", "termsofuse");
   Press("gdpr", "privacypolicy");
   EXPECT_EQ(system_.opened_pages, std::vector<std::string>{"https://example.org/policy"});
+  EXPECT_FALSE(IsShown("privacy"));
+  Press("gdpr", "termsofuse");
+  EXPECT_EQ(Obj("txt_dialog_privacy_title").text(), "TERMS OF USE");
+}
+
+TEST_F(Messages, ConsentIsGivenShownAndWithdrawn) {
+  platform_ = PlatformName::kAndroid;
+  StartMenu();
+  Show("gdpr");
+  Shot("consent_phone");
   PressBack();
   EXPECT_FALSE(engine().phone().HasConsent());
   Press("gdpr", "accept");
