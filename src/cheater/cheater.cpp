@@ -1,5 +1,6 @@
 #include "cheater/cheater.h"
 
+#include "cheater/phone/phone_panel.h"
 #include "cheater/progress.h"
 #include "engine/input/keyboard.h"
 #include "engine/services/config.h"
@@ -47,6 +48,7 @@ void Cheater::Init() {
 
   if (!level_.is_inmenunow && menu::IsUnattendedRun(level_)) HandleAltF1();
   autobot_.Init();
+  PhonePanel::LoadConfigured(level_);
 }
 
 void Cheater::InitButtons() {

@@ -16,6 +16,8 @@ class Log {
 
   explicit Log(Sink sink) : sink_(std::move(sink)) {}
 
+  void SetSink(Sink sink) { sink_ = std::move(sink); }
+
   void Line(std::string_view line) const {
     if (sink_) sink_(line);
   }
