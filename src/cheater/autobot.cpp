@@ -11,6 +11,7 @@
 #include "game/core/zones.h"
 #include "game/interface/buttons/lock_button.h"
 #include "game/interface/interface.h"
+#include "game/mechanics/hint_rules.h"
 #include "levels/menu/automatic_start.h"
 
 namespace wh::cheater {
@@ -94,11 +95,11 @@ void AutoBot::Stop() {
 }
 
 void AutoBot::GiveUp() {
-  const std::optional<size_t> next = ProgressFind(level_);
+  const std::string next =
+      NextStoryEvent(level_.game, [this](std::string_view event) { return IsDone(level_, event); });
   engine().log().Line("ОСТАНОВКА АВТОБОТА!!! 100 кликов в одной области");
   engine().log().Write(R"(automatic play is stuck in room "{}", zone "{}", before "{}")",
-                       level_.rooms.GetCurrent(), level_.zones.GetCurrentSubRoom(),
-                       next ? level_.game.progress_names[*next] : "");
+                       level_.rooms.GetCurrent(), level_.zones.GetCurrentSubRoom(), next);
   Stop();
   engine().Quit(EXIT_FAILURE);
 }
