@@ -27,7 +27,6 @@ class Achievements : public Module {
   void QueueToast(std::string name);
   // Holds are not counted.
   void PauseAchiev(bool hold);
-  bool pause_achiev() const { return pause_achiev_; }
 
   // As a scene or mini-game is entered, and won, on its chapter's own track.
   void StartTimePassing(const std::string& room);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/interface/interface.h"
+#include "game/interface/screens/video_dialog.h"
 #include "game/mechanics/audio.h"
 
 namespace wh {
@@ -27,12 +28,22 @@ constexpr double kStripeTime = 1;
 void FullscreenVideo::Init() { level_.scene.Create(Kind::kVideo, kVideo); }
 
 void FullscreenVideo::PlayFullscreenVideo(std::string_view path, VideoOptions options) {
+  is_waiting_ = true;
+  const auto start = [this, path = std::string(path), options = std::move(options)] {
+    Start(path, options);
+  };
+  // A dialog that is hiding would refuse the video, and then detach it, so that it never ends.
+  auto* dialog = level_.Find<VideoDialog>();
+  dialog ? dialog->AfterHide(start) : start();
+}
+
+void FullscreenVideo::Start(const std::string& path, VideoOptions options) {
+  is_waiting_ = false;
   video_inprogress_ = true;
   level_.interface.BBTHide();
   ShowStripes(!options.no_stripes);
 
-  // The last video's closing fade would stop this one.
-  const Object video = Obj(kVideo).StopAnimation(Prop::kAlpha);
+  const Object video = Obj(kVideo);
   video.SetPicture(path).SetPos(kFieldCentre).SetLayer(kVideoLayer);
   video.SetEnabled(true).SetAlpha(1);
 

@@ -26,16 +26,19 @@ class FullscreenVideo : public Module {
 
   void Init() override;
 
+  // Asked for while the last video fades out, it starts when that one has gone.
   void PlayFullscreenVideo(std::string_view path, VideoOptions options = {});
   // Until the closing fade has ended.
-  bool video_inprogress() const { return video_inprogress_; }
+  bool video_inprogress() const { return video_inprogress_ || is_waiting_; }
 
  private:
+  void Start(const std::string& path, VideoOptions options);
   void ShowStripes(bool shown) const;
   void StopFullscreenVideo(bool skipped);
 
   std::optional<VideoOptions> playing_;
   bool video_inprogress_ = false;
+  bool is_waiting_ = false;
 };
 
 }  // namespace wh

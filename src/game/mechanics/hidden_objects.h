@@ -41,7 +41,8 @@ class HiddenObjects : public Module {
   bool IsUnmarkedTask(std::string_view name, std::string_view task) const;
 
   // A find in the scene on screen, for the word panel and for the picture panel.
-  void HoTaskFind(const std::string& sender, const std::string& task, FindOptions options = {}) const;
+  void HoTaskFind(const std::string& sender, const std::string& task,
+                  FindOptions options = {}) const;
   void HoItemFind(const std::string& sender, FindOptions options = {},
                   bool dont_set_ho_item_find = false) const;
   // The record of a picture's find alone. `item` is "itm_<object>" when empty.
@@ -56,7 +57,8 @@ class HiddenObjects : public Module {
 
  private:
   ProgressRecord& RecordOf(std::string_view name) const;
-  void AnnounceFind(const HoScene& scene, const std::string& sender, const FindOptions& options) const;
+  void AnnounceFind(const HoScene& scene, const std::string& sender,
+                    const FindOptions& options) const;
   void HoShowObjectName(const std::string& sender, const FindOptions& options) const;
   void TimeFind() const;
   void EndInChapter(const HoScene& scene, bool has_own_ending) const;

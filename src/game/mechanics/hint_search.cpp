@@ -8,7 +8,6 @@
 #include "game/interface/interface.h"
 #include "game/interface/inventory/complex_close_up.h"
 #include "game/interface/inventory/inventory_bar.h"
-#include "game/interface/panels/item_panel.h"
 #include "game/interface/panels/panel_control.h"
 #include "game/mechanics/audio.h"
 #include "game/mechanics/event_flags.h"
@@ -84,13 +83,13 @@ void HintSearch::HintInScene(const std::string& room) const {
   const auto* scene = level_.Find<HoScene>(room);
   if (scene && !scene->double_hint.empty()) {
     const auto targets = FindPairHint(*scene, level_.scene, engine().random());
-    for (const auto& [place, pointing] : targets)
+    for (const auto& [place, pointing] : targets) {
       level_.hint_effects.HintShowPlace(place, pointing);
+    }
     if (targets.empty()) level_.hint_effects.ReleaseAutobot();
   } else {
     level_.panels.TaskPanelHoHintShow();
-    const auto* pictures = level_.Find<ItemPanel>();
-    if (pictures && !pictures->already_hide()) level_.panels.ItemPanelHoHintShow();
+    level_.panels.ItemPanelHoHintShow();
   }
   level_.interface.ButtonHintReload(1);
 }

@@ -25,9 +25,9 @@ void Sparkles::DialogCustomUpdate() const {
   const char* effect = state().IsOn(&CustomGameMode::fx) ? kSparkleEffect : kNoEffect;
   const char* ho_effect = state().IsOn(&CustomGameMode::fx_ho) ? kSceneEffect : kNoEffect;
   for (const std::string& room : level_.game.room_names) {
- SetItemEffects(room, effect);
- SetGateEffects(room, effect, ho_effect);
-}
+    SetItemEffects(room, effect);
+    SetGateEffects(room, effect, ho_effect);
+  }
 
   const std::string& chapter = state().played().common.chapter;
   if (!chapter.empty()) SetItemEffects(Name("obj_inventory{}_complex_hub", chapter.back()), effect);

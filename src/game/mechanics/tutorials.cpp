@@ -15,22 +15,24 @@
 namespace wh {
 namespace {
 
-constexpr double kPointDown = 0;
+constexpr double kPointUp = 0;
 constexpr double kPointLeft = 1.57;
 constexpr double kPointRight = -1.57;
-constexpr double kPointUp = 3.14;
+constexpr double kPointDown = 3.14;
 
-// The later chapters' achievement tutorials, which hold a toast in view as "tutor_11" does.
-bool IsLaterToastTutorial(std::string_view event) {
-  return event == "tutor_22" || event == "tutor_25" || event == "tutor_28";
+bool HoldsBarOpen(std::string_view event) {
+  return event == "tutor_4" || event == "tutor_8" || event == "tutor_9";
+}
+
+bool HoldsToastInView(std::string_view event) {
+  return event == "tutor_11" || event == "tutor_22" || event == "tutor_25" || event == "tutor_28";
 }
 
 }  // namespace
 
 void Tutorials::Init() {
   Bind("Tutorial11_Click", [this] {
-    VisitSideRoom("rm_achievements");
-    current.clear();
+    if (VisitSideRoom("rm_achievements")) current.clear();
   });
   Bind("Tutorial14_Click", [this] { Tutorial_Click("empty"); });
   Bind("Tutorial15_Click", [this] { VisitSideRoom("rm_collectable"); });
@@ -54,13 +56,14 @@ void Tutorials::Tutorial_Click(std::string_view button_id) {
   Obj("obj_tutorial_{}", current).IfPresent().SetInput(false);
   MarkDone(current);
   level_.interface.TutorialHide();
+  LetGo();
 
   if (button_id == "no" || button_id == "skip") {
     SkipAll();
   } else if (button_id == "some") {
     SkipBasics();
   } else if (button_id == "yes") {
-    TutorialShow("tutor_6", {512, 450}, {{{0, 180}, kPointUp}});
+    TutorialShow("tutor_6", {512, 450}, {{{0, 180}, kPointDown}});
   } else {
     FollowUp();
   }
@@ -94,9 +97,6 @@ void Tutorials::SkipAll() const {
   }
   state().lvl1_tutor_skip = true;
   state().bonus_tutors_shown = {.bonus = true, .ach = true, .coll = true};
-
-  if (current == "tutor_11" || IsLaterToastTutorial(current)) ReleaseToasts();
-  if (current == "tutor_4" || current == "tutor_9") RestoreAutoHide();
 }
 
 // Leaves the tutorials of the flowers and the collectables, 14 and 15.
@@ -112,29 +112,27 @@ void Tutorials::SkipBasics() const {
 }
 
 void Tutorials::FollowUp() {
-  if (current == "tutor_4") {
-    RestoreAutoHide();
-  } else if (current == "tutor_6") {
+  if (current == "tutor_6") {
     TutorialShow("tutor_7", {600, 420}, {{{280, 180}, -2.6}});
   } else if (current == "tutor_8") {
-    RestoreAutoHide();
     ShowFlowerOrCollectableTutorial();
   } else if (current == "tutor_9") {
-    RestoreAutoHide();
-    auto* inventory = level_.Find<InventoryHooks>();
-    const bool holds_locket = !IsPending("get_mayalocket") && IsPending("use_mayalocket");
-    if (inventory && holds_locket && IsPending("tutor_4") &&
-        state().IsOn(&CustomGameMode::tutorial) && !level_.achievements.go_acievements) {
-      inventory->ShowTutor4();
-    }
+    AfterCloseUpTutorial();
   } else if (current == "tutor_11") {
     AfterAchievementTutorial();
   } else if (current == "tutor_13") {
     ShowTutor12();
   } else if (current == "tutor_14") {
     AfterFlowerTutorial();
-  } else if (IsLaterToastTutorial(current)) {
-    ReleaseToasts();
+  }
+}
+
+void Tutorials::AfterCloseUpTutorial() const {
+  auto* inventory = level_.Find<InventoryHooks>();
+  const bool holds_locket = !IsPending("get_mayalocket") && IsPending("use_mayalocket");
+  if (inventory && holds_locket && IsPending("tutor_4") &&
+      state().IsOn(&CustomGameMode::tutorial) && !level_.achievements.go_acievements) {
+    inventory->ShowTutor4();
   }
 }
 
@@ -150,19 +148,17 @@ void Tutorials::AfterFlowerTutorial() {
 }
 
 void Tutorials::AfterAchievementTutorial() {
-  if (!level_.achievements.go_acievements && level_.rooms.GetCurrent() == "rm_neartown") {
-    if (IsPending("tutor_2") && IsPending("clk_neartownfirst")) {
-      TutorialShow("tutor_2", {400, 380}, {{{320, 0}, kPointRight}});
-    } else {
-      ShowCollectableTutorial();
-    }
+  if (level_.achievements.go_acievements || level_.rooms.GetCurrent() != "rm_neartown") return;
+  if (IsPending("tutor_2") && IsPending("clk_neartownfirst")) {
+    TutorialShow("tutor_2", {400, 380}, {{{320, 0}, kPointRight}});
+  } else {
+    ShowCollectableTutorial();
   }
-  ReleaseToasts();
 }
 
 void Tutorials::ShowFlowerOrCollectableTutorial() {
   if (IsPending("tutor_14") && !state().bonus.front()) {
-    TutorialShow("tutor_14", {512, 500}, {{{45, -150}, kPointDown}});
+    TutorialShow("tutor_14", {512, 500}, {{{45, -150}, kPointUp}});
   } else {
     ShowCollectableTutorial();
   }
@@ -180,7 +176,10 @@ void Tutorials::ShowTutor12() {
   TutorialShow("tutor_12", {wide ? 700.0 : 512.0, 431}, {{{320, 0}, kPointRight}});
 }
 
-void Tutorials::RestoreAutoHide() const {
+// What the current tutorial holds on screen is released by any answer, the back key's included.
+void Tutorials::LetGo() const {
+  if (HoldsToastInView(current)) ReleaseToasts();
+  if (!HoldsBarOpen(current)) return;
   level_.interface.InventoryAutoHideLoad();
   if (level_.interface.InventoryAutoHideGet()) level_.interface.InventoryClose();
 }
@@ -189,11 +188,14 @@ void Tutorials::ReleaseToasts() const {
   if (auto* toasts = level_.Find<Toasts>()) toasts->ReleasePanels();
 }
 
-void Tutorials::VisitSideRoom(const std::string& room) {
+// A running switch would refuse the move, and nobody would give the widgets their input back.
+bool Tutorials::VisitSideRoom(const std::string& room) {
+  if (level_.rooms.change_inprogress()) return false;
   level_.achievements.go_acievements = true;
   Tutorial_Click("empty");
   level_.extras.GotoSideRoom(room);
   ReleaseToasts();
+  return true;
 }
 
 }  // namespace wh

@@ -38,13 +38,15 @@ class Tutorials : public Module {
   void SkipAll() const;
   void SkipBasics() const;
   void FollowUp();
+  void AfterCloseUpTutorial() const;
   void AfterFlowerTutorial();
   void AfterAchievementTutorial();
   void ShowCollectableTutorial();
   void ShowTutor12();
-  void RestoreAutoHide() const;
+  void LetGo() const;
   void ReleaseToasts() const;
-  void VisitSideRoom(const std::string& room);
+  // False when it is refused, which leaves the tutorial up.
+  bool VisitSideRoom(const std::string& room);
 };
 
 }  // namespace wh

@@ -4,6 +4,7 @@
 #include "game/interface/buttons/map_button.h"
 #include "game/interface/interface.h"
 #include "game/interface/messages.h"
+#include "game/interface/screens/strategy_guide.h"
 #include "game/interface/widgets.h"
 #include "game/mechanics/mini_games.h"
 #include "game/mechanics/tutorials.h"
@@ -184,6 +185,14 @@ TEST_F(ButtonsTest, TheLockTogglesTheBarsAutoHide) {
   EXPECT_TRUE(Heard("aud_game_click_hold_1"));
   EXPECT_TRUE(Obj("spr_int_button_lock_0").visible());
   EXPECT_EQ(Obj("int_inventory_impl").y(), open_y);
+}
+
+TEST_F(ButtonsTest, TheGuideButtonOpensTheGuide) {
+  StartChapter();
+  Click("obj_int_button_guide");
+  EXPECT_TRUE(Heard("aud_menu_clk"));
+  Wait(1);
+  EXPECT_TRUE(level().Find<StrategyGuide>()->isActive());
 }
 
 TEST_F(ButtonsTest, TheMapFliesIntoItsButton) {

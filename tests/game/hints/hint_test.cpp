@@ -5,8 +5,8 @@
 #include "game/mechanics/hint_effects.h"
 #include "game/mechanics/ho_scene.h"
 #include "game/mechanics/items.h"
-#include "game/mechanics/scroll_zones.h"
 #include "game/mechanics/texts.h"
+#include "game/panels/attic.h"
 
 namespace wh {
 namespace {
@@ -172,31 +172,49 @@ TEST_F(HintTest, TheTeleportIsOfferedOnceUntilClosedAndLeavesAZone) {
   EXPECT_FALSE(IsSpent());
 }
 
-TEST_F(HintTest, ScrollsAZoneBeforePointing) {
-  AddRoom("rm_pier", R"(
-    <obj name="rm_pier"/>
-    <obj name="zz_rail" crop="512 512" rect="512 512"><obj name="obj_rail_background">
-      <spr name="spr_rail_back" shape="rect" tint="wood" size="1024 512" pos="256 0"/>
-      <obj name="obj_rail_near" pos="-100 0"/> <obj name="obj_rail_far" pos="600 0"/>
-    </obj></obj>)");
-  AddFirstEvent("clk_rail", ClickRecord("rm_pier", "obj_rail_far", "zz_rail"));
-  StartIn("rm_pier");
-  level().zones.GotoSubRoom("zz_rail");
-  level().scroll_zones.SubroomScrollButtSet("zz_rail");
-  Settle();
+class ScrollHintTest : public HintTest {
+ protected:
+  // `objects` holds the back, and one place in view at each end.
+  void ExpectScrollsOutAndBack(std::string_view objects, std::string_view out,
+                               std::string_view back) {
+    AddRoom("rm_pier", Name(R"(<obj name="rm_pier"/>
+      <obj name="zz_rail" crop="512 512" rect="512 512">
+        <obj name="obj_rail_background">{}</obj>
+      </obj>)",
+                            objects));
+    AddFirstEvent("clk_rail", ClickRecord("rm_pier", "obj_rail_far", "zz_rail"));
+    StartIn("rm_pier");
+    level().zones.GotoSubRoom("zz_rail");
+    Settle();
 
-  const std::string right = Name("{}right", kScrollButtonPrefix);
-  AskHint();
-  EXPECT_TRUE(IsCircled(right));
-  EXPECT_FALSE(IsSpent());
-  Enter(right);
-  AskHint();
-  EXPECT_TRUE(CometIsOn("zz_rail", "obj_rail_far"));
+    const std::string button = Name("{}{}", kScrollButtonPrefix, out);
+    AskHint();
+    Shot(Name("hint_scroll_{}", out));
+    EXPECT_TRUE(IsCircled(button));
+    EXPECT_FALSE(IsSpent());
+    Enter(button);
+    AskHint();
+    EXPECT_TRUE(CometIsOn("zz_rail", "obj_rail_far"));
 
-  Recharge();
-  level().game.hint["clk_rail"].use_place = "obj_rail_near";
-  AskHint();
-  EXPECT_TRUE(IsCircled(Name("{}left", kScrollButtonPrefix)));
+    Recharge();
+    level().game.hint["clk_rail"].use_place = "obj_rail_near";
+    AskHint();
+    EXPECT_TRUE(IsCircled(Name("{}{}", kScrollButtonPrefix, back)));
+  }
+};
+
+TEST_F(ScrollHintTest, ScrollsAWideZoneBeforePointing) {
+  ExpectScrollsOutAndBack(R"(
+    <spr name="spr_rail_back" shape="rect" tint="wood" size="1024 512" pos="256 0"/>
+    <obj name="obj_rail_near" pos="-100 0"/> <obj name="obj_rail_far" pos="600 0"/>)",
+                          "right", "left");
+}
+
+TEST_F(ScrollHintTest, ScrollsATallZoneBeforePointing) {
+  ExpectScrollsOutAndBack(R"(
+    <spr name="spr_rail_back" shape="rect" tint="wood" size="512 768" pos="0 -128"/>
+    <obj name="obj_rail_near" pos="0 100"/> <obj name="obj_rail_far" pos="0 -400"/>)",
+                          "top", "down");
 }
 
 TEST_F(HintTest, LeadsIntoAComplexItemAndOutAgain) {
@@ -298,6 +316,33 @@ TEST_F(SceneHintTest, ShowsWhatHidesAPair) {
   ExpectHint("spr_soap_1", "spr_soap_2");
   scene().changed_name->front() = "spr_comb_2";
   ExpectHint("obj_a", "");
+}
+
+class PanelHintTest : public AtticTest {
+ protected:
+  // Of the key and the comb.
+  void ExpectHintOnWhatIsLeft(std::string_view shot) {
+    Enter();
+    Find({"key"});
+    Click(kHint);
+    Wait(1.1);
+    Shot(shot);
+    const Vec2 off =
+        Obj("fx_hint_place_ho_attic").AbsolutePos() - Obj("spr_attic_comb").AbsolutePos();
+    EXPECT_LT(std::abs(off.x) + std::abs(off.y), 0.01);
+    EXPECT_TRUE(record().is_hint);
+    EXPECT_GT(level().interface.ButtonHintGetTime(), 0);
+  }
+};
+
+TEST_F(PanelHintTest, PointsAtAWordsObject) {
+  plan_.word_stages = {Words(Things(2))};
+  ExpectHintOnWhatIsLeft("hint_word");
+}
+
+TEST_F(PanelHintTest, PointsAtAPicturesObject) {
+  plan_.pictures = Things(2);
+  ExpectHintOnWhatIsLeft("hint_picture");
 }
 
 }  // namespace

@@ -83,6 +83,9 @@ class FullscreenVideoTest : public AudioTest {
       </storyboard>)");
     AddStrings({{"str_dream", "The sky turned violet."}});
     StartChapter();
+    PlayAgain(skipmus);
+  }
+  void PlayAgain(bool skipmus = true) {
     level().video.PlayFullscreenVideo(
         "assets/vid_dream",
         {.trg = [this] { ++endings_; }, .mus = kTheme, .skipmus = skipmus, .skiptime = 1});
@@ -114,6 +117,22 @@ TEST_F(FullscreenVideoTest, EndsOnceWhenItRunsOutDuringTheSkipsFade) {
   Wait(1);
   EXPECT_EQ(endings_, 1);
   EXPECT_EQ(audio().mus(), kTheme);
+}
+
+TEST_F(FullscreenVideoTest, OneAskedForDuringTheLastOnesFadeIsPlayedInFull) {
+  Play();
+  Wait(2.7);
+  Click(kSkip);
+  PlayAgain();
+  Wait(0.52);
+  EXPECT_TRUE(level().video.video_inprogress());
+  Wait(2.5);
+  EXPECT_EQ(endings_, 1);
+  EXPECT_TRUE(CanClick(kSkip));
+  Wait(1.5);
+  EXPECT_EQ(endings_, 2);
+  EXPECT_FALSE(level().video.video_inprogress());
+  Do("click spr_yard_key\nuntil inv_key");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "game/mechanics/mini_games.h"
 #include "game/core/rooms.h"
-#include "game/dialogs/dialogs.h"
 #include "game/fixture_level.h"
 #include "game/interface/interface.h"
+#include "game/mechanics/audio.h"
 #include "game/mechanics/event_flags.h"
 
 namespace wh {
@@ -19,9 +19,10 @@ class Clock : public Room, public PuzzleControls {
   void Open() override { level_.minigames.MiniGameShow(); }
   void PreClose() override { level_.minigames.MiniGameHide(); }
   void Reset() override { ++resets; }
-  void Skip() override {}
+  void Skip() override { ++skips; }
 
   int resets = 0;
+  int skips = 0;
 };
 
 class MiniGamesTest : public FixtureLevelTest {
@@ -81,7 +82,12 @@ TEST_F(MiniGamesTest, TheButtonsServeThePuzzleOnScreen) {
   EXPECT_EQ(AnswerTo(kSkip), "skp_hardcore");
   state().gamemode = GameMode::kAdvanced;
   Click(kSkip);
-  EXPECT_TRUE(level().dialogs.IsShown("common"));
+  Settle();
+  EXPECT_EQ(level().Find<Clock>()->skips, 0);
+  Click("dialog_common_button_left");
+  Settle();
+  EXPECT_EQ(level().Find<Clock>()->skips, 1);
+  EXPECT_GT(level().interface.ButtonSkipGetTime(), 0.9);
 }
 
 TEST_F(MiniGamesTest, AGivenNameWinsOverTheOpenZone) {
@@ -107,6 +113,23 @@ TEST_F(DeveloperKeysTest, UnlockTheExtras) {
   EXPECT_EQ(state().playedhops.size(), 15u);
   EXPECT_EQ(state().playedgames.size(), 11u);
   EXPECT_TRUE(state().track(Track::kStd).common.gamewin);
+  EXPECT_EQ(state().track(Track::kExt).common.chapter, "level4");
+  Do(Name("key {}", int{'T'}));
+  EXPECT_FALSE(state().track(Track::kStd).common.gamewin);
+}
+
+TEST_F(DeveloperKeysTest, HideTheInterfaceAndStopTheMusicInDeveloperBuildsOnly) {
+  for (const bool developer : {false, true}) {
+    developer_build_ = developer;
+    StartChapter();
+    level().audio.PlayBackgroundMusic();
+    for (const int key : {'I', 'M'}) Do(Name("key {}", key));
+    EXPECT_NE(CanClick(kHint), developer);
+    EXPECT_EQ(level().audio.mus().empty(), developer);
+    Do(Name("key {}", int{'V'}));
+    EXPECT_TRUE(CanClick(kHint));
+    Close();
+  }
 }
 
 }  // namespace

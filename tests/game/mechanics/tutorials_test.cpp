@@ -1,5 +1,7 @@
 #include "game/mechanics/tutorials.h"
 #include "game/fixture_level.h"
+#include "game/interface/interface.h"
+#include "game/interface/inventory/inventory_bar.h"
 #include "game/interface/text/tutorial_box.h"
 #include "game/mechanics/achievements.h"
 #include "game/mechanics/event_flags.h"
@@ -54,6 +56,22 @@ TEST_F(TutorialsTest, SkipEndsThemAll) {
   EXPECT_TRUE(IsDone("tutor_17"));
   EXPECT_TRUE(state().lvl1_tutor_skip);
   EXPECT_TRUE(state().bonus_tutors_shown.coll);
+}
+
+TEST_F(TutorialsTest, EitherAnswerGivesABarThatWasHeldOpenItsAutoHideBack) {
+  profile_.inventory_autohide = true;
+  const std::vector<std::string> tutorials{"tutor_4", "tutor_8", "tutor_9"};
+  AddEvents(tutorials);
+  StartChapter();
+  for (const std::string& tutorial : tutorials) {
+    for (const char* side : {"left", "right"}) {
+      level().flags.FindRecord(tutorial)->done = false;
+      level().Find<InventoryBar>()->SetAutohide(false, true);
+      level().tutorials.TutorialShow(tutorial);
+      Answer(side);
+      EXPECT_TRUE(level().interface.InventoryAutoHideGet()) << tutorial << " " << side;
+    }
+  }
 }
 
 TEST_F(TutorialsTest, AModeWithoutTutorialsMarksThemDone) {

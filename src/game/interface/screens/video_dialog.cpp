@@ -74,6 +74,11 @@ void VideoDialog::Hide() {
   root().SetAlpha(1).FadeTo(0, kFadeTime, kLinear, [this] { HideEnd(); });
 }
 
+void VideoDialog::AfterHide(Callback action) {
+  if (!hiding_) return Run(action);
+  after_hide_ = std::move(action);
+}
+
 void VideoDialog::SkipClick() {
   if (object_current_.empty() || hiding_ || !skip_func_) return;
   skipped_ = true;
@@ -111,6 +116,7 @@ void VideoDialog::HideEnd() {
   skipped_ = false;
   hiding_ = false;
   root().SetEnabled(false);
+  Run(std::exchange(after_hide_, {}));
 }
 
 }  // namespace wh

@@ -21,6 +21,8 @@ class VideoDialog : public Widget {
   void Show(const std::string& object, bool block_input, Callback skip_func, double skip_time);
   // Fades out, then detaches the video object.
   void Hide();
+  // Runs `action` at once or, during a hide, at its end, when a Show is accepted again.
+  void AfterHide(Callback action);
   // The held video object, or empty.
   const std::string& GetDialogVideoActive() const { return object_current_; }
   // Runs the caller's skip function, unless the dialog is already hiding.
@@ -36,6 +38,7 @@ class VideoDialog : public Widget {
 
   std::string object_current_;
   Callback skip_func_;
+  Callback after_hide_;
   bool skipped_ = false;
   bool hiding_ = false;
 };
