@@ -21,7 +21,10 @@ stuck() {
   mkdir -p "$room"
   echo '<scene><obj name="rm_neartown"/></scene>' >"$room/mod_neartown.xml"
   play --assets "$work/assets"
-  [[ $? == 1 ]] && grep -q 'automatic play is stuck in room "rm_neartown"' "$work/log"
+  [[ $? == 1 ]] && grep -q 'automatic play is stuck in room "rm_neartown"' "$work/log" || return
+  # A second run must not take the story that the first left behind for finished.
+  play --assets "$work/assets"
+  [[ $? == 1 ]]
 }
 
 "$2" || { tail -n 40 "$work/log"; exit 1; }

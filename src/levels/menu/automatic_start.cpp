@@ -1,5 +1,7 @@
 #include "levels/menu/automatic_start.h"
 
+#include <cstdlib>
+
 #include "engine/engine.h"
 #include "engine/input/keyboard.h"
 #include "engine/scene/scene.h"
@@ -53,8 +55,13 @@ bool IsUnattendedRun(const Level& level) {
 }
 
 bool IsUnattendedRunWon(const Level& level) {
-  return level.is_inmenunow && (level.state.track(Track::kExt).common.gamestart ||
-                                !level.app.unavailable_level().empty());
+  if (!level.is_inmenunow) return false;
+  if (level.state.track(Track::kExt).common.gamestart) return true;
+  // Going on from a story that an earlier run left half played, to no bonus chapter, wins nothing.
+  const TrackProgress::Common& story = level.state.track(Track::kStd).common;
+  const bool is_half_played =
+      story.gamestart && !story.gamewin && level.app.catalogue().Find(LevelPath(story.chapter));
+  return !level.app.unavailable_level().empty() && !is_half_played;
 }
 
 void StartAutomaticPlay(Level& level) {
@@ -63,6 +70,9 @@ void StartAutomaticPlay(Level& level) {
   if (IsUnattendedRunWon(level)) {
     LogTrace(engine, "АВТОБОТ: игра пройдена");
     engine.Quit();
+  } else if (!level.app.unavailable_level().empty()) {
+    engine.log().Line("automatic play cannot go on with a story that is half played");
+    engine.Quit(EXIT_FAILURE);
   } else if (level.state.track(Track::kStd).common.gamestart) {
     LogTrace(engine, "2 autobot go lvl4");
     PressChapterKeySoon(engine, kBonusChapter);
