@@ -50,7 +50,7 @@ TEST_F(ComplexCloseUpTest, EveryWayOutRunsTheHookOnce) {
     EXPECT_TRUE(inventory.was_open);
     EXPECT_EQ(Heard("aud_menu_clk"), way == std::string(ComplexCloseUp::kCloseButton));
     EXPECT_EQ(Open(), "");
-    EXPECT_EQ(Obj("inv_complex_toybox").parent(), "");
+    EXPECT_EQ(Obj("inv_complex_toybox").parent(), "obj_nursery_complex_hub");
     EXPECT_TRUE(CanClick("spr_nursery_coin1"));
   }
 }

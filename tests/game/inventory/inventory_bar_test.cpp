@@ -167,6 +167,28 @@ TEST_F(InventoryBarTest, MakesWayForAPanelAndComesBack) {
   }
 }
 
+TEST_F(InventoryBarTest, TheLockButtonWorksAtOnceAfterAPanel) {
+  StartChapter();
+  bar().ShowForTaskHeader();
+  Wait(1.5);
+  bar().HideForTaskHeader();
+  Do("wait 2\nclick obj_int_button_lock\nwait 1");
+  EXPECT_EQ(BarY(), kClosed);
+}
+
+TEST_F(InventoryBarTest, ComesBackWithoutInputOnTheSecretTrack) {
+  StartChapter();
+  GiveTools(1);
+  state().currentprogress = Track::kSecret;
+  bar().ShowForTaskHeader();
+  Wait(1.5);
+  bar().HideForTaskHeader();
+  Wait(2);
+  EXPECT_TRUE(Obj("int_inventory_impl").visible());
+  EXPECT_EQ(BarY(), kOpen);
+  EXPECT_FALSE(CanClick("inv_toyspanner"));
+}
+
 TEST_F(InventoryBarTest, TheHeadersTabsSwapTheLayersAndTheBarsInput) {
   StartChapter();
   TaskHeader& header = *level().Find<TaskHeader>();

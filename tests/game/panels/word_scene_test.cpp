@@ -1,8 +1,8 @@
 #include "engine/base/bus.h"
 #include "game/core/rooms.h"
 #include "game/interface/messages.h"
-#include "game/mechanics/event_flags.h"
 #include "game/interface/panels/panel_control.h"
+#include "game/mechanics/event_flags.h"
 #include "game/mechanics/hidden_objects.h"
 #include "game/panels/attic.h"
 
@@ -59,6 +59,18 @@ TEST_F(WordSceneTest, ATaskOfSeveralObjectsCountsDownAndAShortRowIsCentred) {
   Find({"coin2"});
   EXPECT_EQ(Word(5).ShownText(), "Coins");
   EXPECT_TRUE(IsStruck(5));
+}
+
+TEST_F(WordSceneTest, GermanAndFrenchTasksAreSetSmaller) {
+  plan_.word_stages = {Words(Things(2))};
+  platform_ = PlatformName::kAndroid;
+  Enter();
+  const double usual = Word(1).DrawnSize().x;
+  for (const char* language : {"de", "fr"}) {
+    config_["phone.language"] = language;
+    ResumeInAttic();
+    EXPECT_LT(Word(1).DrawnSize().x, usual) << language;
+  }
 }
 
 TEST_F(WordSceneTest, AMarkedTaskIsColouredAndUnfindableUntilUnmarked) {
@@ -120,6 +132,39 @@ TEST_F(WordSceneTest, HidingThePanelDuringASwapUnlocks) {
   }
 }
 
+TEST_F(WordSceneTest, TheInventoryTabShowsTheBarUntilAFindOrTheWayOut) {
+  plan_.word_stages = {Words(Things(12))};
+  StartAfter({"get_key"});
+  Enter();
+  const Object bar = Obj("int_inventory_impl");
+  const Object words = Obj("int_taskpanel_impl");
+  Click("obj_int_taskheader_inventory");
+  Wait(0.5);
+  Shot("inventory_tab");
+  EXPECT_TRUE(bar.visible() && !words.visible());
+  EXPECT_FALSE(CanClick("inv_key"));
+  Find({"comb"});
+  EXPECT_TRUE(!bar.visible() && words.visible());
+
+  Click("obj_int_taskheader_inventory");
+  Click("grm_attic_yard");
+  Until("inv_key");
+  EXPECT_TRUE(CanClick("spr_int_inventory_header"));
+}
+
+TEST_F(WordSceneTest, ASwapDuringTheRiseLeavesTheBarAwayAndTheTabsWorking) {
+  plan_.word_stages = {Words({"key"})};
+  Enter();
+  PanelControl& panels = level().panels;
+  panels.TaskPanelHide();
+  Wait(2);
+  panels.TaskPanelShow(Words({"key"}));
+  panels.TaskPanelSetNewTask(Words({"comb"}));
+  Wait(2);
+  EXPECT_FALSE(Obj("int_inventory_impl").visible());
+  EXPECT_TRUE(CanClick("obj_int_taskheader_inventory"));
+}
+
 TEST_F(WordSceneTest, TheHintShowsRunsOfFindableObjectsOnly) {
   plan_.word_stages = {{Coins(), Words({"comb"})[0]}};
   plan_.marked = {"comb"};
@@ -130,7 +175,8 @@ TEST_F(WordSceneTest, TheHintShowsRunsOfFindableObjectsOnly) {
   const auto nothing =
       engine().bus().Subscribe<Event_HoHint_NoObjects>([&](auto) { shown.push_back(0); });
 
-  for (const auto& found : std::vector<std::vector<std::string>>{{}, {"coin2"}, {"coin1", "coin3"}}) {
+  for (const auto& found :
+       std::vector<std::vector<std::string>>{{}, {"coin2"}, {"coin1", "coin3"}}) {
     Find(found);
     level().panels.TaskPanelHoHintShow();
   }
@@ -200,6 +246,7 @@ TEST_F(WordSceneTest, TheWinDialogTakesOnePressAndOnlyWhenItHasGrown) {
   Wait(1);
   Click("100 100");
   EXPECT_EQ(closings, 0);
+  EXPECT_FALSE(CanClick("grm_attic_yard"));
   Settle();
   Click("100 100");
   Click("100 100");
@@ -216,6 +263,8 @@ TEST_F(WordSceneTest, AReplayEndsInTheResultWindowAndGivesNoReward) {
   level().flags.SetCurrentProgress(Track::kSecret);
   level().rooms.GotoRoom("ho_attic", true);
   WaitForPanel();
+  Shot("replay");
+  EXPECT_FALSE(CanClick("obj_int_taskheader_inventory"));
   Find({"key"});
   Wait(1);
   EXPECT_TRUE(Obj("int_dialog_secretroom").TakesInput());

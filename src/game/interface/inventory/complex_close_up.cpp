@@ -37,6 +37,7 @@ void ComplexCloseUp::Show(const std::string& inv_obj) {
   state_ = State::kShowing;
   current_ = inv_obj;
   root().SetEnabled(true).SetInput(false);
+  home_ = Obj(current_).parent();
   Obj(current_).SetPos({}).AttachTo(impl().name());
   Fade(0, 1, [this] {
     state_ = State::kShown;
@@ -50,7 +51,8 @@ void ComplexCloseUp::Hide() {
   Fade(1, 0, [this] {
     state_ = State::kHidden;
     root().SetEnabled(false);
-    Obj(current_).Detach();
+    // Back where the sparkle setting can find it.
+    home_.empty() ? Obj(current_).Detach() : Obj(current_).AttachTo(home_);
   });
   is_in_close_hook_ = true;
   if (auto* inventory = level_.Find<InventoryHooks>()) inventory->CloseUpClosing(current_);

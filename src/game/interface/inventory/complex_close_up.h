@@ -35,6 +35,7 @@ class ComplexCloseUp : public Widget {
   State state_ = State::kHidden;
   bool is_in_close_hook_ = false;
   std::string current_;
+  std::string home_;  // its parent while it is closed, if any
 };
 
 }  // namespace wh

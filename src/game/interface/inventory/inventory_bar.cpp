@@ -21,6 +21,7 @@ constexpr char kActivityTimer[] = "int_inventory_timer_active_portable";
 
 constexpr double kShowPosY = 672;
 constexpr double kHidePosY = 745;
+constexpr double kWaitPosY = 596;  // unseen, while a hidden-object panel is up
 constexpr double kShowAnimTime = 0.6;
 constexpr double kSinkTime = TaskHeader::kMoveAnimTimeBeg;
 constexpr double kRiseTime = TaskHeader::kMoveAnimTimeEnd - TaskHeader::kMoveAnimTimeBeg;
@@ -31,6 +32,7 @@ constexpr double kItemScale = 0.7;
 constexpr double kItemScaleFocus = 0.8;
 constexpr double kItemScaleHide = 0;
 constexpr double kItemFlyTime = 0.5;
+constexpr double kIdleItemAlpha = 0.7;
 // What a larger scene object shrinks to on its way into a slot.
 constexpr double kLandingSize = 64;
 
@@ -52,8 +54,8 @@ void InventoryBar::Add(double layer) {
   Mount(layer);
   level_.scene.Create(Kind::kTimer, kActivityTimer).AttachTo(name());
   BindControls();
-  Subscribe<Command_Inventory_IncreaseZ>([this] { root().SetLayer(root().layer() + 1); });
-  Subscribe<Command_Inventory_DecreaseZ>([this] { root().SetLayer(root().layer() - 1); });
+  Subscribe<Command_Inventory_IncreaseZ>([this] { FollowTab(true); });
+  Subscribe<Command_Inventory_DecreaseZ>([this] { FollowTab(false); });
 }
 
 void InventoryBar::BindControls() {
@@ -197,16 +199,6 @@ void InventoryBar::StartHide() {
   Slide(kHidePosY, kItemScaleHide, {});
 }
 
-void InventoryBar::SetAutohide(bool autohide, bool force) {
-  is_autohide_ = autohide;
-  if (autohide || !force) return;
-  is_inventory_opened_ = true;
-  impl().StopAnimation(Prop::kY).SetY(kShowPosY);
-  for (const std::string& item : row_.window().names()) {
-    row_.Holder(item).StopAnimation(Prop::kScale).SetScale(kItemScale);
-  }
-}
-
 void InventoryBar::ArmActivityTimer() {
   Obj(kActivityTimer).StartTimer(kIdleTime, [this] { Hide(false); });
 }
@@ -247,27 +239,35 @@ void InventoryBar::Reappear() const {
 }
 
 void InventoryBar::ShowForTaskHeader() {
-  SlideTo(kTaskHeaderPosYBot, kSinkTime, [this] {
+  SlideTo(TaskHeader::kMoveAnimPosYBot, kSinkTime, [this] {
     impl().SetVisible(false).SetInput(false);
-    SlideTo(kTaskHeaderPosYTop, kRiseTime, {});
+    SlideTo(kWaitPosY, kRiseTime, {});
   });
   is_opened_for_taskheader_ = true;
   is_inventory_opened_ = true;
 }
 
 void InventoryBar::HideForTaskHeader() {
-  SlideTo(kTaskHeaderPosYBot, kRiseTime, [this] {
+  SlideTo(TaskHeader::kMoveAnimPosYBot, kRiseTime, [this] {
     Reappear();
-    Slide(kHidePosY, kItemScaleHide, [this, pinned = !is_autohide_] {
-      if (pinned) ShowAnim();
+    Slide(kHidePosY, kItemScaleHide, [this] {
+      if (!is_autohide_) Show();
     });
   });
   is_opened_for_taskheader_ = false;
   is_inventory_opened_ = false;
 }
 
-void InventoryBar::Switch() const {
-  if (auto* header = level_.Find<TaskHeader>()) header->MouseDown(TaskHeader::Tab::kInventory);
+// A scene has no use for the items, so they are only there to be looked at.
+void InventoryBar::FollowTab(bool in_front) const {
+  root().SetLayer(root().layer() + (in_front ? 1 : -1));
+  Obj("spr_int_inventory_header").SetVisible(!in_front);
+  Obj("obj_int_inventory").SetInput(!in_front).SetAlpha(in_front ? kIdleItemAlpha : 1);
+  if (!is_opened_for_taskheader_) return;
+
+  impl().StopAnimation(Prop::kY).SetY(in_front ? kShowPosY : kWaitPosY);
+  impl().SetVisible(in_front).SetInput(in_front);
+  for (const std::string& item : row_.window().names()) row_.Holder(item).SetScale(kItemScale);
 }
 
 }  // namespace wh

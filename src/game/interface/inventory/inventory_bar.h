@@ -14,10 +14,6 @@ namespace wh {
 // "obj_int_inventory_container".
 class InventoryBar : public Widget {
  public:
-  // Where the unseen bar waits while a hidden-object panel is up, and its place below the screen.
-  static constexpr double kTaskHeaderPosYTop = 596;
-  static constexpr double kTaskHeaderPosYBot = 830;
-
   struct InvObject {
     std::string name;
     int pos = 0;  // its slot; -1 and the slot count lie outside the window
@@ -43,17 +39,15 @@ class InventoryBar : public Widget {
   void Show(bool mouse_over = false);
   // Asks the bar to close. It does so a moment later, under auto-hide, if nothing holds it open.
   void Hide(std::optional<bool> mouse_over = std::nullopt);
-  // With `force`, switching auto-hide off also opens the bar at once.
-  void SetAutohide(bool autohide, bool force = false);
+  void SetAutohide(bool autohide) { is_autohide_ = autohide; }
   bool GetAutohide() const { return is_autohide_; }
   // Slides the bar into view without counting it as open.
   void ShowAnim();
 
-  // Makes way for a hidden-object panel, and comes back.
+  // Makes way for a hidden-object panel, and comes back. Meanwhile it shows only under the task
+  // header's inventory tab.
   void ShowForTaskHeader();
   void HideForTaskHeader();
-  // Presses the task header's inventory tab.
-  void Switch() const;
 
  private:
   struct Entry {
@@ -73,6 +67,7 @@ class InventoryBar : public Widget {
   void Slide(double y, double item_scale, Callback done);
   void SlideTo(double y, double seconds, Callback done);
   void Reappear() const;
+  void FollowTab(bool in_front) const;
 
   SlotRow row_;
   NameMap<Entry> entries_;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/interface/inventory/inventory_bar.h"
 #include "game/interface/messages.h"
 #include "game/interface/widgets.h"
 #include "game/mechanics/cursor_kinds.h"
@@ -10,6 +11,8 @@ namespace wh {
 namespace {
 
 using Tab = TaskHeader::Tab;
+
+constexpr double kTabX = 74;  // to either side of the middle
 
 std::string_view NameOf(Tab tab) { return tab == Tab::kInventory ? "inventory" : "taskpanel"; }
 
@@ -36,7 +39,7 @@ void TaskHeader::Add(double layer) {
   Mount(layer);
   root().SetEnabled(false);
   for (const Tab tab : {Tab::kInventory, Tab::kTaskPanel}) {
-    Obj("obj_int_taskheader_{}", NameOf(tab))
+    TabArea(tab)
         .On(Trigger::kPress, [this, tab] { MouseDown(tab); })
         .On(Trigger::kEnter, [this, tab] { Hover(tab, true); })
         .On(Trigger::kLeave, [this, tab] { Hover(tab, false); });
@@ -46,6 +49,7 @@ void TaskHeader::Add(double layer) {
 void TaskHeader::Show() {
   if (std::exchange(state_, State::kShow) == State::kShow) return;
   BringForward(Tab::kTaskPanel, false);
+  ArrangeTabs();
   root().SetActive(true).SetVisible(true);
   Activate(Tab::kTaskPanel);
   Rise(impl(), [this] { root().SetInput(true); });
@@ -66,6 +70,14 @@ void TaskHeader::MouseDown(Tab tab) {
   if (state_ != State::kShow) return;
   BringForward(tab, tab == Tab::kInventory);
   Activate(tab);
+}
+
+// The menu has no inventory, and a replay keeps it out of reach.
+void TaskHeader::ArrangeTabs() const {
+  const bool has_inventory =
+      level_.Find<InventoryBar>() && state().currentprogress != Track::kSecret;
+  TabArea(Tab::kInventory).SetX(kTabX).SetVisible(has_inventory);
+  TabArea(Tab::kTaskPanel).SetX(has_inventory ? -kTabX : 0);
 }
 
 void TaskHeader::BringForward(Tab tab, bool bar_input) {
@@ -90,6 +102,8 @@ void TaskHeader::Activate(Tab tab) {
 void TaskHeader::Hover(Tab tab, bool over) const {
   if (tab != active_) level_.cursors.Hover(Highlight(tab), over);
 }
+
+Object TaskHeader::TabArea(Tab tab) const { return Obj("obj_int_taskheader_{}", NameOf(tab)); }
 
 Object TaskHeader::Highlight(Tab tab) const {
   return Obj("spr_int_taskheader_{}_focus", NameOf(tab));

@@ -32,7 +32,9 @@ class TaskHeader : public Widget {
  private:
   enum class State { kHide, kShow, kHiding };
 
+  Object TabArea(Tab tab) const;
   Object Highlight(Tab tab) const;
+  void ArrangeTabs() const;
   void BringForward(Tab tab, bool bar_input);
   void Activate(Tab tab);
   void Hover(Tab tab, bool over) const;

@@ -14,8 +14,8 @@ constexpr Color kTaskColor{1, 1, 1};
 constexpr Color kMarkedColor{0.517647, 0.835294, 0.960784};
 constexpr Color kCompletedColor{0.552941, 0.454902, 0.443137};
 
-constexpr double kFontSize = 22;
-constexpr double kLongWordsFontSize = 18;  // German and French
+constexpr double kFontSize = 17;
+constexpr double kLongWordsFontSize = 14;  // German and French
 constexpr double kColumnTextWidth = 150;
 constexpr double kPanelTextWidth = 600;
 constexpr double kPortraitGap = 5;

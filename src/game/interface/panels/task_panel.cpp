@@ -3,7 +3,6 @@
 #include "engine/base/random.h"
 #include "engine/scene/flights.h"
 #include "game/core/hooks.h"
-#include "game/interface/inventory/inventory_bar.h"
 #include "game/interface/inventory/task_header.h"
 #include "game/interface/messages.h"
 #include "game/mechanics/ho_scene.h"
@@ -50,8 +49,17 @@ void TaskPanel::Add(double layer) {
   LoadImplementation({}, "int_taskheader_taskpanel_impl");
   Mount(layer);
   root().SetEnabled(false);
-  Subscribe<Command_TaskPanel_IncreaseZ>([this](auto) { root().SetLayer(root().layer() + 1); });
-  Subscribe<Command_TaskPanel_DecreaseZ>([this](auto) { root().SetLayer(root().layer() - 1); });
+  Subscribe<Command_TaskPanel_IncreaseZ>([this] { FollowTab(true); });
+  Subscribe<Command_TaskPanel_DecreaseZ>([this] { FollowTab(false); });
+}
+
+void TaskPanel::FollowTab(bool in_front) const {
+  root().SetLayer(root().layer() + (in_front ? 1 : -1));
+  impl().SetVisible(in_front);
+}
+
+void TaskPanel::Switch() const {
+  if (auto* header = level_.Find<TaskHeader>()) header->MouseDown(TaskHeader::Tab::kTaskPanel);
 }
 
 void TaskPanel::Show(HoScene& scene, TaskList tasks) {
@@ -112,8 +120,12 @@ void TaskPanel::SwapTasks(TaskList tasks, Callback done) {
   if (!board_) return Run(std::move(done));
   board_ = std::make_shared<TaskBoard>(std::move(tasks), scene_->forbidden_task_change);
   swap_done_ = std::move(done);
-  // The slide would cut a rise short, whose end gives the panel its input.
-  if (impl().IsAnimating(Prop::kY)) root().SetInput(true);
+  Switch();
+  // The slide would cut a rise short, whose end gives the panel and its header their input.
+  if (impl().IsAnimating(Prop::kY)) {
+    root().SetInput(true);
+    Obj("int_taskheader").IfPresent().SetInput(true);
+  }
   MoveForSwap(false, [this] {
     lines_.WriteAll(*scene_, *board_);
     MoveForSwap(true, [this] { EndSwap(); });
@@ -125,14 +137,13 @@ void TaskPanel::MoveForSwap(bool in, Callback done) const {
     Obj(kTasks).FadeTo(in ? 1 : 0, kSwapFadeTime, kLinear, std::move(done));
     return;
   }
-  const auto slide = [in](const Object& part, double top, Callback end = {}) {
+  const auto slide = [in](const Object& part, Callback end = {}) {
     const Key last{TaskHeader::kMoveAnimTimeBeg, in ? kEaseOut : kEaseIn,
-                   in ? top : TaskHeader::kMoveAnimPosYBot};
+                   in ? TaskHeader::kMoveAnimPosYTop : TaskHeader::kMoveAnimPosYBot};
     part.Animate(Prop::kY, {{0, kLinear, part.y()}, last}, std::move(end));
   };
-  slide(impl(), TaskHeader::kMoveAnimPosYTop, std::move(done));
-  slide(Obj("int_taskheader_impl").IfPresent(), TaskHeader::kMoveAnimPosYTop);
-  slide(Obj("int_inventory_impl").IfPresent(), InventoryBar::kTaskHeaderPosYTop);
+  slide(impl(), std::move(done));
+  slide(Obj("int_taskheader_impl").IfPresent());
 }
 
 void TaskPanel::EndSwap() {
@@ -148,7 +159,7 @@ void TaskPanel::CompleteTask(std::string_view task_key, const std::string& objec
 
   board_->CountFind(slot);
   const Find find{board_, slot, board_->InSlot(slot), doors_.CompleteTask(*scene_, *board_)};
-  if (auto* header = level_.Find<TaskHeader>()) header->MouseDown(TaskHeader::Tab::kTaskPanel);
+  Switch();
   Fly(object, find);
 }
 

@@ -52,6 +52,9 @@ class TaskPanel : public Widget {
     int door = 0;  // the one that this find frees
   };
 
+  void FollowTab(bool in_front) const;
+  // Presses the header's task tab.
+  void Switch() const;
   void Offer(const Task& task) const;
   void SetForm(const HoScene& scene) const;
   void SetPairIcons(const HoScene& scene);

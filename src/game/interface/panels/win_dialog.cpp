@@ -15,6 +15,8 @@ void WinDialog::Add(double layer) {
   Bind("MouseDown", [this] { Close(); });
   LoadImplementation();
   Mount(layer);
+  // While the dialog grows or shrinks, a press must not reach the scene's way out.
+  root().SetInputRect(Rect{-kWideMargin, 0, kFieldSize.x + 2 * kWideMargin, kFieldSize.y});
   root().SetEnabled(false);
 }
 
@@ -24,7 +26,8 @@ void WinDialog::Show(std::string_view item) {
 
   root().SetEnabled(true);
   impl().SetInput(false).Animate(
-      Prop::kAlpha, {{0, kLinear, 0}, {kShowAnimTime / 2, kLinear, 0}, {kShowAnimTime, kLinear, 1}});
+      Prop::kAlpha,
+      {{0, kLinear, 0}, {kShowAnimTime / 2, kLinear, 0}, {kShowAnimTime, kLinear, 1}});
   Obj(kWindow).SetScale(0).ScaleTo(1, kShowAnimTime, kEaseOut, [this] { impl().SetInput(true); });
 }
 
