@@ -60,7 +60,7 @@ TEST_F(RoadTutorialsTest, TheAchievementsLessonLeadsToTheirRoomButNotDuringASwit
   Press("obj_tutorial_tutor_11_1");
   EXPECT_EQ(Shown(), "str_tutor_11");
 
-  Press("obj_tutorial_tutor_11_1");
+  Press("320 145");  // the far end of the toast
   ExpectVisitAndReturn("achievements");
   Wait(5);
   EXPECT_LT(Obj(kToast).x(), 0);
