@@ -34,7 +34,8 @@ struct GameTest::Running {
       : desktop({.headless = true,
                  .window_size = WindowSize{static_cast<int>(test.screen_size_.x),
                                            static_cast<int>(test.screen_size_.y)}}),
-        engine({desktop.platform().graphics, test.mixer_, desktop.platform().window, test.system_},
+        engine({desktop.platform().graphics, test.mixer_,
+                test.window_ ? *test.window_ : desktop.platform().window, test.system_},
                std::move(options)),
         application(engine, test.catalogue_ ? *test.catalogue_ : GameCatalogue()) {}
 
@@ -134,7 +135,8 @@ Engine& GameTest::engine() { return running().engine; }
 Application& GameTest::app() { return running().application; }
 
 bool GameTest::Heard(std::string_view text) const {
-  return std::ranges::any_of(mixer_.played, [&](const auto& sound) { return Holds(sound.id, text); });
+  return std::ranges::any_of(mixer_.played,
+                             [&](const auto& sound) { return Holds(sound.id, text); });
 }
 
 bool GameTest::Logged(std::string_view text) const {

@@ -63,6 +63,7 @@ class GameTest : public testing::Test {
   PlatformName platform_ = PlatformName::kPc;
   NameMap<std::string> config_;
   Vec2 screen_size_{1366, 768};
+  std::optional<FakeWindow> window_;  // the headless one when absent
   bool developer_build_ = false;
   uint64_t seed_ = 1;
   std::vector<std::string> extra_assets_;  // over the built-in ones; at first the test fixtures

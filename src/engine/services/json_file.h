@@ -28,10 +28,10 @@ class JsonFile {
   Result Read(nlohmann::json& object);
   // False, logged, and the old file left whole, when it fails.
   bool Write(std::string_view text);
-
- private:
+  // False, and logged, when the file cannot be renamed.
   bool SetAside();
 
+ private:
   const Log* log_;
   std::string path_;
   Check check_;

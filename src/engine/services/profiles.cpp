@@ -35,7 +35,8 @@ bool IsWholeNumberUpTo(const json& value, int most) {
 // JSON strings must be UTF-8, so any other name is kept as a list of its bytes.
 json NameToJson(const std::string& name) {
   json text = name;
-  const bool is_utf8 = json::parse(text.dump(-1, ' ', false, json::error_handler_t::replace)) == text;
+  const bool is_utf8 =
+      json::parse(text.dump(-1, ' ', false, json::error_handler_t::replace)) == text;
   return is_utf8 ? text : json(std::vector<uint8_t>(name.begin(), name.end()));
 }
 
@@ -58,7 +59,8 @@ bool IsProfile(const json& object) {
 
 bool IsList(const json& object) {
   const json& profiles = Field(object, "profiles");
-  if (!profiles.is_array() || !IsWholeNumberUpTo(Field(object, "current"), kMaxNumber)) return false;
+  if (!profiles.is_array() || !IsWholeNumberUpTo(Field(object, "current"), kMaxNumber))
+    return false;
   std::set<int> numbers{0};
   NameSet names;
   return std::all_of(profiles.begin(), profiles.end(), [&](const json& profile) {
@@ -169,6 +171,10 @@ Profiles::Loaded Profiles::Load() {
   return {Loaded::Result::kOk, profile["state"].dump()};
 }
 
+void Profiles::SetAside() {
+  if (Entry* entry = Current()) entry->file.SetAside();
+}
+
 bool Profiles::Save(std::string_view state) {
   Entry* entry = Current();
   if (!entry || !IsJsonObject(state)) {
@@ -233,7 +239,8 @@ bool Profiles::WriteList() {
   for (const Entry& entry : entries_) {
     profiles.push_back({{"number", entry.number}, {"name", NameToJson(entry.name)}});
   }
-  return list_file_->Write(json{{"current", current_number_}, {"profiles", profiles}}.dump(2) + "\n");
+  return list_file_->Write(json{{"current", current_number_}, {"profiles", profiles}}.dump(2) +
+                           "\n");
 }
 
 }  // namespace wh

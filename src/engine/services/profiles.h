@@ -45,6 +45,8 @@ class Profiles {
   };
   // Reads the current profile. A damaged file is set aside, so the next load finds nothing saved.
   Loaded Load();
+  // Keeps the current profile's file from the next save, for damage that only the game can see.
+  void SetAside();
   // False, logged, and the old file left whole, when it fails or no profile is current.
   bool Save(std::string_view json);
 

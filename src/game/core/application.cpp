@@ -50,8 +50,7 @@ void Application::SwitchLevel(std::string level, std::string param) {
   engine_.log().Write("the level {} is not in this build; returning to the menu", level);
   const Track track = level == FirstChapter(Track::kExt) ? Track::kExt : Track::kStd;
   state_.track(track).common.chapter = level;
-  RequestStart(kMenuLevel, kFromGame, level);
-  engine_.bus().Send(LevelUnavailable{std::move(level)});
+  RequestStart(kMenuLevel, kFromGame, std::move(level));
 }
 
 bool Application::IsKnownChapter(std::string_view level) const {
@@ -78,11 +77,19 @@ void Application::SaveProfile() {
   Profiles& profiles = engine_.profiles();
   if (state_owner_.empty() || state_owner_ != profiles.current()) return;
   if (profiles.Save(ToJson(state_))) {
+    unwritten_.erase(state_owner_);
     save_status_ = SaveStatus::kSaved;
-  } else if (save_status_ == SaveStatus::kSaved) {
-    save_status_ = SaveStatus::kFailed;
-    engine_.bus().Send(SaveFailed{});
+    return;
   }
+  unwritten_[state_owner_] = state_;
+  if (save_status_ != SaveStatus::kSaved) return;
+  save_status_ = SaveStatus::kFailed;
+  engine_.bus().Send(SaveFailed{});
+}
+
+const SavedState* Application::unwritten_state() const {
+  const auto found = unwritten_.find(engine_.profiles().current());
+  return found == unwritten_.end() ? nullptr : &found->second;
 }
 
 Application::Status Application::status() const {

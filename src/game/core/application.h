@@ -14,11 +14,6 @@ namespace wh {
 class Engine;
 class Level;
 
-// Sent when the story leads to a chapter that this build lacks, before the return to the menu.
-struct LevelUnavailable {
-  std::string level;
-};
-
 // Sent at the first of a run of saves that fail.
 struct SaveFailed {};
 
@@ -69,9 +64,13 @@ class Application {
   void set_state_owner(std::string profile) { state_owner_ = std::move(profile); }
   // Writes the state into the current profile, when that is its owner.
   void SaveProfile();
+  // What the current profile's last save could not write, which is newer than its file; else null.
+  const SavedState* unwritten_state() const;
   // The player is told of a run of failed saves once.
   bool has_unreported_save_failure() const { return save_status_ == SaveStatus::kFailed; }
   void MarkSaveFailureReported() { save_status_ = SaveStatus::kFailedAndReported; }
+  // A profile has been loaded in part, and the player has yet to be told.
+  bool has_unreported_damage = false;
 
   Status status() const;
   std::string SavedStateJson() const { return ToJson(state_); }
@@ -87,6 +86,7 @@ class Application {
   Catalogue catalogue_;
   SavedState state_;
   std::string state_owner_;
+  NameMap<SavedState> unwritten_;  // by profile
   SaveStatus save_status_ = SaveStatus::kSaved;
   std::string unavailable_level_;
   std::unique_ptr<Level> level_;

@@ -18,18 +18,13 @@ constexpr size_t kVersionRuleLength = 92;
 }  // namespace
 
 void MenuStart::MenuLoad(const std::string& param, const std::vector<std::string>& rooms) {
-  LoadOrRepairProfile();
+  const bool is_profile_sound = LoadProfile();
   is_fromgame_ = !param.empty();
   for (const std::string& room : rooms) level_.loader.InitRoom(kMenuLevel, room);
   level_.cursors.Set(CURSOR_DEFAULT);
   level_.is_inmenunow = true;
   level_.router.is_enabled_show_window = false;
-
-  if (!level_.app.unavailable_level().empty()) {
-    level_.rooms.BeforeNextOpen(kMainMenu,
-                                [this] { level_.dialogs.DialogWindowShow("common", "nochapter"); });
-  }
-  level_.rooms.GotoRoom(is_fromgame_ ? kMainMenu : PrepareLaunch());
+  level_.rooms.GotoRoom(is_fromgame_ ? PrepareReturn(is_profile_sound) : PrepareLaunch());
 }
 
 void MenuStart::ProjectSet() {
@@ -41,6 +36,8 @@ void MenuStart::MenuPlay() {
   if (state().track(Track::kStd).common.gamestart) {
     level_.dialogs.DialogWindowShow("playchoice");
   } else {
+    // The profile may have been left in the middle of a replay.
+    state().currentprogress = Track::kStd;
     level_.dialogs.DialogWindowShow("gamemode", "newgame");
   }
 }
@@ -53,16 +50,16 @@ void MenuStart::MenuExtra() { level_.rooms.GotoRoom("rm_extra"); }
 void MenuStart::MenuAchievements() { level_.rooms.GotoRoom("rm_achievements"); }
 void MenuStart::MenuSneakPeak() { level_.rooms.GotoRoom("rm_sequel"); }
 
-// A damaged list is left to the start-up checks, which tell the player.
-void MenuStart::LoadOrRepairProfile() {
-  const Profiles& profiles = engine().profiles();
-  if (profiles.status() != Profiles::Status::kReady) return;
+// False when the profile needs its check. Nothing is saved into an unreadable one before that check
+// has told the player, so the news outlasts a game that is closed during the intro.
+bool MenuStart::LoadProfile() {
+  if (engine().profiles().status() != Profiles::Status::kReady) return false;
   const ProfileKeeper::LoadResult result = level_.profile.Load();
-  if (result == ProfileKeeper::LoadResult::kOk) return;
+  if (result == ProfileKeeper::LoadResult::kOk) return !level_.app.has_unreported_damage;
   engine().log().Line(result == ProfileKeeper::LoadResult::kDamaged
                           ? "public.Start Проверка профилей: текущий поврежден."
                           : "public.Start Проверка профилей: game_data null");
-  level_.profile.ProfileSet(profiles.current(), /*needcheck=*/true);
+  return false;
 }
 
 // Arms the start-up checks, and answers the first room.
@@ -72,6 +69,18 @@ std::string MenuStart::PrepareLaunch() {
     level_.dialogs.CheckForceFullScreen();
   });
   return level_.app.AskExpansionState() == "download" ? "rm_obb" : "rm_intro";
+}
+
+// Arms the word on why the chapter was left, when one is due, and answers the first room.
+std::string MenuStart::PrepareReturn(bool is_profile_sound) {
+  level_.rooms.BeforeNextOpen(kMainMenu, [this, is_profile_sound] {
+    if (!is_profile_sound) {
+      level_.profile.ProfileSet(engine().profiles().current());
+    } else if (!level_.app.unavailable_level().empty()) {
+      level_.dialogs.DialogWindowShow("common", "nochapter");
+    }
+  });
+  return kMainMenu;
 }
 
 void MenuStart::LogVersion() const {

@@ -31,8 +31,9 @@ class MenuStart : public Module {
   void MenuSneakPeak();
 
  private:
-  void LoadOrRepairProfile();
+  bool LoadProfile();
   std::string PrepareLaunch();
+  std::string PrepareReturn(bool is_profile_sound);
   void LogVersion() const;
 
   bool is_fromgame_ = false;

@@ -19,8 +19,8 @@ void ProfileKeeper::ProgressReset(Track track) { state().ResetTrack(track); }
 void ProfileKeeper::ProfileSet(std::string name, bool needcheck) {
   LogTrace(engine(), "[ - ] Установка профиля: профиль установлен.");
   Profiles& profiles = engine().profiles();
-  // What was earned in the menu stays with the profile that is left.
-  if (name != profiles.current()) Save();
+  // What was earned in the menu stays with its profile, even when that is chosen again.
+  Save();
   profiles.Select(name);
   ProfileInit();
   if (!needcheck) {
@@ -33,19 +33,32 @@ void ProfileKeeper::ProfileSet(std::string name, bool needcheck) {
 }
 
 ProfileKeeper::LoadResult ProfileKeeper::Load() {
+  if (const SavedState* unwritten = level_.app.unwritten_state()) {
+    state() = *unwritten;
+    AdoptState();
+    return LoadResult::kOk;
+  }
   const Profiles::Loaded file = engine().profiles().Load();
   if (file.result != LoadResult::kOk) return file.result;
   std::optional<SavedState> loaded = SavedStateFromJson(file.json);
   if (!loaded) return LoadResult::kDamaged;
 
+  bool is_whole = IsReadInFull(file.json);
   for (const Track track : kTracks) {
     std::string& chapter = loaded->track(track).common.chapter;
-    if (!level_.app.IsKnownChapter(chapter)) chapter = FirstChapter(track);
+    if (level_.app.IsKnownChapter(chapter) || chapter == FirstChapter(track)) continue;
+    chapter = FirstChapter(track);
+    is_whole = false;
   }
   // A save made in a replay or the secret room names a track that has no story to go on with.
   if (loaded->currentprogress == Track::kSecret) loaded->currentprogress = Track::kStd;
   state() = std::move(*loaded);
   AdoptState();
+  if (!is_whole) {
+    engine().profiles().SetAside();
+    Save();
+    level_.app.has_unreported_damage = true;
+  }
   return LoadResult::kOk;
 }
 
@@ -72,11 +85,13 @@ void ProfileKeeper::CheckCurrentProfile() {
   if (Load() == LoadResult::kOk) {
     LogTrace(engine(), "[ - ] Проверка профилей: текущий загружен, установка режима игры.");
     level_.dialogs.UpdateGameMode(state().gamemode);
-    return;
+    if (!level_.app.has_unreported_damage) return;
+  } else {
+    // The storage has set the damaged file aside, so the defaults may take its place.
+    LogTrace(engine(), "[ - ] Проверка профилей: текущий поврежден.");
+    AdoptState();
   }
-  // The storage has set the damaged file aside, so the defaults may take its place.
-  LogTrace(engine(), "[ - ] Проверка профилей: текущий поврежден.");
-  AdoptState();
+  level_.app.has_unreported_damage = false;
   level_.dialogs.DialogWindowShow("common", "corrupt");
 }
 

@@ -24,7 +24,8 @@ class ProfileKeeper : public Module {
   void ProfileSet(std::string name, bool needcheck = false);
 
   using LoadResult = Profiles::Loaded::Result;
-  // Reads the current profile into the state, which stays as it is unless that succeeds.
+  // Reads the current profile into the state, which stays as it is unless that succeeds. A file
+  // that can be read only in part is set aside, and what was read takes its place.
   LoadResult Load();
   // Does nothing unless the state was loaded from, or created for, the current profile.
   void Save();

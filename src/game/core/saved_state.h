@@ -191,5 +191,7 @@ struct SavedState {
 std::string ToJson(SavedState state);
 // Missing and ill-typed fields take their defaults. None when `json` is no JSON object.
 std::optional<SavedState> SavedStateFromJson(std::string_view json);
+// False when reading `json` drops a value: an ill-typed one, or one under an unknown name.
+bool IsReadInFull(std::string_view json);
 
 }  // namespace wh

@@ -337,6 +337,12 @@ void KeepInRange(SavedState& state) {
   }
 }
 
+// A flag may be stored in either form, and an empty field may be left out.
+Json Normalised(const Json& value) {
+  if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+  return value.is_null() || value == "" ? Json(0) : value;
+}
+
 }  // namespace
 
 std::string ToJson(SavedState state) {
@@ -350,6 +356,18 @@ std::optional<SavedState> SavedStateFromJson(std::string_view json) {
   }
   KeepInRange(state);
   return state;
+}
+
+bool IsReadInFull(std::string_view json) {
+  const Json stored = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+  SavedState state;
+  if (!Reader::Read(stored, state)) return false;
+  const Json kept = Writer::Write(state).flatten();
+  const Json values = stored.flatten();
+  for (const auto& [path, value] : values.items()) {
+    if (Normalised(value) != Normalised(kept.value(path, Json()))) return false;
+  }
+  return true;
 }
 
 }  // namespace wh

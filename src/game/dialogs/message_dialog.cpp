@@ -10,12 +10,11 @@
 #include "game/core/message_router.h"
 #include "game/core/profile_keeper.h"
 #include "game/core/rooms.h"
-#include "game/core/zones.h"
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/play_choice_dialog.h"
 #include "game/dialogs/profile_dialogs.h"
+#include "game/interface/extras/extras_facade.h"
 #include "game/interface/interface.h"
-#include "game/interface/screens/chapter_map.h"
 #include "game/interface/widgets.h"
 #include "game/mechanics/mini_games.h"
 #include "game/port/port.h"
@@ -136,16 +135,11 @@ void MessageDialog::GoToSecretroom() {
 void MessageDialog::GoToSecretroomClose() { level_.scene.SetLevelPaused(false); }
 
 void MessageDialog::goto_secretroom() {
-  using enum InterfaceWidget;
-  for (const auto kind : {kAchiev, kBonus, kInventory, kBtnHint, kBtnGuide, kBtnMap, kBtnMenu}) {
-    level_.widgets.WidgetSetInput(kind, false);
-  }
-  Obj("int_inventory_impl").IfPresent().SetInput(false);
-  level_.interface.ComplexInvHide();
-  if (level_.zones.IsInSubRoom()) level_.zones.CloseSubRoom();
-  if (auto* map = level_.Find<ChapterMap>()) map->Close();
+  // A running switch would refuse the move, and nobody would give the widgets their input back.
+  if (level_.rooms.change_inprogress()) return;
+  level_.widgets.WidgetSetInput(InterfaceWidget::kBonus, false);
   if (auto* room = level_.Find<SecretRoomHooks>()) room->cur_progress = state().currentprogress;
-  level_.rooms.GotoRoom("rm_secretroom", /*dontsave=*/true);
+  level_.extras.GotoSideRoom("rm_secretroom");
 }
 
 void MessageDialog::skip_mg() {

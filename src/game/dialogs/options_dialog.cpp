@@ -87,7 +87,10 @@ void OptionsDialog::Open(const std::string& form) {
 
   if (is_in_game_) FreezeGame(true);
   level_.port.Scale(false);
-  Obj("dialog_options_button_credits").SetEnabled(HeldVideo().empty());
+  // The credits lead back into the story, which would then be played on the replay's track.
+  const bool is_replay_in_chapter =
+      !level_.is_inmenunow && state().currentprogress == Track::kSecret;
+  Obj("dialog_options_button_credits").SetEnabled(HeldVideo().empty() && !is_replay_in_chapter);
   PauseHeldVideo(true);
 }
 
@@ -149,7 +152,8 @@ void OptionsDialog::ScrollSet(const std::string& slider, double share) const {
 }
 
 void OptionsDialog::PlaySample(const std::string& slider) {
-  const std::string sample = kVolumes.contains(slider) ? "assets/levels/common/ad_temp_" + slider : "";
+  const std::string sample =
+      kVolumes.contains(slider) ? "assets/levels/common/ad_temp_" + slider : "";
   if (sample == sample_) return;
   if (!sample_.empty()) engine().sound().Stop(sample_);
   sample_ = sample;

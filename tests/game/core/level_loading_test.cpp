@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/services/profiles.h"
 #include "game/core/event_queue.h"
 #include "game/core/level_loader.h"
@@ -26,6 +29,16 @@ class LevelLoadingTest : public FixtureLevelTest {
   }
   void DamageProfile() { data_.Write(FilesHolding(R"("gamemode")").at(0), kDamage); }
   void DamageList() { data_.Write(FilesHolding(R"("profiles")").at(0), kDamage); }
+
+  void EditProfile(std::string_view from, std::string_view to) {
+    const std::string file = FilesHolding(R"("gamemode")").at(0);
+    std::string text = data_.Read(file);
+    data_.Write(file, text.replace(text.find(from), from.size(), to));
+  }
+  void BlockDataFolder() {
+    std::filesystem::remove_all(data_.path());
+    std::ofstream(data_.path()) << "a file in the place of the data folder";
+  }
 
   void SwitchTo(const std::string& name, const std::string& param = {}) {
     level().loader.LevelSwitch(name, param);
@@ -110,16 +123,79 @@ TEST_F(LevelLoadingTest, EachProfileKeepsItsOwnState) {
   EXPECT_EQ(Stored().ho_count, 0);
   level().profile.ProfileSet(kPlayer);
   EXPECT_EQ(state().ho_count, 3);
+
+  state().ho_count = 4;
+  level().profile.ProfileSet(kPlayer);
+  EXPECT_EQ(state().ho_count, 4);
 }
 
-TEST_F(LevelLoadingTest, ADamagedProfileIsSetAsideAndStartedAfreshAtTheLaunch) {
+TEST_F(LevelLoadingTest, ADamagedProfileIsSetAsideAndReportedOnce) {
   StartChapter();
   Close();
   DamageProfile();
+  Launch();
+  Close();  // during the intro
   StartMenu();
+  Shot("corrupt");
   EXPECT_EQ(FilesHolding(kDamage).size(), 1u);
+  ASSERT_EQ(Message(), "str_dialog_common_corrupt");
+  Acknowledge();
   EXPECT_EQ(Message(), "");
   EXPECT_EQ(Stored().project.version, Engine::Version());
+
+  Close();
+  StartMenu();
+  EXPECT_EQ(Message(), "");
+}
+
+TEST_F(LevelLoadingTest, AProfileThatIsReadInPartIsSetAsideAndReportedOnce) {
+  const std::pair<const char*, const char*> kFlaws[] = {
+      {R"("chapter":"fixture")", R"("chapter":"fixtvre")"},
+      {R"("ho_count":0)", R"("ho_count":"many")"},
+      {R"("progress")", R"("progrdss")"}};
+  profile_.gamemode = GameMode::kHardcore;
+  StartMenu();
+  for (const auto& [sound, flawed] : kFlaws) {
+    SCOPED_TRACE(flawed);
+    ASSERT_EQ(Message(), "");
+    Close();
+    EditProfile(sound, flawed);
+    StartMenu();
+    ASSERT_EQ(Message(), "str_dialog_common_corrupt");
+    Acknowledge();
+    EXPECT_EQ(Stored().gamemode, GameMode::kHardcore);
+    const std::vector<std::string> kept = FilesHolding(flawed);
+    ASSERT_THAT(kept, ElementsAre(testing::HasSubstr(".damaged-")));
+    data_.Write(kept.front(), "");
+  }
+}
+
+TEST_F(LevelLoadingTest, ProgressThatCannotBeWrittenOutlastsTheLevel) {
+  StartChapter();
+  BlockDataFolder();
+  Click("spr_yard_key");
+  SwitchTo(kMenuLevel, kFromGame);
+  SwitchTo(kFixtureLevel);
+  EXPECT_THAT(status().inventory, ElementsAre("inv_key"));
+
+  std::filesystem::remove(data_.path());
+  Close();
+  EXPECT_EQ(FilesHolding(R"("get_key":{"done":1)").size(), 1u);
+}
+
+TEST_F(LevelLoadingTest, DamageThatCannotBeRepairedOnDiskIsStillReportedOnlyOnce) {
+  StartChapter();
+  Close();
+  DamageProfile();
+  Launch();
+  Settle();
+  BlockDataFolder();
+  level().rooms.GotoRoom("rm_menu");
+  Settle();
+  ASSERT_EQ(Message(), "str_dialog_common_corrupt");
+  Acknowledge();
+  Wait(1);
+  EXPECT_EQ(Message(), "str_dialog_common_savefailed");
 }
 
 TEST_F(LevelLoadingTest, ADamagedListIsReportedOnceAndLosesNothing) {
@@ -142,6 +218,7 @@ TEST_F(LevelLoadingTest, AChapterThatCannotReadTheProfileReturnsToTheMenu) {
   SwitchTo(kFixtureLevel);
   EXPECT_TRUE(Logged("FATAL ERROR!!! Save doesn't exist!"));
   EXPECT_EQ(status().room, "rm_menu");
+  EXPECT_EQ(Message(), "str_dialog_common_corrupt");
   EXPECT_FALSE(Stored().played().common.gamestart);
   EXPECT_EQ(FilesHolding(kDamage).size(), 1u);
 }
@@ -159,13 +236,9 @@ TEST_F(LevelLoadingTest, UnknownChaptersAndRoomsAreNotFollowed) {
 
 TEST_F(LevelLoadingTest, AChapterThatIsNotBuiltIsSavedAndExplained) {
   StartChapter();
-  std::string reported;
-  const Subscription listening = engine().bus().Subscribe<LevelUnavailable>(
-      [&](const LevelUnavailable& message) { reported = message.level; });
   Click("spr_yard_key");
   SwitchTo("level2", "2");
   Shot("no_chapter");
-  EXPECT_EQ(reported, "level2");
   EXPECT_EQ(Message(), "str_dialog_common_nochapter");
   EXPECT_EQ(Stored().played().common.chapter, "level2");
   EXPECT_TRUE(Stored().played().records.at("get_key").done);

@@ -32,6 +32,7 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
   state.strategy_guide_page = -1;
 
   const std::string json = ToJson(state);
+  EXPECT_TRUE(IsReadInFull(json));
   for (const char* stored : {R"("gamemode":3)",
                              R"("fx":0)",
                              R"("currentprogress":"ext")",
@@ -126,6 +127,16 @@ TEST(Names, OfProfilesLoseOnlyTheirOuterBlanks) {
   EXPECT_EQ(ProfileNameTrim("  Ann Lee  "), "Ann Lee");
   EXPECT_EQ(ProfileNameTrim("   "), "");
   EXPECT_EQ(ProfileNameTrim(" \tAnn"), "\tAnn");
+}
+
+TEST(IsReadInFull, OnlyWhenNoStoredValueIsDropped) {
+  for (const char* json : {"{}", R"({"new_hint":1,"custom_gamemode":{"fx":true}})",
+                           R"({"progress":{"std":{"win_a":{"done":1,"skip":0,"found":[]}}}})"}) {
+    EXPECT_TRUE(IsReadInFull(json)) << json;
+  }
+  for (const char* json : {"[]", R"({"gamemode":4})", R"({"progress":{"std":{"a":{"dome":1}}}})"}) {
+    EXPECT_FALSE(IsReadInFull(json)) << json;
+  }
 }
 
 }  // namespace

@@ -130,11 +130,13 @@ TEST_F(DialogFramework, WithoutSoundTheProfileIsLoadedAfterTheNotice) {
   }
 }
 
-TEST_F(DialogFramework, ClosingTheScreenNoticeGoesOnWithTheStartUpChecksOnce) {
+TEST_F(DialogFramework, AForcedFullScreenIsReportedBeforeTheOtherChecksRunOnce) {
+  window_.emplace().full_screen_forced = true;
   mixer_.has_device = false;
-  Launch();
-  Settle();
-  Show("togglescreen");
+  StartMenu();
+  Shot("forced_full_screen");
+  EXPECT_EQ(Obj("txt_dialog_togglescreen").text(), "str_dialog_fullscreen");
+  EXPECT_EQ(Message(), "");
   Press("togglescreen", "center");
   EXPECT_EQ(Message(), "noaudio");
 

@@ -60,11 +60,15 @@ TEST_F(Messages, EveryTypeHasATextThatFitsAndAWayOut) {
 }
 
 TEST_F(Messages, QuitEndsTheGame) {
-  StartMenu();
-  Show("common", "quit");
-  Shot("message_quit");
-  Try("click dialog_common_button_left");
-  EXPECT_TRUE(engine().is_quitting());
+  for (const PlatformName platform : {PlatformName::kPc, PlatformName::kAndroid}) {
+    platform_ = platform;
+    StartMenu();
+    Show("common", "quit");
+    Shot("message_quit");
+    Try("click dialog_common_button_left");
+    EXPECT_TRUE(engine().is_quitting());
+    Close();
+  }
 }
 
 TEST_F(Messages, ConfirmingASkipSkipsThePuzzleAndSpendsTheCharge) {
@@ -103,6 +107,15 @@ TEST_F(Messages, TheSecretRoomIsVisitedOffTheRecord) {
   Show("common", "secretroom_leave_challenge2");
   Press("common", "left");
   EXPECT_EQ(room.replays_ended, 1);
+}
+
+TEST_F(Messages, TheSecretRoomsOfferLapsesDuringARoomSwitch) {
+  StartChapter();
+  Show("common", "dlg_open_bonusroom");
+  level().rooms.GotoRoom("rm_shed");
+  Press("common", "left");
+  EXPECT_EQ(status().room, "rm_shed");
+  EXPECT_TRUE(CanClick("int_button_menu"));
 }
 
 TEST_F(Messages, ExtrasAreCopiedOrTheFailureIsTold) {

@@ -23,6 +23,14 @@ TEST_F(PlayDialogs, ANewGameStartsInTheChosenMode) {
   EXPECT_TRUE(Stored().played().common.gamestart);
 }
 
+TEST_F(PlayDialogs, ANewGameStartsTheStoryThoughTheProfileWasLeftInAReplay) {
+  profile_.currentprogress = Track::kSecret;
+  StartMenu();
+  Play();
+  Press("gamemode", "center");
+  EXPECT_EQ(status().level, kFixtureLevel);
+}
+
 TEST_F(PlayDialogs, TheCustomModeIsEditedAndThenStarts) {
   StartMenu();
   Play();

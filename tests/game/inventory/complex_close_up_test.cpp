@@ -55,6 +55,17 @@ TEST_F(ComplexCloseUpTest, EveryWayOutRunsTheHookOnce) {
   }
 }
 
+TEST_F(ComplexCloseUpTest, TheBackKeyClosesIt) {
+  platform_ = PlatformName::kAndroid;
+  StartWithBox();
+  Click("inv_toybox");
+  Settle();
+  ASSERT_EQ(Open(), "inv_complex_toybox");
+  Do("key 27\nsettle");
+  EXPECT_EQ(Open(), "");
+  EXPECT_TRUE(CanClick("spr_nursery_coin1"));
+}
+
 TEST_F(ComplexCloseUpTest, TakesAnItemFromTheBar) {
   screen_size_.x = 1024;
   bool applied = false;

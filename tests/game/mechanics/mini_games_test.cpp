@@ -67,6 +67,16 @@ TEST_F(MiniGamesTest, TheSkipChargeRestsWhileThePlayerIsAway) {
   EXPECT_NEAR(level().interface.ButtonSkipGetTime(), charge_left, 0.1);
 }
 
+TEST_F(MiniGamesTest, TheSkipChargeIsSavedWhenTheGameClosesOnThePuzzle) {
+  StartChapter();
+  Enter("mg_clock");
+  Wait(10);
+  const double charge_left = level().interface.ButtonSkipGetTime();
+  ASSERT_LT(charge_left, 0.85);
+  Resume();
+  EXPECT_NEAR(level().interface.ButtonSkipGetTime(), charge_left, 0.05);
+}
+
 TEST_F(MiniGamesTest, TheButtonsServeThePuzzleOnScreen) {
   StartChapter();
   Enter("mg_clock");

@@ -1,6 +1,7 @@
 #include "game/core/rooms.h"
 #include "game/core/zones.h"
 #include "game/fixture_level.h"
+#include "game/mechanics/tutorials.h"
 
 namespace wh {
 namespace {
@@ -48,6 +49,39 @@ TEST_F(BackKeyTest, TheSecretRoomAndTheCreditsLeaveByTheirOwnExit) {
     EXPECT_EQ(level().Find<SideRoom>(room)->exits, 1) << room;
     EXPECT_EQ(status().room, room);
   }
+}
+
+TEST_F(BackKeyTest, AReplayInAChapterOffersNoWayToTheCredits) {
+  StartChapter();
+  state().currentprogress = Track::kSecret;
+  PressBack();
+  EXPECT_TRUE(CanClick("dialog_options_button_right"));
+  EXPECT_FALSE(CanClick("dialog_options_button_credits"));
+}
+
+TEST_F(BackKeyTest, DeclinesTheHintsTeleport) {
+  StartAfter({"get_key"});
+  WriteAsset("assets/levels/fixture/rm_shed/miniback.svg", R"(<svg viewBox="0 0 16 9"/>)");
+  StartChapter();
+  Click("obj_int_button_hint_button");
+  Until("obj_int_dialog_hint_teleport");
+  PressBack();
+  Wait(1);
+  EXPECT_FALSE(CanClick("obj_int_dialog_hint_teleport"));
+  EXPECT_TRUE(CanClick("grm_yard_shed"));
+}
+
+TEST_F(BackKeyTest, AnswersATutorial) {
+  AddEvents({"tutor_enable", "tutor_6"});
+  StartChapter();
+  level().tutorials.TutorialShow("tutor_enable");
+  Until("obj_int_tutorial_buttons_left");
+  PressBack();
+  Wait(1);
+  EXPECT_EQ(Obj("txt_int_tutorial").text(), "str_tutor_6");
+  PressBack();
+  Wait(1);
+  EXPECT_TRUE(CanClick("grm_yard_shed"));
 }
 
 TEST_F(BackKeyTest, TheAchievementsLeadBackToTheStory) {
