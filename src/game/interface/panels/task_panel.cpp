@@ -219,6 +219,7 @@ void TaskPanel::UnmarkTask(std::string_view task_key) {
 }
 
 void TaskPanel::ShowHoHint() const {
+  Switch();  // the hint may go on to point at a door
   std::vector<HintRun> pool;
   if (board_) {
     for (const Task& task : board_->tasks()) {
