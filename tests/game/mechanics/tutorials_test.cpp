@@ -66,7 +66,7 @@ TEST_F(TutorialsTest, EitherAnswerGivesABarThatWasHeldOpenItsAutoHideBack) {
   for (const std::string& tutorial : tutorials) {
     for (const char* side : {"left", "right"}) {
       level().flags.FindRecord(tutorial)->done = false;
-      level().Find<InventoryBar>()->SetAutohide(false, true);
+      level().Find<InventoryBar>()->SetAutohide(false);
       level().tutorials.TutorialShow(tutorial);
       Answer(side);
       EXPECT_TRUE(level().interface.InventoryAutoHideGet()) << tutorial << " " << side;
