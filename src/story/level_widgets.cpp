@@ -16,6 +16,9 @@ struct Entry {
   std::optional<double> layer = {};
 };
 
+// Under the achievement popup, which opens in its corner on a narrow screen.
+constexpr double kFlowerCounterLayer = 230;
+
 // The order matters: it gives the default layers, and the task header must come before the
 // inventory and the task panel, whose looks depend on it.
 constexpr Entry kChapterWidgets[] = {
@@ -49,7 +52,7 @@ constexpr Entry kChapterWidgets[] = {
     {kSecretroom, 260},
     {kPopupAchievement, 0},
     {kAchiev, 250},
-    {kBonus, 250},
+    {kBonus, kFlowerCounterLayer},
     {kStrategyGuide},
 };
 
@@ -69,7 +72,7 @@ constexpr Entry kMenuWidgets[] = {
     {kBlackBarText, 1500},
     {kDialog},
     {kSecretroom, 260},
-    {kBonus, 250},
+    {kBonus, kFlowerCounterLayer},
     {kPopupAchievement, 0},
 };
 

@@ -31,6 +31,7 @@ namespace wh {
 void Interface::Init() {
   Bind("ButtonMouseEnterAnim", [this](const std::string& focus) { ButtonMouseEnterAnim(focus); });
   Bind("ButtonMouseLeaveAnim", [this](const std::string& focus) { ButtonMouseLeaveAnim(focus); });
+  Bind("StrategyGuideShow", [this] { StrategyGuideShow(); });
 }
 
 void Interface::ButtonMouseEnterAnim(std::string_view focus) const {

@@ -2,8 +2,7 @@
 #include "game/mechanics/ho_scene.h"
 #include "levels/catalogue.h"
 #include "levels/level1/car_mosaic_rules.h"
-#include "levels/level1/level1_test.h"
-#include "story/replay.h"
+#include "levels/level1/replay_test.h"
 
 namespace wh {
 namespace {
@@ -47,7 +46,7 @@ TEST(CarMosaicRulesTest, AMalformedLayoutIsRefused) {
   }
 }
 
-class GetOutOfCarTest : public Level1Test {
+class GetOutOfCarTest : public ReplayTest {
  protected:
   // Through the real menu, to the start of the video.
   void StartNewGame() {
@@ -186,29 +185,23 @@ TEST_F(GetOutOfCarTest, TheSelectionMovesAndTheHintFollowsThePlayer) {
 }
 
 TEST_F(GetOutOfCarTest, EveryReplayStartsAfreshAndLeavesTheStoryAlone) {
-  catalogue_ = GameCatalogue();
-  StartIn("rm_neartown");
-  Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
+  StartOnPageOf("ho_getoutofcar");
   const auto begin = [this] {
-    ASSERT_TRUE(Replay::Of(level()).Start(Replay::Host::kExtras, "level1", "ho_getoutofcar"));
+    BeginReplay();
     AwaitStage();
   };
 
   begin();
   FindAll({"curtains"});
   Do("click spr_getoutofcar_calendar_1\nclick spr_getoutofcar_calendar_2");
-  Do("click grm_getoutofcar_neartown\nsettle\nclick dialog_common_button_left\nwait 1\nsettle");
+  GiveUpReplay("grm_getoutofcar_neartown");
   for (int round = 0; round < 2; ++round) {
     begin();
     Solve([this](std::string_view moment) { Shot(Name("car_replay_{}", moment)); });
     FindAll({"button"});
-    Do("wait 1\nclick obj_int_dialog_secretroom_exit\nwait 1\nsettle");
-    EXPECT_EQ(status().room, "rm_extra");
+    CloseResult();
   }
-  EXPECT_TRUE(state().replay_time.contains("win_getoutofcar"));
-  EXPECT_TRUE(state().playedhops.empty());
-  EXPECT_FALSE(IsDone("win_getoutofcar"));
-  EXPECT_TRUE(state().played().records["win_getoutofcar"].found.empty());
+  ExpectStoryUntouched();
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
-#include "levels/catalogue.h"
 #include "levels/level1/backsupply_rules.h"
-#include "levels/level1/level1_test.h"
-#include "story/replay.h"
+#include "levels/level1/replay_test.h"
 
 namespace wh {
 namespace {
@@ -31,7 +29,7 @@ TEST(BackSupplyRulesTest, AMalformedLayoutIsRefused) {
   }
 }
 
-class BackSupplyTest : public Level1Test {
+class BackSupplyTest : public ReplayTest {
  protected:
   void Start() {
     SkipTo("win_backsupply");
@@ -96,12 +94,9 @@ TEST_F(BackSupplyTest, ASkipWinsButCountsForNoAchievement) {
 }
 
 TEST_F(BackSupplyTest, EveryReplayStartsDarkAndLeavesTheStoryAlone) {
-  catalogue_ = GameCatalogue();
-  StartIn("rm_cafe");
-  Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
+  StartOnPageOf("mg_backsupply");
   const auto begin = [this] {
-    ASSERT_TRUE(Replay::Of(level()).Start(Replay::Host::kExtras, "level1", "mg_backsupply"));
-    Settle();
+    BeginReplay();
     EXPECT_FALSE(IsLit("spr_backsupply_lamp_1"));
     EXPECT_FALSE(CanClick("int_button_skip"));
   };
@@ -110,18 +105,15 @@ TEST_F(BackSupplyTest, EveryReplayStartsDarkAndLeavesTheStoryAlone) {
   Solve(/*last_piece=*/3);
   PressReset();
   Solve(/*last_piece=*/3);
-  Do("click grm_backsupply_cafe\nsettle\nclick dialog_common_button_left\nwait 1\nsettle");
+  GiveUpReplay("grm_backsupply_cafe");
   for (int round = 0; round < 2; ++round) {
     begin();
     Solve();
     EXPECT_TRUE(IsLit("spr_backsupply_lamp_1"));
     Shot("backsupply_replay");
-    Do("wait 1\nclick obj_int_dialog_secretroom_exit\nwait 1\nsettle");
-    EXPECT_EQ(status().room, "rm_extra");
+    CloseResult();
   }
-  EXPECT_TRUE(state().replay_time.contains("win_backsupply"));
-  EXPECT_TRUE(state().noskipgames.empty());
-  EXPECT_FALSE(IsDone("win_backsupply"));
+  ExpectStoryUntouched();
 }
 
 }  // namespace

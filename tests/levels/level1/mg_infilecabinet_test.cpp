@@ -1,13 +1,11 @@
-#include "levels/catalogue.h"
-#include "levels/level1/level1_test.h"
-#include "story/replay.h"
+#include "levels/level1/replay_test.h"
 
 namespace wh {
 namespace {
 
 constexpr const char* kShadowsInOrder[] = {"4_1", "4_2", "2_1", "2_4", "1_2", "4_4", "1_4", "3_1"};
 
-class InFileCabinetTest : public Level1Test {
+class InFileCabinetTest : public ReplayTest {
  protected:
   void Enter() {
     SkipTo("win_infilecabinet");
@@ -81,12 +79,9 @@ TEST_F(InFileCabinetTest, ASkipOpensTheCellButEarnsNothing) {
 }
 
 TEST_F(InFileCabinetTest, EachReplayStartsAfreshAndLeavesTheCellShut) {
-  catalogue_ = GameCatalogue();
-  StartIn("rm_memoryshard");
-  Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
+  StartOnPageOf("mg_infilecabinet");
   const auto begin = [this] {
-    ASSERT_TRUE(Replay::Of(level()).Start(Replay::Host::kExtras, "level1", "mg_infilecabinet"));
-    Do("settle\nwait 1");
+    BeginReplay();
     EXPECT_EQ(Lights(), 0);
     EXPECT_TRUE(Shows("pegion"));
     EXPECT_FALSE(Shows("bull"));
@@ -95,8 +90,7 @@ TEST_F(InFileCabinetTest, EachReplayStartsAfreshAndLeavesTheCellShut) {
   begin();
   Match(1, 2);
   Shot("shadows_replay");
-  Do("click grm_infilecabinet_memoryshard\nsettle\nclick dialog_common_button_left\nwait "
-     "1\nsettle");
+  GiveUpReplay("grm_infilecabinet_memoryshard");
   for (int round = 0; round < 2; ++round) {
     begin();
     Match(1, 1);
@@ -105,12 +99,9 @@ TEST_F(InFileCabinetTest, EachReplayStartsAfreshAndLeavesTheCellShut) {
     Wait(1);
     Shot("shadows_replay_won");
     EXPECT_EQ(Obj("spr_infilecabinet_cover").y(), 0);
-    Do("click obj_int_dialog_secretroom_exit\nwait 1\nsettle");
-    EXPECT_EQ(status().room, "rm_extra");
+    CloseResult();
   }
-  EXPECT_TRUE(state().replay_time.contains("win_infilecabinet"));
-  EXPECT_TRUE(state().noskipgames.empty());
-  EXPECT_FALSE(IsDone("win_infilecabinet"));
+  ExpectStoryUntouched();
 }
 
 }  // namespace

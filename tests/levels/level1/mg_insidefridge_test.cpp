@@ -1,7 +1,5 @@
-#include "levels/catalogue.h"
 #include "levels/level1/insidefridge_rules.h"
-#include "levels/level1/level1_test.h"
-#include "story/replay.h"
+#include "levels/level1/replay_test.h"
 
 namespace wh {
 namespace {
@@ -33,7 +31,7 @@ TEST(FridgeRulesTest, AMalformedLayoutIsRefused) {
   }
 }
 
-class InsideFridgeTest : public Level1Test {
+class InsideFridgeTest : public ReplayTest {
  protected:
   void Enter() {
     SkipTo("win_insidefridge");
@@ -108,12 +106,9 @@ TEST_F(InsideFridgeTest, ASkipWinsAndTheRestartButtonIsDeadAfterwards) {
 }
 
 TEST_F(InsideFridgeTest, EachReplayStartsOnTheFirstBoardAndLeavesTheStoryAlone) {
-  catalogue_ = GameCatalogue();
-  StartIn("rm_store");
-  Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
+  StartOnPageOf("mg_insidefridge");
   const auto begin = [this] {
-    ASSERT_TRUE(Replay::Of(level()).Start(Replay::Host::kExtras, "level1", "mg_insidefridge"));
-    Do("settle\nwait 1");
+    BeginReplay();
     EXPECT_EQ(Elements(), kFullBoard[0]);
     EXPECT_EQ(Obj("spr_insidefridge_buttons_2").alpha(), 1);
     EXPECT_FALSE(CanClick("obj_insidefridge_touch_cover"));
@@ -122,16 +117,13 @@ TEST_F(InsideFridgeTest, EachReplayStartsOnTheFirstBoardAndLeavesTheStoryAlone) 
   begin();
   Take(kSolutions[0]);
   Shot("fridge_replay");
-  Do("click grm_insidefridge_store\nsettle\nclick dialog_common_button_left\nwait 1\nsettle");
+  GiveUpReplay("grm_insidefridge_store");
   for (int round = 0; round < 2; ++round) {
     begin();
     for (const Cells& solution : kSolutions) Take(solution);
-    Do("wait 1\nclick obj_int_dialog_secretroom_exit\nwait 1\nsettle");
-    EXPECT_EQ(status().room, "rm_extra");
+    CloseResult();
   }
-  EXPECT_TRUE(state().replay_time.contains("win_insidefridge"));
-  EXPECT_TRUE(state().noskipgames.empty());
-  EXPECT_FALSE(IsDone("win_insidefridge"));
+  ExpectStoryUntouched();
 }
 
 }  // namespace

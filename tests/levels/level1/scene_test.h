@@ -2,14 +2,12 @@
 
 #include <functional>
 
-#include "levels/catalogue.h"
-#include "levels/level1/level1_test.h"
-#include "story/replay.h"
+#include "levels/level1/replay_test.h"
 
 namespace wh {
 
 // A hidden-object scene of chapter 1, played in the story or replayed from the menu.
-class SceneTest : public Level1Test {
+class SceneTest : public ReplayTest {
  protected:
   explicit SceneTest(std::string scene) : scene_(std::move(scene)) {}
 
@@ -34,24 +32,16 @@ class SceneTest : public Level1Test {
   // Abandons a replay after `begin`, then wins two in a row with `solve`.
   void ExpectReplays(const std::string& exit_gate, const std::function<void()>& begin,
                      const std::function<void()>& solve) {
-    catalogue_ = GameCatalogue();
-    StartIn("rm_neartown");
-    Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
-    const auto replay = [this](const std::function<void()>& play, std::string_view ending) {
-      ASSERT_TRUE(Replay::Of(level()).Start(Replay::Host::kExtras, "level1", "ho_" + scene_));
-      LetPanelRest();
-      play();
-      Do(Name("{}\nwait 1\nsettle", ending));
-      EXPECT_EQ(status().room, "rm_extra");
-    };
-
-    replay(begin, Name("click {}\nsettle\nclick dialog_common_button_left", exit_gate));
+    StartOnPageOf("ho_" + scene_);
+    BeginReplay();
+    begin();
+    GiveUpReplay(exit_gate);
     for (int round = 0; round < 2; ++round) {
-      replay(solve, "wait 1\nclick obj_int_dialog_secretroom_exit");
+      BeginReplay();
+      solve();
+      CloseResult();
     }
-    EXPECT_TRUE(state().replay_time.contains("win_" + scene_));
-    EXPECT_TRUE(state().nohintho.empty());
-    EXPECT_FALSE(IsDone("win_" + scene_));
+    ExpectStoryUntouched();
   }
 
  private:

@@ -6,7 +6,15 @@
 namespace wh {
 namespace {
 
-using MenuRoomsTest = MenuTest;
+class MenuRoomsTest : public MenuTest {
+ protected:
+  // Particles are born when they are first drawn.
+  void ShotBursts(std::string_view name) {
+    Shot(name);
+    Wait(0.4);
+    Shot(name);
+  }
+};
 
 TEST_F(MenuRoomsTest, AFamilyShowsItsHighestMedalAndNewOnesAreGreetedOnce) {
   for (const char* name : {"one_ho_without_hint", "five_ho_without_hint", "collector"}) {
@@ -16,6 +24,7 @@ TEST_F(MenuRoomsTest, AFamilyShowsItsHighestMedalAndNewOnesAreGreetedOnce) {
   Enter("rm_achievements");
   EXPECT_TRUE(Heard("object_appears"));
   EXPECT_TRUE(Obj("fx_achievements_3").playing());
+  ShotBursts("menu_achievements_new");
   EXPECT_TRUE(CanClick("obj_achievements_3"));
   EXPECT_EQ(Obj("obj_achievements_1").alpha(), 0);
   EXPECT_EQ(Obj("spr_achievements_star_1_full").alpha(), 1);
@@ -39,6 +48,7 @@ TEST_F(MenuRoomsTest, CollectablesShowWhatIsFoundAndGreetItOnce) {
   StartInMenu();
   Enter("rm_collectable");
   EXPECT_TRUE(Heard("object_appears"));
+  ShotBursts("menu_collectables_new");
   EXPECT_EQ(Obj("anm_collectable_7").alpha(), 1);
   EXPECT_EQ(Obj("anm_collectable_5").alpha(), 0);
   PointAt("obj_collectable_5");

@@ -198,6 +198,19 @@ TEST_F(SecretRoomInChapterTest, TheInvitationLeadsToTheNewPortal) {
   Play({"get_blueracer"});
 }
 
+TEST_F(SecretRoomInChapterTest, CreditsOpenedInASceneDoNotLeaveTheStoryOnTheSecretTrack) {
+  platform_ = PlatformName::kAndroid;
+  StartAndVisit();
+  EnterPortal(1);
+  Do("key 27\nsettle");
+  Go("dialog_options_button_credits");
+  Go("obj_int_credits_skip");
+  ASSERT_EQ(status().room, "rm_secretroom");
+  Go("obj_secretroom_exit");
+  EXPECT_EQ(state().currentprogress, Track::kStd);
+  Play({"get_blueracer"});
+}
+
 TEST_F(SecretRoomInChapterTest, AGameClosedInASceneResumesInTheStory) {
   StartAndVisit();
   EnterPortal(1);
