@@ -65,10 +65,6 @@ void Port::StartTimer(std::string_view parent, double seconds, Callback action) 
   });
 }
 
-bool Port::topParentIsStorage(std::string_view name) const {
-  return Obj(name).Exists() && !Obj(name).IsInside(kApplicationRoot);
-}
-
 void Port::InventoryPopupInit(std::string_view container) const {
   for (const std::string& child : Obj(container).children()) {
     const Object item = Obj(child);
@@ -95,8 +91,9 @@ void Port::EndPopUp() {
   if (std::exchange(active_popup_, false)) level_.interface.PopupHide();
 }
 
+// Among the widgets, so that videos and windows cover it.
 void Port::fixUI() const {
-  if (IsIphoneX()) Obj(kBottomBar).AttachTo(kInterfaceRoot);
+  if (IsIphoneX()) Obj(kBottomBar).AttachTo(kWidgetRoot);
 }
 
 bool Port::IsIphoneX() const {

@@ -33,9 +33,6 @@ class Port : public Module {
   // A delayed call that blocks nothing.
   void callFuncTimer(double seconds, Callback func);
 
-  // The object exists, but is not on the stage.
-  bool topParentIsStorage(std::string_view name) const;
-
   // From now on, a press on a child of `container` also does what hovering over it did.
   void InventoryPopupInit(std::string_view container) const;
   // Gives the tooltip two seconds to live, unless an earlier one's time is still running.

@@ -1,5 +1,7 @@
 #include "game/interface/screens/subroom_frame.h"
 
+#include <tuple>
+
 #include "game/core/zones.h"
 #include "game/fixture_level.h"
 #include "game/interface/interface.h"
@@ -21,6 +23,9 @@ class SubroomFrameTest : public FixtureLevelTest {
       <surface name="zz_cropped" size="900 600" crop="700 500"/>
       <obj name="zz_long" crop="512 450">
         <obj name="obj_long_background"><surface name="spr_long_back" size="900 450" pos="194 0"/></obj>
+      </obj>
+      <obj name="zz_tall" crop="450 512">
+        <obj name="obj_tall_background"><surface name="spr_tall_back" size="450 900" pos="0 -194"/></obj>
       </obj>)");
     StartChapter();
   }
@@ -47,6 +52,20 @@ TEST_F(SubroomFrameTest, FitsEachKindOfZone) {
     EXPECT_EQ(Obj(kFrame).input_rect()->size(), size) << zone;
     EXPECT_EQ(CanClick(kScrollRight), zone == "zz_long") << zone;
     CloseByClicking(kClose);
+  }
+}
+
+TEST_F(SubroomFrameTest, ATallZoneScrollsByItsTopAndBottomButtons) {
+  constexpr char kUp[] = "obj_int_frame_subroom_frame_button_top";
+  constexpr char kDown[] = "obj_int_frame_subroom_frame_button_down";
+  Open("zz_tall");
+  EXPECT_EQ(Obj(kFrame).input_rect()->size(), Vec2(475, 537));
+  for (const auto& [ahead, behind, y] : {std::tuple{kUp, kDown, 388}, {kDown, kUp, 0}}) {
+    Shot(ahead);
+    EXPECT_FALSE(CanClick(behind));
+    Click(ahead);
+    Settle();
+    EXPECT_EQ(Obj("obj_tall_background").y(), y);
   }
 }
 

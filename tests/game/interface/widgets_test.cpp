@@ -6,6 +6,7 @@
 #include "game/fixture_level.h"
 #include "game/interface/interface.h"
 #include "game/interface/messages.h"
+#include "game/port/port.h"
 
 namespace wh {
 namespace {
@@ -59,6 +60,11 @@ TEST_F(WidgetsTest, AnIphoneXGetsItsWidgetsSqueezed) {
   EXPECT_FALSE(Obj("int_button_hint").crop());
   EXPECT_EQ(Obj("int_button_hint").scale(), Vec2(1, 0.96));
   EXPECT_EQ(Obj("int_pause").scale(), Vec2(1, 1));
+
+  level().port.fixUI();
+  const Object bar = Obj("spr_bottom_background_ui");
+  EXPECT_EQ(bar.parent(), Obj("int_dialog_video").parent());
+  EXPECT_LT(bar.layer(), Obj("int_dialog_video").layer());
 }
 
 TEST_F(WidgetsTest, EdgeControlsFollowTheScreensWidth) {
@@ -127,7 +133,7 @@ TEST_F(WidgetsTest, TheLoadingScreenShowsTheComingChapterUntilTheSwitch) {
     EXPECT_EQ(Obj("anm_int_loading_loading").clip(), clip);
   }
   EXPECT_EQ(Obj("spr_int_loading_emblem_1").alpha(), 1);
-  Shot("loading");
+  Shot("loading_screen");
   Settle();
   EXPECT_FALSE(Obj("int_loading").Exists());
 }

@@ -13,6 +13,8 @@ class PromotionDialog : public PhoneDialog {
 
   explicit PromotionDialog(Level& level) : PhoneDialog(level, kName) {}
 
+  void Close() override { Hide(); }
+
   // An entry of the configuration's table "qav_crosspromo".
   std::string linktype = "empty";
 

@@ -61,7 +61,7 @@ void SignInDialog::Act(const std::string& button) {
 
 void SignInDialog::Close() {
   Obj(kPassword).SetLiteral(kPasswordPlaceholder);
-  PhoneDialog::Close();
+  Hide();
 }
 
 void SignInDialog::TrySignIn(const std::string& source) {

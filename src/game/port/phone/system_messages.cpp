@@ -100,7 +100,7 @@ void SystemMessages::ButtonMouseDown(const std::string& side, const std::string&
 }
 
 void SystemMessages::Close() {
-  PhoneDialog::Close();
+  Hide();
   system_is_show_ = !system_dialog_queue_.empty();
   if (!system_is_show_) return;
   Obj(kQueueTimer).StartTimer(kPauseBetweenMessages, [this] {
@@ -136,7 +136,7 @@ void SystemMessages::LoadData() {
 }
 
 void SystemMessages::DeleteData() {
-  PhoneDialog::Close();
+  Hide();
   engine().phone().DeletePersonalData();
   engine().phone().SetConsent(false);
   system_is_show_ = false;
