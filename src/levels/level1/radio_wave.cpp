@@ -16,6 +16,7 @@ constexpr char kScreen[] = "obj_filecabinet_game";
 constexpr double kAngles[] = {0.9, 0, -0.9};
 constexpr int kHandleSounds = 3;
 constexpr double kZoomTime = 0.7;
+constexpr double kOpenPause = 0.3;
 constexpr double kTurnTime = 0.3;
 constexpr double kTurnAllTime = 0.5;
 constexpr double kDigitTime = 0.2;
@@ -82,10 +83,11 @@ void RadioWave::Init() {
 
 Step RadioWave::OpenMg() {
   const auto zoom_out = [this] { Obj(kCabinet).StopAnimations().SetScale(1).SetPos({0, 0}); };
+  const Condition unsolved = [this] { return !IsSolved(); };
   return InOrder(
       Lock(), [this] { Obj(kCabinet).ScaleTo(1.5, kZoomTime); },
       MoveTo(kCabinet, {127, 127}, kZoomTime), FadeIn(kScreen, 0.5), Reveal(kScreen), zoom_out,
-      Wait(0.3), Begin());
+      If(unsolved, {Begin(), Locked(Wait(kOpenPause))}, {Wait(kOpenPause), Begin()}));
 }
 
 void RadioWave::ClickSwitch(int number) {

@@ -98,7 +98,7 @@ void MemoryShard::DeclareFileCabinet() {
   cabinet.OnPreOpen([this] {
     level_.audio.PlayAudio(Channel::kEnv, cmn().AudioPath("env", "aud_zz_filecabinet_env"));
   });
-  cabinet.OnPreClose([this] { cmn().PlayOnlyAmbience("aud_rm_memoryshard_env"); });
+  cabinet.OnPreClose(RoomAmbience());
 
   cabinet.Use("radio")
       .Beg(Delete("obj_filecabinet_touch_box"))

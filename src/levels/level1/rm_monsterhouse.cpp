@@ -1,6 +1,5 @@
 #include "levels/level1/rm_monsterhouse.h"
 
-#include "game/mechanics/texts.h"
 #include "levels/level1/housedoors.h"
 #include "story/conversation.h"
 #include "story/flashback.h"
@@ -13,23 +12,26 @@ namespace {
 
 constexpr char kBigHead[] = "anm_monsterhouse_head";
 
-// The big head says the first of its lines that has not been heard.
-Step BigHeadSpeaks(Step when_all_is_said) {
+// Waits.
+Steps BigHeadLine(int line, double seconds) {
   const Condition has_an_eye = Done("use_blueeye") || Done("use_greeneye");
-  Step speech = std::move(when_all_is_said);
-  for (const auto& [line, seconds] : {std::pair{3, 5.0}, {2, 6.0}, {1, 4.0}}) {
-    const std::string heard = Name("clk_monsterheadtalks{}", line);
-    speech = If(
-        !Done(heard),
-        {Mark(heard), Voice(Name("aud_head_voc_{}", line)),
-         Say(Name("dlg_monsterhouse_head_{}", line)),
-         If(has_an_eye, {Start(kBigHead, "func_head_talk2")}, {Start(kBigHead, "func_head_talk1")}),
-         Wait(seconds), HideRemark(), StopVoice(0.5),
-         If(has_an_eye, {Rewind(kBigHead, "func_teeth_open_clk")},
-            {Rewind(kBigHead, "func_head_clk")})},
-        {speech});
-  }
-  return speech;
+  return {
+      Mark(Name("clk_monsterheadtalks{}", line)),
+      Voice(Name("aud_head_voc_{}", line)),
+      Say(Name("dlg_monsterhouse_head_{}", line)),
+      If(has_an_eye, {Start(kBigHead, "func_head_talk2")}, {Start(kBigHead, "func_head_talk1")}),
+      Wait(seconds),
+      HideRemark(),
+      StopVoice(0.5),
+      If(has_an_eye, {Rewind(kBigHead, "func_teeth_open_clk")},
+         {Rewind(kBigHead, "func_head_clk")})};
+}
+
+// The big head says the first of its lines that has not been heard.
+Step BigHeadSpeaks(Steps when_all_is_said = {}) {
+  const Step third = If(!Done("clk_monsterheadtalks3"), BigHeadLine(3, 5), when_all_is_said);
+  const Step second = If(!Done("clk_monsterheadtalks2"), BigHeadLine(2, 6), {third});
+  return If(!Done("clk_monsterheadtalks1"), BigHeadLine(1, 4), {second});
 }
 
 }  // namespace
@@ -91,7 +93,7 @@ void MonsterHouse::DeclareBigHead() {
     const Condition is_second = Done(Name("use_{}eye", other));
     here()
         .Use(Name("{}eye", colour))
-        .Plays(Play(eye), BigHeadSpeaks(Steps()),
+        .Plays(Play(eye), BigHeadSpeaks(),
                If(is_second, open_wide, {Play(kBigHead, "func_teeth_open_1")}))
         .End(Rest(eye), If(is_second,
                            {Delete("obj_monsterhouse_big_head"), SwitchOn(cave),
@@ -152,7 +154,6 @@ Place& MonsterHouse::DeclareStoneHead() {
            Rest(mouth, "func_flowerearring"), Enable(mouth), Rest(eyes),
            Show(eyes, "spr_monsterhouse_stonehead_earing_1", "spr_monsterhouse_stonehead_cover_2"));
 
-  head.OnClose([this] { level_.texts.HideNote({.fade = false}); });
   Flashback& flashback = Flashback::Add(here(), head,
                                         {.name = "nurseflashback1",
                                          .due_after = "use_flowerearring",
@@ -163,7 +164,9 @@ Place& MonsterHouse::DeclareStoneHead() {
   OnPreOpen(flashback.LockIfDue());
   OnOpen(flashback.BeginIfDue());
 
-  head.Pickup("grindstone").Lights("brokenscissors").End(Delete("spr_monsterhouse_stonehead_grind"));
+  head.Pickup("grindstone")
+      .Lights("brokenscissors")
+      .End(Delete("spr_monsterhouse_stonehead_grind"));
   head.Pickup("scissorspart")
       .Lights("brokenscissors")
       .End(Delete("spr_monsterhouse_stonehead_scissors"));

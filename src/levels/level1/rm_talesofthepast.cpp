@@ -44,11 +44,9 @@ void TalesOfThePast::Declare() {
 
 // The room stays black until the video has played.
 void TalesOfThePast::DeclareFirstVisit() {
-  const auto light = [this](float level) -> Step {
-    return [this, level] { Obj(name()).SetColor({level, level, level}); };
-  };
-  OnPreOpen(If(!Done("opn_talesofthepast"), {light(0)}));
-  FirstVisit("talesofthepast_after_vid_light").Plays(Unlock(), Video("light"), light(1));
+  const auto light_up = [this] { Obj(name()).SetColor({1, 1, 1}); };
+  OnPreOpen(If(!Done("opn_talesofthepast"), {Blackout()}));
+  FirstVisit("talesofthepast_after_vid_light").Plays(Unlock(), Video("light"), light_up);
 }
 
 void TalesOfThePast::DeclareOperatingTable() {

@@ -137,6 +137,24 @@ TEST_F(MemoryShardTest, TheRadioWaveIsResetLeftResumedAndSolved) {
   EXPECT_TRUE(CanClick("spr_filecabinet_safe_button_1_1"));
 }
 
+TEST_F(MemoryShardTest, TheWavesButtonsComeUpWithItsScreen) {
+  StartAt("win_filecabinet");
+  GoToPlaceOf("win_filecabinet");
+  Do("click gmg_filecabinet_radiowave\nwait 1.3");
+  EXPECT_TRUE(state().played().records["win_filecabinet"].start);
+  EXPECT_FALSE(CanClick("spr_filecabinet_switch_1"));
+  Wait(0.3);
+  EXPECT_TRUE(CanClick("spr_filecabinet_switch_1"));
+}
+
+TEST_F(MemoryShardTest, AWaveLeftInTuneIsWonWhenItsScreenComesUp) {
+  profile_.played().records["win_filecabinet"].state = RadioWaveRules::Solved().ToLayout();
+  StartAt("win_filecabinet");
+  GoToPlaceOf("win_filecabinet");
+  Do("click gmg_filecabinet_radiowave\nsettle");
+  EXPECT_TRUE(IsDone("win_filecabinet"));
+}
+
 TEST_F(MemoryShardTest, ASkippedWaveStillGivesTheCode) {
   StartAt("use_radio");
   Play({"use_radio"});

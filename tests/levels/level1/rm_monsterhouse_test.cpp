@@ -221,6 +221,21 @@ TEST_F(MonsterHouseTest, TakingThePassEndsTheChapterAndTheLastVisitIsStored) {
   EXPECT_EQ(stored.played().common.currentroom, "rm_nearbridge");
 }
 
+TEST_F(MonsterHouseTest, TorresTalksToTheEndAndWaitsWithHerPassThroughAVisitElsewhere) {
+  StartAt("clk_torresmonster");
+  Play({"clk_torresmonster"});
+  Wait(31);
+  EXPECT_EQ(Subtitle(), "bbt_dlg_torres1_phrase_4");
+  EXPECT_FALSE(CanClick("int_button_map"));
+  Wait(3);
+  EXPECT_EQ(Subtitle(), "bbt_monsterhouse_after_dialog");
+
+  Press("int_button_map");
+  Press("spr_int_map_rm_memoryshard");
+  Press("grm_memoryshard_monsterhouse");
+  EXPECT_TRUE(CanClick("spr_monsterhouse_torrespass"));
+}
+
 TEST_F(MonsterHouseTest, AnEndingCutShortGoesOnFromWhereItWas) {
   StartAt("get_torrespass");
   Play({"get_torrespass"});

@@ -71,6 +71,19 @@ TEST_F(TalesTest, TheRoomIsBlackUntilTheLightHasPlayed) {
   EXPECT_FALSE(CanClick("spr_displays_heart"));
 }
 
+TEST_F(TalesTest, TheSpiderKeepsComingDown) {
+  StartAt("get_patientfigurine");
+  int descents = 0;
+  bool was_down = false;
+  for (int second = 0; second < 80; ++second) {
+    Wait(1);
+    const bool is_down = Obj("obj_talesofthepast_spider").pos().y > 0;
+    descents += is_down && !was_down;
+    was_down = is_down;
+  }
+  EXPECT_GE(descents, 2);
+}
+
 TEST_F(TalesTest, EachEmptyPlaceSaysWhatItWants) {
   StartAt("get_patientfigurine");
   for (const std::string event : {"use_amuletbrain", "use_lamp", "use_signetring",
