@@ -74,7 +74,7 @@ class Pictures::Catalogue {
     if (const auto svg = inline_.find(picture); svg != inline_.end()) {
       return PictureSource{.svg = svg->second};
     }
-    const Found found = Find(picture, {.file = std::string(picture)});
+    const Found found = Find(picture, {.file = std::string(picture)}, Files::kAny);
     if (const auto* file = std::get_if<std::string>(&found)) return PictureSource{.file = *file};
     if (const auto* svg = std::get_if<XmlElement>(&found)) return PictureSource{.svg = Write(*svg)};
     return std::nullopt;
@@ -104,8 +104,10 @@ class Pictures::Catalogue {
  private:
   // Nothing, an image file or an expanded drawing.
   using Found = std::variant<std::monostate, std::string, XmlElement>;
+  enum class Files { kAny, kDrawings };
 
-  std::optional<std::string> FileOf(std::string_view picture) const {
+  std::optional<std::string> FileOf(std::string_view picture, Files files = Files::kAny) const {
+    if (files == Files::kDrawings) return assets_.Find(picture, {".svg"});
     return assets_.Find(picture, {".png", ".jpg", ".webp", ".svg"});
   }
 
@@ -117,9 +119,9 @@ class Pictures::Catalogue {
     return nullptr;
   }
 
-  Found Find(std::string_view picture, const XmlElement& where, int aliases = 0) {
+  Found Find(std::string_view picture, const XmlElement& where, Files files, int aliases = 0) {
     if (auto svg = DrawStandIn(picture, palette, where)) return std::move(*svg);
-    if (const auto file = FileOf(picture)) {
+    if (const auto file = FileOf(picture, files)) {
       if (!file->ends_with(".svg")) return *file;
       return templates.Expand(LoadXmlFile(*file, "svg"));
     }
@@ -131,7 +133,7 @@ class Pictures::Catalogue {
     auto drawn =
         InlineDrawing(*declared, size ? std::optional(Rect::Centred(*size)) : std::nullopt);
     Found found = drawn ? Found(std::move(*drawn))
-                        : Find(WrittenName(*declared, size), *declared, aliases + 1);
+                        : Find(WrittenName(*declared, size), *declared, files, aliases + 1);
     if (auto* svg = std::get_if<XmlElement>(&found); svg && size) ResizeSvg(*svg, *size);
     return found;
   }
@@ -153,9 +155,10 @@ class Pictures::Catalogue {
     return glyphs_[name];
   }
 
+  // An image file cannot be embedded, so the drawing that it replaces serves on.
   XmlElement Embedded(const XmlElement& picture) {
     const std::string& path = picture.Required("path");
-    Found found = Find(path, picture);
+    Found found = Find(path, picture, Files::kDrawings);
     auto* svg = std::get_if<XmlElement>(&found);
     if (!svg) picture.Fail(Name("'{}' is not an SVG picture", path));
     return std::move(*svg);
