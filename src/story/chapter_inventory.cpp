@@ -11,7 +11,7 @@ using namespace steps;
 
 ComplexItem::ComplexItem(Level& level, const std::string& chapter, const std::string& module,
                          const std::string& item)
-    : Place(level, {Kind::kCloseUp, chapter, module, {}, "inv_complex_" + item}), module_(module), item_(item) {}
+    : Place(level, {Kind::kCloseUp, chapter, module, {}, "inv_complex_" + item}), item_(item) {}
 
 void ComplexItem::MarkerFollows(std::vector<Part> parts) {
   for (const Part& used : parts) {
@@ -30,12 +30,8 @@ void ComplexItem::MarkerFollows(std::vector<Part> parts) {
 }
 
 void ComplexItem::GivesOnClosing(Condition finished, std::vector<std::string> things) {
-  Steps take_all;
-  for (std::string& thing : things) {
-    thing = "get_" + thing;
-    take_all.push_back(If(!Done(thing), {MarkAndFire(thing)}));
-  }
-  OnPreClose(If(finished && !AllDone(things), {TakeSound(), take_all}));
+  for (std::string& thing : things) thing = "get_" + thing;
+  OnPreClose(If(finished, {TakeWhatIsLeft(things)}));
 }
 
 PickupEvent& ComplexItem::Becomes(const std::string& result, const std::string& area,
@@ -43,12 +39,6 @@ PickupEvent& ComplexItem::Becomes(const std::string& result, const std::string& 
   EmptiedBy("get_" + result);
   GivesOnClosing(std::move(finished), {result});
   return Pickup(result).From(Name("obj_{}_{}", name(), result)).At(area).Inv(Delete(area));
-}
-
-void ComplexItem::NumberedHandler(const std::string& handler, Steps choices) {
-  cmn().level.engine.handlers().Bind(Name("{}.{}", module_, handler), [this, choices](int num) {
-    if (num >= 1 && num <= std::ssize(choices)) cmn().Run(choices[num - 1]);
-  });
 }
 
 Step ComplexItem::AskFor(const std::string& part) const {

@@ -40,15 +40,12 @@ class ComplexItem : public Place {
     Handler(handler, open);
     return open;
   }
-  // "<handler>(num)" runs the choice of that number, counted from 1.
-  void NumberedHandler(const std::string& handler, Steps choices);
   // The remark on the place that wants this part.
   Step AskFor(const std::string& part) const;
 
  private:
   Step OpenWith(Steps steps) const;
 
-  std::string module_;
   std::string item_;
 };
 

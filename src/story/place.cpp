@@ -85,6 +85,13 @@ void Place::Bind(const std::string& handler, Callback run) {
   cmn_.level.engine.handlers().Bind(Name("{}.{}", address_.module, handler), [run] { run(); });
 }
 
+void Place::NumberedHandler(const std::string& handler, Steps choices) {
+  const auto run = [this, choices](int num) {
+    if (num >= 1 && num <= std::ssize(choices)) cmn_.Run(choices[num - 1]);
+  };
+  cmn_.level.engine.handlers().Bind(Name("{}.{}", address_.module, handler), run);
+}
+
 HintRecord Place::Hint(HintRecord::Type type) const {
   return {.type = type,
           .room = kind() == Kind::kCloseUp ? kComplexItemRoom : location(),

@@ -49,6 +49,8 @@ class Place {
   void Handler(const std::string& handler, auto&&... steps) {
     Bind(handler, [this, all = InOrder(steps...)] { cmn_.Run(all); });
   }
+  // "<handler>(num)" runs the choice of that number, counted from 1.
+  void NumberedHandler(const std::string& handler, Steps choices);
   // "touch_<thing>": a remark on something that needs an item first, with input locked.
   void Touch(const std::string& thing, auto&&... steps) {
     Handler("touch_" + thing, steps::Locked(steps...));

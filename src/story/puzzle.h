@@ -114,8 +114,10 @@ class PuzzleOf : public Puzzle {
   // The saved layout, or the start when that is missing or malformed.
   Rules rules() const { return Rules::From(record().state).value_or(Rules()); }
   void Store(const Rules& rules) const { record().state = rules.ToLayout(); }
-  // Stores the layout after a move, plays the steps under the lock and tests for the win.
+  // Stores the layout after a move, plays the steps under the lock and tests for the win. A solved
+  // puzzle ignores it, since nothing would lift that lock.
   void Move(const Rules& after, auto&&... steps) {
+    if (IsSettled()) return;
     Store(after);
     cmn_.Run(steps::Lock(), steps..., CheckWin());
   }

@@ -28,7 +28,8 @@ constexpr double kVoiceFade = 0.5;
 
 // The engine drops the end callback of an animation that is replaced or deleted. A sequence must
 // go on all the same, so a timer looks now and then whether there is still something to wait for.
-Callback EndOf(Cmn& cmn, std::function<bool()> is_running, Callback next) {
+// `is_running` is told how long the wait has lasted at least.
+Callback EndOf(Cmn& cmn, std::function<bool(double)> is_running, Callback next) {
   const Object watch = cmn.MakeTimer();
   const Callback finish = [watch, next] {
     if (!watch) return;
@@ -37,10 +38,13 @@ Callback EndOf(Cmn& cmn, std::function<bool()> is_running, Callback next) {
   };
   struct Look {
     Object watch;
-    std::function<bool()> is_running;
+    std::function<bool(double)> is_running;
     Callback finish;
-    void Arm() const { watch.StartTimer(kWatchInterval, *this); }
-    void operator()() const { is_running() ? Arm() : finish(); }
+    double waited = 0;
+    void Arm() const {
+      watch.StartTimer(kWatchInterval, Look{watch, is_running, finish, waited + kWatchInterval});
+    }
+    void operator()() const { is_running(waited) ? Arm() : finish(); }
   };
   Look{watch, std::move(is_running), finish}.Arm();
   return finish;
@@ -139,7 +143,7 @@ Step Play(std::string animation, std::string clip) {
     const Object object = cmn.Obj(animation);
     Begin(object, clip, {});
     if (!object) return next();
-    const auto is_running = [object, begun = object.clip()] {
+    const auto is_running = [object, begun = object.clip()](double) {
       return object.playing() && object.clip() == begun && object.handler(Trigger::kEnd);
     };
     object.On(Trigger::kEnd, EndOf(cmn, is_running, next));
@@ -153,7 +157,10 @@ Step Start(std::string animation, std::string clip) {
 Step Animate(std::string name, Prop prop, Keys keys) {
   return [=](Cmn& cmn, Callback next) {
     const Object object = cmn.Obj(name);
-    const auto is_running = [object, prop] { return object.IsAnimating(prop); };
+    // A track that runs on past these keys is another one, and may be endless.
+    const auto is_running = [object, prop, length = keys.back().time](double waited) {
+      return object.IsAnimating(prop) && waited < length + kWatchInterval;
+    };
     object.Animate(prop, keys, object ? EndOf(cmn, is_running, next) : Callback());
     if (!object) next();
   };
@@ -259,6 +266,12 @@ Step Fire(std::string event) {
 }
 
 Step MarkAndFire(std::string event) { return InOrder(Mark(event), Fire(event)); }
+
+Step TakeWhatIsLeft(const Names& pickups) {
+  Steps take = {TakeSound()};
+  for (const std::string& event : pickups) take.push_back(If(!Done(event), {MarkAndFire(event)}));
+  return If(!AllDone(pickups), take);
+}
 
 Step HintAt(std::string event, std::string object) {
   return [=](Cmn& cmn) {

@@ -9,7 +9,8 @@
 #include "story/cmn.h"
 
 // The words that the story is written in. Steps that wait say so; a wait on an object that is
-// missing, or that goes missing, ends by itself, so input cannot stay locked.
+// missing or goes missing, or on an animation that is replaced, ends by itself, so input cannot
+// stay locked.
 namespace wh::steps {
 
 // Any number of names: Delete("spr_a", "spr_b"), or a list of them.
@@ -126,6 +127,8 @@ Step HoldBarOpenForTutorial();
 Step Mark(std::string event);
 Step Fire(std::string event);
 Step MarkAndFire(std::string event);
+// Picks up, under one sound and in this order, whichever of the "get_" events are not done.
+Step TakeWhatIsLeft(const Names& pickups);
 // Points an event's hint at another object.
 Step HintAt(std::string event, std::string object);
 Step SetObjective(int number);

@@ -7,6 +7,7 @@
 #include "game/mechanics/texts.h"
 #include "levels/level1/radio_wave.h"
 #include "levels/level1/safe_dial.h"
+#include "story/paged_note.h"
 
 namespace wh::level1 {
 
@@ -18,8 +19,6 @@ constexpr char kCrow[] = "anm_memoryshard_crow";
 constexpr char kCrowArea[] = "obj_memoryshard_crow_touch";
 constexpr char kCrowTimer[] = "tmr_memoryshard_timer_crow";
 constexpr double kFade = 0.3;
-
-std::string NotePage(int number) { return Name("obj_filecabinet_note_{}", number); }
 
 }  // namespace
 
@@ -143,15 +142,10 @@ void MemoryShard::DeclareNote(Place& cabinet) {
       .Script(Mark("clk_filecabinetcase"), show_note, Disable(closed),
               Meanwhile(FadeIn(opened, kFade)), FadeOut(closed, kFade), Fire("clk_filecabinetcase"))
       .End(Delete(closed), Reveal(opened, "obj_filecabinet_greeneye"));
-  cabinet.Handler("opn_filecabinet_note2", Disable(NotePage(2), NotePage(3)), Show(NotePage(2)),
-                  Reveal(NotePage(1)), Hide(flap), show_note);
+  const Step stack_pages = DeclarePagedNote(
+      cabinet, {{"obj_filecabinet_note_2", {FadeIn(flap, kFade)}}, {"obj_filecabinet_note_3"}});
+  cabinet.Handler("opn_filecabinet_note2", stack_pages, Hide(flap), show_note);
   cabinet.OnClose([this] { level_.texts.HideNote({.fade = false}); });
-
-  Bind("change_filecabinet_note", [this, flap](int page) {
-    if (page == 1) cmn().Run(FadeIn(flap, kFade));
-    cmn().Run(Locked(Sfx("aud_inv_click_change_paper"), FadeOut(NotePage(page), kFade)),
-              Remark(NotePage(page + 1)), Disable(NotePage(page)), Enable(NotePage(page + 1)));
-  });
 }
 
 void MemoryShard::DeclareCrow() {

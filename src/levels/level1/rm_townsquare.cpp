@@ -1,7 +1,6 @@
 #include "levels/level1/rm_townsquare.h"
 
 #include "engine/base/random.h"
-#include "game/mechanics/audio.h"
 #include "game/mechanics/hint_effects.h"
 #include "game/mechanics/texts.h"
 #include "levels/level1/bench_cars.h"
@@ -19,21 +18,11 @@ constexpr std::array kInNewspaper{"fridgekey", "mosaic1", "screw"};
 constexpr double kPlacingTime = 0.3;
 constexpr double kBoardFadeTime = 0.5;
 
-Step ResumeAmbience() {
-  return [](Cmn& cmn) { cmn.PlayOnlyAmbience("aud_rm_townsquare_env"); };
-}
-
-// Picks up, under one sound, whichever of these things are still there.
-Step TakeWhatIsLeft(const Names& pickups) {
-  Steps take = {TakeSound()};
-  for (const std::string& event : pickups) take.push_back(If(!Done(event), {MarkAndFire(event)}));
-  return If(!AllDone(pickups), take);
-}
-
 // Waits.
 Step Zoom(double from, double to, Vec2 pos, double seconds) {
   return InOrder(Meanwhile(MoveTo(kBack, pos, seconds)),
-                 Animate(kBack, Prop::kScale, {{0, kLinear, Vec2{from, from}}, {seconds, kLinear, Vec2{to, to}}}));
+                 Animate(kBack, Prop::kScale,
+                         {{0, kLinear, Vec2{from, from}}, {seconds, kLinear, Vec2{to, to}}}));
 }
 
 Step KeepNoteOpenForHints(bool keep) {
@@ -80,16 +69,12 @@ void TownSquare::DeclareClown(Step open_zones) {
   const std::string clown = "anm_townsquare_clown";
   const std::string burning = "vid_townsquare_clown_burn";
   const std::string way_to_cafe = "grm_townsquare_cafe";
-  const auto danger_music = [this] {
-    level_.audio.PlayAudio(Channel::kMus, "assets/levels/common/audio/aud_danger_1_mus",
-                           {.mus_time = 80});
-  };
 
   here()
       .Click("townsquarefirst")
       .At(way_to_cafe)
       .Script(Fire("clk_townsquarefirst_beg"), Mark("clk_townsquarefirst"), StopAmbience(),
-              Video("figure"), Unlock(), ResumeAmbience(), danger_music,
+              Video("figure"), Unlock(), RoomAmbience(), Music("aud_danger_1_mus", 80),
               Remark("townsquare_after_vid_figure"), Fire("clk_townsquarefirst_end"),
               Fire("clk_townsquarefirst_tsk"), ShowObjective())
       .Beg(Delete("obj_townsquare_clk_townsquarefirst", "obj_townsquare_clk_townsquarefirst_2"))
@@ -101,7 +86,7 @@ void TownSquare::DeclareClown(Step open_zones) {
       .Use("burningmixture")
       .Plays(Attach(burning, kBack), Meanwhile(Wait(3.05), FadeOut(clown, 0.35)), Play(burning))
       .End(Delete(clown, burning), Reveal(way_to_cafe))
-      .Then(ResumeAmbience(), Remark("townsquare_after_vid_figureburn"));
+      .Then(RoomAmbience(), Remark("townsquare_after_vid_figureburn"));
 
   here().Touch("clown", Sfx("aud_xx_rm_townsquare_clown"),
                Remark("obj_townsquare_use_burningmixture"), Play(clown, "func_clown_clk"),
@@ -214,9 +199,6 @@ void TownSquare::DeclareLock(Place& door) {
   const Steps open_puzzle = {Meanwhile(FadeIn(DoorWheels::kCode, kBoardFadeTime)),
                              Locked(FadeIn(DoorWheels::kBoard, kBoardFadeTime)), puzzle.Begin()};
   const auto fit = [&](const std::string& item, const std::string& placed) -> UseEvent& {
-    door.Touch("lock_" + item, Sfx("aud_xx_zz_storedoor_lock"), Remark("obj_storedoor_use_" + item),
-               Play("anm_storedoor_lock", "func_xx_lock"),
-               Start("anm_storedoor_lock", "func_anm_lock"));
     return door.Use(item)
         .Requires("clk_movepanel2")
         .Plays(FadeIn(placed, kPlacingTime))
@@ -225,6 +207,13 @@ void TownSquare::DeclareLock(Place& door) {
   };
   fit("code", "obj_storedoor_lock_code").End(Show("spr_townsquare_store_code"));
   fit("radioswitch", "obj_storedoor_lock_turntable");
+
+  const auto rattle = [](const std::string& item) {
+    return Locked(Sfx("aud_xx_zz_storedoor_lock"), Remark("obj_storedoor_use_" + item),
+                  Play("anm_storedoor_lock", "func_xx_lock"),
+                  Start("anm_storedoor_lock", "func_anm_lock"));
+  };
+  door.NumberedHandler("touch_lock_code", {rattle("radioswitch"), rattle("code")});
 }
 
 // The stroller rolls up on the first return with the store's coin.
@@ -234,7 +223,7 @@ void TownSquare::DeclareJumpScare() {
       here()
           .Event(event)
           .Script(Unlock(), StopAmbience(), Mark(event), Video("jumpscare1"), Fire(event),
-                  ResumeAmbience(), Remark("townsquare_after_vid_jumpscare1"))
+                  RoomAmbience(), Remark("townsquare_after_vid_jumpscare1"))
           .End(Delete("anm_townsquare_stroller"), Show("anm_townsquare_stroller_curtain"),
                SwitchOn("gzz_townsquare_stroller"));
 

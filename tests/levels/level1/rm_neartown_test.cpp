@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "levels/level1/level1_test.h"
 
 namespace wh {
@@ -48,6 +50,8 @@ TEST_F(NearTownTest, GoingOnEarlyPlaysTheRadioCallOnce) {
   Do("click obj_character_dialog_continue\nsettle\nwait 1");
   EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_dlg_policeman2_phrase_2");
   EXPECT_FALSE(status().locked);
+  const auto is_call = [](const auto& sound) { return sound.id.ends_with("dlg_police_radio"); };
+  EXPECT_EQ(std::ranges::count_if(mixer_.played, is_call), 1);
 }
 
 TEST_F(NearTownTest, TheStarBringsTheMapAndOpensTheBarrier) {
@@ -55,7 +59,9 @@ TEST_F(NearTownTest, TheStarBringsTheMapAndOpensTheBarrier) {
   Play({"use_collectivephoto"});
   SkipTalk();
   Shot("neartown_star");
-  Play({"get_policestar", "get_brokenradio"});
+  EXPECT_TRUE(CanClick("spr_neartown_policestar"));
+  Do("click spr_neartown_map\nsettle");
+  Play({"get_brokenradio"});
   Until("int_button_map");
   EXPECT_FALSE(CanClick("grm_neartown_townsquare"));
 

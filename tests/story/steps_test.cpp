@@ -1,0 +1,74 @@
+#include "story/story_test.h"
+
+namespace wh {
+namespace {
+
+using namespace steps;
+
+constexpr char kDoor[] = "anm_stage_door";
+constexpr char kScene[] = R"(
+  <anim name="anm_stage_door">
+    <obj name="obj_stage_leaf"/>
+    <clip name="open"><move obj="obj_stage_leaf" x="0:0 30:100"/></clip>
+    <clip name="sway" loop="1"><move obj="obj_stage_leaf" x="0:0 30:10"/></clip>
+  </anim>)";
+
+struct Interruption {
+  std::string name;
+  Step wait;
+  Step by;
+};
+
+class WaitTest : public StoryTest, public testing::WithParamInterface<Interruption> {};
+
+TEST_P(WaitTest, EndsOnceAndFreesTheInput) {
+  StartStage(kScene);
+  int ends = 0;
+  cmn().Run(Locked(GetParam().wait), [&] { ++ends; });
+  Wait(0.6);
+  ASSERT_TRUE(status().locked);
+
+  cmn().Run(GetParam().by);
+  Wait(3);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(status().locked);
+}
+
+Step Blink() {
+  return [](Cmn& cmn) {
+    cmn.Obj(kDoor).AnimateLoop(Prop::kAlpha, {{0, kLinear, 0}, {1, kLinear, 1}});
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, WaitTest,
+    testing::Values(Interruption{"ClipLeftAlone", Play(kDoor, "open"), Steps()},
+                    Interruption{"ClipDeleted", Play(kDoor, "open"), Delete(kDoor)},
+                    Interruption{"ClipStopped", Play(kDoor, "open"), Rewind(kDoor)},
+                    Interruption{"ClipRestarted", Play(kDoor, "open"), Play(kDoor, "open")},
+                    Interruption{"ClipReplacedByLoop", Play(kDoor, "open"), Start(kDoor, "sway")},
+                    Interruption{"FadeLeftAlone", FadeIn(kDoor, 1), Steps()},
+                    Interruption{"FadeDeleted", FadeIn(kDoor, 1), Delete(kDoor)},
+                    Interruption{"FadeReplaced", FadeIn(kDoor, 1), FadeOut(kDoor, 1)},
+                    Interruption{"FadeReplacedByLoop", FadeIn(kDoor, 1), Blink()}),
+    [](const testing::TestParamInfo<Interruption>& test) { return test.param.name; });
+
+TEST_F(StoryTest, AWaitOnAMissingObjectIsOverAtOnce) {
+  StartStage(kScene);
+  cmn().Run(Delete(kDoor), Locked(Play(kDoor), FadeIn(kDoor, 1), MoveTo(kDoor, {}, 1)));
+  EXPECT_FALSE(status().locked);
+}
+
+TEST_F(StoryTest, AWaitOutlastsAPause) {
+  StartStage(kScene);
+  double alpha_at_end = 0;
+  cmn().Run(FadeIn(kDoor, 1), [&] { alpha_at_end = Obj(kDoor).alpha(); });
+  level().scene.SetLevelPaused(true);
+  Wait(3);
+  level().scene.SetLevelPaused(false);
+  Wait(1.1);
+  EXPECT_EQ(alpha_at_end, 1);
+}
+
+}  // namespace
+}  // namespace wh

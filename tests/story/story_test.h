@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <utility>
+
+#include "game/fixture_level.h"
+#include "story/location.h"
+
+namespace wh {
+
+// Starts the fixture chapter in a location, "rm_stage", whose objects and story the test gives.
+class StoryTest : public FixtureLevelTest {
+ protected:
+  using Story = std::function<void(Place&)>;
+
+  void StartStage(
+      std::string_view objects, Story story = [](Place&) {}) {
+    AddEvents({"opn_stage"});
+    StartAfter({"opn_stage"});
+    AddRoom<Stage>("rm_stage", Name(R"(<obj name="rm_stage">{}</obj>)", objects), story);
+    profile_.played().common.currentroom = "rm_stage";
+    StartChapter();
+  }
+
+  Cmn& cmn() { return level().Find<Stage>("rm_stage")->cmn(); }
+  bool IsDone(std::string_view event) { return cmn().IsEventDone(event); }
+
+ private:
+  class Stage : public Location {
+   public:
+    Stage(Level& level, Story story)
+        : Location(level, kFixtureLevel, "rm_stage"), story_(std::move(story)) {}
+
+    using Location::cmn;
+
+   private:
+    void Declare() override { story_(here()); }
+
+    Story story_;
+  };
+};
+
+}  // namespace wh
