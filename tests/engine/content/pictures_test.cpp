@@ -37,8 +37,12 @@ TEST_F(PicturesTest, EveryFormHasItsNaturalSize) {
       <picture path="assets/box" shape="disc"/>
       <picture path="assets/dot" size="6 8"><svg/></picture></pictures>)");
   const std::pair<std::string_view, Vec2> cases[] = {
-      {"icon:key:night", {64, 64}}, {"flat:key:#fff", {64, 64}}, {"shape:ring:night:30x10", {30, 10}},
-      {"assets/box", {40, 20}},     {"assets/key", {80, 80}},    {"assets/alias", {40, 20}},
+      {"icon:key:night", {64, 64}},
+      {"flat:key:#fff", {64, 64}},
+      {"shape:ring:night:30x10", {30, 10}},
+      {"assets/box", {40, 20}},
+      {"assets/key", {80, 80}},
+      {"assets/alias", {40, 20}},
       {"assets/dot", {6, 8}},
   };
   for (const auto& [name, size] : cases) {
@@ -69,9 +73,16 @@ TEST_F(PicturesTest, SvgExtensionsBecomePlainSvg) {
   EXPECT_THAT(Written("<metadata><anything/></metadata>"), Not(HasSubstr("anything")));
 }
 
+TEST_F(PicturesTest, ADrawingIsStillEmbeddedWhenAnImageFileReplacesIt) {
+  WriteAsset("assets/moon.svg", R"(<svg width="8" height="6"><g id="m"/></svg>)");
+  WriteAsset("assets/moon.png", "an artist's moon");
+  EXPECT_THAT(Written(R"(<picture path="assets/moon"/>)"), HasSubstr(R"(id="p1_m")"));
+}
+
 TEST_F(PicturesTest, AMalformedDrawingIsLoggedWithItsLineAndRecorded) {
-  for (const char* body : {R"(<rect fill="puce"/>)", R"(<part name="none"/>)", R"(<icon name="none"/>)",
-                           R"~(<path fill="linear(night,white)"/>)~", R"(<picture path="assets/a"/>)"}) {
+  for (const char* body :
+       {R"(<rect fill="puce"/>)", R"(<part name="none"/>)", R"(<icon name="none"/>)",
+        R"~(<path fill="linear(night,white)"/>)~", R"(<picture path="assets/a"/>)"}) {
     log_.clear();
     EXPECT_EQ(Written(Name("\n{}", body)), "") << body;
     EXPECT_EQ(CountLogged("a.svg:2: "), 1) << body;
@@ -81,7 +92,8 @@ TEST_F(PicturesTest, AMalformedDrawingIsLoggedWithItsLineAndRecorded) {
 
 TEST_F(PicturesTest, MissingAndBrokenPicturesAreReportedOnce) {
   WriteAsset("assets/torn.png", "broken");
-  WriteAsset("assets/pictures/loop.xml", R"(<pictures><picture path="assets/loop" pic="assets/loop"/></pictures>)");
+  WriteAsset("assets/pictures/loop.xml",
+             R"(<pictures><picture path="assets/loop" pic="assets/loop"/></pictures>)");
   EXPECT_FALSE(pictures().Exists("icon:none:night"));
   for (int level = 0; level < 2; ++level) {
     for (const char* name : {"assets/torn", "assets/none", "assets/loop", ""}) {
