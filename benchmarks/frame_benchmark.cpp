@@ -50,7 +50,8 @@ void Frame(benchmark::State& state) {
   if (fake.graphics.pictures.size() != kRoomSize) state.SkipWithError("the room was not drawn");
 }
 
-BENCHMARK(Frame)->ArgName("loaded")->Arg(200)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Frame)->ArgName("loaded")->Arg(200)->Arg(1'000)->Arg(10'000)->Unit(
+    benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace wh

@@ -65,7 +65,8 @@ OwnedSurface Artwork::RenderDrawing(double scale) const {
   const bool wide = size_.x >= size_.y;
   const double long_side = std::max(size_.x, size_.y);
   const int long_pixels = WholePixels(long_side * scale);
-  const Owned<SDL_RWops, SDL_RWclose> text(SDL_RWFromConstMem(source_.svg.data(), source_.svg.size()));
+  const Owned<SDL_RWops, SDL_RWclose> text(
+      SDL_RWFromConstMem(source_.svg.data(), source_.svg.size()));
   const OwnedSurface drawn(
       IMG_LoadSizedSVG_RW(text.get(), wide ? long_pixels : 0, wide ? 0 : long_pixels));
   if (!drawn) return nullptr;
@@ -82,8 +83,9 @@ OwnedSurface Artwork::RenderDrawing(double scale) const {
 OwnedSurface Artwork::RenderImage(double scale) const {
   const OwnedSurface image(IMG_Load(source_.file.c_str()));
   if (!image) return nullptr;
-  OwnedSurface surface = Resize(OwnedSurface(SDL_ConvertSurfaceFormat(image.get(), kPixelFormat, 0)),
-                                WholePixels(size_.x * scale), WholePixels(size_.y * scale));
+  OwnedSurface surface =
+      Resize(OwnedSurface(SDL_ConvertSurfaceFormat(image.get(), kPixelFormat, 0)),
+             WholePixels(size_.x * scale), WholePixels(size_.y * scale));
   if (surface) BleedColors(*surface);
   return surface;
 }

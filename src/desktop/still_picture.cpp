@@ -28,7 +28,8 @@ const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density,
 
   double largest_scale = kLongestSide / std::max(size().x, size().y);
   if (!artwork_.is_scalable()) largest_scale = std::min(largest_scale, 1.0);
-  const int doublings = DoublingsFor(std::min(density * magnification, largest_scale) / base_scale_);
+  const int doublings =
+      DoublingsFor(std::min(density * magnification, largest_scale) / base_scale_);
 
   const auto [entry, is_new] = rasters_.try_emplace(doublings);
   if (is_new) {

@@ -3,7 +3,8 @@
 namespace wh {
 
 const TextCache::Run& TextCache::Get(std::string_view utf8, const Font& font, double scale) {
-  const auto [entry, is_new] = runs_.try_emplace(Key(font.face, font.size, font.outline, scale, utf8));
+  const auto [entry, is_new] =
+      runs_.try_emplace(Key(font.face, font.size, font.outline, scale, utf8));
   Run& run = entry->second;
   if (is_new) {
     const Typesetter::Rendering rendering = typesetter_.Render(utf8, font, scale);

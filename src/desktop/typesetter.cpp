@@ -116,9 +116,7 @@ double Typesetter::Width(std::string_view utf8, const Font& font) {
   return known->second * font.size / kReferenceSize;
 }
 
-double Typesetter::LineHeight(const Font& font) {
-  return font.size * kLineHeight;
-}
+double Typesetter::LineHeight(const Font& font) { return font.size * kLineHeight; }
 
 Typesetter::Rendering Typesetter::Render(std::string_view utf8, const Font& font, double scale) {
   const double size = font.size * scale;
@@ -130,17 +128,16 @@ Typesetter::Rendering Typesetter::Render(std::string_view utf8, const Font& font
   if (!line) return {};
 
   const double to_pixels = size / kReferenceSize;
-  const int baseline =
-      margin + std::lround(size * kBaseline);
+  const int baseline = margin + std::lround(size * kBaseline);
   double pen = margin;
   for (const Piece& piece : Split(utf8, font.face)) {
     TTF_Font* rendering = piece.typeface->rendering.get();
     const double points = size * piece.typeface->size_factor * kPointsPerPixel;
-    TTF_SetFontSizeDPI(rendering, std::max(1L, std::lround(points)), kDotsPerInch,
-                       kDotsPerInch);
+    TTF_SetFontSizeDPI(rendering, std::max(1L, std::lround(points)), kDotsPerInch, kDotsPerInch);
     const OwnedSurface glyphs(
         TTF_RenderUTF8_Blended(rendering, piece.utf8.c_str(), {255, 255, 255, 255}));
-    SDL_Rect at{static_cast<int>(std::lround(pen)), baseline - RenderedBaseline(rendering, piece.utf8)};
+    SDL_Rect at{static_cast<int>(std::lround(pen)),
+                baseline - RenderedBaseline(rendering, piece.utf8)};
     if (glyphs) SDL_BlitSurface(glyphs.get(), nullptr, line.get(), &at);
     pen += PixelWidth(piece.typeface->measuring.get(), piece.utf8) * to_pixels;
   }

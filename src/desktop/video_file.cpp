@@ -147,7 +147,8 @@ const Raster& FramePicture::RasterFor(SDL_Renderer& renderer, double, double) {
                                         nullptr, nullptr));
   // The converter writes whole blocks, so it needs the padded rows of a frame of its own.
   const OwnedFrame pixels(av_frame_alloc());
-  if (!converter_ || sws_scale_frame(converter_.get(), pixels.get(), frame_.get()) < 0) return raster_;
+  if (!converter_ || sws_scale_frame(converter_.get(), pixels.get(), frame_.get()) < 0)
+    return raster_;
 
   if (!raster_.texture) {
     raster_ = {OwnedTexture(SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STREAMING,

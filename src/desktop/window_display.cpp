@@ -67,9 +67,9 @@ WindowDisplay::WindowDisplay(std::optional<WindowSize> size) : video_(StartVideo
       !size && (desktop.width < kSmallestDesktop.width || desktop.height < kSmallestDesktop.height);
   const auto [width, height] = size.value_or(DefaultSizeOn(desktop));
   // Hidden at first, since choosing a renderer may replace the system's window.
-  window_.reset(SDL_CreateWindow("Wickhollow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                 height,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
+  window_.reset(
+      SDL_CreateWindow("Wickhollow", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
   if (!window_) throw std::runtime_error(Name("cannot open a window: {}", SDL_GetError()));
   SDL_SetWindowMinimumSize(window_.get(), std::min(width, kSmallestWindow.width),
                            std::min(height, kSmallestWindow.height));

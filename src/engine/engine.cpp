@@ -53,7 +53,9 @@ struct InputRouter {
   void operator()(const PointerMove& move) const { engine.pointer().Move(move.pos); }
   void operator()(PointerPress) const { engine.pointer().Press(); }
   void operator()(PointerRelease) const { engine.pointer().Release(); }
-  void operator()(Pinch pinch) const { engine.zoom().Magnify(pinch.factor, engine.pointer().pos()); }
+  void operator()(Pinch pinch) const {
+    engine.zoom().Magnify(pinch.factor, engine.pointer().pos());
+  }
   void operator()(KeyPress key) const { engine.keyboard().PressKey(key.code, key.alt); }
   void operator()(const Typing& typing) const { engine.keyboard().Type(typing.utf8); }
 

@@ -67,9 +67,11 @@ TEST_F(DriverTest, TimePassesOnlyThroughCommands) {
 TEST_F(DriverTest, AMalformedCommandFailsAndDoesNothing) {
   const double start = engine().time();
   for (const char* line :
-       {"dance", "wait", "wait -1", "wait nan", "wait 1e300", "wait 1 2", "move 1", "move a b",
-        "press 1", "click", "click 1 2 3", "drag 1 2 3 4", "drag 1 2 to", "key 1.5", "type", "get",
-        "settle now", "until a b", "expect /room", "expect /room rm_cafe", "expect room 1", "shot"}) {
+       {"dance",         "wait",         "wait -1",     "wait nan",     "wait 1e300",
+        "wait 1 2",      "move 1",       "move a b",    "press 1",      "click",
+        "click 1 2 3",   "drag 1 2 3 4", "drag 1 2 to", "key 1.5",      "type",
+        "get",           "settle now",   "until a b",   "expect /room", "expect /room rm_cafe",
+        "expect room 1", "shot"}) {
     EXPECT_NE(ErrorOf(line), "") << line;
   }
   EXPECT_EQ(engine().time(), start);
@@ -111,7 +113,10 @@ TEST_F(DriverTest, DragFindsATargetThatTheDragBringsAbout) {
   bool landed = false;
   AddBox("key", {200, 600}, {40, 40})
       .SetDraggable(true)
-      .On(Trigger::kDragStart, [this] { AddBox("lock", {800, 100}, {40, 40}); })
+      .On(Trigger::kDragStart,
+          [this] {
+            AddBox("lock", {800, 100}, {40, 40});
+          })
       .On(Trigger::kDrop, [&] { landed = Obj("key").Overlaps("lock"); });
   Do("drag key to lock");
   EXPECT_TRUE(landed);

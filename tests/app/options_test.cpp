@@ -27,10 +27,9 @@ std::string Printed(Build build, std::string argument) {
 
 TEST(OptionsTest, ReadsEveryOption) {
   const Options options =
-      Parse(Build::kDeveloper,
-            {"--data-dir", "my saves", "--assets=art", "--screen", "800x600", "--platform", "ios",
-             "--set", "a=1", "--set", "url=x?y=[1,2]", "--set", "a=", "--script", "-", "--headless",
-             "--seed", "0"});
+      Parse(Build::kDeveloper, {"--data-dir", "my saves", "--assets=art", "--screen", "800x600",
+                                "--platform", "ios", "--set", "a=1", "--set", "url=x?y=[1,2]",
+                                "--set", "a=", "--script", "-", "--headless", "--seed", "0"});
 
   EXPECT_EQ(options.data_dir, "my saves");
   EXPECT_EQ(options.assets, "art");

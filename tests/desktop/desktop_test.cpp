@@ -89,9 +89,17 @@ TEST_F(DesktopTest, AClickLandsOnWhatShowsUnderIt) {
   Launch({512, 584});  // half size, between bars of 100 pixels
   int presses = 0;
   Obj("button").On(Trigger::kPress, [&] { ++presses; });
-  Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED, .x = 60, .y = 160}});
+  Send({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                   .button = SDL_BUTTON_RIGHT,
+                   .state = SDL_PRESSED,
+                   .x = 60,
+                   .y = 160}});
   EXPECT_EQ(presses, 0);
-  Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 60, .y = 160}});
+  Send({.button = {.type = SDL_MOUSEBUTTONDOWN,
+                   .button = SDL_BUTTON_LEFT,
+                   .state = SDL_PRESSED,
+                   .x = 60,
+                   .y = 160}});
   EXPECT_EQ(presses, 1);
 }
 

@@ -30,7 +30,8 @@ TEST_F(GraphicsTest, FitsTheViewBetweenBlackBars) {
 TEST_F(GraphicsTest, FlipsTurnsAndCutsPictures) {
   const Rect own = Rect::Centred({20, 20});
   Draw(*red_and_blue_, {0, 0, 20, 20}, {}, {0.5, 0, 0.5, 1});
-  graphics_.DrawPicture(*red_and_blue_, kWhole, Transform::From({50, 50}, {-1, 1}, 0).Apply(own), {});
+  graphics_.DrawPicture(*red_and_blue_, kWhole, Transform::From({50, 50}, {-1, 1}, 0).Apply(own),
+                        {});
   graphics_.DrawPicture(*red_and_blue_, kWhole,
                         Transform::From({100, 50}, {1, 1}, std::numbers::pi / 2).Apply(own), {});
   const Screenshot shot = Finish();
@@ -147,7 +148,8 @@ TEST_F(GraphicsTest, AnOutlineLiesAllRoundItsGlyph) {
 
 TEST_F(GraphicsTest, OtherScriptsComeFromTheFallbackFont) {
   // An ideograph is as wide as the font is large; the box for a missing glyph is not.
-  EXPECT_NEAR(graphics_.TextWidth("a漢字", {.size = 40}) - graphics_.TextWidth("a", {.size = 40}), 80, 1);
+  EXPECT_NEAR(graphics_.TextWidth("a漢字", {.size = 40}) - graphics_.TextWidth("a", {.size = 40}),
+              80, 1);
 }
 
 TEST_F(GraphicsTest, AnotherHeadlessDesktopMayComeAndGo) {

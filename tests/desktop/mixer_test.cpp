@@ -20,9 +20,9 @@ std::string SteadyWave() {
   std::string samples = Bytes(int16_t{kLevel});
   while (samples.size() < 10 * kRate * sizeof(int16_t)) samples += samples;
   const int32_t size = samples.size();
-  return "RIFF" + Bytes(size + 36) + "WAVEfmt " + Bytes(16) + Bytes(int16_t{1}) + Bytes(int16_t{1}) +
-         Bytes(kRate) + Bytes(kRate * 2) + Bytes(int16_t{2}) + Bytes(int16_t{16}) + "data" +
-         Bytes(size) + samples;
+  return "RIFF" + Bytes(size + 36) + "WAVEfmt " + Bytes(16) + Bytes(int16_t{1}) +
+         Bytes(int16_t{1}) + Bytes(kRate) + Bytes(kRate * 2) + Bytes(int16_t{2}) +
+         Bytes(int16_t{16}) + "data" + Bytes(size) + samples;
 }
 
 // The real mixer on SDL's pretend sound card, with an ear on what it puts out.

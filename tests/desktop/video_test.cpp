@@ -8,8 +8,8 @@ using VideoFileTest = CanvasTest;
 
 TEST_F(VideoFileTest, ShowsTheRightFrameWhereverItIsAskedToGo) {
   const std::pair<double, int> kVisits[] = {
-      {0, 0},     {0.05, 0},  {0.1, 1}, {1.25, 12}, {1.21, 12}, {1.15, 11},
-      {0.35, 3},  {2.75, 27}, {9, 29},  {1.6, 16},  {-1, 0},
+      {0, 0},    {0.05, 0},  {0.1, 1}, {1.25, 12}, {1.21, 12}, {1.15, 11},
+      {0.35, 3}, {2.75, 27}, {9, 29},  {1.6, 16},  {-1, 0},
   };
   for (const char* name : {"film.mp4", "film.mkv", "film.ogv"}) {
     SCOPED_TRACE(name);

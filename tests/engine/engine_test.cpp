@@ -38,13 +38,21 @@ class EngineLoopTest : public EngineTest {
   }
 
   Object After(double seconds, Callback action) {
-    return engine().scene().Create(Kind::kTimer, "timer").AttachTo(kLevelRoot).StartTimer(seconds, action);
+    return engine()
+        .scene()
+        .Create(Kind::kTimer, "timer")
+        .AttachTo(kLevelRoot)
+        .StartTimer(seconds, action);
   }
 
   // Covers the whole field.
   void AddButton(Callback press) {
-    engine().scene().Create(Kind::kContainer, "button").AttachTo(kLevelRoot)
-        .SetInputRect(Rect{0, 0, 1024, 768}).On(Trigger::kPress, press);
+    engine()
+        .scene()
+        .Create(Kind::kContainer, "button")
+        .AttachTo(kLevelRoot)
+        .SetInputRect(Rect{0, 0, 1024, 768})
+        .On(Trigger::kPress, press);
   }
 
   std::vector<std::string> notes_;
@@ -79,7 +87,9 @@ TEST_F(EngineLoopTest, TheLatestSwitchReplacesTheLevelAtTheNextStep) {
 }
 
 TEST_F(EngineLoopTest, ASwitchRequestedByAClickStillShowsOneFrameFirst) {
-  AddButton([&] { engine().RequestLevelSwitch([&] { EXPECT_EQ(fake_.graphics.frames, 2); }, Note("enter")); });
+  AddButton([&] {
+    engine().RequestLevelSwitch([&] { EXPECT_EQ(fake_.graphics.frames, 2); }, Note("enter"));
+  });
   engine().Draw();
   engine().Deliver(PointerMove{kFieldCentre});
   engine().Deliver(PointerPress{});
@@ -171,7 +181,8 @@ TEST_F(EngineLoopTest, TestModeTakesMoreStepsAndNeedsNoFocus) {
 
 TEST_F(EngineLoopTest, ScreenshotsGetNamesOfTheirOwn) {
   options_.data_folder = data_.PathOf("not/yet");
-  On<ScreenshotSaved>([&](ScreenshotSaved& saved) { notes_.push_back(saved.ok ? saved.file : ""); });
+  On<ScreenshotSaved>(
+      [&](ScreenshotSaved& saved) { notes_.push_back(saved.ok ? saved.file : ""); });
   for (int shot = 0; shot < 2; ++shot) {
     engine().RequestScreenshot();
     Wait(0.1);

@@ -165,8 +165,8 @@ void Player::DragOnto(const std::string& target) {
   // Starting a drag may lock input and so hide the target, or may be what shows it.
   const std::optional<Vec2> seen_before = pointer.FindPointOn(target);
   const auto aim = [&] {
-    const Vec2 point = pointer.FindPointOn(target).value_or(
-        seen_before.value_or(Centre(scene, target)));
+    const Vec2 point =
+        pointer.FindPointOn(target).value_or(seen_before.value_or(Centre(scene, target)));
     return Clamped(point, engine_.screen().view());
   };
 

@@ -32,7 +32,9 @@ bool IsShallow(std::string_view text) {
 }
 
 // The parser stops at a zero byte, whatever follows.
-bool IsSafeToParse(std::string_view text) { return text.find('\0') == text.npos && IsShallow(text); }
+bool IsSafeToParse(std::string_view text) {
+  return text.find('\0') == text.npos && IsShallow(text);
+}
 
 }  // namespace
 

@@ -23,7 +23,8 @@ constexpr double kAnchorGap = 20;
 void ConsentDialog::Open(const std::string&) {
   const Object text = Obj("txt_dialog_gdpr");
   if (level_.port.ios_lang() == "ja") text.SetFontSize(kJapaneseFontSize);
-  const double height = std::clamp(text.DrawnSize().y + kRoomAroundText, kLeastHeight, kFieldSize.y);
+  const double height =
+      std::clamp(text.DrawnSize().y + kRoomAroundText, kLeastHeight, kFieldSize.y);
   Obj("dialog_gdpr").SetSize(Vec2{kWidth, height});
   Obj("obj_dialog_gdpr_title").SetY(kTitleInset - height / 2);
   Obj("pnt_dialog_gdpr_bot").SetY(height / 2 + kAnchorGap);

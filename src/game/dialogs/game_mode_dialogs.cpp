@@ -130,7 +130,8 @@ void CustomModeDialog::SetTime(const std::string& slider, double share) const {
 }
 
 void CustomModeDialog::ShowTime(const std::string& slider, int seconds) const {
-  Obj("txt_dialog_custom_{}", slider).SetText("str_dialog_custom_recharge", {std::to_string(seconds)});
+  Obj("txt_dialog_custom_{}", slider)
+      .SetText("str_dialog_custom_recharge", {std::to_string(seconds)});
 }
 
 }  // namespace wh

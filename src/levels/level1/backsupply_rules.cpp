@@ -24,27 +24,27 @@ struct Crosspoint {
 };
 
 constexpr Crosspoint kMap[BackSupplyRules::kCrosspoints] = {
-    {kBend, {kLamp + 2, 2, 0, 6}},  // 1
-    {kBend, {0, 3, 7, 1}},  // 2
+    {kBend, {kLamp + 2, 2, 0, 6}},      // 1
+    {kBend, {0, 3, 7, 1}},              // 2
     {kThreeWay, {kLamp + 3, 4, 9, 2}},  // 3
-    {kBend, {kLamp + 4, 0, 10, 3}},  // 4
-    {kBend, {kLamp + 1, 6, 8, 0}},  // 5
-    {kBend, {1, 7, 8, 5}},  // 6
-    {kBend, {0, 2, 13, 6}},  // 7
-    {kStraight, {5, 6, 12, 11}},  // 8
-    {kBend, {3, 10, 15, 14}},  // 9
-    {kBend, {4, 0, 16, 9}},  // 10
-    {kBend, {8, 12, 20, 0}},  // 11
-    {kBend, {8, 13, 17, 11}},  // 12
-    {kStraight, {7, 14, 18, 12}},  // 13
-    {kBend, {9, 15, 19, 13}},  // 14
-    {kBend, {9, 16, 19, 14}},  // 15
-    {kBend, {10, 0, 0, 15}},  // 16
-    {kBend, {12, 21, 20, 0}},  // 17
-    {kBend, {13, 19, 21, 0}},  // 18
-    {kBend, {14, 15, 0, 18}},  // 19
-    {kThreeWay, {17, 21, 0, 11}},  // 20
-    {kStraight, {17, 18, 0, 20}},  // 21
+    {kBend, {kLamp + 4, 0, 10, 3}},     // 4
+    {kBend, {kLamp + 1, 6, 8, 0}},      // 5
+    {kBend, {1, 7, 8, 5}},              // 6
+    {kBend, {0, 2, 13, 6}},             // 7
+    {kStraight, {5, 6, 12, 11}},        // 8
+    {kBend, {3, 10, 15, 14}},           // 9
+    {kBend, {4, 0, 16, 9}},             // 10
+    {kBend, {8, 12, 20, 0}},            // 11
+    {kBend, {8, 13, 17, 11}},           // 12
+    {kStraight, {7, 14, 18, 12}},       // 13
+    {kBend, {9, 15, 19, 13}},           // 14
+    {kBend, {9, 16, 19, 14}},           // 15
+    {kBend, {10, 0, 0, 15}},            // 16
+    {kBend, {12, 21, 20, 0}},           // 17
+    {kBend, {13, 19, 21, 0}},           // 18
+    {kBend, {14, 15, 0, 18}},           // 19
+    {kThreeWay, {17, 21, 0, 11}},       // 20
+    {kStraight, {17, 18, 0, 20}},       // 21
 };
 
 constexpr std::pair<int, Side> kInputs[] = {{21, kDown}, {19, kDown}, {16, kRight}};

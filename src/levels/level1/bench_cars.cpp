@@ -47,10 +47,11 @@ void BenchCars::OnCarClick(int place) {
 
   Hover(Highlight(car), false);
   const Steps arrive_home = {Sfx(kHomeSound), FadeIn(Lamp(car), kFade)};
-  Move(after, Sfx("aud_mmg_zz_benchonstop_click"), Attach(Car(car), "obj_benchonstop_tag_car"),
-       Put(Car(car), {}),
-       Play("anm_benchonstop_minigame", Name("func_way_{}_{}", place, after.PlaceOf(car))),
-       [this] { Draw(); }, after.IsHome(car) ? arrive_home : Steps());
+  Move(
+      after, Sfx("aud_mmg_zz_benchonstop_click"), Attach(Car(car), "obj_benchonstop_tag_car"),
+      Put(Car(car), {}),
+      Play("anm_benchonstop_minigame", Name("func_way_{}_{}", place, after.PlaceOf(car))),
+      [this] { Draw(); }, after.IsHome(car) ? arrive_home : Steps());
 }
 
 void BenchCars::Draw() {
@@ -87,8 +88,9 @@ Steps BenchCars::ShowSkip(const Rules& before) {
 }
 
 Steps BenchCars::Finale() {
-  return {Delete(kParkedCars), Show(ColourLamps()), FadeOut(kBoard, 0.5),
-          Sfx("aud_zz_benchonstop_open_box"), Hide(ColourLamps()), Play(kCover, "func_open_cover")};
+  return {Delete(kParkedCars),  Show(ColourLamps()),
+          FadeOut(kBoard, 0.5), Sfx("aud_zz_benchonstop_open_box"),
+          Hide(ColourLamps()),  Play(kCover, "func_open_cover")};
 }
 
 // Points at the reset and skip buttons, which keep to the screen's edge.

@@ -80,15 +80,14 @@ void InCave::Declare() {
 }
 
 void InCave::DeclareKey() {
-  const UseEvent& use =
-      place_.Use("lvl1hokey")
-          .Takes(kKey)
-          .On(kKeyhole)
-          .Sound("aud_ho_incave_insert_key")
-          .Beg(Delete(kKeyShadow, kKey))
-          .Plays(Play("anm_incave_box"))
-          .End(Rest("anm_incave_box"), Enable("spr_incave_dancer"))
-          .Then([this] { level_.ho.UnmarkTask(short_name(), "dancer"); });
+  const UseEvent& use = place_.Use("lvl1hokey")
+                            .Takes(kKey)
+                            .On(kKeyhole)
+                            .Sound("aud_ho_incave_insert_key")
+                            .Beg(Delete(kKeyShadow, kKey))
+                            .Plays(Play("anm_incave_box"))
+                            .End(Rest("anm_incave_box"), Enable("spr_incave_dancer"))
+                            .Then([this] { level_.ho.UnmarkTask(short_name(), "dancer"); });
   ho_hint_progress_names = {use.name()};
 
   // After a good drop there is no key left to put back.

@@ -65,7 +65,10 @@ std::vector<HouseDoors::Symbol> HouseDoors::Symbols() {
 // Does not wait.
 Step HouseDoors::Flip(Symbol symbol, bool open) {
   const auto keys = [](double start, double narrowest, double turned, double end) -> Keys {
-    return {{0, kLinear, start}, {0.18, kLinear, narrowest}, {0.21, kLinear, turned}, {kFlipTime, kLinear, end}};
+    return {{0, kLinear, start},
+            {0.18, kLinear, narrowest},
+            {0.21, kLinear, turned},
+            {kFlipTime, kLinear, end}};
   };
   return [=](Cmn& cmn) {
     cmn.Obj(symbol.Side(!open))

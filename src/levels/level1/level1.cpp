@@ -1,8 +1,8 @@
 #include "levels/level1/level1.h"
 
+#include "levels/level1/ho_getoutofcar.h"
 #include "levels/level1/ho_incave.h"
 #include "levels/level1/ho_instroller.h"
-#include "levels/level1/ho_getoutofcar.h"
 #include "levels/level1/ho_thousandarmedstatue.h"
 #include "levels/level1/inventory1.h"
 #include "levels/level1/mg_backsupply.h"

@@ -21,8 +21,15 @@ class LockerRules {
   };
   static constexpr int kPieceCount = 9;
   static constexpr std::array<Piece, kPieceCount> kPieces{{
-      {1, kRight}, {1, kLeft}, {2, kRight}, {2, kLeft}, {3, kRight}, {3, kLeft},
-      {4, kWhole}, {5, kWhole}, {6, kWhole},
+      {1, kRight},
+      {1, kLeft},
+      {2, kRight},
+      {2, kLeft},
+      {3, kRight},
+      {3, kLeft},
+      {4, kWhole},
+      {5, kWhole},
+      {6, kWhole},
   }};
 
   static std::optional<LockerRules> From(const Layout& layout);

@@ -84,10 +84,10 @@ void Store::DeclareLocker() {
       .End(Reveal("obj_locker_minigame"))
       .Then(puzzle.OpenMg());
 
-  puzzle.win().End(
-      Delete("obj_locker_minigame"), Reveal("obj_locker_inside"),
-      Show("spr_store_locker_doors_open", "spr_store_locker_box_cover", "spr_store_locker_leverarm"),
-      Rest("anm_locker_door_touch", "func_door_open"));
+  puzzle.win().End(Delete("obj_locker_minigame"), Reveal("obj_locker_inside"),
+                   Show("spr_store_locker_doors_open", "spr_store_locker_box_cover",
+                        "spr_store_locker_leverarm"),
+                   Rest("anm_locker_door_touch", "func_door_open"));
 
   locker.Pickup("mechanismlever").End(Delete("spr_store_locker_leverarm"));
   DeclareBox(locker);

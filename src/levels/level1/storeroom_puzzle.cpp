@@ -22,7 +22,8 @@ Steps FadeBetween(const StoreRoomRules& before, const StoreRoomRules& after) {
   const auto add = [&](const std::string& object, bool from, bool to) {
     if (from != to) fades.push_back(Meanwhile(Fade(object, from, to, kFade)));
   };
-  for (int n = 1; n <= StoreRoomRules::kButtons; ++n) add(Light(n), before.IsLit(n), after.IsLit(n));
+  for (int n = 1; n <= StoreRoomRules::kButtons; ++n)
+    add(Light(n), before.IsLit(n), after.IsLit(n));
   for (int n = 1; n <= StoreRoomRules::kPictures; ++n) {
     add(Picture(n), before.IsPictureShown(n), after.IsPictureShown(n));
   }
@@ -38,9 +39,12 @@ Step ClearStrip() {
 }
 
 Step Blink(const std::string& light) {
-  return Animate(
-      light, Prop::kAlpha,
-      {{0, kLinear, 1}, {0.2, kLinear, 0}, {0.4, kLinear, 1}, {0.6, kLinear, 0}, {0.8, kLinear, 1}});
+  return Animate(light, Prop::kAlpha,
+                 {{0, kLinear, 1},
+                  {0.2, kLinear, 0},
+                  {0.4, kLinear, 1},
+                  {0.6, kLinear, 0},
+                  {0.8, kLinear, 1}});
 }
 
 }  // namespace

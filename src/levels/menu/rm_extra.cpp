@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/content/strings.h"
 #include "game/core/menu_start.h"
 #include "game/core/rooms.h"
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/play_choice_dialog.h"
 #include "game/interface/extras/time_format.h"
-#include "engine/content/strings.h"
 #include "game/mechanics/achievements.h"
 #include "game/mechanics/audio.h"
 #include "game/mechanics/cursor_kinds.h"
@@ -177,9 +177,10 @@ void Extras::ShowReplay(const ReplayList& list, const ReplayEntry& entry) const 
 }
 
 void Extras::StartReplay(const ReplayList& list, const ReplayEntry& entry) const {
-  const bool started = (state().*list.won).contains(WinOf(entry)) &&
-                       Replay::Of(level_).Start(Replay::Host::kExtras, Name("level{}", entry.chapter),
-                                                Name("{}_{}", list.prefix, entry.name));
+  const bool started =
+      (state().*list.won).contains(WinOf(entry)) &&
+      Replay::Of(level_).Start(Replay::Host::kExtras, Name("level{}", entry.chapter),
+                               Name("{}_{}", list.prefix, entry.name));
   if (!started) ShowMessage(list.locked_message);
 }
 

@@ -25,7 +25,8 @@ constexpr double kOpeningTime = 0.5;
 void SecretRoom::Init() {
   SideRoom::Init();
   Bind("ClickPlay_hop", [this](int portal) {
-    Replay::Of(level_).Start(Replay::Host::kSecretRoom, kSecretFolder, Name("ho_secretho{}", portal));
+    Replay::Of(level_).Start(Replay::Host::kSecretRoom, kSecretFolder,
+                             Name("ho_secretho{}", portal));
   });
 }
 

@@ -19,20 +19,21 @@ constexpr Vec2 kLightMax{1034, 603};
 
 const SecretScenePlan& PlanOf(int number) {
   static const SecretScenePlan kPlans[] = {
-      {.tasks = {"scroll", "eye", "clack", "berry", "compass", "elephant", "lizard", "fistula",
-                 "candle", "bottle", "flask", "sun", "bowle", "flute", "chaplet", "key", "leg",
-                 "flower", "crystal", "dagger", "bell", "coins", "necklace", "fish"},
+      {.tasks = {"scroll",  "eye",     "clack",   "berry",  "compass",  "elephant",
+                 "lizard",  "fistula", "candle",  "bottle", "flask",    "sun",
+                 "bowle",   "flute",   "chaplet", "key",    "leg",      "flower",
+                 "crystal", "dagger",  "bell",    "coins",  "necklace", "fish"},
        .has_toad = true},
-      {.tasks = {"comb", "key", "butterfly", "bullets", "perfume", "skullbird", "watch",
-                 "handcuffs", "bottle", "feather", "bell", "dragonfly", "glasses", "lock", "knife",
-                 "bolt", "knot", "feather2", "cone", "skullcat", "flashlight", "earring",
-                 "butterfly2", "gloves"},
+      {.tasks = {"comb",    "key",       "butterfly",  "bullets", "perfume",    "skullbird",
+                 "watch",   "handcuffs", "bottle",     "feather", "bell",       "dragonfly",
+                 "glasses", "lock",      "knife",      "bolt",    "knot",       "feather2",
+                 "cone",    "skullcat",  "flashlight", "earring", "butterfly2", "gloves"},
        .shows_pictures = true,
        .swinging = {"handcuffs", "knife", "knot", "earring"}},
-      {.tasks = {"fan", "bandage", "caduceus", "frame", "lamp", "stethoscope", "mousetrap",
-                 "microscope", "brain", "case", "hadle", "casket", "phone", "brush", "prothesis",
-                 "molecule", "crutch", "cup", "glasses", "radio", "hand", "scales", "radiation",
-                 "weight"},
+      {.tasks = {"fan",       "bandage",    "caduceus",  "frame",    "lamp",      "stethoscope",
+                 "mousetrap", "microscope", "brain",     "case",     "hadle",     "casket",
+                 "phone",     "brush",      "prothesis", "molecule", "crutch",    "cup",
+                 "glasses",   "radio",      "hand",      "scales",   "radiation", "weight"},
        .is_dark = true},
   };
   return kPlans[number - 1];

@@ -29,7 +29,8 @@ TEST(AssetsTest, TheTopmostFolderWinsWhateverTheExtension) {
   const Assets assets({top.path() + "/", top.PathOf("missing"), bottom.path()});
 
   EXPECT_EQ(assets.Find("assets/room/back", {".png", ".svg"}), drawn);
-  EXPECT_THAT(assets.List("assets/room"), ElementsAre("assets/room/back.png", "assets/room/back.svg"));
+  EXPECT_THAT(assets.List("assets/room"),
+              ElementsAre("assets/room/back.png", "assets/room/back.svg"));
 }
 
 TEST(AssetsTest, NoPathLeadsOutOfTheFolders) {
@@ -41,14 +42,16 @@ TEST(AssetsTest, NoPathLeadsOutOfTheFolders) {
   const Assets assets({outside.PathOf("inside")});
 
   EXPECT_TRUE(assets.Find("assets/plain.txt", {""}));
-  for (const char* path : {"assets/../secret.txt", "assets/link.txt", "assets/up/secret.txt", secret.c_str()}) {
+  for (const char* path :
+       {"assets/../secret.txt", "assets/link.txt", "assets/up/secret.txt", secret.c_str()}) {
     EXPECT_FALSE(assets.Find(path, {""})) << path;
   }
 }
 
 TEST_F(ContentFilesTest, StringsFallBackToEnglishAndTakeArguments) {
   options_.config["language"] = "de";
-  WriteAsset("assets/words/en/a.xml", R"(<strings><s key="door">Door</s><s key="score">{1}/{0}{2} {x}</s>
+  WriteAsset("assets/words/en/a.xml",
+             R"(<strings><s key="door">Door</s><s key="score">{1}/{0}{2} {x}</s>
       <s key="long">
         One\n
         two

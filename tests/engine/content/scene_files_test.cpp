@@ -180,8 +180,8 @@ TEST_F(SceneFilesTest, AMistakeNamesItsLineAndBuildsNothing) {
   };
   for (const auto& [body, complaint] : cases) {
     const std::string scene = Name("<obj name=\"first\"/>\n{}\n", body);
-    EXPECT_THAT([&] { Load(scene); },
-                ThrowsMessage<ContentError>(AllOf(HasSubstr("room/mod.xml:3: "), HasSubstr(complaint))));
+    EXPECT_THAT([&] { Load(scene); }, ThrowsMessage<ContentError>(AllOf(
+                                          HasSubstr("room/mod.xml:3: "), HasSubstr(complaint))));
     EXPECT_FALSE(Obj("first").Exists()) << body;
   }
 }

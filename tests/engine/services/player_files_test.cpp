@@ -15,7 +15,8 @@ class PlayerFilesTest : public EngineTest {
   PlayerFilesTest() {
     WriteAsset("assets/wall.jpg", "pixels");
     WritePicture("assets/sketch", {40, 30});
-    WriteAsset("assets/sounds.xml", R"(<sounds><sound match="*track" cue="assets/theme"/></sounds>)");
+    WriteAsset("assets/sounds.xml",
+               R"(<sounds><sound match="*track" cue="assets/theme"/></sounds>)");
     WriteAsset("assets/theme.wav", "samples");
     WriteAsset("assets/extra/stars.scr", "program");
   }

@@ -63,8 +63,8 @@ TEST_F(SettingsTest, AModeThatCannotBeHadIsRefused) {
 
 TEST_F(SettingsTest, TheViewFollowsTheWindowAndTheSetting) {
   std::vector<double> widths;
-  const auto listening = engine().bus().Subscribe<TextureUpdate>(
-      [&] { widths.push_back(engine().screen().width()); });
+  const auto listening =
+      engine().bus().Subscribe<TextureUpdate>([&] { widths.push_back(engine().screen().width()); });
   for (const Vec2 pixels : {Vec2{1920, 1080}, {1280, 1024}, {800, 600}, {1500, 1000}}) {
     fake_.window.pixels = pixels;
     Wait();

@@ -34,9 +34,9 @@ TEST_F(Options, SlidersAndChecksApplyAtOnceAndSurviveARestart) {
 
   Drag("dialog_options_mus_scroll_slider", "1000 50");
   EXPECT_EQ(mixer_.volume(SoundKind::kMusic), 1);
-  EXPECT_EQ(std::ranges::count(mixer_.played, "assets/levels/common/ad_temp_mus",
-                               &FakeMixer::Played::id),
-            1);
+  EXPECT_EQ(
+      std::ranges::count(mixer_.played, "assets/levels/common/ad_temp_mus", &FakeMixer::Played::id),
+      1);
   EXPECT_EQ(mixer_.stopped.back(), "assets/levels/common/ad_temp_mus");
   Drag("dialog_options_mus_scroll_slider", "0 50");
   EXPECT_EQ(mixer_.volume(SoundKind::kMusic), 0);
@@ -119,7 +119,8 @@ TEST_F(Options, LeavingForTheMenuKeepsTheHintsCharge) {
 
 TEST_F(Options, GoingToTheCreditsFromTheMenuSavesTheSettings) {
   catalogue_->Add<Room>(RoomPath(kMenuLevel, "rm_credits"), "rm_credits");
-  WriteAsset(RoomPath(kMenuLevel, "rm_credits") + ".xml", R"(<scene><obj name="rm_credits"/></scene>)");
+  WriteAsset(RoomPath(kMenuLevel, "rm_credits") + ".xml",
+             R"(<scene><obj name="rm_credits"/></scene>)");
   StartMenu();
   level().loader.InitRoom(kMenuLevel, "rm_credits");
   Show("options", "menu");

@@ -61,7 +61,8 @@ TEST_F(ProfileDialogs, ANameIsTrimmedCheckedAndNeverReadAsAKeyOrPath) {
   Show("profile");
   Press("profile", "center");
   Shot("add_profile_android");
-  for (const auto& [name, message] : {std::pair{"   ", "emptyfield"}, {"tESTER ", "existprofile"}}) {
+  for (const auto& [name, message] :
+       {std::pair{"   ", "emptyfield"}, {"tESTER ", "existprofile"}}) {
     Replace(name);
     Press("addprofile", "left");
     EXPECT_EQ(Message(), message);

@@ -124,7 +124,8 @@ std::vector<std::string> AtticTest::Things(size_t count) {
 
 TaskList AtticTest::Words(const std::vector<std::string>& things) {
   TaskList tasks;
-  for (const std::string& thing : things) tasks.push_back({thing, 1, false, {{"spr_attic_" + thing}}});
+  for (const std::string& thing : things)
+    tasks.push_back({thing, 1, false, {{"spr_attic_" + thing}}});
   return tasks;
 }
 

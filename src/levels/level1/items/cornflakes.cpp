@@ -21,8 +21,9 @@ void DeclareNote(ComplexItem& pack) {
       .Script(Locked(CommonSfx("aud_game_paper_1"), HintAt(read, kNote), Enable(kNote),
                      Meanwhile(Fade(kVeil, 0, kVeilAlpha, kNoteFade)), FadeIn(kNote, kNoteFade),
                      Remark(kNote)))
-      .End(Delete(kSmallNote, kVeil, kNote), Enable("obj_complex_packwithcornflakes_mosaic2",
-                                                    "obj_complex_packwithcornflakes_goldenlighter"));
+      .End(Delete(kSmallNote, kVeil, kNote),
+           Enable("obj_complex_packwithcornflakes_mosaic2",
+                  "obj_complex_packwithcornflakes_goldenlighter"));
 
   const Step put_away = InOrder(Mark(read), Delete(kSmallNote), Disable(kNote),
                                 Meanwhile(Fade(kVeil, kVeilAlpha, 0, kNoteFade)),

@@ -25,7 +25,9 @@ double LocketSlotX(const Cmn& cmn) {
 Step CloseUpTutorial() {
   return InOrder(
       HoldBarOpenForTutorial(),
-      [](Cmn& cmn) { cmn.Obj("obj_tutorial_tutor_9_1").SetPos({LocketSlotX(cmn), kSlotY}); },
+      [](Cmn& cmn) {
+        cmn.Obj("obj_tutorial_tutor_9_1").SetPos({LocketSlotX(cmn), kSlotY});
+      },
       Tutorial("tutor_9", {512, 384}));
 }
 
@@ -37,10 +39,10 @@ void DeclareTutorials(ComplexItem& handbag) {
   const Condition locket_waits = Done("get_mayalocket") && !Done("use_mayalocket");
 
   // Whoever has opened the bag needs no lesson on opening it.
-  const Step open = handbag.OpenedBy(
-      "open_childhandbag", Mark("tutor_8"), Disable("obj_tutorial_tutor_8"),
-      If(!Done("tutor_9"), {CloseUpTutorial()},
-         {If(locket_waits && may_teach && !Done("tutor_4"), {LocketTutorial()})}));
+  const Step open =
+      handbag.OpenedBy("open_childhandbag", Mark("tutor_8"), Disable("obj_tutorial_tutor_8"),
+                       If(!Done("tutor_9"), {CloseUpTutorial()},
+                          {If(locket_waits && may_teach && !Done("tutor_4"), {LocketTutorial()})}));
   handbag.OnPreClose(FlowerOrCollectableTutorial());
 
   // Two lessons ask for something to be done in the bar, which their boxes would block.
@@ -64,8 +66,9 @@ void DeclareHandbag(ComplexItem& handbag) {
 
   // The first click holds the photo up, and the second takes it.
   const PickupEvent& photo =
-      handbag.Pickup("collectivephoto")
-          .End(Disable(kLargePhoto), [](Cmn& cmn) { cmn.Obj(kLargePhoto).FadeTo(0, kPhotoFade); });
+      handbag.Pickup("collectivephoto").End(Disable(kLargePhoto), [](Cmn& cmn) {
+        cmn.Obj(kLargePhoto).FadeTo(0, kPhotoFade);
+      });
   const Step hold_up = InOrder(Locked(FadeIn(kLargePhoto, kPhotoFade)), Enable(kLargePhoto),
                                HintAt(photo.name(), kLargePhoto));
   handbag.NumberedHandler(photo.name(), {hold_up, photo.Perform()});

@@ -54,11 +54,11 @@ void DeclareMechanicalHand(ComplexItem& hand) {
 
   const Step wind = InOrder(Sfx("aud_inv_brokenmechanicalhando_fix"), Hide(kCover), Show(kWinding),
                             Play(kWinding));
-  const Step draw = InOrder(
-      If(has_gears && has_bandages,
-         {Delete(kLaidBandages, kCover), Show(kWinding), Rest(kWinding)}),
-      If(is_whole, {Delete("obj_complex_brokenmechanicalhand_touch"), Enable(kTakeArea),
-                    SwitchOn("gfx_complex_brokenmechanicalhand_mechanicalhand")}));
+  const Step draw =
+      InOrder(If(has_gears && has_bandages,
+                 {Delete(kLaidBandages, kCover), Show(kWinding), Rest(kWinding)}),
+              If(is_whole, {Delete("obj_complex_brokenmechanicalhand_touch"), Enable(kTakeArea),
+                            SwitchOn("gfx_complex_brokenmechanicalhand_mechanicalhand")}));
 
   hand.Use("mechanicalfinger")
       .Plays(If(has_gears, {FadeInFinger("finger_a", "finger_b")},

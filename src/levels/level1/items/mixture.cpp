@@ -38,7 +38,8 @@ Step TeaseClown() {
 
 }  // namespace
 
-// The tools come in any order, and each plays as much of uncorking, stuffing and lighting as it can.
+// The tools come in any order, and each plays as much of uncorking, stuffing and lighting as it
+// can.
 void DeclareMixture(ComplexItem& mixture) {
   const Condition is_open = Done("use_corkscrew");
   const Condition has_cloth = Done("use_handkerchief");
@@ -67,7 +68,8 @@ void DeclareMixture(ComplexItem& mixture) {
       .End(draw);
   mixture.Use("goldenlighter")
       .Sound("")
-      .Plays(If(is_open && has_cloth, {light}, {LayDown(kLaidLighter, "aud_use_goldenlighter_put")}))
+      .Plays(
+          If(is_open && has_cloth, {light}, {LayDown(kLaidLighter, "aud_use_goldenlighter_put")}))
       .End(draw)
       .Elsewhere("obj_townsquare_use_burningmixture", TeaseClown());
   mixture.MarkerFollows({"corkscrew", "handkerchief", "goldenlighter"});
@@ -76,7 +78,8 @@ void DeclareMixture(ComplexItem& mixture) {
   mixture.OpenedBy("opn_inflammablemixture", If(burns, StartFlames()));
   mixture.NumberedHandler(
       "touch_inflammablemixture",
-      {Locked(mixture.AskFor("corkscrew"), Sfx("aud_xx_inv_inflammablemixture_cork"), Play(kBottle)),
+      {Locked(mixture.AskFor("corkscrew"), Sfx("aud_xx_inv_inflammablemixture_cork"),
+              Play(kBottle)),
        mixture.AskFor("handkerchief"),
        Locked(mixture.AskFor("goldenlighter"), Sfx("aud_xx_inv_inflammablemixture_handkerchief"),
               Play(kBottle))});
