@@ -2,6 +2,8 @@
 
 #include "app/driver/game_view.h"
 #include "game/core/application.h"
+#include "game/core/level.h"
+#include "game/interface/inventory/inventory_bar.h"
 
 namespace wh {
 
@@ -16,6 +18,12 @@ class ApplicationView : public GameView {
   }
 
   std::string SavedStateJson() const override { return application_.SavedStateJson(); }
+
+  std::string ArrowTowards(const std::string& name) const override {
+    const Level* level = application_.level();
+    const auto* bar = level ? level->Find<InventoryBar>() : nullptr;
+    return bar ? bar->ArrowTowards(name) : "";
+  }
 
  private:
   const Application& application_;

@@ -18,6 +18,7 @@ using testing::HasSubstr;
 struct FakeGame : GameView {
   Status status() const override { return now; }
   std::string SavedStateJson() const override { return R"({"done":["a # b"],"coins":2})"; }
+  std::string ArrowTowards(const std::string&) const override { return {}; }
 
   Status now{.level = "level1", .room = "rm_cafe", .inventory = {"inv_key"}};
 };
@@ -143,6 +144,16 @@ TEST_F(DriverTest, UntilWaitsForTheObjectUpToItsLimit) {
   After(3, [this] { AddBox("button", {100, 100}, {50, 50}); });
   EXPECT_THAT(ErrorOf("until button 1"), HasSubstr("no object button"));
   EXPECT_NEAR(TimeFor("until button"), 2, 0.05);
+}
+
+TEST_F(DriverTest, ATapWaitsForEachOfItsPlacesInTurn) {
+  AddBox("key_1", {100, 100}, {50, 50}).On(Trigger::kPress, Note("1"));
+  const Object late = AddBox("key_b", {300, 100}, {50, 50}).On(Trigger::kPress, Note("b"));
+  late.SetInput(false);
+  After(2, [late] { late.SetInput(true); });
+  Do("tap key_{1,b,1} 300 100  # a comment");
+  EXPECT_THAT(notes_, ElementsAre("1", "b", "1", "b"));
+  EXPECT_THAT(ErrorOf("tap key_{1,b"), HasSubstr("ends with its list"));
 }
 
 TEST_F(DriverTest, TypesTheRestOfTheLineAsItStands) {

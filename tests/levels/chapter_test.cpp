@@ -74,6 +74,8 @@ void ChapterTest::Continue() {
 void ChapterTest::Play(const std::vector<std::string>& events) {
   for (const std::string& event : events) {
     SCOPED_TRACE(event);
+    // A chapter's last event ends its level.
+    const auto is_done = [&] { return status().level != chapter_ || IsDone(event); };
     GoToPlaceOf(event);
     const HintRecord hint = level().game.hint.at(event);
     if (hint.type == HintRecord::Type::kUse) {
@@ -84,12 +86,12 @@ void ChapterTest::Play(const std::vector<std::string>& events) {
         const HintRecord& now = level().game.hint.at(event);
         return now.type == HintRecord::Type::kGet ? now.get_obj : now.use_place;
       };
-      for (std::string clicked; !IsDone(event) && clicked != pointed_at(); Settle()) {
+      for (std::string clicked; !is_done() && clicked != pointed_at(); Settle()) {
         clicked = pointed_at();
         Click(clicked);
       }
     }
-    ASSERT_TRUE(IsDone(event));
+    ASSERT_TRUE(is_done());
   }
 }
 
@@ -102,24 +104,18 @@ void ChapterTest::GoToPlaceOf(const std::string& event) {
   }
   if (!close_up.empty()) Do("click btn_int_complex_inv_impl_close\nsettle");
   if (!status().zone.empty()) CloseZone();
-  if (hint.room == kComplexItemRoom) {
-    ScrollTo(hint.zz_gate);
-  } else if (hint.room != status().room) {
+  if (hint.room != kComplexItemRoom && hint.room != status().room) {
     level().rooms.GotoRoom(hint.room);
     Settle();
   }
-  if (hint.zz.empty()) return;
-  // Taps are ignored for a moment after a zone has closed.
-  Do(Name("wait 0.6\nclick {}\nsettle", hint.zz_gate));
+  if (!hint.zz.empty()) Do(Name("tap {}", hint.zz_gate));
 }
 
 void ChapterTest::Apply(const std::string& item, std::string_view target) {
-  ScrollTo(item);
-  Drag(item, target);
-  Settle();
+  Do(Name("put {} on {}", item, target));
 }
 
-void ChapterTest::CloseZone() { Do("wait 0.6\nclick obj_int_frame_subroom_button\nsettle"); }
+void ChapterTest::CloseZone() { Do("tap obj_int_frame_subroom_button"); }
 
 void ChapterTest::PressReset() {
   Do("until obj_int_button_reset\nclick obj_int_button_reset\nsettle");
@@ -127,11 +123,6 @@ void ChapterTest::PressReset() {
 
 void ChapterTest::SkipPuzzle() {
   Do("wait 125\nclick int_button_skip\nsettle\nclick dialog_common_button_left\nwait 1\nsettle");
-}
-
-void ChapterTest::ScrollTo(const std::string& item) {
-  level().interface.InventoryShowObject(item);
-  Wait(0.7);
 }
 
 bool ChapterTest::IsDone(const std::string& event) { return state().played().records[event].done; }

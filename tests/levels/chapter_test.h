@@ -46,7 +46,6 @@ class ChapterTest : public GameTest {
 
  private:
   void Continue();
-  void ScrollTo(const std::string& item);
 
   std::string chapter_;
   ChapterTables tables_;

@@ -76,6 +76,27 @@ Place CommandLine::NameOrPoint() {
   return Word("a name or X Y");
 }
 
+std::vector<Place> CommandLine::Places() {
+  std::vector<Place> places;
+  do {
+    const std::string_view word = Peek();
+    const size_t brace = word.find('{');
+    if (brace == word.npos) {
+      places.push_back(NameOrPoint());
+      continue;
+    }
+    if (!word.ends_with('}')) Reject("a name that ends with its list");
+    for (size_t start = brace + 1; start < word.size();) {
+      const size_t end = word.find_first_of(",}", start);
+      places.emplace_back(
+          fmt::format("{}{}", word.substr(0, brace), word.substr(start, end - start)));
+      start = end + 1;
+    }
+    Word("a name");
+  } while (!AtEnd());
+  return places;
+}
+
 std::string CommandLine::Rest(std::string_view what) {
   if (AtEnd()) Reject(what);
   const std::string text(Trimmed(WithoutComment(rest_)));

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/base/geometry.h"
 
@@ -34,6 +35,8 @@ class CommandLine {
   int KeyCode();
   Vec2 Point();
   Place NameOrPoint();
+  // One or more, to the end of the line. "key_{1,b}" stands for "key_1 key_b".
+  std::vector<Place> Places();
   // All that is left, without a comment; a "#" between double quotes starts none.
   std::string Rest(std::string_view what);
   // All that is left after one blank, exactly as it stands.

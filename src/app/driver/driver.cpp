@@ -10,8 +10,6 @@
 namespace wh {
 namespace {
 
-constexpr double kUntilLimit = 60;
-
 // One command being carried out. Each reads its whole line before it acts.
 struct Call {
   Engine& engine;
@@ -34,7 +32,7 @@ void Settle(const Call& call) {
 
 void Until(const Call& call) {
   const std::string name = call.line.Word("a name");
-  const double limit = call.line.AtEnd() ? kUntilLimit : call.Last(call.line.Seconds());
+  const double limit = call.line.AtEnd() ? Player::kPatience : call.Last(call.line.Seconds());
   call.player.WaitUntilClickable(name, limit);
 }
 
@@ -42,6 +40,16 @@ void Drag(const Call& call) {
   const Place from = call.line.NameOrPoint();
   call.line.Expect("to");
   call.player.Drag(from, call.Last(call.line.NameOrPoint()));
+}
+
+void Tap(const Call& call) {
+  for (const Place& place : call.line.Places()) call.player.Tap(place);
+}
+
+void Put(const Call& call) {
+  const Place from = call.line.NameOrPoint();
+  call.line.Expect("on");
+  call.player.Put(from, call.Last(call.line.NameOrPoint()));
 }
 
 void Expect(const Call& call) {
@@ -68,6 +76,8 @@ constexpr Command kCommands[] = {
     {"release", [](const Call& c) { c.player.Give(c.Last(PointerRelease{})); }},
     {"click", [](const Call& c) { c.player.Click(c.Last(c.line.NameOrPoint())); }},
     {"drag", Drag},
+    {"tap", Tap},
+    {"put", Put},
     {"key", [](const Call& c) { c.player.Give(c.Last(KeyPress{c.line.KeyCode()})); }},
     {"type", [](const Call& c) { c.player.Give(Typing{c.line.Verbatim("a text")}); }},
     {"get",

@@ -15,6 +15,7 @@ constexpr double kSettleLimit = 120;
 // One step of a sequence often starts the next only in the following frame.
 constexpr int kCalmFrames = 3;
 constexpr int kDragMoves = 6;
+constexpr int kMostScrolls = 50;
 // How far a drag goes before it looks for a target that only the drag brings about.
 constexpr Vec2 kLift{0, -24};
 // An item taken from the inventory flies to the pointer.
@@ -118,6 +119,27 @@ void Player::Drag(const Place& from, const Place& to) {
   }
 }
 
+void Player::Tap(const Place& place) {
+  Reach(place);
+  Click(place);
+  Settle();
+}
+
+void Player::Put(const Place& from, const Place& to) {
+  Reach(from);
+  Drag(from, to);
+  Settle();
+}
+
+void Player::Reach(const Place& place) {
+  const auto* name = std::get_if<std::string>(&place);
+  if (!name) return;
+  for (int left = kMostScrolls; left > 0 && !game_.ArrowTowards(*name).empty(); --left) {
+    Tap(game_.ArrowTowards(*name));
+  }
+  WaitUntilClickable(*name, kPatience);
+}
+
 bool Player::WaitFor(double limit_seconds, const std::function<bool()>& done) {
   for (int left = FramesIn(limit_seconds); !done(); --left) {
     if (left <= 0 || engine_.is_quitting()) return false;
@@ -131,7 +153,7 @@ const char* Player::Unrest() const {
   if (engine_.flights().IsAnyUnderWay()) return "a flight is under way";
   const GameView::Status status = game_.status();
   if (status.locked) return "input is locked";
-  if (status.busy) return "a room, zone or window is still moving";
+  if (status.busy) return "a room, zone, window or video is still moving";
   return nullptr;
 }
 

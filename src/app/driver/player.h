@@ -15,6 +15,8 @@ namespace wh {
 class Player {
  public:
   static constexpr double kFrameSeconds = 1.0 / 60;
+  // How long to wait for an object, unless told otherwise.
+  static constexpr double kPatience = 60;
 
   // `after_frame` lets a front show the frame; it may be empty.
   Player(Engine& engine, const GameView& game, Callback after_frame);
@@ -29,11 +31,17 @@ class Player {
   void Click(const Place& place);
   void Drag(const Place& from, const Place& to);
 
+  // A click and a drag as a patient player makes them: scroll or wait until the thing is in reach,
+  // act, and let the game come to rest.
+  void Tap(const Place& place);
+  void Put(const Place& from, const Place& to);
+
  private:
   // False when `done` still does not hold after that much game time.
   bool WaitFor(double limit_seconds, const std::function<bool()>& done);
   // Why the game is not at rest, or null.
   const char* Unrest() const;
+  void Reach(const Place& place);
   Vec2 PointOn(const Place& place) const;
   void Hover(const Place& place);
   void Glide(Vec2 to, int moves);

@@ -13,6 +13,11 @@
 #include "engine/services/profiles.h"
 #include "game/core/level_loader.h"
 #include "game/core/rooms.h"
+#include "game/interface/panels/item_panel.h"
+#include "game/interface/screens/chapter_map.h"
+#include "game/interface/screens/video_dialog.h"
+#include "game/interface/text/tutorial_box.h"
+#include "game/mechanics/fullscreen_video.h"
 #include "game/core/zones.h"
 #include "game/interface/inventory/inventory_bar.h"
 #include "game/interface/panels/task_panel.h"
@@ -24,10 +29,10 @@
 namespace wh {
 namespace {
 
-template <typename T>
-bool IsAnimating(const Level& level) {
-  const T* widget = level.Find<T>();
-  return widget && widget->IsAnimating();
+template <typename... Kinds>
+bool IsAnyAnimating(const Level& level) {
+  const auto is_animating = [](const auto* widget) { return widget && widget->IsAnimating(); };
+  return (is_animating(level.Find<Kinds>()) || ...);
 }
 
 }  // namespace
@@ -106,8 +111,9 @@ Application::Status Application::status() const {
   now.locked = level_->lock.lock_state();
   now.busy = now.busy || now.locked || level_->rooms.change_inprogress() ||
              level_->zones.IsAnimating() || level_->port.taps_blocked() ||
-             IsAnimating<WindowStack>(*level_) || engine_.flights().IsAnyUnderWay() ||
-             IsAnimating<TaskPanel>(*level_) || IsAnimating<WinDialog>(*level_);
+             level_->video.video_inprogress() || engine_.flights().IsAnyUnderWay() ||
+             IsAnyAnimating<WindowStack, TaskPanel, ItemPanel, WinDialog, InventoryBar, ChapterMap,
+                            TutorialBox, VideoDialog>(*level_);
   return now;
 }
 

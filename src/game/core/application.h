@@ -28,7 +28,7 @@ class Application {
     std::string zone;
     std::vector<std::string> inventory;
     bool locked = false;
-    // A level or room switch, a zone or window animation, a flight or the lock is running.
+    // A player would wait: for a switch, the lock, a story video, a flight or a moving widget.
     bool busy = false;
   };
 

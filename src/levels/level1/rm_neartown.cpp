@@ -235,8 +235,11 @@ void NearTown::DeclareSecondTalk() {
 }
 
 void NearTown::DeclareTutorials() {
-  const Condition after_toast = [this] { return level_.tutorials.current == "tutor_11"; };
-  OnOpen(If(!after_toast && !Done("clk_neartownfirst"),
+  // The lesson on achievements leads on to this one itself.
+  const Condition toast_is_explained = [this] {
+    return level_.tutorials.current == "tutor_11" && !cmn().IsEventDone("tutor_11");
+  };
+  OnOpen(If(!toast_is_explained && !Done("clk_neartownfirst"),
             {Tutorial("tutor_2", {400, 380}, {{{320, 0}, -1.57}})}),
          If(Done("clk_neartownfirst") && !Done("get_childhandbag"), {HandbagTutorial()}),
          If(Done("get_childhandbag") || Done("tutor_8"), {FlowerOrCollectableTutorial()}));

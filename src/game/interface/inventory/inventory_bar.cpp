@@ -36,6 +36,8 @@ constexpr double kIdleItemAlpha = 0.7;
 // What a larger scene object shrinks to on its way into a slot.
 constexpr double kLandingSize = 64;
 
+std::string Arrow(ScrollSide side) { return Name("obj_int_inventory_btn_{}", ToString(side)); }
+
 }  // namespace
 
 InventoryBar::InventoryBar(Level& level)
@@ -66,7 +68,7 @@ void InventoryBar::BindControls() {
     click();
   });
   for (const ScrollSide side : kScrollSides) {
-    Obj("obj_int_inventory_btn_{}", ToString(side)).On(Trigger::kRelease, [this, click, side] {
+    Obj(Arrow(side)).On(Trigger::kRelease, [this, click, side] {
       ArrowClick(side);
       click();
     });
@@ -156,6 +158,12 @@ std::vector<InventoryBar::InvObject> InventoryBar::GetInvObjects() const {
   return objects;
 }
 
+std::string InventoryBar::ArrowTowards(std::string_view item) const {
+  const SlotWindow& window = row_.window();
+  if (!window.Contains(item) || window.IsInView(window.SlotOf(item))) return {};
+  return Arrow(window.SlotOf(item) < 0 ? ScrollSide::kLeft : ScrollSide::kRight);
+}
+
 void InventoryBar::ArrowClick(ScrollSide side) {
   if (!is_objects_moving_ && row_.Scroll(side)) MoveObjects();
 }
@@ -163,7 +171,7 @@ void InventoryBar::ArrowClick(ScrollSide side) {
 void InventoryBar::MoveObjects() {
   for (const ScrollSide side : kScrollSides) {
     const bool usable = row_.window().CanScroll(side);
-    Obj("obj_int_inventory_btn_{}", ToString(side)).SetInput(usable);
+    Obj(Arrow(side)).SetInput(usable);
     Obj("spr_int_inventory_btn_{}", ToString(side)).SetVisible(usable);
     Obj("spr_int_inventory_btn_{}_na", ToString(side)).SetVisible(!usable);
   }

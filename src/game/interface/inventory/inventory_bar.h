@@ -31,6 +31,9 @@ class InventoryBar : public Widget {
   // Scrolls the item into view.
   void ShowObject(const std::string& item);
   std::vector<InvObject> GetInvObjects() const;
+  // The arrow that scrolls towards the item; empty when that is in view, or not held.
+  std::string ArrowTowards(std::string_view item) const;
+  bool IsAnimating() const { return is_objects_moving_ || impl().IsAnimating(Prop::kY); }
   // Empty when nothing is dragged.
   const std::string& GetDraggingObject() const { return row_.dragged(); }
 

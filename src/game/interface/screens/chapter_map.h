@@ -20,6 +20,7 @@ class ChapterMap : public Widget {
   void Close();
   // From the start of the opening until the start of the closing.
   bool is_in_map() const { return is_in_map_; }
+  bool IsAnimating() const { return root().IsAnimating(Prop::kAlpha); }
 
   // Once, after `map_rooms` is filled. The picture "obj_int_map_back_<level>" comes from the scene
   // file "assets/interface/maps/<level>".

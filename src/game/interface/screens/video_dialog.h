@@ -23,6 +23,7 @@ class VideoDialog : public Widget {
   void Hide();
   // Runs `action` at once or, during a hide, at its end, when a Show is accepted again.
   void AfterHide(Callback action);
+  bool IsAnimating() const { return root().IsAnimating(Prop::kAlpha); }
   // The held video object, or empty.
   const std::string& GetDialogVideoActive() const { return object_current_; }
   // Runs the caller's skip function, unless the dialog is already hiding.

@@ -62,6 +62,10 @@ void TutorialBox::Hide() {
   });
 }
 
+bool TutorialBox::IsAnimating() const {
+  return root().IsAnimating(Prop::kAlpha) || Obj(kRetryTimer).playing();
+}
+
 void TutorialBox::MouseDown(const std::string& button_id) const {
   if (state_ == State::kShown) Send(Event_Tutorial_Click{button_id});
 }

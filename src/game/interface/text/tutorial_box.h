@@ -24,6 +24,8 @@ class TutorialBox : public Widget {
   void Hide();
   // Also while it fades in or out.
   bool IsActive() const { return state_ != State::kClosed; }
+  // It is fading, or about to follow another box.
+  bool IsAnimating() const;
 
   // The buttons answer "yes", "some" and "no" at first. After this, every box that opens has two,
   // which answer "ok" and "skip".
