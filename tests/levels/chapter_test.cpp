@@ -51,23 +51,19 @@ void ChapterTest::MarkDone(const std::vector<std::string>& events, bool done) {
   for (const std::string& event : events) profile_.played().records[event].done = done;
 }
 
-void ChapterTest::StartIn(const std::string& room) {
+void ChapterTest::StartIn(const std::string& room, std::string_view then) {
   profile_.played().common.currentroom = room;
   Launch();
   Profiles& profiles = engine().profiles();
   ASSERT_TRUE(profiles.Add("Tester") && profiles.Select("Tester"));
   ASSERT_TRUE(profiles.Save(ToJson(profile_)));
   Kill();
-  Continue();
+  Launch();
+  Do(then);
 }
 
 void ChapterTest::Resume() {
-  Close();
-  Continue();
-}
-
-void ChapterTest::Continue() {
-  Launch();
+  Relaunch();
   Settle();
 }
 

@@ -19,8 +19,8 @@ class ChapterTest : public GameTest {
   // Marks every event before `event` in the story's order done in `profile_`.
   void SkipTo(std::string_view event);
   void MarkDone(const std::vector<std::string>& events, bool done = true);
-  // Makes a profile of `profile_`, continues it in `room`, and settles.
-  void StartIn(const std::string& room);
+  // Makes a profile of `profile_`, continues it in `room`, and runs the commands `then`.
+  void StartIn(const std::string& room, std::string_view then = "settle");
   // Closes the game and continues from what was saved.
   void Resume();
 
@@ -45,8 +45,6 @@ class ChapterTest : public GameTest {
   SavedState profile_;
 
  private:
-  void Continue();
-
   std::string chapter_;
   ChapterTables tables_;
 };

@@ -154,7 +154,7 @@ TEST_F(GetOutOfCarTest, ResumesInEveryStageAndOnTheWayOut) {
 }
 
 TEST_F(GetOutOfCarTest, AGameClosedDuringTheVideoResumesAtTheCurtains) {
-  StartIn("ho_getoutofcar");
+  StartIn("ho_getoutofcar", "until obj_int_dialog_video_skip");
   Resume();
   FindAll({"curtains"});
   EXPECT_TRUE(CanClick("spr_getoutofcar_calendar_1"));

@@ -171,7 +171,8 @@ TEST_F(CafeTest, TheSkeletonsLastThingLeadsIntoTheMonsterHouse) {
   Shot("cafe_skeleton");
   Do("click obj_skeleton_touch_skeleton\nsettle\nclick obj_skeleton_note_small\nsettle");
   Shot("cafe_badge");
-  Play({"clk_mindysbadge", "get_flashlight", "get_flowerearring1"});
+  Play({"clk_mindysbadge", "get_flashlight"});
+  Click("spr_skeleton_flowerearring1");
   for (int shot = 1; shot <= 3; ++shot) {
     Wait(2);
     Shot(Name("cafe_video_{}", shot));
@@ -187,12 +188,11 @@ TEST_F(CafeTest, ClosingTheZoneOverTheBadgeCountsAndTheTransferSurvivesAResume) 
   StartAt("clk_mindysbadge");
   GoToPlaceOf("clk_mindysbadge");
   Do("click obj_skeleton_note_small\nsettle");
-  CloseZone();
+  Do("click obj_int_frame_subroom_button\nwait 1");
   EXPECT_TRUE(Heard("aud_vid_acquaintance_mus"));
 
+  ASSERT_EQ(status().room, "rm_cafe");
   Resume();
-  EXPECT_EQ(status().room, "rm_cafe");
-  Do("wait 14\nsettle");
   EXPECT_EQ(status().room, "rm_monsterhouse");
 }
 

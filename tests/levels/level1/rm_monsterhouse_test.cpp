@@ -14,7 +14,6 @@ class MonsterHouseTest : public Level1Test {
     StartIn("rm_monsterhouse");
   }
   void Press(std::string_view button) { Do(Name("until {0}\nclick {0}\nsettle", button)); }
-  void SitThroughVideo() { Do("wait 7\nsettle"); }
   std::string Subtitle() { return Obj("txt_int_blackbartext").text(); }
 
   void OpenPuzzle() {
@@ -38,10 +37,10 @@ TEST_F(MonsterHouseTest, TheNurseGuardsTheStoneHeadUntilTheFlashlight) {
   Shot("house");
   EXPECT_TRUE(level().game.map_rooms["rm_cafe"].blocked);
   EXPECT_FALSE(CanClick("gzz_monsterhouse_thicket"));
-  Play({"clk_monsterhousefirst"});
+  Click("512 384");
   Wait(1);
   Shot("house_video");
-  SitThroughVideo();
+  Settle();
   Shot("house_nurse");
   EXPECT_FALSE(CanClick("gzz_monsterhouse_stonehead"));
 
@@ -174,7 +173,6 @@ TEST_F(MonsterHouseTest, TheDoorsAreSolvedByPairsAndThenEyes) {
   FindPairs(3, 5);
   Shot("house_eyes");
   for (const int eye : {1, 1, 2, 3, 3}) Press(Name("anm_housedoors_eye_{}", eye));
-  SitThroughVideo();
   Shot("house_open");
   EXPECT_TRUE(state().noskipgames.contains("win_housedoors"));
   EXPECT_TRUE(CanClick("obj_monsterhouse_clk_torresmonster_2"));
@@ -191,7 +189,6 @@ TEST_F(MonsterHouseTest, TheDoorsResetFromTheSecondStageAndSkip) {
 
   Turn(4, 1);
   SkipPuzzle();
-  SitThroughVideo();
   EXPECT_TRUE(CanClick("obj_monsterhouse_clk_torresmonster_2"));
   EXPECT_FALSE(state().noskipgames.contains("win_housedoors"));
 }
@@ -209,7 +206,7 @@ TEST_F(MonsterHouseTest, TakingThePassEndsTheChapterAndTheLastVisitIsStored) {
   EXPECT_EQ(Subtitle(), "bbt_dlg_torres1_phrase_2");
   Press("spr_character_dialog_skip");
   Shot("house_pass");
-  Play({"get_torrespass"});
+  Click("spr_monsterhouse_torrespass");
   Wait(5);
   Shot("house_outro");
   Do("wait 8\nsettle");
@@ -238,10 +235,9 @@ TEST_F(MonsterHouseTest, TorresTalksToTheEndAndWaitsWithHerPassThroughAVisitElse
 
 TEST_F(MonsterHouseTest, AnEndingCutShortGoesOnFromWhereItWas) {
   StartAt("get_torrespass");
-  Play({"get_torrespass"});
+  Do("click spr_monsterhouse_torrespass\nwait 3");
+  ASSERT_EQ(status().level, "level1");
   Resume();
-  EXPECT_EQ(status().level, "level1");
-  Do("wait 13\nsettle");
   EXPECT_NE(status().level, "level1");
 }
 

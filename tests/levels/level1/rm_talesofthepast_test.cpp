@@ -50,8 +50,7 @@ TEST(DisplaysRulesTest, AMalformedLayoutIsRefused) {
 
 TEST_F(TalesTest, TheRoomIsBlackUntilTheLightHasPlayed) {
   SkipTo("opn_talesofthepast");
-  StartIn("rm_talesofthepast");
-  Wait(1.5);
+  StartIn("rm_talesofthepast", "wait 2");
   Shot("tales_door");
   Wait(3);
   Shot("tales_light");

@@ -189,8 +189,8 @@ TEST_F(TownSquareTest, ClosingTheZoneEmptiesAnOpenNewspaper) {
 }
 
 TEST_F(TownSquareTest, TheStrollerArrivesOnceAndLeavesNothingUnderItsBlankets) {
-  StartAt("opn_townsquarecoin");
-  Wait(3);
+  SkipTo("opn_townsquarecoin");
+  StartIn("rm_townsquare", "wait 3.5");
   Shot("square_scare");
   Do("until gzz_townsquare_stroller\nsettle");
   Shot("square_stroller");
