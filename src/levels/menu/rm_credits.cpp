@@ -12,7 +12,6 @@
 #include "game/mechanics/audio.h"
 #include "game/mechanics/cursor_kinds.h"
 #include "levels/menu/rm_menu.h"
-#include "story/replay.h"
 
 namespace wh::menu {
 namespace {
@@ -99,13 +98,7 @@ void Credits::Exit() {
   if (!IsStoryUnderWay()) return level_.loader.LevelSwitch(kMenuLevel, kFromGame);
   level_.widgets.InterfaceSetVisible(true, /*fade=*/true);
   level_.widgets.InterfaceSetInput(true);
-  if (state().currentprogress == Track::kSecret) {
-    // The back key opens the options in a secret scene too. Only the secret room's own exit puts
-    // the story back on its track.
-    Replay::Of(level_).GoToSecretroom_end();
-  } else {
-    level_.rooms.GotoRoom(level_.rooms.GetCurrentRoom());
-  }
+  level_.rooms.GotoRoom(level_.rooms.GetCurrentRoom());
   level_.audio.PlayBackgroundMusic();
 }
 

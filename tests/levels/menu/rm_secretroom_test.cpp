@@ -198,17 +198,13 @@ TEST_F(SecretRoomInChapterTest, TheInvitationLeadsToTheNewPortal) {
   Play({"get_blueracer"});
 }
 
-TEST_F(SecretRoomInChapterTest, CreditsOpenedInASceneDoNotLeaveTheStoryOnTheSecretTrack) {
+TEST_F(SecretRoomInChapterTest, TheOptionsOfferNoCreditsInAScene) {
   platform_ = PlatformName::kAndroid;
   StartAndVisit();
   EnterPortal(1);
   Do("key 27\nsettle");
-  Go("dialog_options_button_credits");
-  Go("obj_int_credits_skip");
-  ASSERT_EQ(status().room, "rm_secretroom");
-  Go("obj_secretroom_exit");
-  EXPECT_EQ(state().currentprogress, Track::kStd);
-  Play({"get_blueracer"});
+  EXPECT_TRUE(CanClick("dialog_options_sfx_track"));
+  EXPECT_FALSE(CanClick("dialog_options_button_credits"));
 }
 
 TEST_F(SecretRoomInChapterTest, AGameClosedInASceneResumesInTheStory) {
