@@ -42,7 +42,7 @@ void HiddenObjectScene::Load() {
 }
 
 void HiddenObjectScene::PreOpen() {
-  engine().phone().SetDragMode(false);
+  if (setup_.takes_drags) engine().phone().SetDragMode(false);
   cmn_.PlayOnlyAmbience(Ambience());
   if (cmn_.IsReplay()) {
     BeginReplay();
@@ -86,7 +86,7 @@ void HiddenObjectScene::Open() {
 }
 
 void HiddenObjectScene::PreClose() {
-  engine().phone().SetDragMode(true);
+  if (setup_.takes_drags) engine().phone().SetDragMode(true);
   level_.panels.TaskPanelHide();
   level_.audio.StopAllMus();
   if (cmn_.IsReplay()) {

@@ -24,6 +24,8 @@ class HiddenObjectScene : public HoScene {
     std::vector<std::string> marked = {};
     // Objects of the scene that do not hang under its room object.
     std::vector<std::string> loose = {};
+    // The scene takes the finger's drags for itself, so a phone's drag mode is off during a visit.
+    bool takes_drags = false;
   };
 
   HiddenObjectScene(Level& level, Setup setup);

@@ -3,6 +3,7 @@
 
 #include "cheater/panel_test.h"
 #include "engine/input/keyboard.h"
+#include "game/core/level_loader.h"
 
 namespace wh {
 namespace {
@@ -36,6 +37,14 @@ TEST_F(ReviewModeTest, AFailedScreenshotEndsItToo) {
   std::ofstream(data_.path()) << "a file in the folder's place";
   Key(key::kF12);
   EXPECT_TRUE(Logged("the review could not be saved"));
+  EXPECT_TRUE(CanClick("spr_yard_key"));
+}
+
+TEST_F(ReviewModeTest, ALevelSwitchLeavesNothingOfIt) {
+  Do("click 300 300\ntype note\nkey 13");
+  level().loader.LevelSwitch(kFixtureLevel);
+  Settle();
+  EXPECT_FALSE(Obj("obj_cheater_review_field"));
   EXPECT_TRUE(CanClick("spr_yard_key"));
 }
 

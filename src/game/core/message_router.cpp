@@ -22,6 +22,10 @@ namespace {
 constexpr int kKeyF1 = 112;
 constexpr int kKeyF12 = 123;
 
+void TellRoomOfScreenMode(const Level& level) {
+  if (auto* room = level.Find<Room>(level.rooms.GetCurrent())) room->ScreenModeChanged();
+}
+
 }  // namespace
 
 void MessageRouter::Init() {
@@ -67,6 +71,8 @@ void MessageRouter::RouteInterfaceMessages() {
 void MessageRouter::RouteEngineMessages() {
   Subscribe<DeveloperKeyPressed>([this](DeveloperKeyPressed key) { OnDeveloperKey(key.code); });
   Subscribe<ScreenModeToggled>([this](ScreenModeToggled toggled) { OnScreenModeToggled(toggled); });
+  // Resizing the window changes the width too, and toggles nothing.
+  Subscribe<TextureUpdate>([this] { TellRoomOfScreenMode(level_); });
   Subscribe<ApplicationClosing>([this] {
     ApplicationClose();
     level_.profile.Save();
@@ -101,7 +107,7 @@ void MessageRouter::OnScreenModeToggled(ScreenModeToggled toggled) {
   LogTrace(engine(), "Setting the screen-mode options.");
   level_.dialogs.UpdateScreenModeChecks();
   // The widgets follow the width on their own.
-  if (auto* room = level_.Find<Room>(level_.rooms.GetCurrent())) room->ScreenModeChanged();
+  TellRoomOfScreenMode(level_);
 }
 
 }  // namespace wh

@@ -47,7 +47,8 @@ GetOutOfCar::GetOutOfCar(Level& level)
     : HiddenObjectScene(level, {.chapter = "level1",
                                 .name = "ho_getoutofcar",
                                 .location = "rm_neartown",
-                                .stages = kButton}) {}
+                                .stages = kButton,
+                                .takes_drags = true}) {}
 
 void GetOutOfCar::Declare() {
   changed_name.emplace();

@@ -67,7 +67,8 @@ InCave::InCave(Level& level)
                                 .location = "rm_monsterhouse",
                                 .stages = 2,
                                 .marked = {"dancer"},
-                                .loose = {kPanelDoors}}) {}
+                                .loose = {kPanelDoors},
+                                .takes_drags = true}) {}
 
 void InCave::Declare() {
   for (const Door& door : kDoors) {

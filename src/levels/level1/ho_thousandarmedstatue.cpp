@@ -1,9 +1,9 @@
 #include "levels/level1/ho_thousandarmedstatue.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/services/screen.h"
+#include "game/interface/focus_fade.h"
 #include "game/mechanics/cursor_kinds.h"
 #include "game/mechanics/texts.h"
 #include "game/port/port.h"
@@ -155,8 +155,7 @@ void ThousandArmedStatue::MoveBack(Side to) {
 void ThousandArmedStatue::FocusGate(Side side, bool entered) const {
   const CursorKind arrow = side == Side::kLeft ? CURSOR_LEFT : CURSOR_RIGHT;
   level_.cursors.Set(entered ? arrow : CURSOR_DEFAULT);
-  const Object focus = Obj(Gate(side).name() + "_focus");
-  focus.FadeTo(entered, std::abs(entered - focus.alpha()) * kLightTime);
+  FadeFocus(Obj(Gate(side).name() + "_focus"), entered);
 }
 
 void ThousandArmedStatue::SetGates() const {

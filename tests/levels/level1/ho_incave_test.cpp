@@ -84,6 +84,13 @@ TEST_F(InCaveTest, ThePartsWaitOnThePanelAndFitOnlyTheirOwnDoor) {
   EXPECT_EQ(HintPairs(), 0);
 }
 
+TEST_F(InCaveTest, HintsAloneLeadThroughBothDoorsAndTheBox) {
+  Enter("monsterhouse", "use_lvl1hokey");
+  EXPECT_TRUE(Logged("drag mode off"));
+  WinByHints();
+  EXPECT_TRUE(Logged("drag mode on"));
+}
+
 TEST_F(InCaveTest, TheFirstVisitExplainsTheDoors) {
   profile_.lvl1_tutor_skip = false;
   MarkDone({"tutor_17"}, false);

@@ -68,6 +68,12 @@ TEST_F(InStrollerTest, AGameClosedAtTheLastClickStillGivesTheLeopard) {
   EXPECT_TRUE(Holds("inv_leopardfigurine"));
 }
 
+TEST_F(InStrollerTest, HintsAloneLeadToTheLeopard) {
+  Enter("townsquare", "win_instroller");
+  EXPECT_FALSE(Logged("drag mode off"));
+  WinByHints();
+}
+
 TEST_F(InStrollerTest, TheDollWatchesThePointer) {
   Enter("townsquare", "win_instroller");
   for (const auto& [pointer, eyes] :

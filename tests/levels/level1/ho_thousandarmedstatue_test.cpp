@@ -76,6 +76,33 @@ TEST_F(StatueTest, ANarrowScreenReachesEveryPalm) {
   EXPECT_TRUE(CanClick("spr_thousandarmedstatue_symbol51"));
 }
 
+TEST_F(StatueTest, HintsAloneLeadThroughBothViewsToTheTime) {
+  Enter("talesofthepast", "opn_thousandarmedstatue");
+  WinByHints();
+}
+
+TEST_F(StatueTest, TheGatesFollowTheWideScreenOption) {
+  Enter("talesofthepast", "opn_thousandarmedstatue");
+  for (const double hint_x : {939, 1109}) {
+    Do("click int_button_menu\nsettle\nclick dialog_options_widescreen\nsettle");
+    Do("click dialog_options_button_right\nsettle\nwait 1");
+    Shot(Name("statue_width_{}", hint_x));
+    EXPECT_EQ(HintFor(12).x, hint_x);
+    Scroll("right");
+    Scroll("left");
+  }
+}
+
+TEST_F(StatueTest, TheGatesStayInReachWhenTheWindowIsMadeNarrow) {
+  window_.emplace();
+  Enter("talesofthepast", "opn_thousandarmedstatue");
+  window_->pixels = {1024, 768};
+  Wait(1);
+  EXPECT_EQ(HintFor(12).x, 939);
+  Scroll("right");
+  Scroll("left");
+}
+
 TEST_F(StatueTest, Replays) {
   ExpectReplays(
       "grm_thousandarmedstatue_talesofthepast", [this] { ClearLeftAndScroll(); },

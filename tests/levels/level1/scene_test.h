@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 
+#include "game/interface/interface.h"
 #include "levels/level1/replay_test.h"
 
 namespace wh {
@@ -27,6 +29,29 @@ class SceneTest : public ReplayTest {
     Do("until obj_int_dialog_ho_button\nsettle");
     Shot("reward_" + scene_);
     Do("click obj_int_dialog_ho_button\nsettle");
+  }
+
+  // Does only what the hint shows until the reward is offered: a click on one place, or a drag
+  // between two, of which the lower holds the thing to drag.
+  void WinByHints() {
+    constexpr int kMostHints = 40;
+    for (int hint = 1; hint <= kMostHints && !IsDone("win_" + scene_); ++hint) {
+      level().interface.ButtonHintReload(0);
+      Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+      Shot(Name("hint_{}_{}", scene_, hint));
+      const Object comet = Obj("fx_hint_place_ho_" + scene_);
+      ASSERT_TRUE(comet) << "hint " << hint << " shows nothing";
+      const Vec2 at = comet.AbsolutePos();
+      if (const Object second = Obj(comet.name() + "_double_hint")) {
+        const auto [to, from] = std::ranges::minmax({at, second.AbsolutePos()}, {}, &Vec2::y);
+        Do(Name("drag {} {} to {} {}", from.x, from.y, to.x, to.y));
+      } else {
+        Do(Name("click {} {}", at.x, at.y));
+      }
+      LetPanelRest();
+    }
+    TakeReward();
+    EXPECT_TRUE(state().nohintho.empty());
   }
 
   // Abandons a replay after `begin`, then wins two in a row with `solve`.
