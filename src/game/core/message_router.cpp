@@ -22,10 +22,6 @@ namespace {
 constexpr int kKeyF1 = 112;
 constexpr int kKeyF12 = 123;
 
-void TellRoomOfScreenMode(const Level& level) {
-  if (auto* room = level.Find<Room>(level.rooms.GetCurrent())) room->ScreenModeChanged();
-}
-
 }  // namespace
 
 void MessageRouter::Init() {
@@ -71,8 +67,10 @@ void MessageRouter::RouteInterfaceMessages() {
 void MessageRouter::RouteEngineMessages() {
   Subscribe<DeveloperKeyPressed>([this](DeveloperKeyPressed key) { OnDeveloperKey(key.code); });
   Subscribe<ScreenModeToggled>([this](ScreenModeToggled toggled) { OnScreenModeToggled(toggled); });
-  // Resizing the window changes the width too, and toggles nothing.
-  Subscribe<TextureUpdate>([this] { TellRoomOfScreenMode(level_); });
+  // The width changes with the options, and also with the window's shape.
+  Subscribe<TextureUpdate>([this] {
+    if (auto* room = level_.Find<Room>(level_.rooms.GetCurrent())) room->ScreenModeChanged();
+  });
   Subscribe<ApplicationClosing>([this] {
     ApplicationClose();
     level_.profile.Save();
@@ -106,8 +104,6 @@ void MessageRouter::OnScreenModeToggled(ScreenModeToggled toggled) {
   }
   LogTrace(engine(), "Setting the screen-mode options.");
   level_.dialogs.UpdateScreenModeChecks();
-  // The widgets follow the width on their own.
-  TellRoomOfScreenMode(level_);
 }
 
 }  // namespace wh
