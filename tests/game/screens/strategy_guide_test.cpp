@@ -1,5 +1,6 @@
 #include "game/interface/screens/strategy_guide.h"
 
+#include "engine/content/pictures.h"
 #include "game/fixture_level.h"
 
 namespace wh {
@@ -25,6 +26,22 @@ class StrategyGuideTest : public FixtureLevelTest {
     return Obj("txt_int_strategy_guide_title").text() + Obj("txt_int_strategy_guide_count").text();
   }
 };
+
+TEST_F(StrategyGuideTest, EveryBuiltInPageHasItsPicturesAndEndsAboveTheButtons) {
+  constexpr double kTextHeight = 440;
+  StartChapter();
+  OpenGuide();
+  int pages = 0;
+  for (Press("next"); Heading() != "Contents"; Press("next")) {
+    ++pages;
+    EXPECT_LE(Obj("txt_int_strategy_guide_page").DrawnSize().y, kTextHeight) << Heading();
+    for (int slot = 1; slot <= 6; ++slot) {
+      const std::string picture = Obj(Name("spr_int_strategy_guide_page_image_{}", slot)).picture();
+      EXPECT_TRUE(picture.empty() || engine().pictures().Get(picture)) << picture;
+    }
+  }
+  EXPECT_GT(pages, 0);
+}
 
 TEST_F(StrategyGuideTest, LeafsRoundThroughTheContents) {
   WriteAsset("assets/interface/guide/guide_en.xml", kBook);
