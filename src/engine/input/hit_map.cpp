@@ -21,6 +21,22 @@ bool InTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
   return least >= 0 || most <= 0;
 }
 
+Vec2 GridPoint(Rect area, int side, int column, int row) {
+  return {area.x + area.w * (column + 0.5) / side, area.y + area.h * (row + 0.5) / side};
+}
+
+// A cover that holds the corners of the finest grid holds all of it, which spares the search under
+// a dialog or the input lock.
+bool HidesGrid(const HitMap::Shape& cover, Rect area) {
+  constexpr int kSide = kGridSides[std::size(kGridSides) - 1];
+  for (const int column : {0, kSide - 1}) {
+    for (const int row : {0, kSide - 1}) {
+      if (!cover.Contains(GridPoint(area, kSide, column, row))) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 bool HitMap::Shape::Contains(Vec2 point) const {
@@ -44,10 +60,12 @@ std::optional<Vec2> HitMap::FreePointOn(const Shape& shape) const {
   for (const Shape* above = &shapes_.back(); above != &shape; --above) {
     if (!Intersection(above->reach, reach).IsEmpty()) covers.push_back(above);
   }
+  if (std::ranges::any_of(covers, [&](auto* cover) { return HidesGrid(*cover, reach); }))
+    return std::nullopt;
+
   for (const int side : kGridSides) {
     for (int cell = 0; cell < side * side; ++cell) {
-      const Vec2 point{reach.x + reach.w * (cell % side + 0.5) / side,
-                       reach.y + reach.h * (cell / side + 0.5) / side};
+      const Vec2 point = GridPoint(reach, side, cell % side, cell / side);
       const auto cover = std::ranges::find_if(covers, [&](auto* s) { return s->Contains(point); });
       if (cover != covers.end()) {
         std::iter_swap(covers.begin(), cover);  // it most likely covers the next point too

@@ -16,7 +16,9 @@
 #include "game/interface/buttons/skip_button.h"
 #include "game/interface/screens/subroom_frame.h"
 #include "game/interface/screens/video_dialog.h"
+#include "game/interface/widgets.h"
 #include "game/mechanics/cursor_kinds.h"
+#include "game/mechanics/input_lock.h"
 #include "game/mechanics/sparkles.h"
 #include "game/port/port.h"
 
@@ -90,7 +92,10 @@ void OptionsDialog::Open(const std::string& form) {
   // The credits lead back into the story, which would then be played on the replay's track.
   const bool is_replay_in_chapter =
       !level_.is_inmenunow && state().currentprogress == Track::kSecret;
-  Obj("dialog_options_button_credits").SetEnabled(HeldVideo().empty() && !is_replay_in_chapter);
+  // The back key opens the options in the middle of an action or a talk too.
+  const bool is_story_playing = level_.lock.lock_state() || !Obj(kWidgetRoot).input();
+  Obj("dialog_options_button_credits")
+      .SetEnabled(HeldVideo().empty() && !is_story_playing && !is_replay_in_chapter);
   PauseHeldVideo(true);
 }
 

@@ -72,7 +72,10 @@ void Widgets::InterfaceSetVisible(bool visible, bool fade) const {
 
 void Widgets::InterfaceSetInput(bool input) const {
   Obj(kWidgetRoot).SetInput(input);
-  RootOf(kPause).AttachTo(input ? kWidgetRoot : kInterfaceRoot);
+  // These two come up without a click, by the back key or a lost focus, and must still answer one.
+  for (const InterfaceWidget kind : {kWindow, kPause}) {
+    RootOf(kind).AttachTo(input ? kWidgetRoot : kInterfaceRoot);
+  }
 }
 
 Object Widgets::RootOf(InterfaceWidget kind) const {

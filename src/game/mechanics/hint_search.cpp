@@ -1,5 +1,6 @@
 #include "game/mechanics/hint_search.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "game/core/object_names.h"
@@ -8,6 +9,7 @@
 #include "game/interface/interface.h"
 #include "game/interface/inventory/complex_close_up.h"
 #include "game/interface/inventory/inventory_bar.h"
+#include "game/interface/inventory/task_header.h"
 #include "game/interface/panels/panel_control.h"
 #include "game/mechanics/audio.h"
 #include "game/mechanics/event_flags.h"
@@ -43,6 +45,9 @@ void HintSearch::ButtonHint_Click(bool hint_state) {
 
   const std::string room = level_.rooms.GetCurrent();
   if (GetObjectPrefix(room) == "ho") return HintInScene(room);
+  // A side room is fading out. The hint would offer a way out of the scene that the player returns
+  // to, even one that must be won first.
+  if (std::ranges::count(level_.game.room_names, room) == 0) return;
 
   const bool in_zone = level_.zones.IsInSubRoom();
   const std::string place = in_zone ? level_.zones.GetCurrentSubRoom() : room;
@@ -82,6 +87,8 @@ void HintSearch::HintInScene(const std::string& room) const {
 
   const auto* scene = level_.Find<HoScene>(room);
   if (scene && !scene->double_hint.empty()) {
+    // One of the two places may be on the word panel.
+    if (auto* header = level_.Find<TaskHeader>()) header->MouseDown(TaskHeader::Tab::kTaskPanel);
     const auto targets = FindPairHint(*scene, level_.scene, engine().random());
     for (const auto& [place, pointing] : targets) {
       level_.hint_effects.HintShowPlace(place, pointing);

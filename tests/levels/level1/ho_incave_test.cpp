@@ -35,6 +35,15 @@ class InCaveTest : public SceneTest {
   size_t HintPairs() { return level().Find<HoScene>("ho_incave")->double_hint.size(); }
 };
 
+TEST_F(InCaveTest, AHintAtALoosePartBringsThePanelBeforeTheInventory) {
+  Enter("monsterhouse", "use_lvl1hokey");
+  FindAll({"perfume", "book", "mirror"});
+  Click("obj_int_taskheader_inventory");
+  ASSERT_FALSE(CanClick("spr_incave_handle"));
+  Click("int_button_hint");
+  EXPECT_TRUE(CanClick("spr_incave_handle"));
+}
+
 TEST_F(InCaveTest, IsWonAcrossRestartsInBothStages) {
   Enter("monsterhouse", "use_lvl1hokey");
   OpenSecondDoor();

@@ -1,0 +1,167 @@
+// Bursts of random play all through a chapter; between them and after them, hints alone must lead
+// on. WICKHOLLOW_SEEDS=FIRST-LAST plays other seeds than the usual few.
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "game/mechanics/hint_rules.h"
+#include "levels/any_order/hint_follower.h"
+#include "levels/any_order/item_ledger.h"
+#include "levels/any_order/random_player.h"
+
+namespace wh {
+namespace {
+
+struct PlayedChapter {
+  std::string name;
+  NameMap<ItemLedger::Entry> irregular_items;
+};
+
+// In the story's order. Hints lead through the chapters before the one that is tested.
+const PlayedChapter kPlayedChapters[] = {
+    {"level1", {{"inv_dancer", {{"win_incave"}, {"get_moneysymbol", "get_snakehead"}}}}},
+};
+
+constexpr GameMode kModes[] = {GameMode::kCasual, GameMode::kAdvanced, GameMode::kHardcore,
+                               GameMode::kCustom};
+constexpr PlatformName kPlatforms[] = {PlatformName::kPc, PlatformName::kAndroid,
+                                       PlatformName::kIos};
+// More hints than the longest puzzle without a skip button takes.
+constexpr int kMostFruitlessSteps = 80;
+
+struct Game {
+  const PlayedChapter* chapter;
+  int seed;
+
+  GameMode mode() const { return kModes[seed % std::size(kModes)]; }
+  PlatformName platform() const { return kPlatforms[seed % std::size(kPlatforms)]; }
+  Vec2 screen() const { return {seed % 5 == 4 ? 1024.0 : 1366.0, 768}; }
+  std::string name() const { return Name("{}_seed{}", chapter->name, seed); }
+};
+
+void PrintTo(const Game& game, std::ostream* out) { *out << game.name(); }
+
+std::vector<Game> Games() {
+  int first = 1;
+  int last = 4;
+  const char* seeds = std::getenv("WICKHOLLOW_SEEDS");
+  if (seeds && std::sscanf(seeds, "%d-%d", &first, &last) == 1) last = first;
+
+  std::vector<Game> games;
+  for (const PlayedChapter& chapter : kPlayedChapters) {
+    for (int seed = first; seed <= last; ++seed) games.push_back({&chapter, seed});
+  }
+  return games;
+}
+
+class AnyOrderTest : public RecordedGame, public testing::WithParamInterface<Game> {
+ protected:
+  void SetUp() override {
+    seed_ = GetParam().seed;
+    platform_ = GetParam().platform();
+    screen_size_ = GetParam().screen();
+    // Short charges keep a run short, and let the random player's hints and skips count.
+    for (const char* mode : {"casual", "adv"}) {
+      config_[Name("hint_time.{}", mode)] = config_[Name("skip_time.{}", mode)] = "4";
+    }
+    StartRecording(GetParam().name());
+  }
+
+  void PlayChapter() {
+    for (Rest(); level().name != chapter(); Rest()) FollowHintsToProgress();
+    ledger_.emplace(level().game, GetParam().chapter->irregular_items);
+
+    Random chance(seed_);
+    RandomPlayer random_player(*this, ~seed_);
+    while (!IsOver()) {
+      if (state().gamemode != GetParam().mode()) follower_.ChooseMode(GetParam().mode());
+      // The burst begins while the last hinted action is still playing.
+      for (int steps = chance.Between(0, 3); steps > 0 && Rest(); --steps) follower_.TakeStep();
+      if (IsOver()) return;
+      random_player.Play(chance.Between(1, 40));
+      for (int gains = chance.Between(1, 7); gains > 0; --gains) FollowHintsToProgress();
+    }
+  }
+
+  std::string Whereabouts() {
+    const Application::Status now = status();
+    const auto is_done = [this](std::string_view event) { return IsDone(event); };
+    return Name(R"(room "{}", zone "{}"{}, before "{}")", now.room, now.zone,
+                now.locked ? ", locked" : "", NextStoryEvent(level().game, is_done));
+  }
+
+ private:
+  const std::string& chapter() const { return GetParam().chapter->name; }
+
+  // The story has gone on to the next chapter, whether or not this build has it.
+  bool IsOver() {
+    return ledger_ && progress().common.gamestart && progress().common.chapter != chapter();
+  }
+
+  // False when the chapter has ended meanwhile.
+  bool Rest() {
+    follower_.ComeToRest([this] { return IsOver(); });
+    if (IsOver()) return false;
+    CheckNothingIsUndone();
+    if (ledger_) CheckInventory();
+    return true;
+  }
+
+  void FollowHintsToProgress() {
+    if (!Rest()) return;
+    const size_t before = Gains();
+    for (int steps = 0; steps < kMostFruitlessSteps; ++steps) {
+      follower_.TakeStep();
+      if (!Rest() || Gains() > before) return;
+    }
+    throw PlayFault("the hints lead nowhere");
+  }
+
+  // Done events and found objects.
+  size_t Gains() {
+    size_t gains = 0;
+    for (const auto& [event, record] : progress().records)
+      gains += record.done + record.found.size();
+    return gains;
+  }
+
+  void CheckNothingIsUndone() {
+    for (const auto& [event, record] : progress().records) {
+      if (record.done) done_.insert(event);
+    }
+    for (const std::string& event : done_) {
+      if (!IsDone(event)) throw PlayFault(Name("{} is no longer done", event));
+    }
+  }
+
+  void CheckInventory() {
+    std::vector<std::string> held = status().inventory;
+    std::ranges::sort(held);
+    const auto due = ledger_->Held([this](std::string_view event) { return IsDone(event); });
+    std::vector<std::string> lost, extra;
+    std::ranges::set_difference(due, held, std::back_inserter(lost));
+    std::ranges::set_difference(held, due, std::back_inserter(extra));
+    if (held != due)
+      throw PlayFault(Name("the inventory lacks {} and has {} too many", lost, extra));
+  }
+
+  HintFollower follower_{*this};
+  std::optional<ItemLedger> ledger_;
+  NameSet done_;
+};
+
+TEST_P(AnyOrderTest, HintsFinishTheChapterAfterRandomPlay) {
+  try {
+    PlayChapter();
+  } catch (const PlayFault& fault) {
+    FAIL() << fault.what() << ": " << Whereabouts();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, AnyOrderTest, testing::ValuesIn(Games()),
+                         [](const auto& info) { return info.param.name(); });
+
+}  // namespace
+}  // namespace wh
