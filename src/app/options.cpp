@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <ostream>
 
-#include "app/parse_number.h"
+#include "engine/base/text.h"
 
 namespace wh {
 namespace {

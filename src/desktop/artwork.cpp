@@ -4,20 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "desktop/pixels.h"
+#include "engine/services/files.h"
 
 namespace wh {
 namespace {
-
-std::string ReadFile(const std::string& file) {
-  std::ostringstream text;
-  text << std::ifstream(file, std::ios::binary).rdbuf();
-  return text.str();
-}
 
 Vec2 ViewBoxSize(std::string view_box) {
   std::ranges::replace(view_box, ',', ' ');
@@ -51,7 +45,7 @@ std::optional<Artwork> Artwork::Open(const PictureSource& source) {
     if (!image) return std::nullopt;
     return Artwork(source, {image->w, image->h});
   }
-  std::string svg = source.svg.empty() ? ReadFile(source.file) : source.svg;
+  std::string svg = source.svg.empty() ? ReadFile(source.file).value_or("") : source.svg;
   const std::optional<Vec2> size = DrawingSize(svg);
   if (!size) return std::nullopt;
   return Artwork({.svg = std::move(svg)}, *size);

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "desktop/pixels.h"
+#include "engine/base/utf8.h"
 
 namespace wh {
 namespace {
@@ -53,21 +54,13 @@ std::string FindFont(const FontFile& file) {
 }
 
 // Takes the first character's bytes off the text.
-std::string_view TakeCharacter(std::string_view& utf8) {
-  size_t length = 1;
-  while (length < utf8.size() && (utf8[length] & 0xc0) == 0x80) ++length;
-  const std::string_view bytes = utf8.substr(0, length);
-  utf8.remove_prefix(length);
+std::string_view TakeCharacter(std::string_view& text) {
+  const std::string_view bytes = text.substr(0, utf8::Next(text, 0));
+  text.remove_prefix(bytes.size());
   return bytes;
 }
 
-char32_t Decode(std::string_view bytes) {
-  constexpr size_t kLongest = 4;
-  if (bytes.size() > kLongest) return U'\ufffd';
-  char32_t character = bytes[0] & (bytes.size() == 1 ? 0x7f : 0x7f >> bytes.size());
-  for (const char byte : bytes.substr(1)) character = character << 6 | (byte & 0x3f);
-  return character;
-}
+char32_t Decode(std::string_view bytes) { return utf8::Decode(bytes).value_or(U'\ufffd'); }
 
 int PixelWidth(TTF_Font* font, const std::string& utf8) {
   int width = 0;

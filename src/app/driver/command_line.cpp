@@ -2,22 +2,14 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
-#include "app/parse_number.h"
+#include "engine/base/text.h"
 
 namespace wh {
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r";
 constexpr double kLongestWait = 1e6;
 constexpr double kFarthestPoint = 1e6;
 constexpr int kLastKeyCode = 255;
-
-std::string_view Trimmed(std::string_view text) {
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
 
 std::string_view WithoutComment(std::string_view text) {
   bool quoted = false;
@@ -71,35 +63,35 @@ Vec2 CommandLine::Point() {
   return {x, y};
 }
 
-Place CommandLine::NameOrPoint() {
+Spot CommandLine::NameOrPoint() {
   if (ParseNumber<double>(Peek())) return Point();
   return Word("a name or X Y");
 }
 
-std::vector<Place> CommandLine::Places() {
-  std::vector<Place> places;
+std::vector<Spot> CommandLine::Spots() {
+  std::vector<Spot> spots;
   do {
     const std::string_view word = Peek();
     const size_t brace = word.find('{');
     if (brace == word.npos) {
-      places.push_back(NameOrPoint());
+      spots.push_back(NameOrPoint());
       continue;
     }
     if (!word.ends_with('}')) Reject("a name that ends with its list");
     for (size_t start = brace + 1; start < word.size();) {
       const size_t end = word.find_first_of(",}", start);
-      places.emplace_back(
+      spots.emplace_back(
           fmt::format("{}{}", word.substr(0, brace), word.substr(start, end - start)));
       start = end + 1;
     }
     Word("a name");
   } while (!AtEnd());
-  return places;
+  return spots;
 }
 
 std::string CommandLine::Rest(std::string_view what) {
   if (AtEnd()) Reject(what);
-  const std::string text(Trimmed(WithoutComment(rest_)));
+  const std::string text(Trim(WithoutComment(rest_)));
   rest_ = {};
   return text;
 }
@@ -113,7 +105,7 @@ std::string CommandLine::Verbatim(std::string_view what) {
 }
 
 std::string_view CommandLine::Peek() const {
-  const std::string_view text = Trimmed(WithoutComment(rest_));
+  const std::string_view text = Trim(WithoutComment(rest_));
   return text.substr(0, text.find_first_of(kBlanks));
 }
 

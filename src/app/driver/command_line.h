@@ -17,7 +17,7 @@ class CommandError : public std::runtime_error {
 };
 
 // An object's name or a point in the field.
-using Place = std::variant<std::string, Vec2>;
+using Spot = std::variant<std::string, Vec2>;
 
 // Reads one line of a script from left to right. Throws CommandError when something else stands
 // where `what` ("a name") is wanted.
@@ -34,9 +34,9 @@ class CommandLine {
   double Seconds();
   int KeyCode();
   Vec2 Point();
-  Place NameOrPoint();
+  Spot NameOrPoint();
   // One or more, to the end of the line. "key_{1,b}" stands for "key_1 key_b".
-  std::vector<Place> Places();
+  std::vector<Spot> Spots();
   // All that is left, without a comment; a "#" between double quotes starts none.
   std::string Rest(std::string_view what);
   // All that is left after one blank, exactly as it stands.

@@ -37,17 +37,17 @@ void Until(const Call& call) {
 }
 
 void Drag(const Call& call) {
-  const Place from = call.line.NameOrPoint();
+  const Spot from = call.line.NameOrPoint();
   call.line.Expect("to");
   call.player.Drag(from, call.Last(call.line.NameOrPoint()));
 }
 
 void Tap(const Call& call) {
-  for (const Place& place : call.line.Places()) call.player.Tap(place);
+  for (const Spot& spot : call.line.Spots()) call.player.Tap(spot);
 }
 
 void Put(const Call& call) {
-  const Place from = call.line.NameOrPoint();
+  const Spot from = call.line.NameOrPoint();
   call.line.Expect("on");
   call.player.Put(from, call.Last(call.line.NameOrPoint()));
 }

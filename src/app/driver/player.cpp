@@ -102,13 +102,13 @@ void Player::Give(const InputEvent& event) {
   Frame();
 }
 
-void Player::Click(const Place& place) {
-  Hover(place);
+void Player::Click(const Spot& spot) {
+  Hover(spot);
   Give(PointerPress{});
   Give(PointerRelease{});
 }
 
-void Player::Drag(const Place& from, const Place& to) {
+void Player::Drag(const Spot& from, const Spot& to) {
   Hover(from);
   if (const auto* target = std::get_if<std::string>(&to)) {
     DragOnto(*target);
@@ -119,20 +119,20 @@ void Player::Drag(const Place& from, const Place& to) {
   }
 }
 
-void Player::Tap(const Place& place) {
-  Reach(place);
-  Click(place);
+void Player::Tap(const Spot& spot) {
+  Reach(spot);
+  Click(spot);
   Settle();
 }
 
-void Player::Put(const Place& from, const Place& to) {
+void Player::Put(const Spot& from, const Spot& to) {
   Reach(from);
   Drag(from, to);
   Settle();
 }
 
-void Player::Reach(const Place& place) {
-  const auto* name = std::get_if<std::string>(&place);
+void Player::Reach(const Spot& spot) {
+  const auto* name = std::get_if<std::string>(&spot);
   if (!name) return;
   for (int left = kMostScrolls; left > 0 && !game_.ArrowTowards(*name).empty(); --left) {
     Tap(game_.ArrowTowards(*name));
@@ -157,18 +157,18 @@ const char* Player::Unrest() const {
   return nullptr;
 }
 
-Vec2 Player::PointOn(const Place& place) const {
-  const auto* name = std::get_if<std::string>(&place);
-  if (!name) return std::get<Vec2>(place);
+Vec2 Player::PointOn(const Spot& spot) const {
+  const auto* name = std::get_if<std::string>(&spot);
+  if (!name) return std::get<Vec2>(spot);
   if (const auto point = engine_.pointer().FindPointOn(*name)) return *point;
   throw CommandError(WhyOutOfReach(engine_, *name));
 }
 
-void Player::Hover(const Place& place) {
-  const Vec2 point = PointOn(place);
+void Player::Hover(const Spot& spot) {
+  const Vec2 point = PointOn(spot);
   Give(PointerMove{point});
   // The object may have moved or been covered in that frame.
-  if (const Vec2 now = PointOn(place); now != point) engine_.Deliver(PointerMove{now});
+  if (const Vec2 now = PointOn(spot); now != point) engine_.Deliver(PointerMove{now});
 }
 
 void Player::Glide(Vec2 to, int moves) {

@@ -28,22 +28,22 @@ class Player {
 
   // One input event, then a frame.
   void Give(const InputEvent& event);
-  void Click(const Place& place);
-  void Drag(const Place& from, const Place& to);
+  void Click(const Spot& spot);
+  void Drag(const Spot& from, const Spot& to);
 
   // A click and a drag as a patient player makes them: scroll or wait until the thing is in reach,
   // act, and let the game come to rest.
-  void Tap(const Place& place);
-  void Put(const Place& from, const Place& to);
+  void Tap(const Spot& spot);
+  void Put(const Spot& from, const Spot& to);
 
  private:
   // False when `done` still does not hold after that much game time.
   bool WaitFor(double limit_seconds, const std::function<bool()>& done);
   // Why the game is not at rest, or null.
   const char* Unrest() const;
-  void Reach(const Place& place);
-  Vec2 PointOn(const Place& place) const;
-  void Hover(const Place& place);
+  void Reach(const Spot& spot);
+  Vec2 PointOn(const Spot& spot) const;
+  void Hover(const Spot& spot);
   void Glide(Vec2 to, int moves);
   void DragOnto(const std::string& target);
 

@@ -15,6 +15,10 @@ size_t ClaimedSize(char lead) {
   return std::max(1, std::countl_one(static_cast<unsigned char>(lead)));
 }
 
+bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7f && code < 0xa0); }
+
+}  // namespace
+
 std::optional<char32_t> Decode(std::string_view character) {
   constexpr std::array<char32_t, 5> kLeastOfSize{0, 0, 0x80, 0x800, 0x10000};
   const size_t size = character.size();
@@ -28,10 +32,6 @@ std::optional<char32_t> Decode(std::string_view character) {
   if (code < kLeastOfSize[size] || code > 0x10ffff || surrogate) return std::nullopt;
   return code;
 }
-
-bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7f && code < 0xa0); }
-
-}  // namespace
 
 size_t Next(std::string_view text, size_t at) {
   const size_t limit = std::min(text.size(), at + ClaimedSize(text[at]));

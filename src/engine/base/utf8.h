@@ -1,11 +1,15 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // Positions are byte offsets; a character is one code point.
 namespace wh::utf8 {
+
+// None when the bytes, of which there must be some, are not one well-formed character.
+std::optional<char32_t> Decode(std::string_view character);
 
 // Where the character at `at` ends. `at` must lie inside the text.
 size_t Next(std::string_view text, size_t at);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/text.h"
 #include "engine/content/palette.h"
 #include "engine/content/xml_file.h"
 

@@ -1,5 +1,6 @@
 #include "engine/content/effects.h"
 
+#include "engine/base/text.h"
 #include "engine/base/unknown_names.h"
 #include "engine/content/palette.h"
 #include "engine/content/pictures.h"
@@ -10,6 +11,7 @@ namespace wh {
 namespace {
 
 constexpr char kDefaultPicture[] = "shape:glow:white";
+constexpr double kMostParticles = 10'000;  // alive at once
 
 Effect ReadEffect(const XmlElement& element, const Palette& palette) {
   element.Expect("effect", {"match", "pic", "rate", "burst", "life", "speed", "radius", "ring",
@@ -32,6 +34,8 @@ Effect ReadEffect(const XmlElement& element, const Palette& palette) {
       .trail = element.Flag("trail", usual.trail),
   };
   if (effect.life <= 0) element.FailValue("life");
+  if (effect.burst > kMostParticles) element.FailValue("burst");
+  if (effect.rate * effect.life > kMostParticles) element.FailValue("rate");
   return effect;
 }
 

@@ -20,6 +20,10 @@ constexpr std::pair<std::string_view, Trigger> kTriggers[] = {
     {"submit", Trigger::kSubmit},        {"end", Trigger::kEnd},
 };
 
+// Larger ones would take minutes to render.
+constexpr double kLargestFont = 400;
+constexpr double kWidestOutline = 20;
+
 bool HasPicture(Kind kind) {
   return kind == Kind::kSprite || kind == Kind::kNinePart || kind == Kind::kFourCorner;
 }
@@ -76,8 +80,8 @@ Text ReadText(const XmlElement& element, const Palette& palette) {
                                          {"bold", Face::kBold},
                                          {"mono", Face::kMono}},
                                         text.font.face);
-  text.font.size = element.Number("font", text.font.size);
-  text.font.outline = element.Number("outline", 0);
+  text.font.size = element.NumberWithin("font", text.font.size, 1, kLargestFont);
+  text.font.outline = element.NumberWithin("outline", 0, 0, kWidestOutline);
   text.wrap = element.Number("wrap", 0);
   text.align = element.Choice<Align>(
       "align", {{"left", Align::kStart}, {"centre", Align::kCentre}, {"right", Align::kEnd}},

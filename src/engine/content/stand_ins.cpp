@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/names.h"
+#include "engine/base/text.h"
 #include "engine/content/palette.h"
 
 namespace wh {

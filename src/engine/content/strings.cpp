@@ -1,5 +1,6 @@
 #include "engine/content/strings.h"
 
+#include "engine/base/text.h"
 #include "engine/base/unknown_names.h"
 #include "engine/content/xml_file.h"
 #include "engine/engine.h"

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "engine/base/names.h"
+#include "engine/base/text.h"
 #include "engine/content/palette.h"
 
 namespace wh {

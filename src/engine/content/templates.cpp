@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/base/text.h"
+
 namespace wh {
 namespace {
 
@@ -10,7 +12,7 @@ using Elements = std::vector<XmlElement>;
 using Values = NameMap<std::string>;
 
 constexpr int kMaxDepth = 32;
-constexpr int kMaxCopies = 100'000;
+constexpr int kMaxCopies = 100'000;  // by all the repeats of one file
 
 struct Slot;
 
@@ -178,7 +180,8 @@ class Templates::Expansion {
     if (listed == source.Has("count")) repeat.Fail("<repeat> needs either 'count' or 'each'");
     const std::vector<std::string> items = Split(repeat.Text("each"));
     const int count = listed ? std::ssize(items) : repeat.Integer("count", 0);
-    if (count < 0 || count > kMaxCopies) repeat.FailValue("count");
+    if (count < 0 || count > kMaxCopies - copies_) repeat.FailValue("count");
+    copies_ += count;
     const int columns = repeat.Integer("columns", kMaxCopies);
     if (columns < 1) repeat.FailValue("columns");
 
@@ -250,6 +253,7 @@ class Templates::Expansion {
   Templates& shared_;
   NameMap<XmlElement> local_;
   bool in_svg_ = false;
+  int copies_ = 0;
 };
 
 Templates::Templates(const Assets& assets)

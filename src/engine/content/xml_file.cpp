@@ -1,14 +1,12 @@
 #include "engine/content/xml_file.h"
 
-#include <fnmatch.h>
-
 #include <algorithm>
-#include <charconv>
 #include <fstream>
 #include <pugixml.hpp>
 #include <sstream>
 
 #include "engine/base/names.h"
+#include "engine/base/text.h"
 
 namespace wh {
 namespace {
@@ -98,6 +96,13 @@ double XmlElement::Number(std::string_view name, double fallback) const {
   return numbers.empty() ? fallback : numbers[0];
 }
 
+double XmlElement::NumberWithin(std::string_view name, double fallback, double least,
+                                double most) const {
+  const double number = Number(name, fallback);
+  if (number < least || number > most) FailValue(name);
+  return number;
+}
+
 int XmlElement::Integer(std::string_view name, int fallback) const {
   const double number = Number(name, fallback);
   if (number != std::floor(number) || std::abs(number) > kMaxInteger) FailValue(name);
@@ -183,40 +188,6 @@ std::vector<XmlElement> LoadXmlFolder(const Assets& assets, std::string_view fol
     }
   }
   return roots;
-}
-
-std::vector<std::string> Split(std::string_view text, std::string_view separators) {
-  std::vector<std::string> pieces;
-  size_t start = text.find_first_not_of(separators);
-  while (start != text.npos) {
-    const size_t end = text.find_first_of(separators, start);
-    pieces.emplace_back(text.substr(start, end - start));
-    start = text.find_first_not_of(separators, end);
-  }
-  return pieces;
-}
-
-std::string Unwrap(std::string_view text) {
-  if (text.find('\n') == text.npos) return std::string(text);
-  std::string joined;
-  for (const std::string& word : Split(text)) joined += (joined.empty() ? "" : " ") + word;
-  return joined;
-}
-
-std::optional<std::vector<double>> ParseNumbers(std::string_view text) {
-  std::vector<double> numbers;
-  for (const std::string& piece : Split(text, " ,\t\r\n")) {
-    double number = 0;
-    const char* end = piece.data() + piece.size();
-    const auto [stop, error] = std::from_chars(piece.data(), end, number);
-    if (error != std::errc{} || stop != end || !std::isfinite(number)) return std::nullopt;
-    numbers.push_back(number);
-  }
-  return numbers;
-}
-
-bool MatchesGlob(std::string_view pattern, std::string_view text) {
-  return fnmatch(std::string(pattern).c_str(), std::string(text).c_str(), 0) == 0;
 }
 
 }  // namespace wh

@@ -37,6 +37,7 @@ struct XmlElement {
   std::string Text(std::string_view name, std::string_view fallback = {}) const;
   const std::string& Required(std::string_view name) const;
   double Number(std::string_view name, double fallback) const;
+  double NumberWithin(std::string_view name, double fallback, double least, double most) const;
   int Integer(std::string_view name, int fallback) const;
   bool Flag(std::string_view name, bool fallback) const;
   // "x y".
@@ -72,14 +73,5 @@ std::optional<XmlElement> LoadXmlAsset(const Assets& assets, std::string_view pa
 // The same for every ".xml" asset under `folder`, in order of name.
 std::vector<XmlElement> LoadXmlFolder(const Assets& assets, std::string_view folder,
                                       std::string_view root_tag);
-
-// The non-empty pieces between any of the separators.
-std::vector<std::string> Split(std::string_view text, std::string_view separators = " \t\r\n");
-// Makes one line of a text that is wrapped and indented in its file.
-std::string Unwrap(std::string_view text);
-// Finite numbers between spaces or commas; none when any piece is something else.
-std::optional<std::vector<double>> ParseNumbers(std::string_view text);
-// `*` stands for any run of characters and `?` for any one.
-bool MatchesGlob(std::string_view pattern, std::string_view text);
 
 }  // namespace wh

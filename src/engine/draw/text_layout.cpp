@@ -92,9 +92,9 @@ double ShareBefore(Align align) {
   return align == Align::kStart ? 0 : align == Align::kCentre ? 0.5 : 1;
 }
 
-class Typesetter {
+class LineBreaker {
  public:
-  Typesetter(Graphics& graphics, const Text& text, Styled styled)
+  LineBreaker(Graphics& graphics, const Text& text, Styled styled)
       : graphics_(graphics),
         text_(text),
         font_{text.font.face, text.font.size},
@@ -187,7 +187,7 @@ class Typesetter {
 TextLayout LayOutText(Engine& engine, const Text& text) {
   Styled styled = Resolve(engine.strings(), text);
   if (text.masked) styled = Masked(styled);
-  return Typesetter(engine.platform().graphics, text, std::move(styled)).Set();
+  return LineBreaker(engine.platform().graphics, text, std::move(styled)).Set();
 }
 
 }  // namespace wh

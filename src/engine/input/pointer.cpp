@@ -146,8 +146,9 @@ std::optional<Vec2> Pointer::FindPointOn(std::string_view name) const {
     if (shape.node->IsInside(*object)) shapes.push_back(&shape);
   }
   // Clicks do not bubble, so a descendant that merely swallows them is the last resort.
-  std::ranges::stable_partition(
-      shapes, [&](auto* shape) { return shape->node == object || Responds(*shape->node); });
+  std::stable_partition(shapes.begin(), shapes.end(), [&](auto* shape) {
+    return shape->node == object || Responds(*shape->node);
+  });
   for (const auto* shape : shapes) {
     if (const auto point = map.FreePointOn(*shape)) return point;
   }

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <stdexcept>
+
+#include "engine/base/text.h"
 
 namespace wh {
 namespace {
@@ -13,13 +14,8 @@ struct Call {
   std::vector<std::string> arguments;
 };
 
-std::string_view Trim(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r\n";
-  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
-
-std::vector<std::string_view> Split(std::string_view text, char separator) {
+// Trimmed, and the empty ones kept: an argument may be left out.
+std::vector<std::string_view> Fields(std::string_view text, char separator) {
   std::vector<std::string_view> pieces;
   for (size_t start = 0; start <= text.size();) {
     const size_t end = std::min(text.find(separator, start), text.size());
@@ -52,7 +48,7 @@ Call ParseCall(std::string_view text) {
     throw malformed();
   const std::string_view list = Trim(text.substr(open + 1, text.size() - open - 2));
   if (list.empty()) return call;
-  for (const std::string_view argument : Split(list, ',')) {
+  for (const std::string_view argument : Fields(list, ',')) {
     call.arguments.emplace_back(Unquote(argument));
   }
   return call;
@@ -62,7 +58,7 @@ Call ParseCall(std::string_view text) {
 
 Callback Handlers::Parse(std::string_view call) {
   std::vector<Call> calls;
-  for (const std::string_view text : Split(call, ';')) {
+  for (const std::string_view text : Fields(call, ';')) {
     if (!text.empty()) calls.push_back(ParseCall(text));
   }
   if (calls.empty()) return {};
@@ -90,10 +86,8 @@ void Handlers::Clear() {
 
 double Handlers::ToNumber(const std::string& argument) {
   if (argument == "true") return 1;
-  double number = 0;
-  const char* end = argument.data() + argument.size();
-  const char* start = argument.data() + (argument.starts_with('+') ? 1 : 0);
-  return std::from_chars(start, end, number).ptr == end ? number : 0;
+  const std::string_view digits = std::string_view(argument).substr(argument.starts_with('+'));
+  return ParseNumber<double>(digits).value_or(0);
 }
 
 void Handlers::Add(std::string name, Bound bound) { bound_[std::move(name)] = std::move(bound); }

@@ -1,5 +1,6 @@
 #include "engine/services/config.h"
 
+#include "engine/base/text.h"
 #include "engine/content/xml_file.h"
 
 namespace wh {

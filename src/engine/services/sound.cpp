@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/text.h"
 #include "engine/base/unknown_names.h"
 #include "engine/content/xml_file.h"
 #include "engine/engine.h"

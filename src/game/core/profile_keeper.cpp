@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/text.h"
 #include "game/core/application.h"
 #include "game/core/hooks.h"
 #include "game/core/log_trace.h"
@@ -97,10 +98,6 @@ void ProfileKeeper::CheckCurrentProfile() {
 
 void ProfileKeeper::AdoptState() { level_.app.set_state_owner(engine().profiles().current()); }
 
-std::string ProfileNameTrim(std::string_view name) {
-  const size_t first = name.find_first_not_of(' ');
-  if (first == name.npos) return {};
-  return std::string(name.substr(first, name.find_last_not_of(' ') - first + 1));
-}
+std::string ProfileNameTrim(std::string_view name) { return std::string(Trim(name, " ")); }
 
 }  // namespace wh

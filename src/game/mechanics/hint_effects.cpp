@@ -10,6 +10,7 @@
 #include "game/core/zones.h"
 #include "game/interface/interface.h"
 #include "game/interface/inventory/complex_close_up.h"
+#include "game/interface/screens/effects_layer.h"
 #include "game/mechanics/audio.h"
 #include "game/mechanics/texts.h"
 
@@ -118,7 +119,7 @@ void HintEffects::LaunchComet(const std::string& slot, const std::string& place)
   Vec2 target = Obj(place).AbsolutePos();
   if (is_in_bar) target = {std::clamp(target.x, kBarLeft, kBarRight), kBarY};
 
-  const Object container = Create(Kind::kContainer, ContainerOf(slot), "int_effects_impl");
+  const Object container = Create(Kind::kContainer, ContainerOf(slot), kEffectsLayer);
   container.SetLayer(kLayer).SetAbsolutePos({0, 0}).Animate(
       Prop::kAlpha, FadingOut(kCometGone, kLandingGone), [this, slot] { HintFxDel(slot, slot); });
 

@@ -47,7 +47,7 @@ class BenchCarsRules {
   // Cars cannot overtake, so a layout in another order could never be solved.
   static std::vector<int> OrderRoundTheTrack(std::vector<int> cars) {
     std::erase(cars, kNoCar);
-    std::ranges::rotate(cars, std::ranges::min_element(cars));
+    std::rotate(cars.begin(), std::ranges::min_element(cars), cars.end());
     return cars;
   }
 

@@ -89,6 +89,13 @@ TEST_F(ContentFilesTest, AnEffectIsItsOwnFileElseTheFirstMatchingRule) {
   EXPECT_THAT(UnknownNamesSeen(), ElementsAre("assets/rain"));
 }
 
+TEST_F(ContentFilesTest, AnEffectThatWouldStallTheGameIsRefused) {
+  WriteAsset("assets/stream.xml", R"(<effect rate="1e18"/>)");
+  WriteAsset("assets/burst.xml", R"(<effect burst="999999999"/>)");
+  EXPECT_FALSE(engine().effects().Get("assets/stream"));
+  EXPECT_FALSE(engine().effects().Get("assets/burst"));
+}
+
 TEST_F(ContentFilesTest, AStoryboardsDrawingFillsTheWideScreen) {
   WriteAsset("assets/intro.xml", R"(<storyboard><shot pic="assets/town" caption="arrival"/>
                                     <shot seconds="2"><svg/></shot></storyboard>)");

@@ -74,9 +74,11 @@ TEST_F(PainterTest, ANinePartFrameStretchesAllButItsCorners) {
 }
 
 TEST_F(PainterTest, TextLiesOverItsOutlineAndShadow) {
-  const Text text{.font = {.outline = 2}, .shadow = {3, 3}};
-  Add(Kind::kText, "title", {.pos = {200, 200}, .color = {0, 0, 1}, .text = text})
-      .SetMarkup("[color=#ff0000]Hi[/color]");
+  WriteAsset("assets/strings/en/a.xml",
+             R"(<strings><s key="hi">[color=#ff0000]Hi[/color]</s></strings>)");
+  engine().strings().Load("assets/strings");
+  const Text text{.value = "hi", .font = {.outline = 2}, .shadow = {3, 3}};
+  Add(Kind::kText, "title", {.pos = {200, 200}, .color = {0, 0, 1}, .text = text});
   const auto& texts = Draw().texts;
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[0].to.origin, texts[2].to.origin + Vec2(3, 3));

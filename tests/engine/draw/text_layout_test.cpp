@@ -10,7 +10,17 @@ namespace {
 
 using testing::ElementsAre;
 using Texts = std::vector<std::string>;
-using TextLayoutTest = EngineTest;
+
+class TextLayoutTest : public EngineTest {
+ protected:
+  // Makes `text` the string of the key "sample".
+  void LoadSample(std::string_view text) {
+    Restart();
+    WriteAsset("assets/strings/en/a.xml",
+               Name(R"(<strings><s key="sample">{}</s></strings>)", text));
+    engine().strings().Load("assets/strings");
+  }
+};
 
 Texts RunsOf(const TextLayout& layout) {
   Texts texts;
@@ -53,10 +63,9 @@ TEST_F(TextLayoutTest, AlignsEachLineAndCountsEmptyOnes) {
 }
 
 TEST_F(TextLayoutTest, ColourCarriesOverALineBreak) {
-  const TextLayout layout = LayOutText(engine(), {.value = "a [color=#ff0000]red key[/color]!",
-                                                  .source = Text::Source::kMarkup,
-                                                  .wrap = 50,
-                                                  .align = Align::kStart});
+  LoadSample("a [color=#ff0000]red key[/color]!");
+  const TextLayout layout =
+      LayOutText(engine(), {.value = "sample", .wrap = 50, .align = Align::kStart});
   ASSERT_THAT(RunsOf(layout), ElementsAre("a ", "red", "key", "!"));
   EXPECT_EQ(layout.runs[1].pos.x, 20);
   EXPECT_EQ(layout.runs[2].color, (Color{1, 0, 0}));
@@ -65,15 +74,15 @@ TEST_F(TextLayoutTest, ColourCarriesOverALineBreak) {
 
 TEST_F(TextLayoutTest, MalformedMarkupShowsAsItIs) {
   for (const char* text : {"[color=#ff00]x", "[color=#gg0000]x", "x[/color]", "[color=#", "{0"}) {
-    EXPECT_EQ(LayOutText(engine(), {.value = text, .source = Text::Source::kMarkup}).shown, text);
+    LoadSample(text);
+    EXPECT_EQ(LayOutText(engine(), {.value = "sample"}).shown, text);
   }
 }
 
 TEST_F(TextLayoutTest, ArgumentsAreNeverMarkup) {
-  WriteAsset("assets/strings/en/menu.xml",
-             R"(<strings><s key="hello">[color=#00ff00]{0}[/color], {1}</s></strings>)");
-  engine().strings().Load("assets/strings");
-  const TextLayout layout = LayOutText(engine(), {.value = "hello", .args = {"[/color]{1}", "hi"}});
+  LoadSample("[color=#00ff00]{0}[/color], {1}");
+  const TextLayout layout =
+      LayOutText(engine(), {.value = "sample", .args = {"[/color]{1}", "hi"}});
   EXPECT_THAT(RunsOf(layout), ElementsAre("[/color]{1}", ", hi"));
 }
 

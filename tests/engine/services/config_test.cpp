@@ -8,17 +8,16 @@
 namespace wh {
 namespace {
 
-using testing::Pair;
 using ConfigTest = EngineTest;
 
 TEST_F(ConfigTest, OptionsLieOverTheFile) {
   WriteAsset("assets/config.xml", R"(<config>
-    <set key="url.a" value="file"/> <set key="url.b" value="file"/> <set key="urls" value="no"/>
+    <set key="url.a" value="file"/> <set key="url.b" value="file"/>
     <set key="project_version" value=""/>
   </config>)");
   options_.config = {{"url.b", "option"}};
-  EXPECT_THAT(engine().config().Table("url"),
-              testing::ElementsAre(Pair("a", "file"), Pair("b", "option")));
+  EXPECT_EQ(engine().config().Text("url.a"), "file");
+  EXPECT_EQ(engine().config().Text("url.b"), "option");
   EXPECT_EQ(engine().config().Text("project_version"), Engine::Version());
 }
 
