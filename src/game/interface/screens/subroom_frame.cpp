@@ -12,6 +12,7 @@ namespace wh {
 namespace {
 
 constexpr FrameStyle kFrame{.corner = {150, 149}, .mid = {10, 10}, .border = {25, 25}};
+constexpr Vec2 kClearRim{4, 4};  // of the frame's picture
 constexpr char kFreeFrame[] = "grd_int_frame_subroom_impl";
 constexpr double kScrollWindow = 512;
 constexpr double kFieldReach = 1500;  // past any screen's edge
@@ -41,7 +42,9 @@ void SubroomFrame::Construct(const std::string& zone, Vec2 drawn_size, bool free
 
   const Vec2 inner = InnerSize(zone, drawn_size);
   PlaceCloseFields(inner);
-  ChooseFrame(zone, GetParamsForGrid(kFrame, inner), free_zz);
+  // A zone's crop cuts a free-standing frame too, which must therefore fit inside it.
+  const bool is_cropped = free_zz && Obj(zone).crop();
+  ChooseFrame(zone, is_cropped ? inner + kClearRim * 2 : GetParamsForGrid(kFrame, inner), free_zz);
 }
 
 void SubroomFrame::Show(const Keys& alpha, const Keys& pos, const Keys& scale) const {
