@@ -81,6 +81,10 @@ void CarMosaic::CheckWin() const {
     cmn_.Run(Lock(), Put(task.name(), kMiddle));
     return cmn_.level.ho.HoTaskFind(task.name(), "mosaic", {.caption = FindCaption::kName});
   }
+  // The piece that the hint shows comes to the top, or a hand that follows it could take another.
+  cmn_.Obj(Sprite(place)).Detach();
+  PutDown(place);
+
   // A piece that only wants turning is shown by the panel's hint, any other along with its place.
   const bool wants_turning = mosaic.PieceOn(place) == place;
   task.SetInput(wants_turning).SetPos(CarMosaicRules::PlacePos(place));

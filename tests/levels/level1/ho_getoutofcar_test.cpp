@@ -1,3 +1,4 @@
+#include "engine/input/pointer.h"
 #include "game/mechanics/hidden_objects.h"
 #include "game/mechanics/ho_scene.h"
 #include "levels/catalogue.h"
@@ -141,6 +142,16 @@ TEST_F(GetOutOfCarTest, ANewGameLeadsThroughVideoTutorialsAndFiveStagesToTheRoad
   EXPECT_EQ(status().room, "rm_neartown");
   EXPECT_EQ(state().global_task_first, 2);
   EXPECT_TRUE(state().playedhops.contains("win_getoutofcar"));
+}
+
+TEST_F(GetOutOfCarTest, ThePieceThatTheHintShowsCannotBeBuried) {
+  profile_.played().records["win_getoutofcar"].stage = Stage{4, 5};
+  StartAfterTheVideo();
+  AwaitStage();
+  const Vec2 first = Obj("spr_getoutofcar_puzzle_1").AbsolutePos();
+  Do(Name("drag spr_getoutofcar_puzzle_2 to {} {}\nsettle", first.x, first.y));
+  ASSERT_TRUE(Obj("spr_getoutofcar_puzzle_2").Overlaps("spr_getoutofcar_puzzle_1"));
+  EXPECT_EQ(engine().pointer().ObjectAt(first), "spr_getoutofcar_puzzle_1");
 }
 
 TEST_F(GetOutOfCarTest, ResumesInEveryStageAndOnTheWayOut) {
