@@ -5,12 +5,32 @@
 #include "engine/services/phone_bridge.h"
 #include "game/core/event_queue.h"
 #include "game/core/rooms.h"
+#include "game/interface/panels/panel_doors.h"
 #include "game/interface/widgets.h"
 #include "game/mechanics/achievements.h"
 #include "game/mechanics/audio.h"
 #include "story/replay.h"
 
 namespace wh {
+namespace {
+
+// What is listed as found gets deleted, so a damaged profile must not name things elsewhere.
+void DropForeignFinds(std::vector<FoundObject>& finds, const std::string& scene) {
+  const auto is_foreign = [&](const std::string& name) {
+    return !name.empty() && !GetObjectName(name).starts_with(scene + "_");
+  };
+  std::erase_if(finds, [&](const FoundObject& find) {
+    return is_foreign(find.object) || is_foreign(find.item);
+  });
+}
+
+bool AreAllFound(const TaskList& tasks, const ProgressRecord& record) {
+  return !tasks.empty() && std::ranges::all_of(tasks, [&](const Task& task) {
+    return std::ranges::count(record.found, task.name, &FoundObject::task) >= task.count;
+  });
+}
+
+}  // namespace
 
 HiddenObjectScene::HiddenObjectScene(Level& level, Setup setup)
     : HoScene(level, setup.name),
@@ -37,8 +57,11 @@ void HiddenObjectScene::Init() {
 }
 
 void HiddenObjectScene::Load() {
+  DropForeignFinds(record().found, short_name());
+  DropForeignFinds(record().found_items_for_use, short_name());
   if (setup_.stages == 0) return record().stage.reset();
-  record().stage = Stage{std::clamp(stage(), 1, setup_.stages + 1), setup_.stages};
+  const bool is_possible = stage() >= 1 && stage() <= setup_.stages + 1;
+  record().stage = Stage{is_possible ? stage() : 1, setup_.stages};
 }
 
 void HiddenObjectScene::PreOpen() {
@@ -69,7 +92,18 @@ void HiddenObjectScene::ShowPanel() {
     level_.ho.InitHo(short_name());
     for (const std::string& task : setup_.marked) level_.ho.SetMarkedTask(short_name(), task);
   }
-  if (!IsComplete()) return level_.panels.TaskPanelShow(Tasks(stage()));
+  while (!IsComplete()) {
+    TaskList tasks = Tasks(stage());
+    if (!AreAllFound(tasks, record()) || PanelDoors::HoldStageBack(*this)) {
+      return level_.panels.TaskPanelShow(std::move(tasks));
+    }
+    // Only a damaged record lags behind its finds, and no click would ever end such a list.
+    if (record().stage) {
+      ++record().stage->current;
+    } else {
+      record().done = true;
+    }
+  }
   // A scene's own ending leaves the room, which is refused until the switch is over.
   if (!win) level_.ho.DialogHo_Show();
 }

@@ -1,10 +1,12 @@
 #include "engine/services/json_file.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/names.h"
 #include "engine/services/files.h"
 
 namespace wh {
@@ -36,7 +38,27 @@ bool IsSafeToParse(std::string_view text) {
   return text.find('\0') == text.npos && IsShallow(text);
 }
 
+constexpr std::string_view kChecksumField = R"(,"checksum":)";
+
+// FNV-1a.
+uint32_t Checksum(std::string_view text) {
+  uint32_t sum = 2166136261;
+  for (const unsigned char c : text) sum = (sum ^ c) * 16777619;
+  return sum;
+}
+
+// A file without a checksum is taken on trust.
+bool IsAltered(std::string_view text, const nlohmann::json& object) {
+  const auto stored = object.find("checksum");
+  return stored != object.end() && *stored != Checksum(text.substr(0, text.rfind(kChecksumField)));
+}
+
 }  // namespace
+
+std::string WithChecksum(std::string_view object) {
+  const std::string_view fields = object.substr(0, object.rfind('}'));
+  return Name("{}{}{}}}\n", fields, kChecksumField, Checksum(fields));
+}
 
 bool IsJsonObject(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t\r\n");
@@ -51,7 +73,9 @@ JsonFile::Result JsonFile::Read(nlohmann::json& object) {
     auto parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_object() && check_(parsed)) {
       object = std::move(parsed);
-      return Result::kOk;
+      if (!IsAltered(*text, object)) return Result::kOk;
+      KeepCopyBeforeNextWrite();
+      return Result::kAltered;
     }
   }
   may_replace_ = SetAside();
@@ -70,13 +94,15 @@ bool JsonFile::Write(std::string_view text) {
     log_->Write("cannot save {}: {}", path_, refusal);
     return false;
   }
+  if (needs_copy_ && !KeepCopy()) return false;
+  needs_copy_ = false;
   const std::error_code error = WriteFileAtomically(path_, text);
   if (error) log_->Write("cannot save {}: {}", path_, error.message());
   return !error;
 }
 
 bool JsonFile::SetAside() {
-  const std::string aside = UnusedFileName(path_ + ".damaged-", "");
+  const std::string aside = NameForDamaged();
   if (std::rename(path_.c_str(), aside.c_str()) != 0) {
     log_->Write("{} is unreadable and cannot be set aside: {}", path_, std::strerror(errno));
     return false;
@@ -84,5 +110,20 @@ bool JsonFile::SetAside() {
   log_->Write("{} is damaged; set aside as {}", path_, aside);
   return true;
 }
+
+// A copy, so that what can still be read stays in its place should the write fail.
+bool JsonFile::KeepCopy() {
+  const std::optional<std::string> text = ReadFile(path_);
+  if (!text) return !MayExist(path_) || SetAside();
+  const std::string copy = NameForDamaged();
+  if (const std::error_code error = WriteFileAtomically(copy, *text)) {
+    log_->Write("cannot save {}: it is damaged and cannot be copied: {}", path_, error.message());
+    return false;
+  }
+  log_->Write("{} is damaged; kept as {}", path_, copy);
+  return true;
+}
+
+std::string JsonFile::NameForDamaged() const { return UnusedFileName(path_ + ".damaged-", ""); }
 
 }  // namespace wh

@@ -10,7 +10,8 @@
 #include "engine/services/json_file.h"
 
 // "profiles.json" is {"current": 1, "profiles": [{"number": 1, "name": "Ann"}]}, and
-// "profile_1.json" is {"name": "Ann", "state": {...}}, without a state until the first save.
+// "profile_1.json" is {"name": "Ann", "state": {...}}, without a state until the first save. Both
+// end in a checksum.
 namespace wh {
 namespace {
 
@@ -43,6 +44,7 @@ json NameToJson(const std::string& name) {
 bool HasName(const json& object) {
   const json& name = Field(object, "name");
   const auto is_byte = [](const json& value) { return IsWholeNumberUpTo(value, UINT8_MAX); };
+  if (name.empty() || name == "") return false;
   return name.is_string() || (name.is_array() && std::all_of(name.begin(), name.end(), is_byte));
 }
 
@@ -73,9 +75,12 @@ bool IsList(const json& object) {
 }  // namespace
 
 struct Profiles::Entry {
-  bool WriteName() { return file.Write(Name("{{\"name\":{}}}\n", NameToJson(name).dump())); }
+  bool WriteName() {
+    return file.Write(WithChecksum(Name(R"({{"name":{}}})", NameToJson(name).dump())));
+  }
   bool WriteState(std::string_view state) {
-    return file.Write(Name("{{\"name\":{},\"state\":{}}}\n", NameToJson(name).dump(), state));
+    return file.Write(
+        WithChecksum(Name(R"({{"name":{},"state":{}}})", NameToJson(name).dump(), state)));
   }
 
   int number;
@@ -90,7 +95,7 @@ Profiles::Profiles(Engine& engine)
   json list;
   const JsonFile::Result result = list_file_->Read(list);
   if (result != JsonFile::Result::kOk) {
-    if (result == JsonFile::Result::kDamaged || !NumbersOnDisk().empty()) RebuildList();
+    if (result != JsonFile::Result::kMissing || !NumbersOnDisk().empty()) RebuildList();
     return;
   }
   for (const json& profile : list["profiles"]) {
@@ -119,7 +124,7 @@ std::string Profiles::current() const {
 }
 
 bool Profiles::Add(const std::string& name) {
-  if (Find(name)) return false;
+  if (name.empty() || Find(name)) return false;
   // A file that the list does not know is still somebody's, so its number is taken too.
   int highest = 0;
   for (const int number : NumbersOnDisk()) highest = std::max(highest, number);
@@ -163,16 +168,18 @@ Profiles::Loaded Profiles::Load() {
   Entry* entry = Current();
   if (!entry) return {};
   json profile;
-  if (entry->file.Read(profile) == JsonFile::Result::kDamaged) {
+  const JsonFile::Result result = entry->file.Read(profile);
+  const bool is_altered = result == JsonFile::Result::kAltered;
+  if (result == JsonFile::Result::kDamaged || (is_altered && !profile.contains("state"))) {
     entry->WriteName();
     return {Loaded::Result::kDamaged};
   }
   if (!profile.contains("state")) return {};
-  return {Loaded::Result::kOk, profile["state"].dump()};
+  return {Loaded::Result::kOk, profile["state"].dump(), is_altered};
 }
 
-void Profiles::SetAside() {
-  if (Entry* entry = Current()) entry->file.SetAside();
+void Profiles::KeepCopy() {
+  if (Entry* entry = Current()) entry->file.KeepCopyBeforeNextWrite();
 }
 
 bool Profiles::Save(std::string_view state) {
@@ -219,7 +226,8 @@ void Profiles::RebuildList() {
   for (const int number : NumbersOnDisk()) {
     Entry entry = MakeEntry(number, "");
     json profile;
-    if (entry.file.Read(profile) != JsonFile::Result::kOk) continue;
+    entry.file.Read(profile);
+    if (profile.is_null()) continue;
     entry.name = NameIn(profile);
     while (Find(entry.name)) entry.name += Name(" {}", number);
 
@@ -239,8 +247,8 @@ bool Profiles::WriteList() {
   for (const Entry& entry : entries_) {
     profiles.push_back({{"number", entry.number}, {"name", NameToJson(entry.name)}});
   }
-  return list_file_->Write(json{{"current", current_number_}, {"profiles", profiles}}.dump(2) +
-                           "\n");
+  const json list{{"current", current_number_}, {"profiles", profiles}};
+  return list_file_->Write(WithChecksum(list.dump()));
 }
 
 }  // namespace wh

@@ -27,8 +27,8 @@ class Profiles {
   // Empty unless the status is ready.
   std::string current() const;
 
-  // A new profile with nothing saved; it does not become current. False when the name is taken or
-  // the list cannot be written.
+  // A new profile with nothing saved; it does not become current. False when the name is empty or
+  // taken, or the list cannot be written.
   bool Add(const std::string& name);
   // Deleting the current profile makes the first of the others current.
   void Delete(std::string_view name);
@@ -42,11 +42,13 @@ class Profiles {
     enum class Result { kOk, kNothingSaved, kDamaged };
     Result result = Result::kNothingSaved;
     std::string json;
+    bool is_altered = false;  // it is not what was saved, and a copy of the file will be kept
   };
   // Reads the current profile. A damaged file is set aside, so the next load finds nothing saved.
   Loaded Load();
-  // Keeps the current profile's file from the next save, for damage that only the game can see.
-  void SetAside();
+  // Has the next save keep a copy of the current profile's file, for damage that only the game can
+  // see.
+  void KeepCopy();
   // False, logged, and the old file left whole, when it fails or no profile is current.
   bool Save(std::string_view json);
 

@@ -46,7 +46,9 @@ Settings::Settings(Engine& engine) : engine_(engine) {
   };
   file_ = std::make_unique<JsonFile>(engine.log(), engine.options().data_folder + "/settings.json",
                                      is_well_typed);
-  if (json saved; file_->Read(saved) == JsonFile::Result::kOk) {
+  json saved;
+  was_damaged_ = file_->Read(saved) == JsonFile::Result::kDamaged;
+  if (saved.is_object()) {
     values_.ForEach([&](const char* key, auto& field) { field = saved.value(key, field); });
   }
 

@@ -32,6 +32,8 @@ class Settings {
   bool performance_mode() const { return values_.performance_mode; }
   void SetPerformanceMode(bool on);
 
+  // The file could not be read at start-up, so these began as the defaults.
+  bool was_damaged() const { return was_damaged_; }
   // False, and logged, when it fails.
   bool Save();
 
@@ -51,6 +53,7 @@ class Settings {
   Engine& engine_;
   std::unique_ptr<JsonFile> file_;
   Values values_;
+  bool was_damaged_ = false;
 };
 
 }  // namespace wh

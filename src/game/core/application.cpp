@@ -11,18 +11,19 @@
 #include "engine/services/config.h"
 #include "engine/services/phone_bridge.h"
 #include "engine/services/profiles.h"
+#include "game/core/damage_notice.h"
 #include "game/core/level_loader.h"
 #include "game/core/rooms.h"
-#include "game/interface/panels/item_panel.h"
-#include "game/interface/screens/chapter_map.h"
-#include "game/interface/screens/video_dialog.h"
-#include "game/interface/text/tutorial_box.h"
-#include "game/mechanics/fullscreen_video.h"
 #include "game/core/zones.h"
 #include "game/interface/inventory/inventory_bar.h"
+#include "game/interface/panels/item_panel.h"
 #include "game/interface/panels/task_panel.h"
 #include "game/interface/panels/win_dialog.h"
+#include "game/interface/screens/chapter_map.h"
+#include "game/interface/screens/video_dialog.h"
 #include "game/interface/screens/window_stack.h"
+#include "game/interface/text/tutorial_box.h"
+#include "game/mechanics/fullscreen_video.h"
 #include "game/mechanics/input_lock.h"
 #include "game/port/port.h"
 
@@ -40,7 +41,9 @@ bool IsAnyAnimating(const Level& level) {
 Application::Application(Engine& engine, Catalogue catalogue)
     : engine_(engine),
       catalogue_(std::move(catalogue)),
-      relaunch_(engine.bus().Subscribe<RelaunchRequested>([this] { Start(); })) {}
+      relaunch_(engine.bus().Subscribe<RelaunchRequested>([this] { Start(); })) {
+  CollectDamage(*this);
+}
 
 Application::~Application() = default;
 

@@ -50,8 +50,7 @@ void MenuStart::MenuExtra() { level_.rooms.GotoRoom("rm_extra"); }
 void MenuStart::MenuAchievements() { level_.rooms.GotoRoom("rm_achievements"); }
 void MenuStart::MenuSneakPeak() { level_.rooms.GotoRoom("rm_sequel"); }
 
-// False when the profile needs its check. Nothing is saved into an unreadable one before that check
-// has told the player, so the news outlasts a game that is closed during the intro.
+// False when the profile needs its check.
 bool MenuStart::LoadProfile() {
   if (engine().profiles().status() != Profiles::Status::kReady) return false;
   const ProfileKeeper::LoadResult result = level_.profile.Load();

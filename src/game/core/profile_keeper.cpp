@@ -4,11 +4,21 @@
 
 #include "engine/base/text.h"
 #include "game/core/application.h"
+#include "game/core/damage_notice.h"
 #include "game/core/hooks.h"
 #include "game/core/log_trace.h"
 #include "game/dialogs/dialogs.h"
 
 namespace wh {
+namespace {
+
+// The message's button sets the profile again.
+void ReportDamage(Level& level) {
+  MarkDamageReported(level.app);
+  level.dialogs.DialogWindowShow("common", "corrupt");
+}
+
+}  // namespace
 
 void ProfileKeeper::ProfileInit() {
   LogTrace(engine(), "[ - ] Инициализация глобальных переменных.");
@@ -40,11 +50,12 @@ ProfileKeeper::LoadResult ProfileKeeper::Load() {
     return LoadResult::kOk;
   }
   const Profiles::Loaded file = engine().profiles().Load();
+  if (file.result == LoadResult::kDamaged) NoteDamage(level_.app);
   if (file.result != LoadResult::kOk) return file.result;
   std::optional<SavedState> loaded = SavedStateFromJson(file.json);
   if (!loaded) return LoadResult::kDamaged;
 
-  bool is_whole = IsReadInFull(file.json);
+  bool is_whole = !file.is_altered && IsReadInFull(file.json);
   for (const Track track : kTracks) {
     std::string& chapter = loaded->track(track).common.chapter;
     if (level_.app.IsKnownChapter(chapter) || chapter == FirstChapter(track)) continue;
@@ -56,9 +67,9 @@ ProfileKeeper::LoadResult ProfileKeeper::Load() {
   state() = std::move(*loaded);
   AdoptState();
   if (!is_whole) {
-    engine().profiles().SetAside();
+    NoteDamage(level_.app);
+    engine().profiles().KeepCopy();
     Save();
-    level_.app.has_unreported_damage = true;
   }
   return LoadResult::kOk;
 }
@@ -71,10 +82,11 @@ void ProfileKeeper::ProfileCheck() {
     case Profiles::Status::kDamagedList:
       LogTrace(engine(), "[ - ] Проверка профилей: < profile_list > поврежден.");
       engine().profiles().AcceptRepairedList();
-      return level_.dialogs.DialogWindowShow("common", "corrupt");
+      return ReportDamage(level_);
     case Profiles::Status::kNoProfiles:
       LogTrace(engine(), "[ - ] Проверка профилей: нет профилей.");
       if (auto* menu = level_.Find<MainMenuHooks>()) menu->SetProfileText("");
+      if (level_.app.has_unreported_damage) return ReportDamage(level_);
       return level_.dialogs.DialogWindowShow("addprofile", "new");
     case Profiles::Status::kReady: return CheckCurrentProfile();
   }
@@ -92,8 +104,7 @@ void ProfileKeeper::CheckCurrentProfile() {
     LogTrace(engine(), "[ - ] Проверка профилей: текущий поврежден.");
     AdoptState();
   }
-  level_.app.has_unreported_damage = false;
-  level_.dialogs.DialogWindowShow("common", "corrupt");
+  ReportDamage(level_);
 }
 
 void ProfileKeeper::AdoptState() { level_.app.set_state_owner(engine().profiles().current()); }

@@ -1,8 +1,8 @@
 // The saved state as JSON. Each record lists its fields once, in `Fields`, for both directions.
 
 #include <algorithm>
-#include <climits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <tuple>
 
 #include "game/core/saved_state.h"
@@ -209,7 +209,7 @@ struct Writer {
 // Each Read answers false, and leaves the value alone, when the JSON is of the wrong kind.
 struct Reader {
   // Far beyond any count in the game, and far enough from the limits to count on from.
-  static constexpr int kLargestNumber = INT_MAX / 2;
+  static constexpr int kLargestNumber = 1'000'000;
 
   template <typename T>
   static bool Take(bool fits, const Json& json, T& value) {
@@ -324,8 +324,33 @@ struct Reader {
   }
 };
 
+void KeepCountsFromZero(SavedState& state) {
+  std::vector<int*> counts{&state.global_task_first,   &state.ho_count,
+                           &state.bonus_count,         &state.bonus_count_total,
+                           &state.bonus_count_counter, &state.bonus_count_current};
+  for (auto& [room, visits] : state.start_room) counts.push_back(&visits);
+  for (auto& [room, found] : state.collect_found) counts.push_back(&found);
+  for (auto& [name, achievement] : state.achiev) {
+    counts.push_back(&achievement.count);
+    achievement.target = std::max(achievement.target, 1);
+  }
+  for (int* count : counts) *count = std::max(*count, 0);
+}
+
+void DropImpossibleEntries(SavedState& state) {
+  std::set<int> seen;
+  std::erase_if(state.collectable, [&](const SavedState::Collectable& found) {
+    return found.num < 1 || found.num > kCollectableCount || !seen.insert(found.num).second;
+  });
+  // Such a best time could never be beaten.
+  std::erase_if(state.replay_time, [](const auto& entry) {
+    const auto [hours, minutes, seconds] = entry.second;
+    return std::min({hours, minutes, seconds}) < 0;
+  });
+}
+
 // Times and charges are divided by and waited for, so they must stay within what the game offers.
-void KeepInRange(SavedState& state) {
+void KeepTimesInRange(SavedState& state) {
   for (int* seconds : {&state.custom_gamemode.hint_rechange, &state.custom_gamemode.skip_time}) {
     *seconds = std::clamp(*seconds, CustomGameMode::kShortestTime, CustomGameMode::kLongestTime);
   }
@@ -354,7 +379,9 @@ std::optional<SavedState> SavedStateFromJson(std::string_view json) {
   if (!Reader::Read(Json::parse(json, nullptr, /*allow_exceptions=*/false), state)) {
     return std::nullopt;
   }
-  KeepInRange(state);
+  KeepCountsFromZero(state);
+  DropImpossibleEntries(state);
+  KeepTimesInRange(state);
   return state;
 }
 

@@ -159,12 +159,14 @@ void Dialogs::SaveInterfaceTimers() const {
   track.common.hinttimer = level_.interface.ButtonHintGetTime();
 }
 
-// The warning waits for a quiet moment, so that it never takes the place of another message.
+// The warning waits for a quiet moment, so that it never takes the place of another message, nor
+// loses its own to the start-up checks.
 void Dialogs::ReportFailedSaveSoon() {
   if (!level_.app.has_unreported_save_failure()) return;
   const Object timer = level_.scene.Create(Kind::kTimer, kSaveWarningTimer);
   timer.AttachTo(kInterfaceRoot).StartTimer(kSaveWarningDelay, [this] {
-    if (is_open() || level_.app.status().busy) return ReportFailedSaveSoon();
+    const Application::Status now = level_.app.status();
+    if (is_open() || now.busy || now.room == "rm_intro") return ReportFailedSaveSoon();
     if (!level_.app.has_unreported_save_failure()) return;
     level_.app.MarkSaveFailureReported();
     DialogWindowShow(MessageDialog::kName, "savefailed");

@@ -76,7 +76,10 @@ TEST_F(ProfilesTest, EveryDamagedFileIsReportedAndSetAsideUnderItsOwnName) {
   Play("Ann");
   const std::string whole = data_.Read("profile_1.json");
   const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-  std::vector<std::string> damaged = {"[]", R"({"name":7})", R"({"name":"Ann","state":3})",
+  std::vector<std::string> damaged = {"[]",
+                                      R"({"name":7})",
+                                      R"({"name":[]})",
+                                      R"({"name":"Ann","state":3})",
                                       whole + '\0' + "junk",
                                       R"({"name":"Ann","state":{"a":)" + deep + "}}"};
   for (size_t size = 0; size <= whole.rfind('}'); ++size) damaged.push_back(whole.substr(0, size));

@@ -33,6 +33,7 @@ class LevelLoadingTest : public FixtureLevelTest {
   void EditProfile(std::string_view from, std::string_view to) {
     const std::string file = FilesHolding(R"("gamemode")").at(0);
     std::string text = data_.Read(file);
+    text = text.substr(0, text.rfind(R"(,"checksum")")) + "}";
     data_.Write(file, text.replace(text.find(from), from.size(), to));
   }
   void BlockDataFolder() {

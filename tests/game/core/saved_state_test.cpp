@@ -70,6 +70,8 @@ TEST(SavedState, MissingAndIllTypedFieldsTakeTheirDefaults) {
           R"({"progress":{"std":{"common":{"chapter":1,"hinttimer":-3,"gamestart":2}}}})",
           R"({"achiev":{"collector":[1],"three_item_ho":"x"},"bonus":[2,null],"collectable":[3]})",
           R"({"custom_gamemode":{"skip_time":9000},"nohintho":["win_cave"],"replay_time":{"a":1}})",
+          R"({"bonus_count":-7,"ho_count":2000000,"achiev":{"collector":[-1,0,0]}})",
+          R"({"collectable":[{"num":0},{"num":13}],"replay_time":{"win_a":[0,-1,5]}})",
       }) {
     EXPECT_EQ(ToJson(SavedStateFromJson(json).value()), fresh) << json;
   }
