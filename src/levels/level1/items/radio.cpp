@@ -46,14 +46,19 @@ Steps Talk() {
   return InOrder(talk, HideRemark(), StopVoice(kVoiceFade), Delete(kContinue, kLineTimer));
 }
 
-// It falls apart as it is first opened. The fade-in ends the lock early, so the frame is shut too.
+// It falls apart as it is first opened. The end of the fade-in lifts the lock, so that is set again
+// just afterwards: clicks would otherwise pass through the shut frame into the room.
 void DeclareBreak(ComplexItem& radio) {
   const std::string breaking = "anm_complex_brokenradio_radio_break";
   const std::string frame = "int_complex_inv_impl";
-  const PlainEvent& falls_apart = radio.Event("opn_brokenradio")
-                                      .Plays(Sfx("aud_inv_brokenradio_crack_radio"), Disable(frame),
-                                             Show(breaking), Play(breaking), Enable(frame))
-                                      .End(Delete(breaking));
+  constexpr double kAfterFadeIn = 0.52;
+  const Condition still_breaks = [pieces = radio.cmn().Obj(breaking)] { return bool{pieces}; };
+  const PlainEvent& falls_apart =
+      radio.Event("opn_brokenradio")
+          .Plays(Sfx("aud_inv_brokenradio_crack_radio"), Disable(frame),
+                 Meanwhile(Wait(kAfterFadeIn), If(still_breaks, {Lock()})), Show(breaking),
+                 Play(breaking), Enable(frame))
+          .End(Delete(breaking));
   radio.OpenedBy(falls_apart.name(), If(!Done(falls_apart.name()), {falls_apart.Perform()}));
 }
 

@@ -1,0 +1,271 @@
+// Resume anywhere: after each action of a chapter's walkthrough, a game that is closed and
+// continued must look like the one that went on, and its hint must lead on.
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/engine.h"
+#include "engine/input/pointer.h"
+#include "engine/messages.h"
+#include "game/core/object_names.h"
+#include "game/interface/interface.h"
+#include "game/interface/messages.h"
+#include "game/mechanics/hint_effects.h"
+#include "game/mechanics/hint_rules.h"
+#include "game/mechanics/hint_search.h"
+#include "levels/chapter_test.h"
+#include "levels/level1/story_order.h"
+
+namespace wh {
+namespace {
+
+// A chapter is checked by naming it here; its script is "walkthroughs/<name>.txt".
+struct CheckedChapter {
+  const char* name;
+  void (*fill_order)(ChapterTables&);
+};
+constexpr CheckedChapter kCheckedChapters[] = {{"level1", level1::FillStoryOrder}};
+
+constexpr char kTutorialButton[] = "obj_int_tutorial_buttons_left";
+constexpr char kRewardButton[] = "obj_int_dialog_ho_button";
+constexpr char kSkipButton[] = "int_button_skip";
+constexpr char kMapCloseButton[] = "obj_int_map_impl_close";
+
+// Where a continued game is meant to differ. It always starts in the room's own view, after any
+// talk, flashback or reward that was showing, and an emptied zone cannot be opened again. A map,
+// board, note or scrolled view is put away too, and takes one more tap.
+struct PutAway {
+  const char* while_in_reach;
+  const char* comes_back_by;
+};
+constexpr PutAway kPutAway[] = {
+    {kMapCloseButton, "int_button_map"},
+    {"obj_storeroom_button_15", "gmg_storeroom_mosaic"},
+    {"spr_filecabinet_switch_4", "gmg_filecabinet_radiowave"},
+    {"obj_displays_figurines_12", "gmg_displays_figurines"},
+    {"obj_newspapermachine_note", "spr_newspapermachine_paper_1"},
+    {"grm_thousandarmedstatue_left", "grm_thousandarmedstatue_right"},
+    {"obj_filecabinet_note_1", "spr_filecabinet_case_small_2"},
+};
+
+// Parts of names of what comes and goes with time, or with the scrolling of the bar.
+constexpr std::string_view kPassing[] = {"_crow_touch", "int_blackbartext", "int_inventory",
+                                         "spr_int_achiev_", "spr_int_bonus"};
+
+// While one of these is in reach, the room is not.
+constexpr const char* kCovers[] = {kTutorialButton, kRewardButton, "dialog_common_button_right"};
+
+// Each test continues from every so-manieth action.
+constexpr int kShards = 6;
+
+// What the player has before them.
+struct View {
+  std::string room;
+  std::string zone;
+  std::string close_up;
+  std::set<std::string> facts;  // the objective, the items, the map and what can be clicked
+};
+
+struct Checkpoint {
+  std::string after;                         // the script's line
+  std::map<std::string, std::string> files;  // the data folder, had the game been closed
+  std::optional<View> view;                  // of the game that went on
+};
+
+std::vector<std::string> Without(const std::set<std::string>& all,
+                                 const std::set<std::string>& some) {
+  std::vector<std::string> rest;
+  std::ranges::set_difference(all, some, std::back_inserter(rest));
+  return rest;
+}
+
+class ResumeTest : public ChapterTest,
+                   public testing::WithParamInterface<std::tuple<CheckedChapter, int>> {
+ protected:
+  ResumeTest() : ChapterTest(chapter().name, chapter().fill_order) {}
+
+  static const CheckedChapter& chapter() { return std::get<CheckedChapter>(GetParam()); }
+
+  std::vector<Checkpoint> PlayWalkthrough() {
+    auto straight_in = std::exchange(catalogue_, std::nullopt);
+    std::istringstream script(ReadWholeFile(Name("{}/{}.txt", WALKTHROUGHS, chapter().name)));
+    std::vector<Checkpoint> checkpoints;
+    int actions = 0;
+    int number = 0;
+    Launch();
+    for (std::string line; std::getline(script, line);) {
+      const bool is_action = line.starts_with("tap ") || line.starts_with("put ");
+      if (is_action && !checkpoints.empty() && !checkpoints.back().view && !IsCovered()) {
+        for (Checkpoint& checkpoint : checkpoints) {
+          if (!checkpoint.view) checkpoint.view = Look();
+        }
+      }
+      Do(line);
+      ++number;
+      if (is_action && status().level == chapter().name &&
+          actions++ % kShards == std::get<int>(GetParam())) {
+        checkpoints.push_back({Name("line {}: {}", number, line), FilesOnClosing(), {}});
+      }
+    }
+    Close();
+    catalogue_ = std::move(straight_in);
+    return checkpoints;
+  }
+
+  void ContinueFrom(const Checkpoint& checkpoint) {
+    for (const std::string& file : data_.Files()) data_.Remove(file);
+    for (const auto& [file, content] : checkpoint.files) data_.Write(file, content);
+    log_.clear();
+    Launch();
+    Settle();
+  }
+
+  void ExpectSameAs(const View& expected) {
+    if (status().room != expected.room) Do("wait 2\nsettle");  // a won scene is on its way out
+    AnswerTutorials();
+    ASSERT_EQ(status().room, expected.room);
+    if (!expected.zone.empty() && status().zone.empty()) {
+      Tap(Name("gzz_{}_{}", GetObjectName(expected.room), GetObjectName(expected.zone)));
+    }
+    if (!expected.close_up.empty()) Tap("inv_" + GetObjectName(GetObjectName(expected.close_up)));
+    for (const auto& [shown, way_back] : kPutAway) {
+      if (expected.facts.contains(Name("click {}", shown))) Tap(way_back);
+    }
+    // The game that went on was not kept waiting for its buttons to slide in.
+    Wait(1);
+    View view = Look();
+    EXPECT_THAT(Without(expected.facts, view.facts), testing::IsEmpty()) << "is lost";
+    std::erase_if(view.facts, [](auto& fact) { return fact.starts_with("click obj_int_button_"); });
+    EXPECT_THAT(Without(view.facts, expected.facts), testing::IsEmpty()) << "is new";
+  }
+
+  void ExpectHintLeadsOn() {
+    if (CanClick(kMapCloseButton)) Tap(kMapCloseButton);
+    if (status().room.starts_with("ho_")) return ExpectHintInScene();
+    const std::string event = HintedEvent();
+    SCOPED_TRACE("the hint names " + event);
+    ASSERT_NE(event, "");
+    ASSERT_TRUE(CanReach(level().game.hint.at(event).room));
+    GoToPlaceOf(event);
+    AnswerTutorials();
+    if (status().room.starts_with("ho_")) return ExpectHintInScene();
+    const HintRecord hint = level().game.hint.at(event);
+    if (!event.starts_with("win_")) {
+      // Pointing puts away a note that hides the thing.
+      level().hint_effects.HintShowPlace(hint.get_obj);
+      if (!hint.get_obj.empty()) Until(hint.get_obj);
+      return Play({event});
+    }
+    // A puzzle offers its skip in the hint's stead, or else the hint points at its next move.
+    Until(hint.use_place.empty() || CanClick(kSkipButton) ? kSkipButton : hint.use_place);
+  }
+
+ private:
+  void Tap(const std::string& name) {
+    Do("tap " + name);
+    AnswerTutorials();
+  }
+
+  void AnswerTutorials() {
+    while (CanClick(kTutorialButton)) Do(Name("tap {}", kTutorialButton));
+  }
+
+  bool IsCovered() {
+    const bool is_talking = Obj("obj_character_dialog_buttons").IsInside(status().room);
+    return is_talking || std::ranges::any_of(kCovers, [this](auto name) { return CanClick(name); });
+  }
+
+  std::map<std::string, std::string> FilesOnClosing() {
+    engine().bus().Send(ApplicationClosing{});
+    std::map<std::string, std::string> files;
+    for (const std::string& file : data_.Files()) files[file] = data_.Read(file);
+    return files;
+  }
+
+  View Look() {
+    View view{status().room, status().zone, level().interface.GetCurrentComplexInv(), {}};
+    view.facts.insert(Name("objective {}", state().global_task_first));
+    for (const std::string& item : status().inventory) {
+      view.facts.insert(Name("item {}{}", item, LookOf(Obj(item))));
+    }
+    for (const auto& [room, on_map] : level().game.map_rooms) {
+      const auto found = state().collect_found.find(room);
+      view.facts.insert(Name("map {}: opened {}, blocked {}, {} tasks, {} finds", room,
+                             on_map.opened, on_map.blocked, on_map.tasks_left,
+                             found == state().collect_found.end() ? 0 : found->second));
+    }
+    for (const Pointer::Target& target : engine().pointer().Targets()) {
+      const auto is_in_name = [&](auto part) {
+        return target.name.find(part) != std::string::npos;
+      };
+      if (Holds(target.name) || std::ranges::any_of(kPassing, is_in_name)) continue;
+      view.facts.insert("click " + target.name);
+    }
+    return view;
+  }
+
+  // An item's star and its count of parts.
+  std::string LookOf(const Object& item) {
+    std::string look;
+    for (const std::string& child : item.children()) {
+      const Object part = Obj(child);
+      if (part.kind() == Kind::kText) look += " " + part.ShownText();
+      if (child.ends_with("_star_light") && part.alpha() > 0) look += " lit";
+      look += LookOf(part);
+    }
+    return look;
+  }
+
+  // The nearest place with something to do has the word, as with the button.
+  std::string HintedEvent() {
+    for (const std::string& place :
+         {level().interface.GetCurrentComplexInv(), status().zone, status().room}) {
+      std::string event = place.empty() ? "" : level().hints.FindCurrentHintPlace(place);
+      if (!event.empty()) return event;
+    }
+    return NextStoryEvent(level().game, [this](auto event) { return IsDone(std::string(event)); });
+  }
+
+  // By the map or, the first time, through a gate of this room.
+  bool CanReach(const std::string& room) {
+    const auto on_map = level().game.map_rooms.find(room);
+    if (on_map == level().game.map_rooms.end()) return true;
+    if (on_map->second.opened) return !on_map->second.blocked;
+    return Obj(Name("grm_{}_{}", GetObjectName(status().room), GetObjectName(room))).input();
+  }
+
+  void ExpectHintInScene() {
+    bool has_pointed = false;
+    const Subscription pointing =
+        engine().bus().Subscribe<Command_Effect_ShowHoHint>([&] { has_pointed = true; });
+    Tap("int_button_hint");
+    EXPECT_TRUE(has_pointed || Obj("obj_hint_place_" + status().room)) << "the hint shows nothing";
+  }
+};
+
+TEST_P(ResumeTest, AfterEveryActionTheGameIsAsItWasAndTheHintLeadsOn) {
+  const std::vector<Checkpoint> checkpoints = PlayWalkthrough();
+  ASSERT_FALSE(checkpoints.empty());
+  for (const Checkpoint& checkpoint : checkpoints) {
+    SCOPED_TRACE("closed after " + checkpoint.after);
+    ContinueFrom(checkpoint);
+    ExpectSameAs(checkpoint.view.value());
+    ExpectHintLeadsOn();
+    Kill();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, ResumeTest,
+                         testing::Combine(testing::ValuesIn(kCheckedChapters),
+                                          testing::Range(0, kShards)),
+                         [](const auto& shard) {
+                           return Name("{}_{}", std::get<0>(shard.param).name,
+                                       std::get<1>(shard.param));
+                         });
+
+}  // namespace
+}  // namespace wh
