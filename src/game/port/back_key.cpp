@@ -52,7 +52,8 @@ void Port::AndroidBackPressed() const {
   if (profiles == Profiles::Status::kNoProfiles) return;
   if (profiles == Profiles::Status::kDamagedList && room == "rm_menu") return;
 
-  Obj(kTopLock).SetInput(false);
+  // The lock holds the key as it holds clicks: an action would run on in the zone that was closed.
+  if (Obj(kTopLock).input()) return;
   if (auto* windows = level_.Find<WindowStack>(); windows && windows->GetIntShown()) return;
   if (level_.zones.IsInSubRoom()) {
     level_.zones.CloseSubRoom();

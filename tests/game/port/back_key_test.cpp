@@ -1,6 +1,7 @@
 #include "game/core/rooms.h"
 #include "game/core/zones.h"
 #include "game/fixture_level.h"
+#include "game/mechanics/input_lock.h"
 #include "game/mechanics/tutorials.h"
 
 namespace wh {
@@ -37,6 +38,16 @@ TEST_F(BackKeyTest, ClosesTheZoneThenOpensTheOptionsThenClosesThem) {
   EXPECT_TRUE(CanClick("wnd_dialog_options"));
   PressBack();
   EXPECT_TRUE(CanClick("spr_yard_key"));
+}
+
+TEST_F(BackKeyTest, WaitsForTheLock) {
+  StartChapter();
+  level().zones.GotoSubRoom("zz_chest");
+  Settle();
+  level().lock.Lock();
+  Do("key 27\nwait 1");
+  EXPECT_EQ(status().zone, "zz_chest");
+  EXPECT_FALSE(CanClick("obj_int_frame_subroom_button"));
 }
 
 TEST_F(BackKeyTest, TheSecretRoomAndTheCreditsLeaveByTheirOwnExit) {
