@@ -36,5 +36,26 @@ TEST_F(ImpatienceTest, OptionsOpenedByTheBackKeyDuringATalkTakeClicks) {
   Do("click dialog_options_button_right\nuntil spr_character_dialog_skip 1");
 }
 
+TEST_F(ImpatienceTest, LeavingASceneAsItsStageChangesFreesTheInput) {
+  SkipTo("win_getoutofcar");
+  profile_.played().records["win_getoutofcar"].stage = Stage{2, 5};
+  StartIn("ho_getoutofcar");
+  Do(R"(click spr_getoutofcar_calendar_1
+        click spr_getoutofcar_calendar_2
+        wait 2
+        click spr_getoutofcar_portrait_1
+        click spr_getoutofcar_portrait_2
+        wait 0.6
+        click obj_int_button_menu
+        wait 3
+        expect /locked true
+        click dialog_options_button_credits
+        wait 3)");
+  EXPECT_EQ(status().room, "rm_credits");
+  EXPECT_FALSE(status().locked);
+  EXPECT_FALSE(CanClick("obj_int_button_menu"));
+  Do("click obj_int_credits_skip\nsettle\nuntil obj_getoutofcar_pan 5");
+}
+
 }  // namespace
 }  // namespace wh
