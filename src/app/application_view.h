@@ -12,11 +12,7 @@ class ApplicationView : public GameView {
  public:
   explicit ApplicationView(const Application& application) : application_(application) {}
 
-  Status status() const override {
-    auto [level, room, zone, inventory, locked, busy] = application_.status();
-    return {std::move(level), std::move(room), std::move(zone), std::move(inventory), locked, busy};
-  }
-
+  GameStatus status() const override { return application_.status(); }
   std::string SavedStateJson() const override { return application_.SavedStateJson(); }
 
   std::string ArrowTowards(const std::string& name) const override {

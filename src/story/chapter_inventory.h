@@ -36,7 +36,7 @@ class ComplexItem : public Place {
   // A handler for the item's click, which opens the close-up and runs the steps as it fades in. A
   // click that only closes another close-up runs none. Answers what the handler does.
   Step OpenedBy(const std::string& handler, auto&&... steps) {
-    const Step open = OpenWith(InOrder(steps...));
+    Step open = OpenWith(InOrder(steps...));
     Handler(handler, open);
     return open;
   }

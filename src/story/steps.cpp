@@ -10,7 +10,6 @@
 #include "game/interface/extras/extras_facade.h"
 #include "game/interface/interface.h"
 #include "game/interface/screens/chapter_map.h"
-#include "game/interface/text/black_bar_text.h"
 #include "game/interface/widgets.h"
 #include "game/mechanics/audio.h"
 #include "game/mechanics/fullscreen_video.h"
@@ -223,9 +222,7 @@ Step Say(std::string id) {
 }
 
 Step HideRemark() {
-  return [](Cmn& cmn) {
-    if (auto* bar = cmn.level.Find<BlackBarText>()) bar->Hide();
-  };
+  return [](Cmn& cmn) { cmn.level.interface.BBTHide(); };
 }
 
 Step Video(std::string name) {

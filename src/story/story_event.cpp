@@ -173,11 +173,6 @@ UseEvent& UseEvent::Sound(std::string file) {
   return *this;
 }
 
-UseEvent& UseEvent::KeepsItem() {
-  keeps_item_ = true;
-  return *this;
-}
-
 void UseEvent::Finish() {
   HintRecord& hint = WriteHint(HintRecord::Type::kUse);
   hint.inv_obj = object_;
@@ -186,7 +181,7 @@ void UseEvent::Finish() {
   const bool is_item = GetObjectPrefix(object_) == "inv";
   if (is_item || !dragged.handler(Trigger::kDrop)) dragged.On(Trigger::kDrop, [this] { Drop(); });
 
-  if (is_item && !keeps_item_) Prepend(inv_, RemoveItem(GetObjectName(object_)));
+  if (is_item) Prepend(inv_, RemoveItem(GetObjectName(object_)));
   Prepend(beg_, Delete(targets_));
 }
 

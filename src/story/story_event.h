@@ -171,7 +171,6 @@ class UseEvent : public EventOptions<UseEvent> {
   UseEvent& GateRequires(Condition condition);
   // Instead of "aud_use_<item>"; none when empty.
   UseEvent& Sound(std::string file);
-  UseEvent& KeepsItem();
   // Another place that answers the item without using it up.
   UseEvent& Elsewhere(std::string target, auto&&... steps) {
     elsewhere_.emplace_back(std::move(target), InOrder(steps...));
@@ -190,7 +189,6 @@ class UseEvent : public EventOptions<UseEvent> {
   Condition requires_ = [] { return true; };
   Condition gate_requires_ = [] { return true; };
   std::string sound_;
-  bool keeps_item_ = false;
   std::vector<std::pair<std::string, Steps>> elsewhere_;
 };
 

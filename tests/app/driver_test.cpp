@@ -16,11 +16,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct FakeGame : GameView {
-  Status status() const override { return now; }
+  GameStatus status() const override { return now; }
   std::string SavedStateJson() const override { return R"({"done":["a # b"],"coins":2})"; }
   std::string ArrowTowards(const std::string&) const override { return {}; }
 
-  Status now{.level = "level1", .room = "rm_cafe", .inventory = {"inv_key"}};
+  GameStatus now{.level = "level1", .room = "rm_cafe", .inventory = {"inv_key"}};
 };
 
 class DriverTest : public EngineTest {

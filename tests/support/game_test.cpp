@@ -102,7 +102,7 @@ std::string GameTest::Do(std::string_view commands) {
     Driver::Answer answer = running().driver->Execute(line);
     if (!answer.ok()) {
       Shot(Name("failed_{}", testing::UnitTest::GetInstance()->current_test_info()->name()));
-      const Application::Status now = status();
+      const GameStatus now = status();
       Abort(Name("`{}` failed: {}\nin level \"{}\", room \"{}\", zone \"{}\"{}; the log ends:\n{}",
                  line, answer.error, now.level, now.room, now.zone, now.locked ? ", locked" : "",
                  LogTail()));

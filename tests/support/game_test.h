@@ -47,7 +47,7 @@ class GameTest : public testing::Test {
 
   bool CanClick(std::string_view name);
   Object Obj(std::string_view name);
-  Application::Status status() { return app().status(); }
+  GameStatus status() { return app().status(); }
   Engine& engine();
   Application& app();
 

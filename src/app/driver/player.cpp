@@ -151,7 +151,7 @@ bool Player::WaitFor(double limit_seconds, const std::function<bool()>& done) {
 const char* Player::Unrest() const {
   if (engine_.IsLevelSwitchPending()) return "a level switch is pending";
   if (engine_.flights().IsAnyUnderWay()) return "a flight is under way";
-  const GameView::Status status = game_.status();
+  const GameStatus status = game_.status();
   if (status.locked) return "input is locked";
   if (status.busy) return "a room, zone, window or video is still moving";
   return nullptr;

@@ -19,7 +19,7 @@ std::string Dump(const Json& json) {
 }
 
 Json State(Engine& engine, const GameView& game) {
-  const GameView::Status status = game.status();
+  const GameStatus status = game.status();
   const std::string saved = game.SavedStateJson();
   return {{"level", status.level},
           {"room", status.room},

@@ -24,12 +24,6 @@ class Random {
     return items[Between(0, static_cast<int>(std::size(items)) - 1)];
   }
 
-  void Shuffle(auto& items) {
-    for (int i = static_cast<int>(std::size(items)) - 1; i > 0; --i) {
-      std::swap(items[i], items[Between(0, i)]);
-    }
-  }
-
  private:
   uint64_t Next() {
     uint64_t z = state_ += 0x9e3779b97f4a7c15;

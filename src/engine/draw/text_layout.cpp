@@ -75,7 +75,6 @@ Styled ParseMarkup(std::string_view markup, const std::vector<std::string>& args
 
 Styled Resolve(const Strings& strings, const Text& text) {
   if (text.source == Text::Source::kLiteral) return {text.value};
-  if (text.source == Text::Source::kMarkup) return ParseMarkup(text.value, text.args);
   std::vector<std::string> placeholders;
   for (size_t i = 0; i < text.args.size(); ++i) placeholders.push_back(Name("{{{}}}", i));
   return ParseMarkup(strings.Get(text.value, placeholders), text.args);

@@ -28,11 +28,12 @@ enum Ease { kLinear = 0, kEaseIn = 1, kEaseOut = 2, kEaseInOut = 3 };
 // Maps a segment's elapsed share, 0 to 1, to the share of the way covered.
 double Eased(Ease ease, double share);
 
-// One key of a track: {0.5, kEaseOut, 1}, {0.5, kLinear, Vec2{512, 384}}.
+// One key of a track: {0.5, kEaseOut, 1}, {0.5, kLinear, Vec2{512, 384}}. A number serves for
+// every component, so it scales both ways.
 struct Key {
   using Value = std::array<double, 4>;
 
-  Key(double at, Ease shape, Number auto v) : time(at), ease(shape), value{double(v)} {}
+  Key(double at, Ease shape, Number auto v) : time(at), ease(shape) { value.fill(v); }
   Key(double at, Ease shape, Vec2 v) : time(at), ease(shape), value{v.x, v.y} {}
   Key(double at, Ease shape, Color v) : time(at), ease(shape), value{v.r, v.g, v.b} {}
   Key(double at, Ease shape, Rect v) : time(at), ease(shape), value{v.x, v.y, v.w, v.h} {}

@@ -306,10 +306,6 @@ Object::Self Object::SetLiteral(std::string_view text) const {
   return SetTextSource(Text::Source::kLiteral, text, {});
 }
 
-Object::Self Object::SetMarkup(std::string_view text) const {
-  return SetTextSource(Text::Source::kMarkup, text, {});
-}
-
 Object::Self Object::SetWrap(double width) const {
   if (Text* text = EditText()) text->wrap = width;
   return *this;

@@ -113,7 +113,6 @@ class Object {
   std::string ShownText() const;
   Self SetText(std::string_view key, std::vector<std::string> args = {}) const;
   Self SetLiteral(std::string_view text) const;
-  Self SetMarkup(std::string_view text) const;
   Self SetWrap(double width) const;
   Self SetFontSize(double size) const;
 
@@ -138,7 +137,6 @@ class Object {
   bool playing() const;
   Self SetClip(std::string_view clip) const;
   Self SetFrame(double frame) const;
-  Self SetLoop(bool on) const;
   // Pauses or goes on, keeping the end callback. Also serves timers and particle systems.
   Self SetPlaying(bool on) const;
   // Goes on from the present frame, or from the start when finished. Without `done`, an end

@@ -91,11 +91,6 @@ Object::Self Object::SetFrame(double frame) const {
   return *this;
 }
 
-Object::Self Object::SetLoop(bool on) const {
-  if (Node* node = FindToWrite()) node->props.loop = on;
-  return *this;
-}
-
 Object::Self Object::SetPlaying(bool on) const {
   Node* node = FindToWrite();
   if (!node || node->props.playing == on) return *this;

@@ -62,7 +62,6 @@ struct Text {
   enum class Source {
     kKey,      // a string-table key, whose text may hold markup and {0} to {5}
     kLiteral,  // shown exactly as it is
-    kMarkup,   // a literal with [color=#rrggbb]...[/color] in it
   };
 
   std::string value;

@@ -32,13 +32,4 @@ bool Config::Flag(std::string_view key, bool fallback) const {
   return fallback;
 }
 
-NameMap<std::string> Config::Table(std::string_view table) const {
-  const std::string prefix = Name("{}.", table);
-  NameMap<std::string> entries;
-  for (const auto& [key, value] : values_) {
-    if (key.starts_with(prefix)) entries.emplace(key.substr(prefix.size()), value);
-  }
-  return entries;
-}
-
 }  // namespace wh

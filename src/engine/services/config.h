@@ -18,8 +18,6 @@ class Config {
   std::string Text(std::string_view key, std::string_view fallback = {}) const;
   double Number(std::string_view key, double fallback) const;
   bool Flag(std::string_view key, bool fallback) const;
-  // The values under "<table>.", keyed by the rest of their key.
-  NameMap<std::string> Table(std::string_view table) const;
 
  private:
   NameMap<std::string> values_;

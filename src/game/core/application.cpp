@@ -100,8 +100,8 @@ const SavedState* Application::unwritten_state() const {
   return found == unwritten_.end() ? nullptr : &found->second;
 }
 
-Application::Status Application::status() const {
-  Status now;
+GameStatus Application::status() const {
+  GameStatus now;
   now.busy = engine_.IsLevelSwitchPending();
   if (!level_) return now;
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/base/bus.h"
 #include "game/core/catalogue.h"
+#include "game/core/game_status.h"
 #include "game/core/saved_state.h"
 
 namespace wh {
@@ -21,16 +21,7 @@ struct SaveFailed {};
 // at each level switch.
 class Application {
  public:
-  // What the driver reports.
-  struct Status {
-    std::string level;
-    std::string room;
-    std::string zone;
-    std::vector<std::string> inventory;
-    bool locked = false;
-    // A player would wait: for a switch, the lock, a story video, a flight or a moving widget.
-    bool busy = false;
-  };
+  using Status = GameStatus;
 
   Application(Engine& engine, Catalogue catalogue);
   ~Application();
@@ -72,7 +63,7 @@ class Application {
   // A profile has been loaded in part, and the player has yet to be told.
   bool has_unreported_damage = false;
 
-  Status status() const;
+  GameStatus status() const;
   std::string SavedStateJson() const { return ToJson(state_); }
 
  private:

@@ -25,8 +25,6 @@ class EventQueue : public Module {
   // Queues, then drains for `room`, or for the room on screen when that is empty.
   void CallEventHandler(std::string_view event, std::string_view room = {});
 
-  bool HasSubscribers(std::string_view event) const { return subscribers_.contains(event); }
-
  private:
   struct Subscriber {
     std::string room;

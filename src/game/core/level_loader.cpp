@@ -16,7 +16,7 @@ namespace wh {
 
 void LevelLoader::Init() {
   int key_id = 0;
-  for (const char* chapter : kChapters) cheater_key_f_[++key_id].level = chapter;
+  for (const char* chapter : kChapters) SetCheaterKeyF(++key_id, {.level = chapter});
 }
 
 void LevelLoader::LevelSwitch(const std::string& level, const std::string& param) {

@@ -5,6 +5,7 @@
 #include "engine/content/scene_files.h"
 #include "game/core/rooms.h"
 #include "game/core/zones.h"
+#include "game/interface/interface.h"
 #include "game/interface/text/black_bar_text.h"
 #include "game/mechanics/audio.h"
 #include "game/mechanics/cursor_kinds.h"
@@ -45,9 +46,8 @@ void Texts::ShowBbt(std::string_view id) const {
 
 void Texts::ShowDlgBbt(std::string_view id, std::optional<int> character, bool no_prefix) const {
   BlackBarText* caption = level_.Find<BlackBarText>();
-  if (!caption) return;
-  if (character) caption->character_shown = character;
-  caption->Show(Name("{}{}", no_prefix ? "" : "bbt_", id));
+  if (caption && character) caption->character_shown = character;
+  level_.interface.BBTShow(Name("{}{}", no_prefix ? "" : "bbt_", id));
 }
 
 bool Texts::AreRemarksOff() const {

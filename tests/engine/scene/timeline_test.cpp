@@ -36,6 +36,12 @@ TEST_F(TimelineTest, ATrackStartsAtOnceAndEndsExactlyEvenWhenHiddenAndDetached) 
   EXPECT_THAT(calls_, ElementsAre("done"));
 }
 
+TEST_F(TimelineTest, ANumberServesForEveryComponent) {
+  const Object box = Box("box").Animate(Prop::kScale, {{0, kLinear, 1}, {1, kLinear, 3}});
+  scene().Step(0.5);
+  EXPECT_EQ(box.scale(), Vec2(2, 2));
+}
+
 TEST_F(TimelineTest, ATrackOfNoLengthCallsBackInTheNextStep) {
   const Object box = Box("box").MoveTo({5, 6}, 0, kLinear, Note("done"));
   EXPECT_THAT(calls_, IsEmpty());

@@ -86,7 +86,7 @@ class AnyOrderTest : public RecordedGame, public testing::WithParamInterface<Gam
   }
 
   std::string Whereabouts() {
-    const Application::Status now = status();
+    const GameStatus now = status();
     const auto is_done = [this](std::string_view event) { return IsDone(event); };
     return Name(R"(room "{}", zone "{}"{}, before "{}")", now.room, now.zone,
                 now.locked ? ", locked" : "", NextStoryEvent(level().game, is_done));
