@@ -1,8 +1,8 @@
 #pragma once
 
-#include "levels/level1/car_luggage.h"
-#include "levels/level1/car_mosaic.h"
-#include "levels/level1/car_pairs.h"
+#include "levels/level1/ho_getoutofcar/car_luggage.h"
+#include "levels/level1/ho_getoutofcar/car_mosaic.h"
+#include "levels/level1/ho_getoutofcar/car_pairs.h"
 #include "story/hidden_object_scene.h"
 
 namespace wh::level1 {

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "levels/level1/backsupply_rules.h"
+#include "levels/level1/mg_backsupply/back_supply_rules.h"
 
 namespace wh::level1 {
 

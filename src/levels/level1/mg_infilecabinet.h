@@ -1,6 +1,6 @@
 #pragma once
 
-#include "levels/level1/hand_shadow_rules.h"
+#include "levels/level1/mg_infilecabinet/hand_shadow_rules.h"
 #include "story/mini_game.h"
 
 namespace wh::level1 {

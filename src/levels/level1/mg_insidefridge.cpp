@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/random.h"
-#include "levels/level1/insidefridge_rules.h"
+#include "levels/level1/mg_insidefridge/inside_fridge_rules.h"
 
 namespace wh::level1 {
 

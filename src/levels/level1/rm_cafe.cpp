@@ -1,7 +1,7 @@
 #include "levels/level1/rm_cafe.h"
 
 #include "game/mechanics/texts.h"
-#include "levels/level1/letter_lock.h"
+#include "levels/level1/rm_cafe/letter_lock.h"
 
 namespace wh::level1 {
 

@@ -5,8 +5,8 @@
 #include "engine/base/random.h"
 #include "game/mechanics/audio.h"
 #include "game/mechanics/texts.h"
-#include "levels/level1/radio_wave.h"
-#include "levels/level1/safe_dial.h"
+#include "levels/level1/rm_memoryshard/radio_wave.h"
+#include "levels/level1/rm_memoryshard/safe_dial.h"
 #include "story/paged_note.h"
 
 namespace wh::level1 {

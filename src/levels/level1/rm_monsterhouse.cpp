@@ -1,6 +1,6 @@
 #include "levels/level1/rm_monsterhouse.h"
 
-#include "levels/level1/housedoors.h"
+#include "levels/level1/rm_monsterhouse/house_doors.h"
 #include "story/conversation.h"
 #include "story/flashback.h"
 

@@ -1,7 +1,7 @@
 #include "levels/level1/rm_store.h"
 
-#include "levels/level1/locker_puzzle.h"
-#include "levels/level1/storeroom_puzzle.h"
+#include "levels/level1/rm_store/locker.h"
+#include "levels/level1/rm_store/storeroom.h"
 
 namespace wh::level1 {
 

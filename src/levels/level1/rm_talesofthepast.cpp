@@ -1,7 +1,7 @@
 #include "levels/level1/rm_talesofthepast.h"
 
-#include "levels/level1/zz_displays.h"
-#include "levels/level1/zz_thousandarmed.h"
+#include "levels/level1/rm_talesofthepast/displays.h"
+#include "levels/level1/rm_talesofthepast/thousand_armed.h"
 #include "story/flashback.h"
 
 namespace wh::level1 {

@@ -3,8 +3,8 @@
 #include "engine/base/random.h"
 #include "game/mechanics/hint_effects.h"
 #include "game/mechanics/texts.h"
-#include "levels/level1/bench_cars.h"
-#include "levels/level1/door_wheels.h"
+#include "levels/level1/rm_townsquare/bench_cars.h"
+#include "levels/level1/rm_townsquare/door_wheels.h"
 
 namespace wh::level1 {
 

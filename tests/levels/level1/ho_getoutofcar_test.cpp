@@ -2,7 +2,7 @@
 #include "game/mechanics/hidden_objects.h"
 #include "game/mechanics/ho_scene.h"
 #include "levels/catalogue.h"
-#include "levels/level1/car_mosaic_rules.h"
+#include "levels/level1/ho_getoutofcar/car_mosaic_rules.h"
 #include "levels/level1/replay_test.h"
 
 namespace wh {

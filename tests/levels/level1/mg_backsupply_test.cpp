@@ -1,4 +1,4 @@
-#include "levels/level1/backsupply_rules.h"
+#include "levels/level1/mg_backsupply/back_supply_rules.h"
 #include "levels/level1/replay_test.h"
 
 namespace wh {

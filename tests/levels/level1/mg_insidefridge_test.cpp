@@ -1,4 +1,4 @@
-#include "levels/level1/insidefridge_rules.h"
+#include "levels/level1/mg_insidefridge/inside_fridge_rules.h"
 #include "levels/level1/replay_test.h"
 
 namespace wh {

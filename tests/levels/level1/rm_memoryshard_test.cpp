@@ -1,6 +1,6 @@
 #include "levels/level1/level1_test.h"
-#include "levels/level1/radio_wave_rules.h"
-#include "levels/level1/safe_dial_rules.h"
+#include "levels/level1/rm_memoryshard/radio_wave_rules.h"
+#include "levels/level1/rm_memoryshard/safe_dial_rules.h"
 
 namespace wh {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/services/profiles.h"
-#include "levels/level1/housedoors_rules.h"
 #include "levels/level1/level1_test.h"
+#include "levels/level1/rm_monsterhouse/house_doors_rules.h"
 
 namespace wh {
 namespace {

@@ -1,5 +1,5 @@
-#include "levels/level1/displays_rules.h"
 #include "levels/level1/level1_test.h"
+#include "levels/level1/rm_talesofthepast/displays_rules.h"
 
 namespace wh {
 namespace {

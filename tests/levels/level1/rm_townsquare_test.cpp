@@ -1,6 +1,6 @@
-#include "levels/level1/bench_cars_rules.h"
-#include "levels/level1/door_wheels_rules.h"
 #include "levels/level1/level1_test.h"
+#include "levels/level1/rm_townsquare/bench_cars_rules.h"
+#include "levels/level1/rm_townsquare/door_wheels_rules.h"
 
 namespace wh {
 namespace {

@@ -1,0 +1,247 @@
+#include "engine/input/pointer.h"
+#include "game/interface/inventory/inventory_test.h"
+#include "game/interface/inventory/task_header.h"
+
+namespace wh {
+namespace {
+
+constexpr double kOpen = 672;
+constexpr double kClosed = 745;
+constexpr char kLeft[] = "obj_int_inventory_btn_left";
+constexpr char kRight[] = "obj_int_inventory_btn_right";
+
+class InventoryBarTest : public InventoryTest {
+ protected:
+  void StartWithClosedBar() {
+    StartChapter();
+    Click("obj_int_button_lock");
+    Wait(1);
+    ASSERT_EQ(BarY(), kClosed);
+  }
+
+  void ExpectAtHome(const std::string& tool) {
+    const Vec2 slot = Obj("hub_int_inventory_" + tool).AbsolutePos();
+    EXPECT_LT((Obj("inv_" + tool).AbsolutePos() - slot).Length(), 0.01);
+    EXPECT_DOUBLE_EQ(Obj("inv_" + tool).AbsoluteScale().x, 0.7);
+    EXPECT_TRUE(CanClick("inv_" + tool));
+  }
+};
+
+TEST_F(InventoryBarTest, PiecesFlyIntoOneSlotAndAreThereAfterAResume) {
+  StartChapter();
+  Click("spr_nursery_coin1");
+  Wait(0.25);
+  Shot("bar_flight");
+  EXPECT_GT(Obj("spr_nursery_coin1").AbsolutePos().y, 300);
+  EXPECT_FALSE(CanClick("inv_toycoin")) << "the slot stays empty until the first piece lands";
+  Settle();
+  EXPECT_FALSE(Obj("spr_nursery_coin1"));
+  EXPECT_EQ(Obj("inv_toycoin_num1").alpha(), 1);
+
+  Click("spr_nursery_coin2");
+  EXPECT_TRUE(CanClick("inv_toycoin"));
+  EXPECT_EQ(Obj("inv_toycoin2").alpha(), 0);
+  Settle();
+  EXPECT_EQ(Obj("inv_toycoin2").alpha(), 1);
+
+  Resume();
+  EXPECT_EQ(status().inventory, std::vector<std::string>{"inv_toycoin"});
+  EXPECT_EQ(Obj("inv_toycoin_num2").alpha(), 1);
+  EXPECT_FALSE(Obj("spr_nursery_coin2"));
+  ExpectAtHome("toycoin");
+}
+
+TEST_F(InventoryBarTest, ArrowsScrollUpToTheEnds) {
+  StartChapter();
+  EXPECT_FALSE(CanClick(kLeft) || CanClick(kRight));
+  GiveTools(9);
+  EXPECT_TRUE(CanClick("inv_toyhourglass"));
+  EXPECT_FALSE(CanClick("inv_toyscissors") || CanClick(kRight));
+
+  Click(kLeft);
+  Click(kLeft);  // too soon
+  Wait(0.5);
+  EXPECT_TRUE(CanClick("inv_toyscissors"));
+  EXPECT_FALSE(CanClick("inv_toyspanner") || CanClick("inv_toyhourglass"));
+  Click(kLeft);
+  Wait(0.5);
+  ExpectAtHome("toyspanner");
+  EXPECT_FALSE(CanClick(kLeft));
+
+  level().interface.InventoryShowObject("inv_toyhourglass");
+  Wait(0.5);
+  ExpectAtHome("toyhourglass");
+}
+
+TEST_F(InventoryBarTest, AnItemDroppedOnNothingFliesHome) {
+  StartChapter();
+  GiveTools(3);
+  for (int round = 0; round < 2; ++round) {
+    Drag("inv_toyscissors", "700 200");
+    EXPECT_LT(Obj("inv_toyscissors").AbsolutePos().y, 300);
+    EXPECT_EQ(bar().GetDraggingObject(), "");
+    Wait(0.5);
+    ExpectAtHome("toyscissors");
+  }
+  EXPECT_GT(Obj("int_blackbartext_impl").alpha(), 0) << "the wrong-use remark";
+}
+
+TEST_F(InventoryBarTest, AnItemTakenUpAgainOnItsWayHomeStillReturns) {
+  StartWithClosedBar();
+  GiveTools(1);
+  Click("spr_int_inventory_header");
+  Wait(1);
+  Drag("inv_toyspanner", "700 200");
+  engine().pointer().StartDrag("inv_toyspanner");
+  Do("wait 0.3\npress\nrelease\nwait 2");
+  EXPECT_EQ(Obj("itm_int_inventory_toyspanner").pos(), Vec2{});
+  EXPECT_EQ(BarY(), kClosed);
+}
+
+TEST_F(InventoryBarTest, AUsedItemLeavesAndTheOthersCloseUp) {
+  OnInit([](Level& level) {
+    level.scene["inv_toyspanner"].On(
+        Trigger::kDrop, [&level] { level.interface.InventoryItemRemove("inv_toyspanner"); });
+  });
+  StartChapter();
+  GiveTools(2);
+  Drag("inv_toyspanner", "700 200");
+  EXPECT_FALSE(Obj("inv_toyspanner") || Obj("hub_int_inventory_toyspanner"));
+  EXPECT_EQ(bar().GetDraggingObject(), "");
+  Wait(0.5);
+  EXPECT_EQ(Obj("hub_int_inventory_toyscissors").x(), 0);
+}
+
+TEST_F(InventoryBarTest, AClosedBarOpensForAFlightAndClosesAfterIt) {
+  StartWithClosedBar();
+  Shot("bar_closed");
+  Click("spr_nursery_coin1");
+  Wait(0.5);
+  EXPECT_LT(BarY(), kOpen + 10);
+  Wait(1);
+  EXPECT_EQ(BarY(), kClosed);
+  EXPECT_EQ(Obj("itm_int_inventory_toycoin").scale().x, 0);
+}
+
+TEST_F(InventoryBarTest, AnOpenedBarClosesWhenIdleOrAskedAgain) {
+  StartWithClosedBar();
+  Do("click spr_int_inventory_header\nwait 10");
+  EXPECT_EQ(BarY(), kOpen);
+  Wait(2);
+  EXPECT_EQ(BarY(), kClosed);
+
+  Do("click spr_int_inventory_header\nwait 1\nclick spr_int_inventory_header\nwait 1");
+  EXPECT_EQ(BarY(), kClosed);
+  Resume();
+  EXPECT_TRUE(bar().GetAutohide());
+}
+
+TEST_F(InventoryBarTest, RemovingADraggedItemKeepsTheBarOpenForAFlight) {
+  StartChapter();
+  GiveTools(1);
+  Do("move 280 722\npress\nmove 600 200");
+  ASSERT_EQ(bar().GetDraggingObject(), "inv_toyspanner");
+  bar().SetAutohide(true);
+  bar().AddObject("inv_toycoin", "spr_nursery_coin1");
+  bar().DeleteObject("inv_toyspanner");
+  Wait(0.4);
+  EXPECT_EQ(BarY(), kOpen);
+  Wait(1);
+  EXPECT_EQ(BarY(), kClosed);
+}
+
+TEST_F(InventoryBarTest, MakesWayForAPanelAndComesBack) {
+  StartChapter();
+  GiveTools(1);
+  for (const bool autohide : {false, true}) {
+    bar().SetAutohide(autohide);
+    bar().ShowForTaskHeader();
+    bar().Hide(false);
+    Wait(1.5);
+    EXPECT_FALSE(Obj("int_inventory_impl").visible());
+    bar().HideForTaskHeader();
+    Wait(2);
+    EXPECT_EQ(BarY(), autohide ? kClosed : kOpen);
+    EXPECT_EQ(CanClick("inv_toyspanner"), !autohide);
+    EXPECT_TRUE(CanClick("spr_int_inventory_header"));
+  }
+}
+
+TEST_F(InventoryBarTest, TheLockButtonWorksAtOnceAfterAPanel) {
+  StartChapter();
+  bar().ShowForTaskHeader();
+  Wait(1.5);
+  bar().HideForTaskHeader();
+  Do("wait 2\nclick obj_int_button_lock\nwait 1");
+  EXPECT_EQ(BarY(), kClosed);
+}
+
+TEST_F(InventoryBarTest, ComesBackWithoutInputOnTheSecretTrack) {
+  StartChapter();
+  GiveTools(1);
+  state().currentprogress = Track::kSecret;
+  bar().ShowForTaskHeader();
+  Wait(1.5);
+  bar().HideForTaskHeader();
+  Wait(2);
+  EXPECT_TRUE(Obj("int_inventory_impl").visible());
+  EXPECT_EQ(BarY(), kOpen);
+  EXPECT_FALSE(CanClick("inv_toyspanner"));
+}
+
+TEST_F(InventoryBarTest, TheHeadersTabsSwapTheLayersAndTheBarsInput) {
+  StartChapter();
+  TaskHeader& header = *level().Find<TaskHeader>();
+  const Object root = Obj("int_inventory");
+  const double layer = root.layer();
+  bar().ShowForTaskHeader();
+  header.Show();
+  Wait(0.3);
+  header.Hide();
+  header.Show();  // the end of that hide must not come
+  Wait(2);
+  EXPECT_FALSE(root.input());
+
+  Click("obj_int_taskheader_inventory");
+  Click("obj_int_taskheader_inventory");
+  EXPECT_EQ(root.layer(), layer + 1);
+  EXPECT_TRUE(root.input());
+  Click("obj_int_taskheader_taskpanel");
+  EXPECT_EQ(root.layer(), layer);
+  EXPECT_FALSE(root.input());
+
+  header.Hide();
+  Wait(1.5);
+  EXPECT_TRUE(root.input());
+  EXPECT_FALSE(Obj("int_taskheader").visible());
+}
+
+class ObjectiveTest : public InventoryTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ObjectiveTest, SlidesInOnceAndLeavesByItself) {
+  screen_size_.x = GetParam();
+  profile_.global_task_first = 7;
+  StartChapter();
+  GiveTools(7);
+  Click("spr_nursery_coin1");
+  level().items.InventoryComplexItemAdd("inv_toybox");
+  Settle();
+  const Object panel = Obj("spr_int_global_task");
+
+  Click("obj_int_inventory_btn_global_task");
+  Wait(3);
+  Shot(Name("bar_{}", GetParam()));
+  EXPECT_EQ(panel.AbsolutePos().x, GetParam() == 1024 ? 856 : 1026);
+  state().global_task_first = 8;
+  Click("obj_int_inventory_btn_global_task");
+  Wait(3);
+  EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_7");
+  EXPECT_EQ(panel.x(), 0);
+  Click("obj_int_inventory_btn_global_task");
+  EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_8");
+}
+
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, ObjectiveTest, testing::Values(1024, 1366));
+
+}  // namespace
+}  // namespace wh
