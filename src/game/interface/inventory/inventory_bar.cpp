@@ -175,7 +175,7 @@ void InventoryBar::MoveObjects() {
     Obj("spr_int_inventory_btn_{}", ToString(side)).SetVisible(usable);
     Obj("spr_int_inventory_btn_{}_na", ToString(side)).SetVisible(!usable);
   }
-  is_objects_moving_ = true;
+  is_objects_moving_ = !row_.window().names().empty();  // an empty row reports no arrival
   row_.Slide([this] {
     OnMovementEnd();
     is_objects_moving_ = false;
