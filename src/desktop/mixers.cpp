@@ -44,7 +44,11 @@ class SampleCache {
   std::shared_ptr<Mix_Chunk> Get(const std::string& file) {
     auto found = entries_.find(file);
     if (found == entries_.end()) {
-      Owned<Mix_Chunk, Mix_FreeChunk> samples(Mix_LoadWAV(file.c_str()));
+      // The mixer would leave a file of an unknown format open, so closing it is up to us.
+      SDL_RWops* const source = SDL_RWFromFile(file.c_str(), "rb");
+      if (!source) return nullptr;
+      Owned<Mix_Chunk, Mix_FreeChunk> samples(Mix_LoadWAV_RW(source, /*freesrc=*/0));
+      SDL_RWclose(source);
       if (!samples) return nullptr;
       bytes_ += samples->alen;
       while (bytes_ > kMostCachedBytes && !entries_.empty()) DropOldest();
