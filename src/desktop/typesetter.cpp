@@ -46,7 +46,7 @@ std::string FindFont(const FontFile& file) {
   if (const char* home = std::getenv("HOME")) roots.push_back(Name("{}/.local/share/fonts", home));
   for (const std::string& root : roots) {
     for (const char* folder : {file.family_folder, "OTF", "TTF", "."}) {
-      const std::string path = Name("{}/{}/{}", root, folder, file.name);
+      std::string path = Name("{}/{}/{}", root, folder, file.name);
       if (access(path.c_str(), R_OK) == 0) return path;
     }
   }

@@ -30,7 +30,7 @@ void ComplexItem::MarkerFollows(std::vector<Part> parts) {
 }
 
 void ComplexItem::GivesOnClosing(Condition finished, std::vector<std::string> things) {
-  for (std::string& thing : things) thing = "get_" + thing;
+  for (std::string& thing : things) thing.insert(0, "get_");
   OnPreClose(If(finished, {TakeWhatIsLeft(things)}));
 }
 

@@ -91,7 +91,7 @@ std::vector<Spot> CommandLine::Spots() {
 
 std::string CommandLine::Rest(std::string_view what) {
   if (AtEnd()) Reject(what);
-  const std::string text(Trim(WithoutComment(rest_)));
+  std::string text(Trim(WithoutComment(rest_)));
   rest_ = {};
   return text;
 }
@@ -99,7 +99,7 @@ std::string CommandLine::Rest(std::string_view what) {
 std::string CommandLine::Verbatim(std::string_view what) {
   if (rest_.ends_with('\r')) rest_.remove_suffix(1);
   if (rest_.size() < 2) Reject(what);
-  const std::string text(rest_.substr(1));
+  std::string text(rest_.substr(1));
   rest_ = {};
   return text;
 }

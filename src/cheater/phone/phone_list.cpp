@@ -82,6 +82,7 @@ void PhoneList::ShowProgress(const std::function<void(size_t position)>& chosen)
 
 void PhoneList::ShowTests(std::string_view kind, const std::vector<Entry>& entries) {
   std::vector<Row> rows;
+  rows.reserve(entries.size());
   for (const Entry& entry : entries) rows.push_back({rows.size(), entry, variant_.is_later});
   Build(kind, rows);
 }

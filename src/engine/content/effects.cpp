@@ -17,7 +17,7 @@ Effect ReadEffect(const XmlElement& element, const Palette& palette) {
   element.Expect("effect", {"match", "pic", "rate", "burst", "life", "speed", "radius", "ring",
                             "start_size", "end_size", "gravity", "color", "blend", "trail"});
   const Effect usual;
-  const Effect effect{
+  Effect effect{
       .picture = element.Text("pic", kDefaultPicture),
       .rate = element.Number("rate", usual.rate),
       .burst = element.Integer("burst", usual.burst),

@@ -28,7 +28,7 @@ std::optional<XmlElement> InlineDrawing(const XmlElement& element, std::optional
 
 // The name that the element's attributes spell, or empty.
 std::string WrittenName(const XmlElement& element, std::optional<Vec2> size) {
-  const std::string pic = element.Text("pic");
+  std::string pic = element.Text("pic");
   const std::string icon = element.Text("icon");
   const std::string shape = element.Text("shape");
   const std::string tint = element.Text("tint", "white");
@@ -225,7 +225,7 @@ Templates& Pictures::templates() { return catalogue_->templates; }
 std::string Pictures::NameFor(const XmlElement& element, std::optional<Vec2> size,
                               std::optional<Rect> view) {
   if (const auto svg = InlineDrawing(element, view)) return catalogue_->AddInline(*svg);
-  const std::string name = WrittenName(element, size);
+  std::string name = WrittenName(element, size);
   // Finds a bad tint or shape now, while the line is known.
   DrawStandIn(name, palette(), element);
   return name;

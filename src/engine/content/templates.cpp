@@ -193,8 +193,9 @@ class Templates::Expansion {
       inner.values[repeat.Text("var", listed ? "item" : "i")] = listed ? items[n] : index;
       Elements copy;
       AddChildren(source, inner, copy);
+      const int row = n / columns;
       const Vec2 offset = repeat.Point("pos") + repeat.Point("step") * (n % columns) +
-                          repeat.Point("row_step") * (n / columns);
+                          repeat.Point("row_step") * row;
       for (XmlElement& element : copy) out.push_back(Moved(std::move(element), offset));
     }
   }

@@ -72,7 +72,7 @@ std::string LocalPhoneBridge::ExpansionState() {
   std::string state = engine_.config().Text(kExpansionKey, "ready");
   if (state == "download" && !download_seconds_) {
     download_seconds_ = 0;
-    answers_.push_back([this] {
+    answers_.emplace_back([this] {
       engine_.bus().Send(DownloadStateChanged{kStateDownloading, "downloading"});
     });
   }
@@ -130,7 +130,7 @@ void LocalPhoneBridge::SignIn(std::string provider) {
     answer.email = config.Text("phone.email");
   }
   engine_.log().Write("phone: sign-in \"{}\": {}", answer.source, answer.result);
-  answers_.push_back([this, answer] { engine_.bus().Send(answer); });
+  answers_.emplace_back([this, answer] { engine_.bus().Send(answer); });
 }
 
 void LocalPhoneBridge::RetryAnotherUser() { engine_.log().Line("phone: retry as another user"); }
@@ -141,7 +141,7 @@ bool LocalPhoneBridge::HasInternet() const {
 
 void LocalPhoneBridge::Reconnect() {
   engine_.log().Line("phone: reconnect");
-  answers_.push_back([this] {
+  answers_.emplace_back([this] {
     if (HasInternet()) engine_.bus().Send(InternetRestored{});
   });
 }

@@ -160,7 +160,7 @@ bool Application::WaitsForExpansionFiles() {
 
 std::string Application::AskExpansionState() const {
   if (engine_.options().platform != PlatformName::kAndroid) return {};
-  const std::string expansion = engine_.phone().ExpansionState();
+  std::string expansion = engine_.phone().ExpansionState();
   engine_.log().Write("expansion files: {}", expansion);
   return expansion;
 }

@@ -365,7 +365,8 @@ void KeepTimesInRange(SavedState& state) {
 // A flag may be stored in either form, and an empty field may be left out.
 Json Normalised(const Json& value) {
   if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-  return value.is_null() || value == "" ? Json(0) : value;
+  const bool is_empty_text = value.is_string() && value.get<std::string>().empty();
+  return value.is_null() || is_empty_text ? Json(0) : value;
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ void Dialogs::ReportFailedSaveSoon() {
   if (!level_.app.has_unreported_save_failure()) return;
   const Object timer = level_.scene.Create(Kind::kTimer, kSaveWarningTimer);
   timer.AttachTo(kInterfaceRoot).StartTimer(kSaveWarningDelay, [this] {
-    const Application::Status now = level_.app.status();
+    const GameStatus now = level_.app.status();
     if (is_open() || now.busy || now.room == "rm_intro") return ReportFailedSaveSoon();
     if (!level_.app.has_unreported_save_failure()) return;
     level_.app.MarkSaveFailureReported();

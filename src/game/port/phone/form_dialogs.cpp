@@ -77,6 +77,7 @@ class BirthdayDialog : public FormDialog {
   static constexpr int kStartYear = 1890;
   static constexpr int kCurrentYear = 2021;
   static constexpr int kRowsShown = 3;
+  static constexpr int kMiddleRow = kRowsShown / 2;
   static constexpr double kRowHeight = 60;
   static constexpr double kRestTime = 0.15;
 
@@ -109,7 +110,7 @@ class BirthdayDialog : public FormDialog {
         .Clone(Name("txt_dialog_birthdaychange_scc_{}_{}", wheel, id))
         .AttachTo(list.name())
         .SetLiteral(text)
-        .SetY((above - kRowsShown / 2) * kRowHeight);
+        .SetY((above - kMiddleRow) * kRowHeight);
     DragScroll& scroll = wheels_.try_emplace(wheel, engine().pointer(), list).first->second;
     scroll.SetHiddenHeight((above + 1 - kRowsShown) * kRowHeight);
   }

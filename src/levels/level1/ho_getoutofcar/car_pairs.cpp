@@ -29,6 +29,7 @@ std::string Sprite(std::string_view picture, int half) {
 
 std::vector<HoScene::Pair> CarPairs::Halves() {
   std::vector<HoScene::Pair> pairs;
+  pairs.reserve(std::size(kPictures));
   for (const Picture& picture : kPictures) {
     pairs.push_back({{{Sprite(picture.name, 1)}, {Sprite(picture.name, 2)}}});
   }
