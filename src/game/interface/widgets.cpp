@@ -67,7 +67,8 @@ void Widgets::WidgetSetVisible(InterfaceWidget kind, bool visible, bool fade) co
 }
 
 void Widgets::InterfaceSetVisible(bool visible, bool fade) const {
-  SetVisible(Obj(kInterfaceRoot), visible, fade);
+  // Input goes at once, whoever unlocks meanwhile: a dialog opened during the fade would vanish.
+  SetVisible(Obj(kInterfaceRoot).SetInput(visible), visible, fade);
 }
 
 void Widgets::InterfaceSetInput(bool input) const {

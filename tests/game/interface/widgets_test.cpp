@@ -6,6 +6,7 @@
 #include "game/fixture_level.h"
 #include "game/interface/interface.h"
 #include "game/interface/messages.h"
+#include "game/mechanics/input_lock.h"
 #include "game/port/port.h"
 
 namespace wh {
@@ -49,6 +50,18 @@ TEST_F(WidgetsTest, AFadeEndsInvisibleUnlessItIsOverruled) {
   Wait(1);
   EXPECT_TRUE(Obj(kInterfaceRoot).visible());
   EXPECT_EQ(Obj(kInterfaceRoot).alpha(), 1);
+}
+
+TEST_F(WidgetsTest, AVanishingInterfaceTakesNoClicksThoughALockEnds) {
+  StartChapter();
+  level().lock.Lock();
+  level().widgets.InterfaceSetVisible(false, /*fade=*/true);
+  Wait(0.1);
+  level().lock.Unlock();
+  EXPECT_FALSE(CanClick("obj_int_button_menu"));
+
+  level().widgets.InterfaceSetVisible(true);
+  EXPECT_TRUE(CanClick("obj_int_button_menu"));
 }
 
 TEST_F(WidgetsTest, AnIphoneXGetsItsWidgetsSqueezed) {

@@ -152,10 +152,15 @@ void SlotRow::FlyBack(const std::string& item) {
 
   slots_.at(item).returning = true;
   Run(listeners_.return_started);
+  const auto land = [this, item] {
+    // A flight cannot steer inside a slot that has scrolled away and shrunk to nothing.
+    Holder(item).SetPos({});
+    EndReturn(item);
+  };
   engine().flights().Start({.kind = FlightKind::kCursorToInventory,
                             .object = Holder(item).name(),
                             .target = Home(item).name(),
-                            .done = [this, item] { EndReturn(item); },
+                            .done = land,
                             .end_scale = look_.scale});
 }
 

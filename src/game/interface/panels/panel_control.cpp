@@ -44,11 +44,7 @@ void PanelControl::TaskPanelSetNewTask(TaskList tasks) {
   const HoScene* scene = level_.ho.current();
   auto* panel = level_.Find<TaskPanel>();
   // A scene keeps the lock for its change of stage up to here, and may have been left meanwhile.
-  if (!scene || !panel) {
-    const bool widgets_take_input = Obj(kWidgetRoot).input();  // they do not under the credits
-    level_.lock.Unlock();
-    return level_.widgets.InterfaceSetInput(widgets_take_input);
-  }
+  if (!scene || !panel) return level_.lock.Unlock();
   level_.lock.LockRoom();
   CountTasks(*scene, tasks);
   panel->SwapTasks(std::move(tasks), [this] { level_.lock.Unlock(); });

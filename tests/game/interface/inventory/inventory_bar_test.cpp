@@ -98,6 +98,19 @@ TEST_F(InventoryBarTest, AnItemTakenUpAgainOnItsWayHomeStillReturns) {
   EXPECT_EQ(BarY(), kClosed);
 }
 
+TEST_F(InventoryBarTest, AnItemDroppedAsItsSlotScrollsAwayIsInItAfterwards) {
+  StartChapter();
+  GiveTools(7);
+  Do("move 280 722\npress\nmove 600 200\nwait 0.2");
+  ASSERT_EQ(bar().GetDraggingObject(), "inv_toyspanner");
+  level().interface.InventoryItemAdd(kTools[7]);
+  Wait(0.2);
+  Do("release\nwait 0.5");
+  Click(kLeft);
+  Wait(0.5);
+  ExpectAtHome("toyspanner");
+}
+
 TEST_F(InventoryBarTest, AUsedItemLeavesAndTheOthersCloseUp) {
   OnInit([](Level& level) {
     level.scene["inv_toyspanner"].On(
