@@ -30,7 +30,7 @@ constexpr double kVoiceFade = 0.5;
 // `is_running` is told how long the wait has lasted at least.
 Callback EndOf(Cmn& cmn, std::function<bool(double)> is_running, Callback next) {
   const Object watch = cmn.MakeTimer();
-  const Callback finish = [watch, next] {
+  Callback finish = [watch, next] {
     if (!watch) return;
     watch.Delete();
     next();

@@ -44,8 +44,8 @@ json NameToJson(const std::string& name) {
 bool HasName(const json& object) {
   const json& name = Field(object, "name");
   const auto is_byte = [](const json& value) { return IsWholeNumberUpTo(value, UINT8_MAX); };
-  if (name.empty() || name == "") return false;
-  return name.is_string() || (name.is_array() && std::all_of(name.begin(), name.end(), is_byte));
+  if (name.is_string()) return !name.get<std::string>().empty();
+  return name.is_array() && !name.empty() && std::all_of(name.begin(), name.end(), is_byte);
 }
 
 std::string NameIn(const json& object) {
