@@ -30,7 +30,7 @@ struct Desktop::Devices {
   explicit Devices(const DesktopOptions& options)
       : headless(options.headless),
         display(OpenDisplay(options)),
-        graphics(*display),
+        graphics(*display, options.large_drawings),
         mixer(headless ? MakeHeadlessMixer() : OpenMixer()),
         system(headless) {}
 

@@ -16,11 +16,18 @@ struct WindowSize {
 
 inline constexpr WindowSize kDefaultWindowSize{1366, 768};
 
+// What a frame does about a drawing that takes too long to render.
+enum class LargeDrawings {
+  kAwait,  // every frame is exact
+  kDraft,  // a coarser version shows until another thread has rendered it
+};
+
 struct DesktopOptions {
   // Draws into memory and needs neither a display nor a sound card.
   bool headless = false;
   // Without one, as much of the default size as the display has room for.
   std::optional<WindowSize> window_size;
+  LargeDrawings large_drawings = headless ? LargeDrawings::kAwait : LargeDrawings::kDraft;
 };
 
 // The engine's platform on a desktop computer, and the loop that feeds it input and time.

@@ -51,6 +51,17 @@ bool IsOpaque(const SDL_Surface& surface) {
   return true;
 }
 
+std::optional<SDL_Color> PlainColor(const SDL_Surface& surface) {
+  const Uint32 first = *Row(surface, 0);
+  for (int y = 0; y < surface.h; ++y) {
+    const Uint32* row = Row(surface, y);
+    if (std::count(row, row + surface.w, first) != surface.w) return std::nullopt;
+  }
+  SDL_Color color{};
+  SDL_GetRGBA(first, surface.format, &color.r, &color.g, &color.b, &color.a);
+  return color;
+}
+
 void BleedColors(SDL_Surface& surface) {
   for (int y = 0; y < surface.h; ++y) {
     Uint32* row = Row(surface, y);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "desktop/sdl.h"
 
 // Work on surfaces. All of them are in one format, whose colours are not multiplied by alpha.
@@ -11,6 +13,8 @@ inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 OwnedSurface NewSurface(int width, int height);
 
 bool IsOpaque(const SDL_Surface& surface);
+// The colour of a surface whose pixels are all alike.
+std::optional<SDL_Color> PlainColor(const SDL_Surface& surface);
 
 // Gives invisible pixels the colour of a visible neighbour, so that filtering leaves no dark rim.
 void BleedColors(SDL_Surface& surface);

@@ -10,7 +10,7 @@ Raster Raster::From(SDL_Renderer& renderer, const OwnedSurface& surface) {
       SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
   if (!texture) return {};
   SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch);
-  return {std::move(texture), {surface->w, surface->h}, IsOpaque(*surface)};
+  return {std::move(texture), {surface->w, surface->h}, IsOpaque(*surface), PlainColor(*surface)};
 }
 
 }  // namespace wh

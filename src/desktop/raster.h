@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "desktop/sdl.h"
 #include "engine/platform/platform.h"
 
@@ -13,6 +15,7 @@ struct Raster {
   OwnedTexture texture;
   Vec2 size;
   bool opaque = false;
+  std::optional<SDL_Color> plain_color;  // when all pixels are alike
 };
 
 // Every texture that the desktop's graphics hand out is one of these.

@@ -22,6 +22,12 @@ bool IsSoftware(SDL_Renderer& renderer) {
 
 Uint8 ToByte(double share) { return std::lround(std::clamp(share, 0.0, 1.0) * 255); }
 
+SDL_Color Tinted(SDL_Color color, SDL_Color tint) {
+  const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
+  return {times(color.r, tint.r), times(color.g, tint.g), times(color.b, tint.b),
+          times(color.a, tint.a)};
+}
+
 SDL_FPoint ToPoint(Vec2 p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
 SDL_FRect ToFloats(Rect rect) {
@@ -71,15 +77,16 @@ double TextMagnification(const Transform& to) {
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(Display& display)
+SdlGraphics::SdlGraphics(Display& display, LargeDrawings large_drawings)
     : display_(display),
       renderer_(&display.renderer()),
       is_software_(IsSoftware(*renderer_)),
+      large_drawings_(large_drawings),
       text_cache_(*renderer_, typesetter_) {}
 
 std::unique_ptr<Texture> SdlGraphics::LoadPicture(const PictureSource& source) {
   std::optional<Artwork> artwork = Artwork::Open(source);
-  return artwork ? std::make_unique<StillPicture>(std::move(*artwork)) : nullptr;
+  return artwork ? std::make_unique<StillPicture>(std::move(*artwork), large_drawings_) : nullptr;
 }
 
 std::unique_ptr<VideoStream> SdlGraphics::OpenVideo(const std::string& file) {
@@ -156,6 +163,9 @@ void SdlGraphics::DrawRaster(const Raster& raster, Rect part, const Quad& to, co
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   if (raster.opaque && tint.a == SDL_ALPHA_OPAQUE) mode = SDL_BLENDMODE_NONE;
   if (paint.blend == Blend::kAdditive) mode = SDL_BLENDMODE_ADD;
+  if (is_software_ && raster.plain_color && IsUpright(to)) {
+    return Fill(to, Tinted(*raster.plain_color, tint), mode);
+  }
   SDL_SetTextureBlendMode(raster.texture.get(), mode);
   SDL_SetTextureScaleMode(raster.texture.get(),
                           display_.performance_mode() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
@@ -164,6 +174,16 @@ void SdlGraphics::DrawRaster(const Raster& raster, Rect part, const Quad& to, co
   } else {
     DrawTriangles(raster, part, to, tint);
   }
+}
+
+// Veils are plain pictures stretched far beyond the screen. The software renderer would work out
+// every pixel of one before clipping it.
+void SdlGraphics::Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode) {
+  const SDL_Rect target = ToPixels(BoundsOf(to));
+  if (SDL_RectEmpty(&target)) return;
+  SDL_SetRenderDrawBlendMode(renderer_, mode);
+  SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+  SDL_RenderFillRect(renderer_, &target);
 }
 
 void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, SDL_Color tint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop/desktop.h"
 #include "desktop/display.h"
 #include "desktop/raster.h"
 #include "desktop/text_cache.h"
@@ -11,7 +12,7 @@ namespace wh {
 // Draws the field on a display through SDL's renderer. Its textures must not outlive the display.
 class SdlGraphics : public Graphics {
  public:
-  explicit SdlGraphics(Display& display);
+  SdlGraphics(Display& display, LargeDrawings large_drawings);
 
   std::unique_ptr<Texture> LoadPicture(const PictureSource& source) override;
   std::unique_ptr<VideoStream> OpenVideo(const std::string& file) override;
@@ -31,8 +32,9 @@ class SdlGraphics : public Graphics {
   // Pixels to a field unit.
   double density() const { return to_screen_.x_axis.x; }
 
-  // `to` is in pixels in these three.
+  // `to` is in pixels in these four.
   void DrawRaster(const Raster& raster, Rect part, const Quad& to, const Paint& paint);
+  void Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode);
   void DrawUpright(const Raster& raster, Rect part, const Quad& to, SDL_Color tint);
   void DrawTriangles(const Raster& raster, Rect part, const Quad& to, SDL_Color tint);
 
@@ -42,6 +44,7 @@ class SdlGraphics : public Graphics {
   Display& display_;
   SDL_Renderer* renderer_;
   bool is_software_;
+  LargeDrawings large_drawings_;
   Typesetter typesetter_;
   TextCache text_cache_;
 

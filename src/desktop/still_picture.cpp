@@ -10,6 +10,8 @@ constexpr int kMostDoublings = 2;
 constexpr double kLongestSide = 4096;
 // Stretching pixels by this much does not show.
 constexpr double kTolerance = 1.15;
+// A drawing of this many pixels is rendered well within a frame.
+constexpr double kQuickPixels = 400 * 400;
 
 int DoublingsFor(double ratio) {
   if (ratio > 1) ratio = std::max(1.0, ratio / kTolerance);
@@ -26,17 +28,48 @@ const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density,
     base_scale_ = base_scale;
   }
 
-  double largest_scale = kLongestSide / std::max(size().x, size().y);
-  if (!artwork_.is_scalable()) largest_scale = std::min(largest_scale, 1.0);
   const int doublings =
-      DoublingsFor(std::min(density * magnification, largest_scale) / base_scale_);
+      DoublingsFor(std::min(density * magnification, LargestScale()) / base_scale_);
+  if (const auto ready = rasters_.find(doublings); ready != rasters_.end()) return ready->second;
+  // A draft of an image file would take as long as the real thing.
+  const bool drafts = large_drawings_ == LargeDrawings::kDraft && artwork_.is_scalable();
+  return drafts && !IsQuick(doublings) ? RenderMeanwhile(renderer, doublings)
+                                       : RenderNow(renderer, doublings);
+}
 
-  const auto [entry, is_new] = rasters_.try_emplace(doublings);
-  if (is_new) {
-    const double scale = std::min(std::ldexp(base_scale_, doublings), largest_scale);
-    entry->second = Raster::From(renderer, artwork_.Render(scale));
+void StillPicture::Release() {
+  under_way_.clear();
+  rasters_.clear();
+}
+
+double StillPicture::LargestScale() const {
+  const double scale = kLongestSide / std::max(size().x, size().y);
+  return artwork_.is_scalable() ? scale : std::min(scale, 1.0);
+}
+
+double StillPicture::ScaleAt(int doublings) const {
+  return std::min(std::ldexp(base_scale_, doublings), LargestScale());
+}
+
+bool StillPicture::IsQuick(int doublings) const {
+  const Vec2 pixels = size() * ScaleAt(doublings);
+  return pixels.x * pixels.y <= kQuickPixels;
+}
+
+const Raster& StillPicture::RenderNow(SDL_Renderer& renderer, int doublings) {
+  return rasters_[doublings] = Raster::From(renderer, artwork_.Render(ScaleAt(doublings)));
+}
+
+const Raster& StillPicture::RenderMeanwhile(SDL_Renderer& renderer, int doublings) {
+  std::future<OwnedSurface>& pixels = under_way_[doublings];
+  if (!pixels.valid()) {
+    pixels = std::async(std::launch::async, &Artwork::Render, &artwork_, ScaleAt(doublings));
+  } else if (pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    return rasters_[doublings] = Raster::From(renderer, pixels.get());
   }
-  return entry->second;
+  if (!rasters_.empty()) return rasters_.rbegin()->second;
+  while (!IsQuick(doublings)) --doublings;
+  return RenderNow(renderer, doublings);
 }
 
 }  // namespace wh

@@ -14,7 +14,12 @@ class CanvasTest : public testing::Test {
   static constexpr Rect kView{0, 0, 200, 100};
   static constexpr Rect kWhole{0, 0, 1, 1};
 
-  CanvasTest() { graphics_.BeginFrame(kView); }
+  explicit CanvasTest(LargeDrawings large_drawings = LargeDrawings::kAwait)
+      : desktop_({.headless = true,
+                  .window_size = WindowSize{200, 100},
+                  .large_drawings = large_drawings}) {
+    graphics_.BeginFrame(kView);
+  }
 
   void Draw(Texture& texture, Rect to, const Paint& paint = {}, Rect part = kWhole) {
     graphics_.DrawPicture(texture, part, Transform().Apply(to), paint);
@@ -30,7 +35,7 @@ class CanvasTest : public testing::Test {
   }
 
   TempFolder folder_;
-  Desktop desktop_{{.headless = true, .window_size = WindowSize{200, 100}}};
+  Desktop desktop_;
   Graphics& graphics_ = desktop_.platform().graphics;
 };
 

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <numbers>
 
 #include "desktop/canvas_test.h"
@@ -43,16 +44,27 @@ TEST_F(GraphicsTest, FlipsTurnsAndCutsPictures) {
 }
 
 TEST_F(GraphicsTest, TintsFadesAndAdds) {
+  // A plain picture is filled in, and any other is copied.
+  const auto notched = Drawing(R"(<rect width="20" height="18" fill="#fff"/>)");
   Draw(*white_, kView, {.color = {1, 0, 0}});
-  Draw(*white_, {0, 0, 20, 20}, {.color = {0, 0, 1}, .alpha = 0.5});
-  Draw(*white_, {20, 0, 20, 20}, {.color = {0, 1, 0}, .blend = Blend::kAdditive});
+  for (const auto& [picture, y] : {std::pair{white_.get(), 0.0}, {notched.get(), 20.0}}) {
+    Draw(*picture, {0, y, 20, 20}, {.color = {0, 0, 1}, .alpha = 0.5});
+    Draw(*picture, {20, y, 20, 20}, {.color = {0, 1, 0}, .blend = Blend::kAdditive});
+  }
   graphics_.DrawPicture(*white_, kWhole,
                         Transform::From({100, 50}, {1, 1}, 1).Apply(Rect::Centred({20, 20})),
                         {.color = {0, 0, 1}, .alpha = 0.5});
   const Screenshot shot = Finish();
-  EXPECT_THAT(shot.At(10, 10), Looks(Rgb{127, 0, 127}));
-  EXPECT_THAT(shot.At(30, 10), Looks(Rgb{255, 255, 0}));
+  for (const int y : {10, 30}) {
+    EXPECT_THAT(shot.At(10, y), Looks(Rgb{127, 0, 127}));
+    EXPECT_THAT(shot.At(30, y), Looks(Rgb{255, 255, 0}));
+  }
   EXPECT_THAT(shot.At(100, 50), Looks(Rgb{127, 0, 127}));
+}
+
+TEST_F(GraphicsTest, AVeilMayBeFarLargerThanTheScreen) {
+  Draw(*white_, {-50'000, -50'000, 100'000, 100'000}, {.alpha = 0.5});
+  EXPECT_EQ(Finish().Count(kView, {127, 127, 127}), 200 * 100);
 }
 
 TEST_F(GraphicsTest, ClipsEvenToNothing) {
@@ -64,8 +76,10 @@ TEST_F(GraphicsTest, ClipsEvenToNothing) {
 }
 
 TEST_F(GraphicsTest, PiecesThatTouchNeitherGapNorOverlap) {
+  const auto speckled =
+      Drawing(R"(<path d="M0 0h20v20h-20z" fill="#fff"/><path d="M0 0h2v2z" fill="#fefefe"/>)");
   for (int piece = 0; piece < 10; ++piece) {
-    Draw(*white_, {piece * 10.7, 0, 10.7, 10}, {.alpha = 0.5}, {piece * 0.1, 0, 0.1, 1});
+    Draw(*speckled, {piece * 10.7, 0, 10.7, 10}, {.alpha = 0.5}, {piece * 0.1, 0, 0.1, 1});
   }
   EXPECT_EQ(Finish().Count(kView, {127, 127, 127}), 107 * 10);
 }
@@ -158,6 +172,32 @@ TEST_F(GraphicsTest, AnotherHeadlessDesktopMayComeAndGo) {
   EXPECT_EQ(graphics_.TextWidth("Wick", {}), width);
   Draw(*white_, kView);
   EXPECT_THAT(Finish().At(5, 5), Looks(kWhite));
+}
+
+class DraftTest : public CanvasTest {
+ protected:
+  DraftTest() : CanvasTest(LargeDrawings::kDraft) {}
+
+  // A line one pixel wide, which a draft cannot show.
+  const std::unique_ptr<Texture> large_ = graphics_.LoadPicture(
+      {.svg = R"(<svg width="1000" height="1000"><rect width="1000" height="1000" fill="#00f"/>)"
+              R"(<rect x="50" width="1" height="1000" fill="#f00"/></svg>)"});
+
+  Screenshot Frame() {
+    Draw(*large_, {0, 0, 1000, 1000});
+    return Finish();
+  }
+};
+
+TEST_F(DraftTest, ALargeDrawingShowsAtOnceAndTurnsSharp) {
+  Frame();
+  large_->Release();  // while it is being rendered
+  const Screenshot draft = Frame();
+  EXPECT_THAT(draft.At(100, 50), Looks(kBlue));
+  EXPECT_EQ(draft.Count(kView, kRed), 0);
+
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (Frame().Count(kView, kRed) != 100) ASSERT_LT(std::chrono::steady_clock::now(), limit);
 }
 
 }  // namespace

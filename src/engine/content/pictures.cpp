@@ -213,6 +213,12 @@ void Pictures::Release(std::string_view picture) {
   if (found != textures_.end() && found->second) found->second->Release();
 }
 
+void Pictures::ReleaseAll() {
+  for (const auto& [name, texture] : textures_) {
+    if (texture) texture->Release();
+  }
+}
+
 void Pictures::Clear() {
   textures_.clear();
   catalogue_->EndLevel();

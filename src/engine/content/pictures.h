@@ -29,6 +29,8 @@ class Pictures {
   std::optional<PictureSource> Source(std::string_view picture);
 
   void Release(std::string_view picture);
+  // Frees the pixels of all; those still in use come back as they are drawn.
+  void ReleaseAll();
   // The level has ended.
   void Clear();
 

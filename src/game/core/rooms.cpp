@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/content/pictures.h"
 #include "engine/content/scene_files.h"
 #include "engine/input/zoom.h"
 #include "game/core/event_queue.h"
@@ -96,6 +97,8 @@ void Rooms::PrepareFor(const std::string& room) {
 void Rooms::CloseCurrent() {
   Execute(&Room::Close);
   Obj(current_).AttachTo(kRoomHub).ReleaseGraphics().SetActive(true);
+  // Its zones, close-ups and films are not under it, and would pile up over the chapter.
+  engine().pictures().ReleaseAll();
 }
 
 void Rooms::Show(const std::string& room) {
