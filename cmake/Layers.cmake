@@ -1,3 +1,17 @@
+# precompile(<target> [<header>...]): parses the common standard headers, and the given ones, once
+# for the whole target. Headers go in angle brackets, which keeps the checkout's path out of the
+# result, so that ccache can share it.
+function(precompile target)
+  if(WICKHOLLOW_PCH)
+    target_precompile_headers(${target} PRIVATE
+      <algorithm> <array> <cmath> <deque> <functional> <map> <memory> <optional> <set> <span>
+      <string> <string_view> <unordered_map> <unordered_set> <variant> <vector> <fmt/core.h> ${ARGN})
+    # Through a precompiled header GCC 12 sees overflows in std::string that are not there.
+    target_compile_options(${target} PRIVATE
+      $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread>)
+  endif()
+endfunction()
+
 # add_layer(<folder> [PUBLIC ...] [PRIVATE ...]): the library wickhollow_<folder>, made of every
 # source under src/<folder>.
 function(add_layer folder)
@@ -17,5 +31,6 @@ function(add_layer_tests folder)
   add_executable(${folder}_tests ${sources})
   target_include_directories(${folder}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock_main)
+  precompile(${folder}_tests <gmock/gmock.h> <gtest/gtest.h>)
   gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -10,6 +10,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 option(WICKHOLLOW_WERROR "Treat warnings as errors" OFF)
 option(WICKHOLLOW_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(WICKHOLLOW_PCH "Precompile common headers; clang-tidy cannot read GCC's" ON)
 
 # Designated initialisers leave defaults out on purpose; GCC 12 sees overlaps in string
 # concatenation that are not there.
@@ -25,7 +26,8 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${CCACHE})
+      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 find_program(MOLD mold)
 if(MOLD)
