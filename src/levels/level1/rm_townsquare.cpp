@@ -50,13 +50,6 @@ void TownSquare::Declare() {
   DeclareCrow();
 }
 
-// What is folded into the newspaper cannot be pointed at before that is opened.
-void TownSquare::Load() {
-  for (const char* thing : kInNewspaper) {
-    cmn().Run(HintAt(Name("get_{}", thing), "spr_newspapermachine_paper_1"));
-  }
-}
-
 void TownSquare::DeclareArrival() {
   const std::string boy = "anm_townsquare_boy_scare";
   FirstVisit()
@@ -129,13 +122,17 @@ Place& TownSquare::DeclareNewspaperMachine() {
 // However the newspaper is put away, it hands over what is still in it.
 void TownSquare::DeclareNewspaper(Place& machine) {
   Names pickups;
+  Steps hint_at_paper;
   Steps hint_at_things;
   for (const char* thing : kInNewspaper) {
     pickups.push_back(Name("get_{}", thing));
+    hint_at_paper.push_back(HintAt(pickups.back(), "spr_newspapermachine_paper_1"));
     hint_at_things.push_back(HintAt(pickups.back(), Name("spr_newspapermachine_{}", thing)));
   }
   const Condition is_open = [this] { return level_.texts.GetCurrentNote() == kNote; };
 
+  // What is folded into the newspaper cannot be pointed at until that is opened.
+  machine.OnPreOpen(hint_at_paper);
   machine.Handler(
       "open_newspapermachine_note", If(!AllDone(pickups), {KeepNoteOpenForHints(true)}),
       [this] { level_.texts.ShowNote(kNote); }, hint_at_things);

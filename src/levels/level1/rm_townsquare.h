@@ -10,8 +10,6 @@ class TownSquare : public Location {
  public:
   explicit TownSquare(Level& level) : Location(level, "level1", "rm_townsquare") {}
 
-  void Load() override;
-
  private:
   void Declare() override;
   void DeclareArrival();

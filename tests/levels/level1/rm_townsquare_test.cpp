@@ -1,3 +1,4 @@
+#include "game/mechanics/texts.h"
 #include "levels/level1/level1_test.h"
 #include "levels/level1/rm_townsquare/bench_cars_rules.h"
 #include "levels/level1/rm_townsquare/door_wheels_rules.h"
@@ -186,6 +187,14 @@ TEST_F(TownSquareTest, ClosingTheZoneEmptiesAnOpenNewspaper) {
   CloseZone();
   for (const char* item : {"inv_fridgekey", "inv_mosaic", "inv_screw"}) EXPECT_TRUE(Holds(item));
   EXPECT_EQ(Obj("obj_newspapermachine_note").alpha(), 0);
+}
+
+TEST_F(TownSquareTest, TheHintReturnsToANewspaperThatWasPutAwayFull) {
+  StartAt("get_screw");
+  OpenNewspaper();
+  level().texts.HideNote({.fade = false});
+  CloseZone();
+  Play({"get_screw"});
 }
 
 TEST_F(TownSquareTest, TheStrollerArrivesOnceAndLeavesNothingUnderItsBlankets) {
