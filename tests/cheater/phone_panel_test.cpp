@@ -3,6 +3,7 @@
 #include "cheater/panel_test.h"
 #include "cheater/phone/log_buffer.h"
 #include "engine/services/profiles.h"
+#include "game/core/saved_state.h"
 #include "game/interface/buttons/hint_button.h"
 
 namespace wh {
@@ -141,6 +142,42 @@ TEST_F(PhonePanelTest, TheLaterTestListsRunAnEntryAndClose) {
   EXPECT_EQ(log_.back(), "marketing callback unlock_new_location");
   EXPECT_FALSE(CanClick("obj_dialog_cheater_list"));
 }
+
+struct RecordlessEntries {
+  std::string_view variant;
+  std::vector<std::pair<int, std::string_view>> rows;  // and the line that each writes
+};
+
+class RecordlessEntriesTest : public PhonePanelTest,
+                              public testing::WithParamInterface<RecordlessEntries> {};
+
+// Nothing in this game keeps the collectables, achievements or counters that these entries name.
+TEST_P(RecordlessEntriesTest, OnlyLog) {
+  config_["cheater.phone_panel"] = std::string(GetParam().variant);
+  OpenInChapter();
+  const std::string before = ToJson(state());
+  for (const auto& [row, line] : GetParam().rows) {
+    SCOPED_TRACE(line);
+    Press("button_example");
+    Tap(Name("spr_dialog_cheater_example_{}", row));
+    EXPECT_EQ(log_.back(), line);
+    EXPECT_EQ(ToJson(state()), before);
+    EXPECT_THAT(status().inventory, ElementsAre());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variants, RecordlessEntriesTest,
+    testing::Values(RecordlessEntries{"later",
+                                      {{3, "getAllCollect"},
+                                       {4, "getAllCollectWithoutFirst"},
+                                       {5, "getAllAch"},
+                                       {6, "getAllAchWithoutFirst"},
+                                       {7, "!!!You get all Puzzles without first!"},
+                                       {8, "!!!You get all Puzzles!"},
+                                       {11, "count ho win 4"}}},
+                    RecordlessEntries{"earlier", {{3, "getAllAchivements"}}}),
+    [](const auto& info) { return std::string(info.param.variant); });
 
 TEST_F(PhonePanelTest, TheEarlierTestListIsShortAndStaysOpen) {
   config_["cheater.phone_panel"] = "earlier";
