@@ -17,6 +17,8 @@ constexpr char kNote[] = "obj_newspapermachine_note";
 constexpr std::array kInNewspaper{"fridgekey", "mosaic1", "screw"};
 constexpr double kPlacingTime = 0.3;
 constexpr double kBoardFadeTime = 0.5;
+// Above the store door's lock and puzzle, which lie over the area that the panels hid.
+constexpr int kOverTheDoor = 1;
 
 // Waits.
 Step Zoom(double from, double to, Vec2 pos, double seconds) {
@@ -27,6 +29,11 @@ Step Zoom(double from, double to, Vec2 pos, double seconds) {
 
 Step KeepNoteOpenForHints(bool keep) {
   return [=](Cmn& cmn) { cmn.level.hint_effects.hint_dont_close_note = keep; };
+}
+
+// The read paper and its dark back come up over the whole door.
+Step RaiseOverTheDoor(std::string area) {
+  return [=](Cmn& cmn) { cmn.Obj(area).SetLayer(kOverTheDoor); };
 }
 
 Step HideNote(bool fade) {
@@ -182,7 +189,7 @@ Place& TownSquare::DeclareStoreDoor() {
       .End(Delete("spr_townsquare_store_gate_1"), Enable("obj_storedoor_under"));
 
   door.Click("readnote")
-      .End(Show(shade), Reveal("spr_storedoor_paper"))
+      .End(RaiseOverTheDoor("obj_storedoor_under"), Show(shade), Reveal("spr_storedoor_paper"))
       .Then(CommonSfx("aud_game_paper_1"), Remark("obj_storedoor_clk_readnote"));
   door.Pickup("paper").Leaves(FadeOut(shade, 0.3)).End(Delete(shade, "spr_townsquare_store_note"));
   return door;

@@ -75,6 +75,21 @@ TEST_F(TownSquareTest, ThePanelsComeOffInTurnAndUncoverThePaper) {
   EXPECT_TRUE(Holds("inv_paper"));
 }
 
+TEST_F(TownSquareTest, TheReadPaperLiesOverTheWheels) {
+  SkipTo("clk_readnote");
+  MarkDone({"get_code", "use_code", "get_radioswitch", "use_radioswitch"});
+  StartIn("rm_townsquare");
+  GoToPlaceOf("clk_readnote");
+  ASSERT_TRUE(CanClick("obj_storedoor_minigame_wheel2"));
+  Play({"clk_readnote"});
+  Shot("square_paper_over_wheels");
+
+  const Vec2 wheel = Obj("obj_storedoor_minigame_wheel2").AbsolutePos();
+  Do(Name("click {} {}\nsettle", wheel.x, wheel.y));
+  EXPECT_TRUE(IsDone("get_paper"));
+  EXPECT_TRUE(LayoutOf("win_storedoor").empty());
+}
+
 TEST_F(TownSquareTest, TheCarsDriveHomeAndOpenTheBox) {
   StartAt("use_blueracer");
   Play({"use_redcar"});

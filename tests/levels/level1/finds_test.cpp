@@ -1,0 +1,69 @@
+// Each location holds the flowers and collectables that its map record counts, so that the map's
+// mark goes once all of them are picked.
+
+#include <optional>
+
+#include "engine/engine.h"
+#include "engine/input/pointer.h"
+#include "levels/level1/level1_test.h"
+
+namespace wh {
+namespace {
+
+// Long enough for the achievement toasts that a find earns, which may cover another find.
+constexpr double kToastTime = 10;
+
+struct Location {
+  const char* room;
+  const char* entered_before;  // an event by which everything in it can be reached
+};
+
+constexpr Location kLocations[] = {
+    {"rm_neartown", "get_mayalocket"},
+    {"rm_townsquare", "get_ironfragment"},
+    {"rm_store", "clk_removebedcover"},
+    {"rm_cafe", "get_bunchofkeys"},
+    {"rm_monsterhouse", "get_brokenscissors"},
+    {"rm_memoryshard", "get_stethoscope"},
+    {"rm_talesofthepast", "get_patientfigurine"},
+};
+
+class FindsTest : public Level1Test, public testing::WithParamInterface<Location> {
+ protected:
+  bool IsFind(const std::string& name) const {
+    return name.starts_with("spr_bonus_") || name.starts_with("obj_col_");
+  }
+  // The first find in reach, or none.
+  std::optional<std::string> FindInReach() {
+    for (const Pointer::Target& target : engine().pointer().Targets()) {
+      if (IsFind(target.name)) return target.name;
+    }
+    return std::nullopt;
+  }
+};
+
+TEST_P(FindsTest, PickingAllItsFindsClearsTheMapRecord) {
+  const Location& location = GetParam();
+  SkipTo(location.entered_before);
+  StartIn(location.room, "settle\nwait 1");
+  ASSERT_EQ(status().room, location.room);
+
+  const int expected = level().game.map_rooms.at(location.room).collectables;
+  for (int picked = 0; picked <= expected; ++picked) {
+    std::optional<std::string> find = FindInReach();
+    if (!find) {
+      Wait(kToastTime);
+      find = FindInReach();
+    }
+    if (!find) break;
+    Do(Name("click {}\nsettle\nwait 1", *find));
+  }
+  EXPECT_FALSE(FindInReach());
+  EXPECT_EQ(state().collect_found[location.room], expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapter1, FindsTest, testing::ValuesIn(kLocations),
+                         [](const auto& info) { return std::string(info.param.room); });
+
+}  // namespace
+}  // namespace wh
