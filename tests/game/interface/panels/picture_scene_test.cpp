@@ -96,7 +96,7 @@ TEST_F(PictureSceneTest, APictureTakenAwayWhileDraggedLeavesNoDragBehind) {
 
   level().panels.ItemPanelItemRemove("itm_attic_key", 1, false);
   EXPECT_EQ(engine().cursors().current(), CURSOR_DEFAULT);
-  Do("move 300 200\nrelease\nwait 0.5");
+  Do("move 300 200\nrelease\nsettle");
   EXPECT_FALSE(Obj("itm_int_itempanel_attic_key"));
   EXPECT_EQ(Obj("hub_int_itempanel_attic_comb").x(), 0) << "the next picture closes the gap";
 }
