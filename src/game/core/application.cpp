@@ -20,6 +20,7 @@
 #include "game/interface/panels/task_panel.h"
 #include "game/interface/panels/win_dialog.h"
 #include "game/interface/screens/chapter_map.h"
+#include "game/interface/screens/strategy_guide.h"
 #include "game/interface/screens/video_dialog.h"
 #include "game/interface/screens/window_stack.h"
 #include "game/interface/text/tutorial_box.h"
@@ -116,7 +117,7 @@ GameStatus Application::status() const {
              level_->zones.IsAnimating() || level_->port.taps_blocked() ||
              level_->video.video_inprogress() || engine_.flights().IsAnyUnderWay() ||
              IsAnyAnimating<WindowStack, TaskPanel, ItemPanel, WinDialog, InventoryBar, ChapterMap,
-                            TutorialBox, VideoDialog>(*level_);
+                            StrategyGuide, TutorialBox, VideoDialog>(*level_);
   return now;
 }
 

@@ -92,6 +92,12 @@ void SlotRow::Slide(const Callback& arrived) const {
   }
 }
 
+bool SlotRow::IsSliding() const {
+  return std::ranges::any_of(window_.names(), [this](const std::string& item) {
+    return Hub(item).IsAnimating(Prop::kPos);
+  });
+}
+
 Object SlotRow::Part(std::string_view prefix, std::string_view item) const {
   return Obj("{}_{}_{}", prefix, name(), GetObjectName(item));
 }

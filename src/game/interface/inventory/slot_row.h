@@ -52,6 +52,7 @@ class SlotRow : public Module {
   void Place(const std::string& item) const;
   // Moves every slot to its place. `arrived` runs for each.
   void Slide(const Callback& arrived = {}) const;
+  bool IsSliding() const;
 
  private:
   static constexpr std::array kWrapped{Trigger::kDragStart, Trigger::kDrop, Trigger::kEnter,

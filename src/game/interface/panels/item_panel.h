@@ -25,7 +25,7 @@ class ItemPanel : public Widget {
 
   void Show(std::vector<HoItem> ho_items);
   void Hide();
-  bool IsAnimating() const { return impl().IsAnimating(Prop::kY); }
+  bool IsAnimating() const { return impl().IsAnimating(Prop::kY) || row_.IsSliding(); }
   bool already_hide() const { return already_hide_; }
   // The list of the last Show, whole.
   const std::vector<HoItem>& ho_items() const { return ho_items_; }

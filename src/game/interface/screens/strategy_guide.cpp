@@ -97,6 +97,10 @@ void StrategyGuide::Hide() {
   });
 }
 
+bool StrategyGuide::IsAnimating() const {
+  return impl().IsAnimating(Prop::kAlpha) || Obj(on_screen_).IsAnimating(Prop::kAlpha);
+}
+
 StrategyGuide::Book StrategyGuide::ReadBook() const {
   const Guide guide = FindGuide(engine(), level_.port.ios_lang());
   Book book{guide.toc.header, {}, {}};

@@ -21,6 +21,8 @@ class StrategyGuide : public Widget {
   void Show(int page);
   void Hide();
   bool isActive() const { return is_active_; }
+  // The book or a page is still fading.
+  bool IsAnimating() const;
 
  private:
   struct Entry {

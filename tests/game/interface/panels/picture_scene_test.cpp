@@ -1,5 +1,7 @@
+#include "engine/services/cursors.h"
 #include "game/interface/panels/attic.h"
 #include "game/interface/panels/panel_control.h"
+#include "game/mechanics/cursor_kinds.h"
 
 namespace wh {
 namespace {
@@ -62,6 +64,41 @@ TEST_F(PictureSceneTest, AFoundPictureCountsOnlyOnceItIsUsed) {
   EXPECT_EQ(level().panels.itempanel_countdown, 1);
   EXPECT_EQ(record().found.size(), 1u);
   EXPECT_TRUE(record().found_items_for_use.empty());
+}
+
+TEST_F(PictureSceneTest, AFoundPictureDroppedAmissFliesBackIntoItsSlot) {
+  plan_.pictures = Things(2);
+  plan_.configure = [](HoScene& scene) { scene.use_ho_items = true; };
+  Enter();
+  Find({"key"});
+  Drag("itm_attic_key", "300 200");
+  EXPECT_LT(Obj("itm_attic_key").AbsolutePos().y, 300);
+  Settle();
+  const Object holder = Obj("itm_int_itempanel_attic_key");
+  EXPECT_EQ(holder.parent(), "sub_int_itempanel_attic_key");
+  EXPECT_EQ(holder.pos(), (Vec2{0, 0}));
+  EXPECT_EQ(holder.scale().x, 0.75);
+  EXPECT_EQ(level().panels.itempanel_countdown, 2);
+
+  Drag("itm_attic_key", "obj_attic_socket");
+  Settle();
+  EXPECT_FALSE(Obj("itm_attic_key"));
+}
+
+TEST_F(PictureSceneTest, APictureTakenAwayWhileDraggedLeavesNoDragBehind) {
+  plan_.pictures = Things(2);
+  plan_.configure = [](HoScene& scene) { scene.use_ho_items = true; };
+  Enter();
+  Find({"key"});
+  const Vec2 from = Obj("itm_attic_key").AbsolutePos();
+  Do(Name("move {} {}\npress\nmove 400 300\nwait 0.2", from.x, from.y));
+  ASSERT_EQ(engine().cursors().current(), CURSOR_NULL);
+
+  level().panels.ItemPanelItemRemove("itm_attic_key", 1, false);
+  EXPECT_EQ(engine().cursors().current(), CURSOR_DEFAULT);
+  Do("move 300 200\nrelease\nsettle");
+  EXPECT_FALSE(Obj("itm_int_itempanel_attic_key"));
+  EXPECT_EQ(Obj("hub_int_itempanel_attic_comb").x(), 0) << "the next picture closes the gap";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/core/rooms.h"
 #include "game/fixture_level.h"
 #include "game/interface/buttons/map_button.h"
+#include "game/interface/interface.h"
 #include "game/mechanics/input_lock.h"
 
 namespace wh {
@@ -59,6 +60,18 @@ TEST_F(ChapterMapTest, TravelsOnlyToOpenRooms) {
   EXPECT_FALSE(level().scene.level_paused());
   OpenMap();
   EXPECT_EQ(Obj("spr_int_map_here").parent(), "obj_int_map_rm_shed");
+}
+
+// The map pauses the level, not the interface, and hardcore only refuses the hint when asked.
+TEST_F(ChapterMapTest, TheHintChargeRunsOnUnderTheMapAndInHardcore) {
+  StartChapter();
+  state().gamemode = GameMode::kHardcore;
+  level().interface.ButtonHintReload(1);
+  const Object countdown = Obj("tmr_int_button_hint_reload");
+  const double full_time = countdown.time();
+  OpenMap();
+  Wait(9);
+  EXPECT_NEAR(countdown.time(), full_time - 10, 0.1);
 }
 
 TEST_F(ChapterMapTest, OwnRoomKeepsAnOpenZoneAndTravelClosesIt) {

@@ -70,6 +70,20 @@ TEST_F(StrategyGuideTest, LeafsRoundThroughTheContents) {
   EXPECT_EQ(Heading(), "Two3");
 }
 
+TEST_F(StrategyGuideTest, SettlingWaitsForTheBookAndItsPages) {
+  StartChapter();
+  Click("int_button_guide");
+  Settle();
+  EXPECT_EQ(Obj("int_strategy_guide_impl").alpha(), 1);
+  for (const char* button : {"next", "toc", "close"}) {
+    Click(Name("btn_int_strategy_guide_button_{}", button));
+    Settle();
+    EXPECT_TRUE(CanClick(button == std::string("close") ? "spr_yard_key"
+                                                        : "btn_int_strategy_guide_button_next"))
+        << button;
+  }
+}
+
 TEST_F(StrategyGuideTest, ASavedPageOutOfRangeOpensTheContents) {
   profile_.strategy_guide_page = 999;
   StartChapter();
