@@ -64,6 +64,16 @@ TEST_F(MainMenuTest, LinksOpenOnlyWhenConfiguredAndOnceForTwoQuickPresses) {
   EXPECT_EQ(system_.opened_pages, std::vector<std::string>{"https://example.org/more"});
 }
 
+// The shipped configuration names no page: an empty entry reads as a missing one.
+TEST_F(MainMenuTest, NoPageOpensWhereNoLinkIsConfigured) {
+  StartInMenu();
+  Press("menu_but_gear");
+  Press("menu_but_moregames");
+  Press("menu_but_promoqav");
+  EXPECT_TRUE(CanClick("spr_menu_but_back_button"));
+  EXPECT_TRUE(system_.opened_pages.empty());
+}
+
 TEST_F(MainMenuTest, EachPlatformShowsItsOwnButtonsInBalancedRows) {
   struct Case {
     PlatformName platform;
