@@ -94,6 +94,14 @@ void MainMenu::BindButtons() {
 void MainMenu::FitPlatform() const {
   Switch(Obj("menu_but_my_profile"), IsOn(PlatformName::kIos));
   Switch(Obj("menu_but_quit"), !IsOn(PlatformName::kIos));
+  if (IsOn(PlatformName::kIos)) {
+    // Without the quit button, the two small buttons beside it close up around the centre.
+    const Object profile = Obj("menu_but_profile");
+    const Object credits = Obj("menu_but_credits");
+    const double shift = (Obj("menu_but_quit").x() - credits.x()) / 2;
+    profile.SetX(profile.x() + shift);
+    credits.SetX(credits.x() + shift);
+  }
   if (IsOn(PlatformName::kAndroid)) {
     Switch(Obj("menu_but_forum").IfPresent(), false);
     Obj("menu_but_credits").SetX(kFieldCentre.x);

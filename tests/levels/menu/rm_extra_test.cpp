@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "game/mechanics/audio.h"
@@ -102,12 +103,16 @@ TEST_F(ExtrasTest, ASoundtrackPlaysOnAloneInTheSideRoomsAndEndsInTheMenu) {
   Press("spr_extra_music_play_3");
   EXPECT_TRUE(Heard("soundtrack_3"));
   Shot("extras_music");
+  mixer_.played.clear();
   for (const char* room : {"achievements", "collectable"}) {
     Button(room);
     EXPECT_FALSE(ThemePlays());
     Press(Name("obj_{}_exit", room));
     EXPECT_TRUE(CanClick("spr_extra_music_pause_3"));
   }
+  EXPECT_FALSE(Heard("aud_main_theme_mus"));
+  EXPECT_TRUE(std::ranges::none_of(
+      mixer_.stopped, [](const std::string& sound) { return sound.ends_with("soundtrack_3"); }));
   Button("savemusic");
   Answer("savemusic", "left");
   EXPECT_TRUE(IsSaved("soundtrack_3.wav"));

@@ -64,6 +64,43 @@ TEST_F(MainMenuTest, LinksOpenOnlyWhenConfiguredAndOnceForTwoQuickPresses) {
   EXPECT_EQ(system_.opened_pages, std::vector<std::string>{"https://example.org/more"});
 }
 
+// The shipped configuration names no page: an empty entry reads as a missing one.
+TEST_F(MainMenuTest, NoPageOpensWhereNoLinkIsConfigured) {
+  StartInMenu();
+  Press("menu_but_gear");
+  Press("menu_but_moregames");
+  Press("menu_but_promoqav");
+  EXPECT_TRUE(CanClick("spr_menu_but_back_button"));
+  EXPECT_TRUE(system_.opened_pages.empty());
+}
+
+TEST_F(MainMenuTest, EachPlatformShowsItsOwnButtonsInBalancedRows) {
+  struct Case {
+    PlatformName platform;
+    bool quits;
+    bool has_account;
+  };
+  constexpr Case kCases[] = {{PlatformName::kPc, true, false},
+                             {PlatformName::kMac, true, false},
+                             {PlatformName::kAndroid, true, false},
+                             {PlatformName::kIos, false, true}};
+  for (const auto& [platform, quits, has_account] : kCases) {
+    SCOPED_TRACE(static_cast<int>(platform));
+    platform_ = platform;
+    config_["phone.consent"] = "1";
+    LaunchWithProfile(Name("Tester {}", static_cast<int>(platform)));
+    SkipIntro();
+    EXPECT_EQ(CanClick("menu_but_quit"), quits);
+    const double profile = Obj("menu_but_profile").AbsolutePos().x;
+    const double credits = Obj("menu_but_credits").AbsolutePos().x;
+    const double last = quits ? Obj("menu_but_quit").AbsolutePos().x : credits;
+    EXPECT_NEAR((profile + last) / 2, Obj("menu_but_play").AbsolutePos().x, 1);
+    Press("menu_but_gear");
+    EXPECT_EQ(CanClick("spr_menu_but_my_profile"), has_account);
+    Kill();
+  }
+}
+
 class IdlePanel : public Module, public CheaterHooks {
  public:
   explicit IdlePanel(Level& level) : Module(level, "cheater") {}

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/folders.h"
+#include "engine/base/names.h"
+#include "engine/content/xml_file.h"
+#include "game/core/saved_state.h"
+#include "game/interface/extras/flower_counter.h"
+#include "levels/level1/level1_test.h"
+
+namespace wh {
+namespace {
+
+// The one plan of the bonus flowers, as docs/flowers.md tells it. A place is a location, whose
+// map record counts the flower, or a scene or mini-game; numbers without a place are kept for
+// scenes and mini-games not written yet.
+struct Stretch {
+  int chapter;
+  int first;
+  int last;
+  int worth;
+  const char* place = nullptr;
+};
+
+constexpr Stretch kPlan[] = {
+    {1, 1, 1, 1, "rm_neartown"},
+    {1, 2, 2, 3, "rm_neartown"},
+    {1, 3, 4, 3, "rm_townsquare"},
+    {1, 5, 6, 3, "rm_store"},
+    {1, 7, 8, 3, "rm_cafe"},
+    {1, 9, 11, 3, "rm_monsterhouse"},
+    {1, 12, 13, 3, "rm_memoryshard"},
+    {1, 14, 15, 3, "rm_talesofthepast"},
+    {2, 16, 18, 3, "rm_nearbridge"},
+    {2, 19, 20, 3, "rm_nearstation"},
+    {2, 21, 22, 3, "rm_policestation"},
+    {2, 23, 25, 3, "rm_nearchapel"},
+    {2, 26, 26, 3, "rm_swamp"},
+    {2, 27, 29, 3, "rm_dreams"},
+    {3, 30, 31, 4, "rm_evacuationcamp"},
+    {3, 32, 32, 1, "ho_notwaiting"},
+    {3, 33, 35, 4, "rm_insidetent"},
+    {3, 36, 38, 4, "rm_outsideterminal"},
+    {3, 39, 41, 4, "rm_terminal"},
+    {3, 42, 43, 4, "rm_outsideinstitute"},
+    {3, 44, 44, 4, "rm_underdome"},
+    {4, 45, 46, 2, "rm_lvl4neartown"},
+    {4, 47, 49, 2, "rm_lvl4townsquare"},
+    {4, 50, 51, 2, "rm_outsidestation"},
+    {4, 52, 53, 2, "rm_lvl4policestation"},
+    {4, 54, 55, 2, "rm_lvl4street"},
+    {4, 56, 56, 2, "rm_townoutskirts"},
+    {4, 57, 58, 2, "rm_outsidenightmarehouse"},
+    {4, 59, 59, 2, "rm_oldbridge"},
+    {4, 60, 61, 2, "rm_altar"},
+    {2, 62, 91, 1},
+    {3, 92, 121, 1},
+    {4, 122, 150, 1},
+};
+
+// The total at which the last flower achievement is earned.
+constexpr int kLastAchievement = 156;
+
+bool IsLocation(const Stretch& stretch) {
+  return stretch.place && std::string_view(stretch.place).starts_with("rm_");
+}
+
+struct Planned {
+  int chapter = 0;
+  int worth = 0;
+  std::string place;
+  bool placed = false;
+};
+
+std::array<Planned, kFlowerCount + 1> PlanByNumber() {
+  std::array<Planned, kFlowerCount + 1> plan{};
+  for (const Stretch& stretch : kPlan) {
+    for (int num = stretch.first; num <= stretch.last; ++num) {
+      plan.at(num) = {stretch.chapter, stretch.worth, stretch.place ? stretch.place : "", true};
+    }
+  }
+  return plan;
+}
+
+TEST(FlowerPlan, EveryNumberHasOnePlaceAndTheLocationsAloneEarnEverything) {
+  std::array<int, kFlowerCount + 1> seen{};
+  int all = 0;
+  std::map<int, int> by_chapter;
+  for (const Stretch& stretch : kPlan) {
+    for (int num = stretch.first; num <= stretch.last; ++num) ++seen.at(num);
+    const int worth = (stretch.last - stretch.first + 1) * stretch.worth;
+    all += worth;
+    if (IsLocation(stretch)) by_chapter[stretch.chapter] += worth;
+  }
+  for (int num = 1; num <= kFlowerCount; ++num) EXPECT_EQ(seen.at(num), 1) << num;
+  EXPECT_GE(all, kLastAchievement);
+
+  // A chapter's locations open its portal, and the four together earn the last achievement.
+  int so_far = 0;
+  for (const auto& [chapter, worth] : by_chapter) {
+    so_far += worth;
+    if (chapter <= std::ssize(kPortalCosts)) {
+      EXPECT_GE(so_far, kPortalCosts[chapter - 1]);
+    }
+  }
+  EXPECT_GE(so_far, kLastAchievement);
+
+  const auto plan = PlanByNumber();
+  EXPECT_EQ(plan[1].place, "rm_neartown");
+  EXPECT_EQ(plan[32].place, "ho_notwaiting");
+}
+
+// Calls `visit` for every element of every scene file under the game's levels, with the name of
+// the folder that the file lies in.
+void ForEachSceneElement(const std::function<void(const XmlElement&, const std::string&)>& visit) {
+  const std::filesystem::path levels = ExecutableFolder() + "/assets/levels";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(levels)) {
+    const std::string file = entry.path().filename().string();
+    if (!file.starts_with("mod_") || entry.path().extension() != ".xml") continue;
+    const std::string place = entry.path().parent_path().filename().string();
+    const std::function<void(const XmlElement&)> walk = [&](const XmlElement& element) {
+      for (const XmlElement& child : element.children) walk(child);
+      visit(element, place);
+    };
+    walk(LoadXmlFile(entry.path().string(), "scene"));
+  }
+}
+
+bool IsBuilt(int chapter) {
+  return std::filesystem::exists(ExecutableFolder() + Name("/assets/levels/level{}", chapter));
+}
+
+// Every flower of the scene data is written out as the plan has it, in the folder of its place,
+// and a chapter that is built holds all the flowers of its locations.
+TEST(FlowerPlan, TheSceneDataFollowsThePlan) {
+  const auto plan = PlanByNumber();
+  std::array<int, kFlowerCount + 1> found{};
+  ForEachSceneElement([&](const XmlElement& element, const std::string& place) {
+    if (element.tag != "flower") return;
+    SCOPED_TRACE(Name("{}:{}", element.file, element.line));
+    const int num = element.Integer("num", 0);
+    ASSERT_TRUE(num >= 1 && num <= kFlowerCount);
+    ++found.at(num);
+    const Planned& planned = plan.at(num);
+    EXPECT_EQ(place, planned.place);
+    EXPECT_EQ(element.Integer("worth", 1), planned.worth);
+    EXPECT_EQ(element.Text("room"), planned.place.starts_with("rm_") ? planned.place : "");
+  });
+  for (int num = 1; num <= kFlowerCount; ++num) {
+    const Planned& planned = plan.at(num);
+    if (IsBuilt(planned.chapter) && planned.place.starts_with("rm_")) {
+      EXPECT_EQ(found.at(num), 1) << num;
+    }
+    EXPECT_LE(found.at(num), 1) << num;
+  }
+}
+
+// A location's mark on the map goes when all that is hidden there is picked, whatever it is worth.
+class FlowerPlanInChapter1 : public Level1Test {};
+
+TEST_F(FlowerPlanInChapter1, EachMapRecordCountsWhatItsLocationHolds) {
+  std::map<std::string, int, std::less<>> hidden;
+  ForEachSceneElement([&](const XmlElement& element, const std::string&) {
+    if (element.tag == "flower" || element.tag == "collectable") ++hidden[element.Text("room")];
+  });
+  StartIn("rm_neartown");
+  ASSERT_FALSE(level().game.map_rooms.empty());
+  for (const auto& [room, record] : level().game.map_rooms) {
+    EXPECT_EQ(record.collectables, hidden[room]) << room;
+  }
+}
+
+}  // namespace
+}  // namespace wh
