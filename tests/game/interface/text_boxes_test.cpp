@@ -4,6 +4,7 @@
 #include "game/fixture_level.h"
 #include "game/interface/interface.h"
 #include "game/interface/messages.h"
+#include "game/interface/text/black_bar_text.h"
 #include "game/interface/text/tutorial_box.h"
 
 namespace wh {
@@ -15,7 +16,10 @@ using testing::IsEmpty;
 class TextBoxTest : public FixtureLevelTest {
  protected:
   void SetUp() override {
-    AddStrings({{"tip", "A tip about {0}"}});
+    AddStrings({{"tip", "A tip about {0}"},
+                {"bbt_first", "First"},
+                {"bbt_second", "Second"},
+                {"bbt_third", "Third"}});
     AddEvents({"tutor_6", "tutor_7"});
     StartChapter();
   }
@@ -81,6 +85,56 @@ TEST_F(TextBoxTest, AClickAnywhereClosesTheTextDialogAndNothingElse) {
   interface().ButtonInfoHide();
   Wait(0.4);
   EXPECT_FALSE(Obj("int_dialog").visible());
+}
+
+TEST_F(TextBoxTest, ACaptionGivesWayToTheLatestAndTakesClicksOnlyOnceItIsIn) {
+  const auto caption = [this] { return Obj("txt_int_blackbartext").text(); };
+  const auto takes_clicks = [this] { return CanClick("obj_int_blackbartext_transpanent"); };
+  interface().BBTShow("bbt_first");
+  Wait(0.15);
+  EXPECT_FALSE(takes_clicks());
+  Wait(0.2);
+  ASSERT_TRUE(takes_clicks());
+
+  interface().BBTShow("bbt_second");
+  interface().BBTShow("bbt_third");
+  Wait(0.2);
+  EXPECT_EQ(caption(), "bbt_first");
+  EXPECT_FALSE(takes_clicks());
+  Wait(0.15);
+  EXPECT_EQ(caption(), "bbt_third");
+  EXPECT_FALSE(takes_clicks());
+  Wait(0.35);
+  ASSERT_TRUE(takes_clicks());
+
+  Click("obj_int_blackbartext_transpanent");
+  Wait(0.35);
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0);
+  EXPECT_FALSE(takes_clicks());
+  interface().BBTShow("bbt_first");
+  interface().BBTHide();
+  Wait(0.35);
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0);
+}
+
+TEST_F(TextBoxTest, ASpeakersIconStandsLeftOfItsOwnCaptionOnly) {
+  const Object icon = Obj("spr_int_blackbartext_character_1");
+  const Object text = Obj("txt_int_blackbartext");
+  auto& bar = *level().Find<BlackBarText>();
+  interface().BBTShow("bbt_first");
+  bar.character_shown = 1;
+  interface().BBTShow("bbt_second");
+  Wait(0.7);
+  Shot("caption_speaker");
+  ASSERT_EQ(text.text(), "bbt_second");
+  EXPECT_EQ(icon.alpha(), 1);
+  EXPECT_EQ(text.x(), std::floor(icon.DrawnSize().x / 2));
+  EXPECT_EQ(icon.x(), -std::floor(text.DrawnSize().x / 2));
+
+  interface().BBTShow("bbt_first");
+  Wait(0.7);
+  EXPECT_EQ(icon.alpha(), 0);
+  EXPECT_EQ(text.x(), 0);
 }
 
 TEST_F(TextBoxTest, ATutorialWaitsForTheOneBeforeIt) {
