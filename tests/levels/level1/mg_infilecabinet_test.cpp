@@ -69,6 +69,23 @@ TEST_F(InFileCabinetTest, AWrongPickOrAResetCostsEveryMatch) {
   EXPECT_TRUE(CanClick("obj_infilecabinet_shadow_4_1"));
 }
 
+class MalformedShadowsTest : public InFileCabinetTest,
+                             public testing::WithParamInterface<Layout> {};
+
+TEST_P(MalformedShadowsTest, StartAgainWithTheDove) {
+  profile_.played().records["win_infilecabinet"].state = GetParam();
+  Enter();
+  EXPECT_EQ(Lights(), 0);
+  EXPECT_TRUE(Shows("pegion"));
+  Match(1, 1);
+  EXPECT_EQ(Lights(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedGames, MalformedShadowsTest,
+                         testing::Values(Layout{{"matches", {9}}, {"arrived", {1}}},
+                                         Layout{{"matches", {3}}, {"arrived", {2}}},
+                                         Layout{{"matches", {3}}}));
+
 TEST_F(InFileCabinetTest, ASkipOpensTheCellButEarnsNothing) {
   Enter();
   Match(1, 1);

@@ -213,6 +213,22 @@ TEST_F(TalesTest, TheStatueShowsHowFarItsSceneHasCome) {
   EXPECT_EQ(Obj("spr_talesofthepast_armed_bag_open").alpha(), 0);
 }
 
+class MalformedRingsTest : public TalesTest, public testing::WithParamInterface<Layout> {};
+
+TEST_P(MalformedRingsTest, StartWithEveryRingDark) {
+  profile_.played().records["win_thousandarmed"].state = GetParam();
+  StartAt("win_thousandarmed");
+  GoToPlaceOf("win_thousandarmed");
+  EXPECT_TRUE(LitRings().empty());
+  EXPECT_FALSE(IsDone("win_thousandarmed"));
+  PressRings({2});
+  EXPECT_EQ(LitRings(), std::vector{2});
+}
+
+INSTANTIATE_TEST_SUITE_P(SavedCounts, MalformedRingsTest,
+                         testing::Values(Layout{{"count", {8}}}, Layout{{"count", {-1}}},
+                                         Layout{{"count", {2, 5}}}, Layout{{"lit", {2}}}));
+
 TEST_F(TalesTest, ThreeRingsAreNotEnough) {
   StartAt("use_signetring", {"get_signetring1"});
   GoToPlaceOf("use_signetring");
