@@ -1,5 +1,6 @@
 #include "app/folders.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -15,9 +16,14 @@ namespace fs = std::filesystem;
 
 constexpr char kFolderName[] = "wickhollow";
 
+// As the identity that will open the files, which plain access() is not.
+bool MayUse(const fs::path& path, int mode) {
+  return faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0;
+}
+
 bool IsReadableFolder(const fs::path& path) {
   std::error_code error;
-  return fs::is_directory(path, error) && access(path.c_str(), R_OK | X_OK) == 0;
+  return fs::is_directory(path, error) && MayUse(path, R_OK | X_OK);
 }
 
 // The folder that stands for "assets/" may be given itself, or by the folder that holds it.
@@ -66,7 +72,7 @@ std::string PrepareDataFolder(const std::string& chosen) {
   const fs::path folder = chosen.empty() ? UserDataFolder() : fs::path(chosen);
   std::error_code error;
   fs::create_directories(folder, error);
-  if (!error && access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+  if (!error && !MayUse(folder, R_OK | W_OK | X_OK)) {
     error.assign(errno, std::generic_category());
   }
   if (error) {

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "app/options.h"
 #include "engine/content/assets.h"
@@ -62,6 +65,24 @@ TEST(FoldersTest, CreatesTheDataFolderOrSaysWhyNot) {
   const std::string file = root.Write("file", "");
   EXPECT_THROW(PrepareDataFolder(file), UsageError);
   EXPECT_THROW(PrepareDataFolder(file + "/below"), UsageError);
+}
+
+TEST(FoldersTest, RefusesAFolderThatCannotBeWritten) {
+  namespace fs = std::filesystem;
+  const TempFolder root;
+  const std::string saves = root.PathOf("saves");
+  fs::create_directory(saves);
+  fs::permissions(root.path(), fs::perms::all);
+  fs::permissions(saves, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+
+  // Permissions do not bind the superuser.
+  constexpr uid_t kNobody = 65534;
+  const bool is_superuser = geteuid() == 0;
+  if (is_superuser && seteuid(kNobody) != 0) GTEST_SKIP() << "cannot give up privileges";
+  EXPECT_THROW(PrepareDataFolder(saves), UsageError);
+  EXPECT_THROW(PrepareDataFolder(saves + "/below"), UsageError);
+  ASSERT_TRUE(!is_superuser || seteuid(0) == 0);
 }
 
 TEST(FoldersTest, TheDefaultDataFolderFollowsTheXdgRules) {
