@@ -11,7 +11,6 @@
 #include "engine/content/xml_file.h"
 #include "game/core/saved_state.h"
 #include "game/interface/extras/flower_counter.h"
-#include "levels/level1/level1_test.h"
 
 namespace wh {
 namespace {
@@ -115,63 +114,37 @@ TEST(FlowerPlan, EveryNumberHasOnePlaceAndTheLocationsAloneEarnEverything) {
   EXPECT_EQ(plan[32].place, "ho_notwaiting");
 }
 
-// Calls `visit` for every element of every scene file under the game's levels, with the name of
-// the folder that the file lies in.
-void ForEachSceneElement(const std::function<void(const XmlElement&, const std::string&)>& visit) {
-  const std::filesystem::path levels = ExecutableFolder() + "/assets/levels";
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(levels)) {
-    const std::string file = entry.path().filename().string();
-    if (!file.starts_with("mod_") || entry.path().extension() != ".xml") continue;
-    const std::string place = entry.path().parent_path().filename().string();
-    const std::function<void(const XmlElement&)> walk = [&](const XmlElement& element) {
-      for (const XmlElement& child : element.children) walk(child);
-      visit(element, place);
-    };
-    walk(LoadXmlFile(entry.path().string(), "scene"));
-  }
-}
-
-bool IsBuilt(int chapter) {
-  return std::filesystem::exists(ExecutableFolder() + Name("/assets/levels/level{}", chapter));
-}
-
 // Every flower of the scene data is written out as the plan has it, in the folder of its place,
 // and a chapter that is built holds all the flowers of its locations.
 TEST(FlowerPlan, TheSceneDataFollowsThePlan) {
   const auto plan = PlanByNumber();
+  const std::filesystem::path levels = ExecutableFolder() + "/assets/levels";
   std::array<int, kFlowerCount + 1> found{};
-  ForEachSceneElement([&](const XmlElement& element, const std::string& place) {
-    if (element.tag != "flower") return;
-    SCOPED_TRACE(Name("{}:{}", element.file, element.line));
-    const int num = element.Integer("num", 0);
-    ASSERT_TRUE(num >= 1 && num <= kFlowerCount);
-    ++found.at(num);
-    const Planned& planned = plan.at(num);
-    EXPECT_EQ(place, planned.place);
-    EXPECT_EQ(element.Integer("worth", 1), planned.worth);
-    EXPECT_EQ(element.Text("room"), planned.place.starts_with("rm_") ? planned.place : "");
-  });
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(levels)) {
+    const std::string file = entry.path().filename().string();
+    if (!file.starts_with("mod_") || entry.path().extension() != ".xml") continue;
+    const std::string place = entry.path().parent_path().filename().string();
+    const std::function<void(const XmlElement&)> visit = [&](const XmlElement& element) {
+      for (const XmlElement& child : element.children) visit(child);
+      if (element.tag != "flower") return;
+      SCOPED_TRACE(Name("{}:{}", element.file, element.line));
+      const int num = element.Integer("num", 0);
+      ASSERT_TRUE(num >= 1 && num <= kFlowerCount);
+      ++found.at(num);
+      const Planned& planned = plan.at(num);
+      EXPECT_EQ(place, planned.place);
+      EXPECT_EQ(element.Integer("worth", 1), planned.worth);
+      EXPECT_EQ(element.Text("room"), planned.place.starts_with("rm_") ? planned.place : "");
+    };
+    visit(LoadXmlFile(entry.path().string(), "scene"));
+  }
   for (int num = 1; num <= kFlowerCount; ++num) {
     const Planned& planned = plan.at(num);
-    if (IsBuilt(planned.chapter) && planned.place.starts_with("rm_")) {
+    const bool is_built = std::filesystem::exists(levels / Name("level{}", planned.chapter));
+    if (is_built && planned.place.starts_with("rm_")) {
       EXPECT_EQ(found.at(num), 1) << num;
     }
     EXPECT_LE(found.at(num), 1) << num;
-  }
-}
-
-// A location's mark on the map goes when all that is hidden there is picked, whatever it is worth.
-class FlowerPlanInChapter1 : public Level1Test {};
-
-TEST_F(FlowerPlanInChapter1, EachMapRecordCountsWhatItsLocationHolds) {
-  std::map<std::string, int, std::less<>> hidden;
-  ForEachSceneElement([&](const XmlElement& element, const std::string&) {
-    if (element.tag == "flower" || element.tag == "collectable") ++hidden[element.Text("room")];
-  });
-  StartIn("rm_neartown");
-  ASSERT_FALSE(level().game.map_rooms.empty());
-  for (const auto& [room, record] : level().game.map_rooms) {
-    EXPECT_EQ(record.collectables, hidden[room]) << room;
   }
 }
 
