@@ -1,10 +1,12 @@
 #include "engine/services/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
 
 #include "engine/base/names.h"
@@ -14,7 +16,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A temporary file is "<file>.<writer's process id>.tmp".
+constexpr std::string_view kTemporaryMark = ".";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
 std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// The process that was writing `name`, or none when it is no temporary file of ours.
+std::optional<pid_t> WriterOf(std::string_view name) {
+  if (!name.ends_with(kTemporaryEnd)) return std::nullopt;
+  name.remove_suffix(kTemporaryEnd.size());
+  const size_t mark = name.rfind(kTemporaryMark);
+  if (mark == name.npos || mark == 0) return std::nullopt;
+  const std::string_view digits = name.substr(mark + kTemporaryMark.size());
+  pid_t writer = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), writer);
+  if (error != std::errc() || end != digits.data() + digits.size() || writer <= 0) {
+    return std::nullopt;
+  }
+  return writer;
+}
+
+bool IsRunning(pid_t process) { return kill(process, 0) == 0 || errno != ESRCH; }
 
 class OpenFile {
  public:
@@ -72,7 +95,7 @@ std::error_code WriteFileAtomically(const std::string& file, std::string_view co
   if (error) return error;
 
   // Two running games must not write into the same temporary file.
-  const std::string temporary = Name("{}.{}.tmp", file, getpid());
+  const std::string temporary = Name("{}{}{}{}", file, kTemporaryMark, getpid(), kTemporaryEnd);
   error = WriteAndFlush(temporary, content);
   if (!error) fs::rename(temporary, file, error);
   if (error) {
@@ -82,6 +105,17 @@ std::error_code WriteFileAtomically(const std::string& file, std::string_view co
   // Makes the rename itself last, where the file system can.
   if (const OpenFile parent(folder, O_RDONLY); parent.is_open()) fsync(parent.descriptor());
   return {};
+}
+
+void RemoveAbandonedTemporaries(const std::string& folder) {
+  std::error_code error;
+  for (fs::directory_iterator at(folder, error), end; !error && at != end; at.increment(error)) {
+    const auto writer = WriterOf(at->path().filename().string());
+    if (writer && *writer != getpid() && !IsRunning(*writer)) {
+      std::error_code ignored;
+      fs::remove(at->path(), ignored);
+    }
+  }
 }
 
 std::string UnusedFileName(std::string_view stem, std::string_view extension) {

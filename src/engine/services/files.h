@@ -18,6 +18,10 @@ bool MayExist(const std::string& file);
 // or the new one, whole.
 std::error_code WriteFileAtomically(const std::string& file, std::string_view content);
 
+// Removes the temporary files in `folder` of writes that were cut short: those whose process has
+// ended. A file that another running game is writing stays.
+void RemoveAbandonedTemporaries(const std::string& folder);
+
 // "<stem><number><extension>" with the first number from 1 that nothing has yet.
 std::string UnusedFileName(std::string_view stem, std::string_view extension);
 

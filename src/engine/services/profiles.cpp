@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/engine.h"
+#include "engine/services/files.h"
 #include "engine/services/json_file.h"
 
 // "profiles.json" is {"current": 1, "profiles": [{"number": 1, "name": "Ann"}]}, and
@@ -92,6 +93,7 @@ Profiles::Profiles(Engine& engine)
     : log_(engine.log()),
       folder_(engine.options().data_folder),
       list_file_(std::make_unique<JsonFile>(log_, folder_ + "/profiles.json", IsList)) {
+  RemoveAbandonedTemporaries(folder_);
   json list;
   const JsonFile::Result result = list_file_->Read(list);
   if (result != JsonFile::Result::kOk) {

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+#include "engine/base/names.h"
+#include "engine/services/files.h"
 #include "support/engine_test.h"
 
 namespace wh {
@@ -187,6 +189,19 @@ TEST_F(ProfilesTest, AKillDuringASaveLeavesTheOldOrTheNewFile) {
     Restart();
     ASSERT_THAT(profiles().Load().json, AnyOf(states[0], states[1]));
   }
+  // What the killed writers left behind is swept away, and nothing else.
+  EXPECT_THAT(data_.Files(), ElementsAre("profile_1.json", "profiles.json"));
+}
+
+TEST_F(ProfilesTest, ATemporaryFileOfARunningGameIsLeftAlone) {
+  Play("Ann");
+  const std::string mine = Name("{}/profile_1.json.{}.tmp", data_.path(), getpid());
+  const std::string unrelated = data_.path() + "/notes.tmp";
+  for (const std::string& file : {mine, unrelated}) ASSERT_FALSE(WriteFileAtomically(file, "{}"));
+  Restart();
+  EXPECT_EQ(profiles().Load().json, kState);
+  EXPECT_TRUE(fs::exists(mine));
+  EXPECT_TRUE(fs::exists(unrelated));
 }
 
 }  // namespace
