@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "desktop/sdl.h"
@@ -11,11 +12,14 @@ namespace wh {
 struct Raster {
   // `surface` may be null.
   static Raster From(SDL_Renderer& renderer, const OwnedSurface& surface);
+  // Tells these pixels from any others, also from what the same texture held before an update.
+  static uint64_t NewId();
 
   OwnedTexture texture;
   Vec2 size;
   bool opaque = false;
   std::optional<SDL_Color> plain_color;  // when all pixels are alike
+  uint64_t id = NewId();
 };
 
 // Every texture that the desktop's graphics hand out is one of these.

@@ -82,7 +82,8 @@ SdlGraphics::SdlGraphics(Display& display, LargeDrawings large_drawings)
       renderer_(&display.renderer()),
       is_software_(IsSoftware(*renderer_)),
       large_drawings_(large_drawings),
-      text_cache_(*renderer_, typesetter_) {}
+      text_cache_(*renderer_, typesetter_),
+      scaled_copies_(*renderer_) {}
 
 std::unique_ptr<Texture> SdlGraphics::LoadPicture(const PictureSource& source) {
   std::optional<Artwork> artwork = Artwork::Open(source);
@@ -102,6 +103,7 @@ double SdlGraphics::LineHeight(const Font& font) { return Typesetter::LineHeight
 void SdlGraphics::BeginFrame(Rect view) {
   view_ = view;
   to_screen_ = Letterbox(view, display_.size());
+  SDL_GetRendererOutputSize(renderer_, &screen_.w, &screen_.h);
   gamma_applied_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -113,6 +115,7 @@ void SdlGraphics::SetClip(std::optional<Rect> clip) {
   const SDL_Rect pixels =
       ToPixels(BoundsOf(to_screen_.Apply(Intersection(view_, clip.value_or(view_)))));
   all_clipped_ = SDL_RectEmpty(&pixels);
+  clip_pixels_ = pixels;
   SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
@@ -154,6 +157,7 @@ void SdlGraphics::EndFrame() {
   ApplyGammaOnce();
   SDL_RenderPresent(renderer_);
   text_cache_.EndFrame();
+  scaled_copies_.EndFrame();
 }
 
 void SdlGraphics::DrawRaster(const Raster& raster, Rect part, const Quad& to, const Paint& paint) {
@@ -170,7 +174,7 @@ void SdlGraphics::DrawRaster(const Raster& raster, Rect part, const Quad& to, co
   SDL_SetTextureScaleMode(raster.texture.get(),
                           display_.performance_mode() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   if (IsUpright(to)) {
-    DrawUpright(raster, part, to, tint);
+    DrawUpright(raster, part, to, tint, mode);
   } else {
     DrawTriangles(raster, part, to, tint);
   }
@@ -186,7 +190,8 @@ void SdlGraphics::Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode) {
   SDL_RenderFillRect(renderer_, &target);
 }
 
-void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, SDL_Color tint) {
+void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,
+                              SDL_BlendMode mode) {
   SDL_Texture* texture = raster.texture.get();
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
@@ -197,11 +202,36 @@ void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, S
     // Left to itself it would cut off the fractions of position and size, and leave seams.
     const SDL_Rect target = ToPixels(BoundsOf(to));
     if (SDL_RectEmpty(&target)) return;
+    if (SDL_Texture* copy = ScaledCopy(raster, from, target, flip)) {
+      SDL_SetTextureBlendMode(copy, mode);
+      SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(copy, tint.a);
+      SDL_RenderCopy(renderer_, copy, nullptr, &target);
+      return;
+    }
     SDL_RenderCopyEx(renderer_, texture, &from, &target, 0, nullptr, flip);
   } else {
     const SDL_FRect target = ToFloats(BoundsOf(to));
     SDL_RenderCopyExF(renderer_, texture, &from, &target, 0, nullptr, flip);
   }
+}
+
+// A smooth stretch that the clip rectangle cuts is sampled from where the cut falls, so only one
+// that lies wholly inside, or reaches beyond the screen (which the renderer stretches whole), looks
+// the same from a copy.
+SDL_Texture* SdlGraphics::ScaledCopy(const Raster& raster, const SDL_Rect& from,
+                                     const SDL_Rect& target, SDL_RendererFlip flip) {
+  if (flip != SDL_FLIP_NONE || display_.performance_mode()) return nullptr;
+  if (from.w == target.w && from.h == target.h) return nullptr;
+  SDL_Rect inside{};
+  const SDL_Rect screen{0, 0, screen_.w, screen_.h};
+  const bool beyond_screen =
+      !SDL_IntersectRect(&target, &screen, &inside) || !SDL_RectEquals(&inside, &target);
+  if (!beyond_screen &&
+      (!SDL_IntersectRect(&target, &clip_pixels_, &inside) || !SDL_RectEquals(&inside, &target))) {
+    return nullptr;
+  }
+  return scaled_copies_.Get(raster, from, target.w, target.h);
 }
 
 void SdlGraphics::DrawTriangles(const Raster& raster, Rect part, const Quad& to, SDL_Color tint) {

@@ -3,6 +3,7 @@
 #include "desktop/desktop.h"
 #include "desktop/display.h"
 #include "desktop/raster.h"
+#include "desktop/scaled_copies.h"
 #include "desktop/text_cache.h"
 #include "desktop/typesetter.h"
 #include "engine/platform/platform.h"
@@ -35,7 +36,11 @@ class SdlGraphics : public Graphics {
   // `to` is in pixels in these four.
   void DrawRaster(const Raster& raster, Rect part, const Quad& to, const Paint& paint);
   void Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode);
-  void DrawUpright(const Raster& raster, Rect part, const Quad& to, SDL_Color tint);
+  void DrawUpright(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,
+                   SDL_BlendMode mode);
+  // The raster's part already stretched to `target`, where drawing that looks the same.
+  SDL_Texture* ScaledCopy(const Raster& raster, const SDL_Rect& from, const SDL_Rect& target,
+                          SDL_RendererFlip flip);
   void DrawTriangles(const Raster& raster, Rect part, const Quad& to, SDL_Color tint);
 
   void ApplyGammaOnce();
@@ -47,9 +52,12 @@ class SdlGraphics : public Graphics {
   LargeDrawings large_drawings_;
   Typesetter typesetter_;
   TextCache text_cache_;
+  ScaledCopies scaled_copies_;
 
   Rect view_;
   Transform to_screen_;
+  SDL_Rect screen_{};
+  SDL_Rect clip_pixels_{};
   bool all_clipped_ = false;
   bool gamma_applied_ = false;
 };

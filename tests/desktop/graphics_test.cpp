@@ -84,6 +84,30 @@ TEST_F(GraphicsTest, PiecesThatTouchNeitherGapNorOverlap) {
   EXPECT_EQ(Finish().Count(kView, {127, 127, 127}), 107 * 10);
 }
 
+// The first frame draws as the renderer does by itself; later ones draw what was kept of it.
+TEST_F(GraphicsTest, APictureDrawnAgainLooksTheSameToThePixel) {
+  const auto shaded =
+      Drawing(R"(<defs><linearGradient id="g"><stop offset="0" stop-color="#f80"/>)"
+              R"(<stop offset="1" stop-color="#08f" stop-opacity="0.3"/></linearGradient>)"
+              R"(</defs><circle cx="10" cy="10" r="9" fill='url(#g)'/>)");
+  const auto frame = [&] {
+    Draw(*white_, kView, {.color = {0.3, 0.2, 0.1}});
+    Draw(*shaded, {-40, -10, 120, 70});  // beyond the screen
+    Draw(*shaded, {10, 10, 53, 37}, {.color = {1, 0.5, 0.25}, .alpha = 0.6});
+    Draw(*shaded, {70, 5, 31, 90}, {.alpha = 0.8, .blend = Blend::kAdditive});
+    Draw(*shaded, {110, 20, 45, 45}, {}, {0.2, 0.1, 0.5, 0.7});  // a piece
+    graphics_.SetClip(Rect{150, 0, 30, 60});
+    Draw(*shaded, {140, 10, 50, 80}, {.alpha = 0.5});        // cut by the clip
+    Draw(*shaded, {155, 15, 17, 23}, {.color = {0, 1, 0}});  // inside it
+    graphics_.SetClip(std::nullopt);
+    Draw(*white_, {0, 80, 200, 20}, {.color = {0, 0, 1}, .alpha = 0.4});
+    return Finish();
+  };
+  const Screenshot first = frame();
+  EXPECT_THAT(first.At(36, 28), testing::Not(Looks(Rgb{77, 51, 26})));
+  for (int again = 0; again < 3; ++again) EXPECT_EQ(frame().Differences(first), 0) << again;
+}
+
 TEST_F(GraphicsTest, ADrawingStaysSharpWhenMagnifiedAndComesBackAfterRelease) {
   Draw(*red_and_blue_, {0, 0, 20, 20});
   red_and_blue_->Release();
