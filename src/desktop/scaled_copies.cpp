@@ -15,26 +15,13 @@ constexpr int64_t kFramesKept = 30;
 OwnedTexture Stretched(SDL_Renderer& renderer, SDL_Texture& original, const SDL_Rect& from,
                        int width, int height) {
   OwnedTexture copy(
-      SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_TARGET, width, height));
+      SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
   if (!copy) return nullptr;
-  SDL_Texture* const target = SDL_GetRenderTarget(&renderer);
-  SDL_BlendMode mode{};
-  Uint8 r = 0;
-  Uint8 g = 0;
-  Uint8 b = 0;
-  Uint8 a = 0;
-  SDL_GetTextureBlendMode(&original, &mode);
-  SDL_GetTextureColorMod(&original, &r, &g, &b);
-  SDL_GetTextureAlphaMod(&original, &a);
-  SDL_SetTextureBlendMode(&original, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(&original, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE, SDL_ALPHA_OPAQUE);
-  SDL_SetTextureAlphaMod(&original, SDL_ALPHA_OPAQUE);
-  const bool done = SDL_SetRenderTarget(&renderer, copy.get()) == 0 &&
-                    SDL_RenderCopy(&renderer, &original, &from, nullptr) == 0;
-  SDL_SetRenderTarget(&renderer, target);
-  SDL_SetTextureBlendMode(&original, mode);
-  SDL_SetTextureColorMod(&original, r, g, b);
-  SDL_SetTextureAlphaMod(&original, a);
+  const LockedPixels source(original);
+  const LockedPixels target(*copy);
+  const bool done =
+      source.surface && target.surface &&
+      SDL_SoftStretchLinear(source.surface.get(), &from, target.surface.get(), nullptr) == 0;
   return done ? std::move(copy) : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "desktop/blending.h"
 #include "desktop/letterbox.h"
 #include "desktop/still_picture.h"
 #include "desktop/video_file.h"
@@ -185,6 +186,13 @@ void SdlGraphics::DrawRaster(const Raster& raster, Rect part, const Quad& to, co
 void SdlGraphics::Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode) {
   const SDL_Rect target = ToPixels(BoundsOf(to));
   if (SDL_RectEmpty(&target)) return;
+  if (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) {
+    if (SDL_Surface* screen = ReachableScreen()) {
+      const SDL_Rect area = Drawable(target);
+      if (!SDL_RectEmpty(&area)) BlendColor(color, *screen, area, mode);
+      return;
+    }
+  }
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderFillRect(renderer_, &target);
@@ -203,10 +211,15 @@ void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, S
     const SDL_Rect target = ToPixels(BoundsOf(to));
     if (SDL_RectEmpty(&target)) return;
     if (SDL_Texture* copy = ScaledCopy(raster, from, target, flip)) {
+      if (BlendDirectly(*copy, {0, 0, target.w, target.h}, target, tint, mode)) return;
       SDL_SetTextureBlendMode(copy, mode);
       SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
       SDL_SetTextureAlphaMod(copy, tint.a);
       SDL_RenderCopy(renderer_, copy, nullptr, &target);
+      return;
+    }
+    const bool same_size = from.w == target.w && from.h == target.h;
+    if (flip == SDL_FLIP_NONE && same_size && BlendDirectly(*texture, from, target, tint, mode)) {
       return;
     }
     SDL_RenderCopyEx(renderer_, texture, &from, &target, 0, nullptr, flip);
@@ -232,6 +245,46 @@ SDL_Texture* SdlGraphics::ScaledCopy(const Raster& raster, const SDL_Rect& from,
     return nullptr;
   }
   return scaled_copies_.Get(raster, from, target.w, target.h);
+}
+
+SDL_Surface* SdlGraphics::ReachableScreen() {
+  SDL_Surface* screen = display_.pixels();
+  if (!screen || SDL_GetRenderTarget(renderer_)) return nullptr;
+  // What the renderer has been asked to draw so far must lie below.
+  SDL_RenderFlush(renderer_);
+  return screen;
+}
+
+SDL_Rect SdlGraphics::Drawable(const SDL_Rect& target) const {
+  const SDL_Rect screen{0, 0, screen_.w, screen_.h};
+  SDL_Rect inside{};
+  SDL_Rect clipped{};
+  if (!SDL_IntersectRect(&target, &screen, &inside) ||
+      !SDL_IntersectRect(&inside, &clip_pixels_, &clipped)) {
+    return {};
+  }
+  return clipped;
+}
+
+// As the renderer would copy the part `from` of the texture, unstretched, to `target`.
+bool SdlGraphics::BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& target,
+                                SDL_Color tint, SDL_BlendMode mode) {
+  if (!BlendsLikeTheRenderer(mode, tint)) return false;
+  SDL_Surface* screen = ReachableScreen();
+  if (!screen) return false;
+  const LockedPixels source(texture);
+  if (!source.surface) return false;
+  // It cuts the part to the texture, and then to the screen.
+  const SDL_Rect whole{target.x, target.y, std::min(from.w, source.surface->w - from.x),
+                       std::min(from.h, source.surface->h - from.y)};
+  const SDL_Rect area = Drawable(whole);
+  if (SDL_RectEmpty(&area)) return true;
+  const auto* first = static_cast<const Uint8*>(source.surface->pixels) +
+                      (from.y + area.y - target.y) * source.surface->pitch +
+                      (from.x + area.x - target.x) * sizeof(Uint32);
+  BlendPixels(reinterpret_cast<const Uint32*>(first), source.surface->pitch, *screen, area, tint,
+              mode);
+  return true;
 }
 
 void SdlGraphics::DrawTriangles(const Raster& raster, Rect part, const Quad& to, SDL_Color tint) {

@@ -43,6 +43,14 @@ class SdlGraphics : public Graphics {
                           SDL_RendererFlip flip);
   void DrawTriangles(const Raster& raster, Rect part, const Quad& to, SDL_Color tint);
 
+  // The screen's pixels, with all that was drawn before on them; null out of reach.
+  SDL_Surface* ReachableScreen();
+  // What the screen and the clip leave of `target`.
+  SDL_Rect Drawable(const SDL_Rect& target) const;
+  // False where the renderer must do it.
+  bool BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& target,
+                     SDL_Color tint, SDL_BlendMode mode);
+
   void ApplyGammaOnce();
   void Wash(SDL_BlendMode mode, double grey, double alpha);
 
