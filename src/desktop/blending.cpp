@@ -1,6 +1,8 @@
 #include "desktop/blending.h"
 
-#include <vector>
+#include <algorithm>
+
+#include "desktop/pixels.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -101,13 +103,40 @@ bool BlendsLikeTheRenderer(SDL_BlendMode mode, SDL_Color tint) {
   return mode == SDL_BLENDMODE_ADD || (mode == SDL_BLENDMODE_BLEND && !plain);
 }
 
-void BlendPixels(const Uint32* source, int source_pitch, SDL_Surface& screen, const SDL_Rect& area,
-                 SDL_Color tint, SDL_BlendMode mode) {
-  for (int y = 0; y < area.h; ++y) {
-    BlendRow(
-        reinterpret_cast<const Uint32*>(reinterpret_cast<const Uint8*>(source) + y * source_pitch),
-        Row(screen, area, y), area.w, tint, mode == SDL_BLENDMODE_ADD);
+void BlendPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
+                  const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint,
+                  SDL_BlendMode mode) {
+  // The part is cut to the source, and then to the screen and the clip.
+  const SDL_Rect whole{target.x, target.y, std::min(from.w, source.w - from.x),
+                       std::min(from.h, source.h - from.y)};
+  const SDL_Rect bounds{0, 0, screen.w, screen.h};
+  SDL_Rect inside{};
+  SDL_Rect area{};
+  if (!SDL_IntersectRect(&whole, &bounds, &inside) || !SDL_IntersectRect(&inside, &clip, &area)) {
+    return;
   }
+  const auto* first = static_cast<const Uint8*>(source.pixels) +
+                      (from.y + area.y - target.y) * source.pitch +
+                      (from.x + area.x - target.x) * sizeof(Uint32);
+  for (int y = 0; y < area.h; ++y) {
+    BlendRow(reinterpret_cast<const Uint32*>(first + y * source.pitch), Row(screen, area, y),
+             area.w, tint, mode == SDL_BLENDMODE_ADD);
+  }
+}
+
+bool BlendStretched(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
+                    const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint,
+                    SDL_BlendMode mode, std::vector<Uint32>& scratch) {
+  scratch.resize(size_t{1} * target.w * target.h);
+  const OwnedSurface stretched(SDL_CreateRGBSurfaceWithFormatFrom(
+      scratch.data(), target.w, target.h, SDL_BITSPERPIXEL(kPixelFormat),
+      target.w * static_cast<int>(sizeof(Uint32)), kPixelFormat));
+  if (!stretched || SDL_SoftStretchLinear(const_cast<SDL_Surface*>(&source), &from, stretched.get(),
+                                          nullptr) != 0) {
+    return false;
+  }
+  BlendPicture(*stretched, {0, 0, target.w, target.h}, screen, target, clip, tint, mode);
+  return true;
 }
 
 void BlendColor(SDL_Color color, SDL_Surface& screen, const SDL_Rect& area, SDL_BlendMode mode) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "desktop/sdl.h"
 
 // Tinting and blending onto a screen in memory, several pixels at a time, to the very values that
@@ -10,11 +12,18 @@ namespace wh {
 // in its own quick way, which these do not copy.
 bool BlendsLikeTheRenderer(SDL_BlendMode mode, SDL_Color tint);
 
-// Blends `source`, a surface's pixels from the first one to be drawn, onto the `area` of `screen`.
-void BlendPixels(const Uint32* source, int source_pitch, SDL_Surface& screen, const SDL_Rect& area,
-                 SDL_Color tint, SDL_BlendMode mode);
+// Blends the part `from` of `source`, unstretched, onto `target` on `screen`, within `clip`.
+void BlendPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
+                  const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode);
 
-// Blends one colour onto the `area` of `screen`, as a filled rectangle in either mode.
+// The same stretched smoothly to the target's size. The renderer stretches the whole part before
+// it blends it where the clip leaves the target whole or the target reaches beyond the screen,
+// and so does this, in `scratch`; elsewhere it would not look the same. False without memory.
+bool BlendStretched(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
+                    const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint,
+                    SDL_BlendMode mode, std::vector<Uint32>& scratch);
+
+// Blends one colour onto the `area` of `screen`, as a filled rectangle, in either mode.
 void BlendColor(SDL_Color color, SDL_Surface& screen, const SDL_Rect& area, SDL_BlendMode mode);
 
 }  // namespace wh

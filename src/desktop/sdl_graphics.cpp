@@ -210,7 +210,10 @@ void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, S
     // Left to itself it would cut off the fractions of position and size, and leave seams.
     const SDL_Rect target = ToPixels(BoundsOf(to));
     if (SDL_RectEmpty(&target)) return;
-    if (SDL_Texture* copy = ScaledCopy(raster, from, target, flip)) {
+    SDL_Texture* copy = StretchesWhole(from, target, flip)
+                            ? scaled_copies_.Get(raster, from, target.w, target.h)
+                            : nullptr;
+    if (copy) {
       if (BlendDirectly(*copy, {0, 0, target.w, target.h}, target, tint, mode)) return;
       SDL_SetTextureBlendMode(copy, mode);
       SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
@@ -222,6 +225,9 @@ void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, S
     if (flip == SDL_FLIP_NONE && same_size && BlendDirectly(*texture, from, target, tint, mode)) {
       return;
     }
+    if (StretchesWhole(from, target, flip) && BlendDirectly(*texture, from, target, tint, mode)) {
+      return;
+    }
     SDL_RenderCopyEx(renderer_, texture, &from, &target, 0, nullptr, flip);
   } else {
     const SDL_FRect target = ToFloats(BoundsOf(to));
@@ -229,22 +235,19 @@ void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, S
   }
 }
 
-// A smooth stretch that the clip rectangle cuts is sampled from where the cut falls, so only one
-// that lies wholly inside, or reaches beyond the screen (which the renderer stretches whole), looks
-// the same from a copy.
-SDL_Texture* SdlGraphics::ScaledCopy(const Raster& raster, const SDL_Rect& from,
-                                     const SDL_Rect& target, SDL_RendererFlip flip) {
-  if (flip != SDL_FLIP_NONE || display_.performance_mode()) return nullptr;
-  if (from.w == target.w && from.h == target.h) return nullptr;
+// A smooth stretch that the clip rectangle cuts is sampled from where the cut falls. One that lies
+// wholly inside the clip, or reaches beyond the screen, the renderer stretches whole before it
+// tints and blends it, so a whole stretch made beforehand looks the same.
+bool SdlGraphics::StretchesWhole(const SDL_Rect& from, const SDL_Rect& target,
+                                 SDL_RendererFlip flip) const {
+  if (flip != SDL_FLIP_NONE || display_.performance_mode()) return false;
+  if (from.w == target.w && from.h == target.h) return false;
   SDL_Rect inside{};
   const SDL_Rect screen{0, 0, screen_.w, screen_.h};
   const bool beyond_screen =
       !SDL_IntersectRect(&target, &screen, &inside) || !SDL_RectEquals(&inside, &target);
-  if (!beyond_screen &&
-      (!SDL_IntersectRect(&target, &clip_pixels_, &inside) || !SDL_RectEquals(&inside, &target))) {
-    return nullptr;
-  }
-  return scaled_copies_.Get(raster, from, target.w, target.h);
+  return beyond_screen ||
+         (SDL_IntersectRect(&target, &clip_pixels_, &inside) && SDL_RectEquals(&inside, &target));
 }
 
 SDL_Surface* SdlGraphics::ReachableScreen() {
@@ -266,7 +269,7 @@ SDL_Rect SdlGraphics::Drawable(const SDL_Rect& target) const {
   return clipped;
 }
 
-// As the renderer would copy the part `from` of the texture, unstretched, to `target`.
+// As the renderer would copy the part `from` of the texture to `target`, unstretched or stretched.
 bool SdlGraphics::BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& target,
                                 SDL_Color tint, SDL_BlendMode mode) {
   if (!BlendsLikeTheRenderer(mode, tint)) return false;
@@ -274,17 +277,11 @@ bool SdlGraphics::BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, cons
   if (!screen) return false;
   const LockedPixels source(texture);
   if (!source.surface) return false;
-  // It cuts the part to the texture, and then to the screen.
-  const SDL_Rect whole{target.x, target.y, std::min(from.w, source.surface->w - from.x),
-                       std::min(from.h, source.surface->h - from.y)};
-  const SDL_Rect area = Drawable(whole);
-  if (SDL_RectEmpty(&area)) return true;
-  const auto* first = static_cast<const Uint8*>(source.surface->pixels) +
-                      (from.y + area.y - target.y) * source.surface->pitch +
-                      (from.x + area.x - target.x) * sizeof(Uint32);
-  BlendPixels(reinterpret_cast<const Uint32*>(first), source.surface->pitch, *screen, area, tint,
-              mode);
-  return true;
+  if (from.w == target.w && from.h == target.h) {
+    BlendPicture(*source.surface, from, *screen, target, clip_pixels_, tint, mode);
+    return true;
+  }
+  return BlendStretched(*source.surface, from, *screen, target, clip_pixels_, tint, mode, scratch_);
 }
 
 void SdlGraphics::DrawTriangles(const Raster& raster, Rect part, const Quad& to, SDL_Color tint) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "desktop/desktop.h"
 #include "desktop/display.h"
 #include "desktop/raster.h"
@@ -38,16 +40,15 @@ class SdlGraphics : public Graphics {
   void Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode);
   void DrawUpright(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,
                    SDL_BlendMode mode);
-  // The raster's part already stretched to `target`, where drawing that looks the same.
-  SDL_Texture* ScaledCopy(const Raster& raster, const SDL_Rect& from, const SDL_Rect& target,
-                          SDL_RendererFlip flip);
   void DrawTriangles(const Raster& raster, Rect part, const Quad& to, SDL_Color tint);
 
+  // Whether the renderer would stretch the part whole before it blends it.
+  bool StretchesWhole(const SDL_Rect& from, const SDL_Rect& target, SDL_RendererFlip flip) const;
   // The screen's pixels, with all that was drawn before on them; null out of reach.
   SDL_Surface* ReachableScreen();
   // What the screen and the clip leave of `target`.
   SDL_Rect Drawable(const SDL_Rect& target) const;
-  // False where the renderer must do it.
+  // Draws as the renderer would, onto the screen's pixels; false where it must do it.
   bool BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& target,
                      SDL_Color tint, SDL_BlendMode mode);
 
@@ -61,6 +62,7 @@ class SdlGraphics : public Graphics {
   Typesetter typesetter_;
   TextCache text_cache_;
   ScaledCopies scaled_copies_;
+  std::vector<Uint32> scratch_;  // for a stretch that is drawn once
 
   Rect view_;
   Transform to_screen_;
