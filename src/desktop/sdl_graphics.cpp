@@ -88,7 +88,9 @@ SdlGraphics::SdlGraphics(Display& display, LargeDrawings large_drawings)
 
 std::unique_ptr<Texture> SdlGraphics::LoadPicture(const PictureSource& source) {
   std::optional<Artwork> artwork = Artwork::Open(source);
-  return artwork ? std::make_unique<StillPicture>(std::move(*artwork), large_drawings_) : nullptr;
+  return artwork
+             ? std::make_unique<StillPicture>(std::move(*artwork), large_drawings_, rendering_time_)
+             : nullptr;
 }
 
 std::unique_ptr<VideoStream> SdlGraphics::OpenVideo(const std::string& file) {
@@ -103,6 +105,7 @@ double SdlGraphics::LineHeight(const Font& font) { return Typesetter::LineHeight
 
 void SdlGraphics::BeginFrame(Rect view) {
   view_ = view;
+  rendering_time_.BeginFrame();
   to_screen_ = Letterbox(view, display_.size());
   SDL_GetRendererOutputSize(renderer_, &screen_.w, &screen_.h);
   gamma_applied_ = false;

@@ -6,6 +6,7 @@
 #include "desktop/display.h"
 #include "desktop/raster.h"
 #include "desktop/scaled_copies.h"
+#include "desktop/still_picture.h"
 #include "desktop/text_cache.h"
 #include "desktop/typesetter.h"
 #include "engine/platform/platform.h"
@@ -59,6 +60,7 @@ class SdlGraphics : public Graphics {
   SDL_Renderer* renderer_;
   bool is_software_;
   LargeDrawings large_drawings_;
+  RenderingTime rendering_time_;
   Typesetter typesetter_;
   TextCache text_cache_;
   ScaledCopies scaled_copies_;

@@ -224,5 +224,27 @@ TEST_F(DraftTest, ALargeDrawingShowsAtOnceAndTurnsSharp) {
   while (Frame().Count(kView, kRed) != 100) ASSERT_LT(std::chrono::steady_clock::now(), limit);
 }
 
+// Each drawing has a column of the screen to itself.
+TEST_F(DraftTest, ManyNewDrawingsShowOverSeveralFrames) {
+  constexpr int kDrawings = 200;
+  std::string circles;
+  for (int i = 0; i < 40; ++i)
+    circles += Name(R"(<circle cx="{}" cy="{}" r="90" fill="#00f"/>)", i * 10, i * 5);
+  std::vector<std::unique_ptr<Texture>> drawings;
+  for (int i = 0; i < kDrawings; ++i) {
+    drawings.push_back(graphics_.LoadPicture(
+        {.svg = Name(R"(<svg width="400" height="400"><rect width="400" height="400" fill="#00f"/>)"
+                     R"({}</svg>)",
+                     circles)}));
+  }
+  const auto blue_columns = [&] {
+    for (int i = 0; i < kDrawings; ++i) Draw(*drawings[i], {i * 1.0, 0, 1, 100});
+    return Finish().Count({0, 0, kDrawings, 1}, kBlue);
+  };
+  EXPECT_LT(blue_columns(), kDrawings);
+  int frames = 1;
+  while (blue_columns() < kDrawings) ASSERT_LT(++frames, 1000);
+}
+
 }  // namespace
 }  // namespace wh
