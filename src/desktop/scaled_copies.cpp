@@ -7,8 +7,8 @@
 namespace wh {
 namespace {
 
-// Four screens' worth, enough for the large layers of the busiest scenes.
-constexpr size_t kMostBytes = 4 * 1366 * 768 * sizeof(Uint32);
+// Two screens' worth, enough for the large layers of most scenes: each copy also costs memory.
+constexpr size_t kMostBytes = 2 * 1366 * 768 * sizeof(Uint32);
 constexpr int64_t kFramesKept = 30;
 
 // As the renderer stretches a picture before it tints and blends it.

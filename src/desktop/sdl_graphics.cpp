@@ -162,8 +162,8 @@ void SdlGraphics::EndFrame() {
   SDL_RenderPresent(renderer_);
   text_cache_.EndFrame();
   scaled_copies_.EndFrame();
-  // A zoom can stretch a picture far beyond the screen; its scratch memory is not kept.
-  if (scratch_.capacity() > size_t{1} * screen_.w * screen_.h) scratch_ = {};
+  // A zoom can stretch a picture far beyond the screen, and memory is scarcer than time here.
+  scratch_ = {};
 }
 
 void SdlGraphics::DrawRaster(const Raster& raster, Rect part, const Quad& to, const Paint& paint) {
