@@ -9,6 +9,9 @@ namespace wh {
 class Display : public Window {
  public:
   virtual SDL_Renderer& renderer() const = 0;
+  // The pixels that the renderer draws on, in kPixelFormat, where they may also be written
+  // directly; null where they are out of reach.
+  virtual SDL_Surface* pixels() const { return nullptr; }
   // In the units that the mouse moves in, which are larger than pixels on a dense screen.
   virtual Vec2 size_in_points() const { return size(); }
   // Returns when it is time for the next frame.

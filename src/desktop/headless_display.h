@@ -11,6 +11,7 @@ class HeadlessDisplay : public Display {
   explicit HeadlessDisplay(WindowSize size);
 
   SDL_Renderer& renderer() const override { return *renderer_; }
+  SDL_Surface* pixels() const override { return surface_.get(); }
 
   void SetTitle(const std::string&) override {}
   bool SetFullScreen(bool) override { return true; }

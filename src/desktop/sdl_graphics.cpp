@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "desktop/blending.h"
 #include "desktop/letterbox.h"
 #include "desktop/still_picture.h"
 #include "desktop/video_file.h"
@@ -82,11 +83,14 @@ SdlGraphics::SdlGraphics(Display& display, LargeDrawings large_drawings)
       renderer_(&display.renderer()),
       is_software_(IsSoftware(*renderer_)),
       large_drawings_(large_drawings),
-      text_cache_(*renderer_, typesetter_) {}
+      text_cache_(*renderer_, typesetter_),
+      scaled_copies_(*renderer_) {}
 
 std::unique_ptr<Texture> SdlGraphics::LoadPicture(const PictureSource& source) {
   std::optional<Artwork> artwork = Artwork::Open(source);
-  return artwork ? std::make_unique<StillPicture>(std::move(*artwork), large_drawings_) : nullptr;
+  return artwork
+             ? std::make_unique<StillPicture>(std::move(*artwork), large_drawings_, rendering_time_)
+             : nullptr;
 }
 
 std::unique_ptr<VideoStream> SdlGraphics::OpenVideo(const std::string& file) {
@@ -101,7 +105,9 @@ double SdlGraphics::LineHeight(const Font& font) { return Typesetter::LineHeight
 
 void SdlGraphics::BeginFrame(Rect view) {
   view_ = view;
+  rendering_time_.BeginFrame();
   to_screen_ = Letterbox(view, display_.size());
+  SDL_GetRendererOutputSize(renderer_, &screen_.w, &screen_.h);
   gamma_applied_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -113,6 +119,7 @@ void SdlGraphics::SetClip(std::optional<Rect> clip) {
   const SDL_Rect pixels =
       ToPixels(BoundsOf(to_screen_.Apply(Intersection(view_, clip.value_or(view_)))));
   all_clipped_ = SDL_RectEmpty(&pixels);
+  clip_pixels_ = pixels;
   SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
@@ -154,6 +161,9 @@ void SdlGraphics::EndFrame() {
   ApplyGammaOnce();
   SDL_RenderPresent(renderer_);
   text_cache_.EndFrame();
+  scaled_copies_.EndFrame();
+  // A zoom can stretch a picture far beyond the screen, and memory is scarcer than time here.
+  scratch_ = {};
 }
 
 void SdlGraphics::DrawRaster(const Raster& raster, Rect part, const Quad& to, const Paint& paint) {
@@ -170,7 +180,7 @@ void SdlGraphics::DrawRaster(const Raster& raster, Rect part, const Quad& to, co
   SDL_SetTextureScaleMode(raster.texture.get(),
                           display_.performance_mode() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   if (IsUpright(to)) {
-    DrawUpright(raster, part, to, tint);
+    DrawUpright(raster, part, to, tint, mode);
   } else {
     DrawTriangles(raster, part, to, tint);
   }
@@ -181,12 +191,20 @@ void SdlGraphics::DrawRaster(const Raster& raster, Rect part, const Quad& to, co
 void SdlGraphics::Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode) {
   const SDL_Rect target = ToPixels(BoundsOf(to));
   if (SDL_RectEmpty(&target)) return;
+  if (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) {
+    if (SDL_Surface* screen = ReachableScreen()) {
+      const SDL_Rect area = Drawable(target);
+      if (!SDL_RectEmpty(&area)) BlendColor(color, *screen, area, mode);
+      return;
+    }
+  }
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderFillRect(renderer_, &target);
 }
 
-void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, SDL_Color tint) {
+void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,
+                              SDL_BlendMode mode) {
   SDL_Texture* texture = raster.texture.get();
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
@@ -197,11 +215,78 @@ void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, S
     // Left to itself it would cut off the fractions of position and size, and leave seams.
     const SDL_Rect target = ToPixels(BoundsOf(to));
     if (SDL_RectEmpty(&target)) return;
+    SDL_Texture* copy = StretchesWhole(from, target, flip)
+                            ? scaled_copies_.Get(raster, from, target.w, target.h)
+                            : nullptr;
+    if (copy) {
+      if (BlendDirectly(*copy, {0, 0, target.w, target.h}, target, tint, mode)) return;
+      SDL_SetTextureBlendMode(copy, mode);
+      SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(copy, tint.a);
+      SDL_RenderCopy(renderer_, copy, nullptr, &target);
+      return;
+    }
+    const bool same_size = from.w == target.w && from.h == target.h;
+    if (flip == SDL_FLIP_NONE && same_size && BlendDirectly(*texture, from, target, tint, mode)) {
+      return;
+    }
+    if (StretchesWhole(from, target, flip) && BlendDirectly(*texture, from, target, tint, mode)) {
+      return;
+    }
     SDL_RenderCopyEx(renderer_, texture, &from, &target, 0, nullptr, flip);
   } else {
     const SDL_FRect target = ToFloats(BoundsOf(to));
     SDL_RenderCopyExF(renderer_, texture, &from, &target, 0, nullptr, flip);
   }
+}
+
+// A smooth stretch that the clip rectangle cuts is sampled from where the cut falls. One that lies
+// wholly inside the clip, or reaches beyond the screen, the renderer stretches whole before it
+// tints and blends it, so a whole stretch made beforehand looks the same.
+bool SdlGraphics::StretchesWhole(const SDL_Rect& from, const SDL_Rect& target,
+                                 SDL_RendererFlip flip) const {
+  if (flip != SDL_FLIP_NONE || display_.performance_mode()) return false;
+  if (from.w == target.w && from.h == target.h) return false;
+  SDL_Rect inside{};
+  const SDL_Rect screen{0, 0, screen_.w, screen_.h};
+  const bool beyond_screen =
+      !SDL_IntersectRect(&target, &screen, &inside) || !SDL_RectEquals(&inside, &target);
+  return beyond_screen ||
+         (SDL_IntersectRect(&target, &clip_pixels_, &inside) && SDL_RectEquals(&inside, &target));
+}
+
+SDL_Surface* SdlGraphics::ReachableScreen() {
+  SDL_Surface* screen = display_.pixels();
+  if (!screen || SDL_GetRenderTarget(renderer_)) return nullptr;
+  // What the renderer has been asked to draw so far must lie below.
+  SDL_RenderFlush(renderer_);
+  return screen;
+}
+
+SDL_Rect SdlGraphics::Drawable(const SDL_Rect& target) const {
+  const SDL_Rect screen{0, 0, screen_.w, screen_.h};
+  SDL_Rect inside{};
+  SDL_Rect clipped{};
+  if (!SDL_IntersectRect(&target, &screen, &inside) ||
+      !SDL_IntersectRect(&inside, &clip_pixels_, &clipped)) {
+    return {};
+  }
+  return clipped;
+}
+
+// As the renderer would copy the part `from` of the texture to `target`, unstretched or stretched.
+bool SdlGraphics::BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& target,
+                                SDL_Color tint, SDL_BlendMode mode) {
+  if (!BlendsLikeTheRenderer(mode, tint)) return false;
+  SDL_Surface* screen = ReachableScreen();
+  if (!screen) return false;
+  const LockedPixels source(texture);
+  if (!source.surface) return false;
+  if (from.w == target.w && from.h == target.h) {
+    BlendPicture(*source.surface, from, *screen, target, clip_pixels_, tint, mode);
+    return true;
+  }
+  return BlendStretched(*source.surface, from, *screen, target, clip_pixels_, tint, mode, scratch_);
 }
 
 void SdlGraphics::DrawTriangles(const Raster& raster, Rect part, const Quad& to, SDL_Color tint) {

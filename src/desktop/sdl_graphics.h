@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "desktop/desktop.h"
 #include "desktop/display.h"
 #include "desktop/raster.h"
+#include "desktop/scaled_copies.h"
+#include "desktop/still_picture.h"
 #include "desktop/text_cache.h"
 #include "desktop/typesetter.h"
 #include "engine/platform/platform.h"
@@ -35,8 +39,19 @@ class SdlGraphics : public Graphics {
   // `to` is in pixels in these four.
   void DrawRaster(const Raster& raster, Rect part, const Quad& to, const Paint& paint);
   void Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode);
-  void DrawUpright(const Raster& raster, Rect part, const Quad& to, SDL_Color tint);
+  void DrawUpright(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,
+                   SDL_BlendMode mode);
   void DrawTriangles(const Raster& raster, Rect part, const Quad& to, SDL_Color tint);
+
+  // Whether the renderer would stretch the part whole before it blends it.
+  bool StretchesWhole(const SDL_Rect& from, const SDL_Rect& target, SDL_RendererFlip flip) const;
+  // The screen's pixels, with all that was drawn before on them; null out of reach.
+  SDL_Surface* ReachableScreen();
+  // What the screen and the clip leave of `target`.
+  SDL_Rect Drawable(const SDL_Rect& target) const;
+  // Draws as the renderer would, onto the screen's pixels; false where it must do it.
+  bool BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& target,
+                     SDL_Color tint, SDL_BlendMode mode);
 
   void ApplyGammaOnce();
   void Wash(SDL_BlendMode mode, double grey, double alpha);
@@ -45,11 +60,16 @@ class SdlGraphics : public Graphics {
   SDL_Renderer* renderer_;
   bool is_software_;
   LargeDrawings large_drawings_;
+  RenderingTime rendering_time_;
   Typesetter typesetter_;
   TextCache text_cache_;
+  ScaledCopies scaled_copies_;
+  std::vector<Uint32> scratch_;  // for a stretch that is drawn once
 
   Rect view_;
   Transform to_screen_;
+  SDL_Rect screen_{};
+  SDL_Rect clip_pixels_{};
   bool all_clipped_ = false;
   bool gamma_applied_ = false;
 };

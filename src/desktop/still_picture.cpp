@@ -12,6 +12,8 @@ constexpr double kLongestSide = 4096;
 constexpr double kTolerance = 1.15;
 // A drawing of this many pixels is rendered well within a frame.
 constexpr double kQuickPixels = 400 * 400;
+// What the drawings that are new in a frame may take there, beside the drawing of the frame.
+constexpr auto kRenderingTime = std::chrono::milliseconds(12);
 
 int DoublingsFor(double ratio) {
   if (ratio > 1) ratio = std::max(1.0, ratio / kTolerance);
@@ -33,9 +35,17 @@ const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density,
   if (const auto ready = rasters_.find(doublings); ready != rasters_.end()) return ready->second;
   // A draft of an image file would take as long as the real thing.
   const bool drafts = large_drawings_ == LargeDrawings::kDraft && artwork_.is_scalable();
-  return drafts && !IsQuick(doublings) ? RenderMeanwhile(renderer, doublings)
-                                       : RenderNow(renderer, doublings);
+  if (drafts && !IsQuick(doublings)) return RenderMeanwhile(renderer, doublings);
+  if (drafts && rendering_time_.IsSpent()) return Latest();
+  return rendering_time_.Spend([&]() -> const Raster& { return RenderNow(renderer, doublings); });
 }
+
+const Raster& StillPicture::Latest() const {
+  static const Raster kNothing;
+  return rasters_.empty() ? kNothing : rasters_.rbegin()->second;
+}
+
+bool RenderingTime::IsSpent() const { return spent_ >= kRenderingTime; }
 
 void StillPicture::Release() {
   under_way_.clear();
@@ -67,9 +77,9 @@ const Raster& StillPicture::RenderMeanwhile(SDL_Renderer& renderer, int doubling
   } else if (pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
     return rasters_[doublings] = Raster::From(renderer, pixels.get());
   }
-  if (!rasters_.empty()) return rasters_.rbegin()->second;
+  if (!rasters_.empty() || rendering_time_.IsSpent()) return Latest();
   while (!IsQuick(doublings)) --doublings;
-  return RenderNow(renderer, doublings);
+  return rendering_time_.Spend([&]() -> const Raster& { return RenderNow(renderer, doublings); });
 }
 
 }  // namespace wh

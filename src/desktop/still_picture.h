@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <map>
 
@@ -9,12 +10,34 @@
 
 namespace wh {
 
+// How long the drawings that are first shown in one frame may take to render there. The rest wait
+// for a later frame and show nothing until then, so that a screen full of new drawings, such as the
+// map, opens without a stall. Headless, every frame is exact instead.
+class RenderingTime {
+ public:
+  void BeginFrame() { spent_ = {}; }
+  bool IsSpent() const;
+
+  template <typename Work>
+  decltype(auto) Spend(Work&& work) {
+    const auto start = std::chrono::steady_clock::now();
+    decltype(auto) result = work();
+    spent_ += std::chrono::steady_clock::now() - start;
+    return result;
+  }
+
+ private:
+  std::chrono::steady_clock::duration spent_{};
+};
+
 // Artwork as a texture. It is rendered when first drawn, and again only at half, double and so on
 // of that size, so a picture that grows or shrinks stays sharp without being rendered each frame.
 class StillPicture : public RasterSource {
  public:
-  StillPicture(Artwork artwork, LargeDrawings large_drawings)
-      : artwork_(std::move(artwork)), large_drawings_(large_drawings) {}
+  StillPicture(Artwork artwork, LargeDrawings large_drawings, RenderingTime& rendering_time)
+      : artwork_(std::move(artwork)),
+        large_drawings_(large_drawings),
+        rendering_time_(rendering_time) {}
 
   Vec2 size() const override { return artwork_.size(); }
   void Release() override;
@@ -26,9 +49,12 @@ class StillPicture : public RasterSource {
   bool IsQuick(int doublings) const;
   const Raster& RenderNow(SDL_Renderer& renderer, int doublings);
   const Raster& RenderMeanwhile(SDL_Renderer& renderer, int doublings);
+  // The largest raster at hand, or none.
+  const Raster& Latest() const;
 
   const Artwork artwork_;
   LargeDrawings large_drawings_;
+  RenderingTime& rendering_time_;
   double base_scale_ = 0;
   std::map<int, Raster> rasters_;  // by doublings of the base scale
   // Last, so that the threads have ended before the artwork goes.

@@ -156,6 +156,7 @@ const Raster& FramePicture::RasterFor(SDL_Renderer& renderer, double, double) {
                size_, !(av_pix_fmt_desc_get(format)->flags & AV_PIX_FMT_FLAG_ALPHA)};
   }
   SDL_UpdateTexture(raster_.texture.get(), nullptr, pixels->data[0], pixels->linesize[0]);
+  raster_.id = Raster::NewId();
   return raster_;
 }
 

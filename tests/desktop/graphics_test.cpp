@@ -84,6 +84,30 @@ TEST_F(GraphicsTest, PiecesThatTouchNeitherGapNorOverlap) {
   EXPECT_EQ(Finish().Count(kView, {127, 127, 127}), 107 * 10);
 }
 
+// The first frame draws as the renderer does by itself; later ones draw what was kept of it.
+TEST_F(GraphicsTest, APictureDrawnAgainLooksTheSameToThePixel) {
+  const auto shaded =
+      Drawing(R"(<defs><linearGradient id="g"><stop offset="0" stop-color="#f80"/>)"
+              R"(<stop offset="1" stop-color="#08f" stop-opacity="0.3"/></linearGradient>)"
+              R"(</defs><circle cx="10" cy="10" r="9" fill='url(#g)'/>)");
+  const auto frame = [&] {
+    Draw(*white_, kView, {.color = {0.3, 0.2, 0.1}});
+    Draw(*shaded, {-40, -10, 120, 70});  // beyond the screen
+    Draw(*shaded, {10, 10, 53, 37}, {.color = {1, 0.5, 0.25}, .alpha = 0.6});
+    Draw(*shaded, {70, 5, 31, 90}, {.alpha = 0.8, .blend = Blend::kAdditive});
+    Draw(*shaded, {110, 20, 45, 45}, {}, {0.2, 0.1, 0.5, 0.7});  // a piece
+    graphics_.SetClip(Rect{150, 0, 30, 60});
+    Draw(*shaded, {140, 10, 50, 80}, {.alpha = 0.5});        // cut by the clip
+    Draw(*shaded, {155, 15, 17, 23}, {.color = {0, 1, 0}});  // inside it
+    graphics_.SetClip(std::nullopt);
+    Draw(*white_, {0, 80, 200, 20}, {.color = {0, 0, 1}, .alpha = 0.4});
+    return Finish();
+  };
+  const Screenshot first = frame();
+  EXPECT_THAT(first.At(36, 28), testing::Not(Looks(Rgb{77, 51, 26})));
+  for (int again = 0; again < 3; ++again) EXPECT_EQ(frame().Differences(first), 0) << again;
+}
+
 TEST_F(GraphicsTest, ADrawingStaysSharpWhenMagnifiedAndComesBackAfterRelease) {
   Draw(*red_and_blue_, {0, 0, 20, 20});
   red_and_blue_->Release();
@@ -198,6 +222,28 @@ TEST_F(DraftTest, ALargeDrawingShowsAtOnceAndTurnsSharp) {
 
   const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (Frame().Count(kView, kRed) != 100) ASSERT_LT(std::chrono::steady_clock::now(), limit);
+}
+
+// Each drawing has a column of the screen to itself.
+TEST_F(DraftTest, ManyNewDrawingsShowOverSeveralFrames) {
+  constexpr int kDrawings = 200;
+  std::string circles;
+  for (int i = 0; i < 40; ++i)
+    circles += Name(R"(<circle cx="{}" cy="{}" r="90" fill="#00f"/>)", i * 10, i * 5);
+  std::vector<std::unique_ptr<Texture>> drawings;
+  for (int i = 0; i < kDrawings; ++i) {
+    drawings.push_back(graphics_.LoadPicture(
+        {.svg = Name(R"(<svg width="400" height="400"><rect width="400" height="400" fill="#00f"/>)"
+                     R"({}</svg>)",
+                     circles)}));
+  }
+  const auto blue_columns = [&] {
+    for (int i = 0; i < kDrawings; ++i) Draw(*drawings[i], {i * 1.0, 0, 1, 100});
+    return Finish().Count({0, 0, kDrawings, 1}, kBlue);
+  };
+  EXPECT_LT(blue_columns(), kDrawings);
+  int frames = 1;
+  while (blue_columns() < kDrawings) ASSERT_LT(++frames, 1000);
 }
 
 }  // namespace

@@ -41,6 +41,15 @@ class Screenshot {
     return {pixel[0], pixel[1], pixel[2]};
   }
 
+  // How many pixels differ at all from those of a shot of the same size.
+  int Differences(const Screenshot& other) const {
+    int count = 0;
+    for (int y = 0; y < surface_->h; ++y) {
+      for (int x = 0; x < surface_->w; ++x) count += At(x, y) != other.At(x, y);
+    }
+    return count;
+  }
+
   // How many pixels of the area have that colour.
   int Count(Rect area, Rgb color) const {
     const testing::Matcher<Rgb> matcher = Looks(color);

@@ -1,0 +1,153 @@
+#include "desktop/blending.h"
+
+#include <algorithm>
+
+#include "desktop/pixels.h"
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace wh {
+namespace {
+
+constexpr Uint32 kFull = 255;
+constexpr int kAlphaShift = 24;
+
+// Exact for every product of two bytes.
+constexpr Uint32 Div255(Uint32 x) { return x / kFull; }
+
+Uint32 Channel(Uint32 pixel, int shift) { return pixel >> shift & kFull; }
+
+// The renderer's own sums: tint, multiply by alpha, then blend or add.
+Uint32 BlendOne(Uint32 source, Uint32 screen, SDL_Color tint, bool additive) {
+  const Uint32 alpha = Div255(Channel(source, kAlphaShift) * tint.a);
+  const Uint32 mods[] = {tint.b, tint.g, tint.r};
+  Uint32 result = 0;
+  for (int i = 0; i < 3; ++i) {
+    const int shift = i * 8;
+    const Uint32 color = Div255(Div255(Channel(source, shift) * mods[i]) * alpha);
+    const Uint32 below = Channel(screen, shift);
+    const Uint32 blended =
+        additive ? std::min(color + below, kFull) : color + Div255((kFull - alpha) * below);
+    result |= blended << shift;
+  }
+  const Uint32 below = Channel(screen, kAlphaShift);
+  const Uint32 cover = additive ? below : alpha + Div255((kFull - alpha) * below);
+  return result | cover << kAlphaShift;
+}
+
+#ifdef __SSE2__
+// Two pixels in eight lanes of 16 bits: blue, green, red, alpha and again.
+__m128i Div255(__m128i x) {
+  return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
+}
+
+struct Lanes {
+  explicit Lanes(SDL_Color tint, bool additive)
+      : tint(_mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b)),
+        additive(additive) {}
+
+  __m128i BlendTwo(__m128i source, __m128i screen) const {
+    source = Div255(_mm_mullo_epi16(source, tint));
+    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)),
+                                        _MM_SHUFFLE(3, 3, 3, 3));
+    source = Div255(_mm_mullo_epi16(source, _mm_or_si128(alpha, alpha_lanes)));
+    if (additive) {
+      // Packing to bytes caps the sums.
+      return _mm_or_si128(_mm_andnot_si128(alpha_mask, _mm_add_epi16(source, screen)),
+                          _mm_and_si128(alpha_mask, screen));
+    }
+    return _mm_add_epi16(source, Div255(_mm_mullo_epi16(_mm_sub_epi16(full, alpha), screen)));
+  }
+
+  __m128i BlendFour(__m128i source, __m128i screen) const {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_packus_epi16(
+        BlendTwo(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(screen, zero)),
+        BlendTwo(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(screen, zero)));
+  }
+
+  const __m128i tint;
+  const bool additive;
+  const __m128i full = _mm_set1_epi16(kFull);
+  const __m128i alpha_lanes = _mm_set_epi16(kFull, 0, 0, 0, kFull, 0, 0, 0);
+  const __m128i alpha_mask = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
+};
+#endif
+
+void BlendRow(const Uint32* source, Uint32* screen, int width, SDL_Color tint, bool additive) {
+  int x = 0;
+#ifdef __SSE2__
+  const Lanes lanes(tint, additive);
+  for (; x + 4 <= width; x += 4) {
+    const __m128i blended =
+        lanes.BlendFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x)),
+                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(screen + x)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(screen + x), blended);
+  }
+#endif
+  for (; x < width; ++x) screen[x] = BlendOne(source[x], screen[x], tint, additive);
+}
+
+Uint32* Row(SDL_Surface& surface, const SDL_Rect& area, int y) {
+  return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
+                                   (area.y + y) * surface.pitch) +
+         area.x;
+}
+
+}  // namespace
+
+bool BlendsLikeTheRenderer(SDL_BlendMode mode, SDL_Color tint) {
+  const bool plain = tint.r == kFull && tint.g == kFull && tint.b == kFull && tint.a == kFull;
+  return mode == SDL_BLENDMODE_ADD || (mode == SDL_BLENDMODE_BLEND && !plain);
+}
+
+void BlendPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
+                  const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint,
+                  SDL_BlendMode mode) {
+  // The part is cut to the source, and then to the screen and the clip.
+  const SDL_Rect whole{target.x, target.y, std::min(from.w, source.w - from.x),
+                       std::min(from.h, source.h - from.y)};
+  const SDL_Rect bounds{0, 0, screen.w, screen.h};
+  SDL_Rect inside{};
+  SDL_Rect area{};
+  if (!SDL_IntersectRect(&whole, &bounds, &inside) || !SDL_IntersectRect(&inside, &clip, &area)) {
+    return;
+  }
+  const auto* first = static_cast<const Uint8*>(source.pixels) +
+                      (from.y + area.y - target.y) * source.pitch +
+                      (from.x + area.x - target.x) * sizeof(Uint32);
+  for (int y = 0; y < area.h; ++y) {
+    BlendRow(reinterpret_cast<const Uint32*>(first + y * source.pitch), Row(screen, area, y),
+             area.w, tint, mode == SDL_BLENDMODE_ADD);
+  }
+}
+
+bool BlendStretched(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
+                    const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint,
+                    SDL_BlendMode mode, std::vector<Uint32>& scratch) {
+  scratch.resize(size_t{1} * target.w * target.h);
+  const OwnedSurface stretched(SDL_CreateRGBSurfaceWithFormatFrom(
+      scratch.data(), target.w, target.h, SDL_BITSPERPIXEL(kPixelFormat),
+      target.w * static_cast<int>(sizeof(Uint32)), kPixelFormat));
+  if (!stretched || SDL_SoftStretchLinear(const_cast<SDL_Surface*>(&source), &from, stretched.get(),
+                                          nullptr) != 0) {
+    return false;
+  }
+  BlendPicture(*stretched, {0, 0, target.w, target.h}, screen, target, clip, tint, mode);
+  return true;
+}
+
+void BlendColor(SDL_Color color, SDL_Surface& screen, const SDL_Rect& area, SDL_BlendMode mode) {
+  // The renderer fills as it would blend a picture of that colour, untinted.
+  const Uint32 pixel =
+      Uint32{color.a} << kAlphaShift | Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
+  const std::vector<Uint32> row(area.w, pixel);
+  constexpr SDL_Color kUntinted{kFull, kFull, kFull, kFull};
+  for (int y = 0; y < area.h; ++y) {
+    BlendRow(row.data(), Row(screen, area, y), area.w, kUntinted, mode == SDL_BLENDMODE_ADD);
+  }
+}
+
+}  // namespace wh

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "desktop/sdl.h"
+
+// Tinting and blending onto a screen in memory, several pixels at a time, to the very values that
+// SDL's software renderer would give them. Surfaces are in kPixelFormat.
+namespace wh {
+
+// Whether these do the work for the renderer: it blends pictures that are neither tinted nor faded
+// in its own quick way, which these do not copy.
+bool BlendsLikeTheRenderer(SDL_BlendMode mode, SDL_Color tint);
+
+// Blends the part `from` of `source`, unstretched, onto `target` on `screen`, within `clip`.
+void BlendPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
+                  const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode);
+
+// The same stretched smoothly to the target's size. The renderer stretches the whole part before
+// it blends it where the clip leaves the target whole or the target reaches beyond the screen,
+// and so does this, in `scratch`; elsewhere it would not look the same. False without memory.
+bool BlendStretched(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
+                    const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint,
+                    SDL_BlendMode mode, std::vector<Uint32>& scratch);
+
+// Blends one colour onto the `area` of `screen`, as a filled rectangle, in either mode.
+void BlendColor(SDL_Color color, SDL_Surface& screen, const SDL_Rect& area, SDL_BlendMode mode);
+
+}  // namespace wh

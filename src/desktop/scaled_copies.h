@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+#include "desktop/raster.h"
+
+namespace wh {
+
+// Rasters stretched to the sizes that they are drawn at, so that a frame on the software renderer
+// only copies or blends them. The renderer would otherwise stretch each into a scratch surface on
+// every draw, and the copy holds what it would have drawn.
+class ScaledCopies {
+ public:
+  explicit ScaledCopies(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+  // Null until the same part and size have been asked for in two frames: a picture that grows
+  // from frame to frame would gain nothing.
+  SDL_Texture* Get(const Raster& raster, const SDL_Rect& from, int width, int height);
+  // Forgets the copies that have not been drawn for a while.
+  void EndFrame();
+
+ private:
+  using Key = std::tuple<uint64_t, int, int, int, int, int, int>;
+  struct Copy {
+    OwnedTexture texture;  // null until asked for in a second frame
+    int64_t first_frame = 0;
+    int64_t last_frame = 0;
+    size_t bytes = 0;
+  };
+
+  // Makes room for `bytes`, unless it is more than all the room there is.
+  bool MakeRoom(size_t bytes);
+
+  SDL_Renderer& renderer_;
+  std::map<Key, Copy> copies_;
+  size_t bytes_ = 0;
+  int64_t frame_ = 0;
+};
+
+}  // namespace wh

@@ -1,0 +1,137 @@
+#include "desktop/blending.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <tuple>
+
+#include "desktop/pixels.h"
+
+namespace wh {
+namespace {
+
+constexpr int kWidth = 67;  // not a multiple of the pixels done at once
+constexpr int kHeight = 19;
+constexpr SDL_Rect kScreen{0, 0, kWidth, kHeight};
+
+// Every alpha, opaque and invisible pixels among them, on a screen that is partly see-through.
+OwnedSurface Noise(std::mt19937& random, int width, int height) {
+  OwnedSurface surface = NewSurface(width, height);
+  auto* pixels = static_cast<Uint32*>(surface->pixels);
+  for (int i = 0; i < width * height; ++i) {
+    const Uint32 alpha = i % 5 == 0 ? 255 : i % 7 == 0 ? 0 : i % 256;
+    pixels[i] = alpha << 24 | (random() & 0xffffff);
+  }
+  return surface;
+}
+
+int Differences(const SDL_Surface& a, const SDL_Surface& b) {
+  const auto* pixels_a = static_cast<const Uint32*>(a.pixels);
+  const auto* pixels_b = static_cast<const Uint32*>(b.pixels);
+  int count = 0;
+  for (int i = 0; i < kWidth * kHeight; ++i) count += pixels_a[i] != pixels_b[i];
+  return count;
+}
+
+// Draws on a copy of the screen through SDL's own software renderer.
+class Renderer {
+ public:
+  explicit Renderer(const SDL_Surface& screen, const SDL_Rect& clip)
+      : screen_(SDL_DuplicateSurface(const_cast<SDL_Surface*>(&screen))),
+        renderer_(SDL_CreateSoftwareRenderer(screen_.get())) {
+    SDL_RenderSetClipRect(renderer_.get(), &clip);
+  }
+
+  const SDL_Surface& Copy(const SDL_Surface& picture, const SDL_Rect& from, const SDL_Rect& to,
+                          SDL_Color tint, SDL_BlendMode mode) {
+    const OwnedTexture texture(
+        SDL_CreateTextureFromSurface(renderer_.get(), const_cast<SDL_Surface*>(&picture)));
+    SDL_SetTextureBlendMode(texture.get(), mode);
+    SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture.get(), tint.a);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_RenderCopy(renderer_.get(), texture.get(), &from, &to);
+    SDL_RenderFlush(renderer_.get());
+    return *screen_;
+  }
+
+  const SDL_Surface& Fill(const SDL_Rect& area, SDL_Color color, SDL_BlendMode mode) {
+    SDL_SetRenderDrawBlendMode(renderer_.get(), mode);
+    SDL_SetRenderDrawColor(renderer_.get(), color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(renderer_.get(), &area);
+    SDL_RenderFlush(renderer_.get());
+    return *screen_;
+  }
+
+ private:
+  OwnedSurface screen_;
+  OwnedRenderer renderer_;
+};
+
+using Case = std::tuple<SDL_BlendMode, SDL_Color>;
+
+class BlendingTest : public testing::TestWithParam<Case> {
+ protected:
+  std::mt19937 random_{7};
+  const OwnedSurface picture_ = Noise(random_, 23, 11);
+  const OwnedSurface screen_ = Noise(random_, kWidth, kHeight);
+};
+
+// Pictures that are neither tinted nor faded are left to the renderer's own quick way.
+class PictureBlendingTest : public BlendingTest {};
+
+TEST_P(PictureBlendingTest, GivesWhatTheRendererGivesAPicture) {
+  const auto [mode, tint] = GetParam();
+  const SDL_Rect clip{4, 2, 50, 15};
+  const SDL_Rect from{1, 2, 21, 9};
+  for (const SDL_Rect& to : {SDL_Rect{6, 4, 21, 9}, SDL_Rect{-3, 10, 21, 9}}) {
+    Renderer renderer(*screen_, clip);
+    const SDL_Surface& expected = renderer.Copy(*picture_, from, to, tint, mode);
+    BlendPicture(*picture_, from, *screen_, to, clip, tint, mode);
+    EXPECT_EQ(Differences(*screen_, expected), 0) << to.x;
+  }
+}
+
+TEST_P(PictureBlendingTest, GivesWhatTheRendererGivesAStretchedPicture) {
+  const auto [mode, tint] = GetParam();
+  const SDL_Rect from{2, 1, 19, 9};
+  std::vector<Uint32> scratch;
+  // Inside the clip, and beyond the screen while the clip cuts it.
+  for (const auto& [to, clip] : {std::pair{SDL_Rect{3, 2, 47, 13}, kScreen},
+                                 {SDL_Rect{-9, 3, 90, 11}, SDL_Rect{5, 0, 40, 19}}}) {
+    Renderer renderer(*screen_, clip);
+    const SDL_Surface& expected = renderer.Copy(*picture_, from, to, tint, mode);
+    ASSERT_TRUE(BlendStretched(*picture_, from, *screen_, to, clip, tint, mode, scratch));
+    EXPECT_EQ(Differences(*screen_, expected), 0) << to.x;
+  }
+}
+
+TEST_P(BlendingTest, GivesWhatTheRendererGivesAFilledRectangle) {
+  const auto [mode, color] = GetParam();
+  const SDL_Rect area{3, 2, 61, 16};
+  Renderer renderer(*screen_, kScreen);
+  const SDL_Surface& expected = renderer.Fill(area, color, mode);
+  BlendColor(color, *screen_, area, mode);
+  EXPECT_EQ(Differences(*screen_, expected), 0);
+}
+
+constexpr SDL_Color kUntinted{255, 255, 255, 255};
+
+INSTANTIATE_TEST_SUITE_P(TintsAndModes, PictureBlendingTest,
+                         testing::Values(Case{SDL_BLENDMODE_BLEND, {255, 255, 255, 128}},
+                                         Case{SDL_BLENDMODE_BLEND, {200, 100, 50, 255}},
+                                         Case{SDL_BLENDMODE_BLEND, {0, 255, 17, 1}},
+                                         Case{SDL_BLENDMODE_BLEND, {255, 0, 254, 0}},
+                                         Case{SDL_BLENDMODE_BLEND, {91, 182, 255, 233}},
+                                         Case{SDL_BLENDMODE_ADD, {91, 182, 255, 233}},
+                                         Case{SDL_BLENDMODE_ADD, {255, 255, 255, 128}},
+                                         Case{SDL_BLENDMODE_ADD, kUntinted}));
+INSTANTIATE_TEST_SUITE_P(
+    ColoursAndModes, BlendingTest,
+    testing::Combine(testing::Values(SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD),
+                     testing::Values(SDL_Color{255, 255, 255, 128}, SDL_Color{200, 100, 50, 255},
+                                     SDL_Color{0, 255, 17, 1}, SDL_Color{91, 182, 255, 233},
+                                     kUntinted)));
+
+}  // namespace
+}  // namespace wh
