@@ -19,6 +19,9 @@ constexpr double kCometFlight = 1.05;
 constexpr int kMostGlances = 960;
 
 constexpr char kEffects[] = "int_effects_impl";
+constexpr char kToasts[] = "int_achiev";
+// Longer than a toast stays and slides out, held by the pointer or not.
+constexpr double kToastTime = 6;
 constexpr std::string_view kHintPrefix = "obj_hint_place_";
 
 // What leads back to the scene, the topmost first.
@@ -129,6 +132,8 @@ void HintFollower::FollowComets() {
   const std::optional<Vec2> first = Landing(false);
   const std::optional<Vec2> second = Landing(true);
   if (!first) return;
+  WaitForToastsAt(*first);
+  if (second) WaitForToastsAt(*second);
   const auto drag = [this](Vec2 from, Vec2 to) {
     game_.Command(Name("drag {} {} to {} {}", from.x, from.y, to.x, to.y));
   };
@@ -160,6 +165,13 @@ std::string HintFollower::GlowingItem() {
     if (game_.Obj("obj_hint_" + item)) return item;
   }
   return {};
+}
+
+void HintFollower::WaitForToastsAt(Vec2 point) {
+  if (!game_.Obj(game_.engine().pointer().ObjectAt(point)).IsInside(kToasts)) return;
+  // The pointer on a toast holds it in view.
+  game_.Command("move 512 384");
+  game_.Pass(kToastTime);
 }
 
 bool HintFollower::IsDraggableAt(Vec2 point) {

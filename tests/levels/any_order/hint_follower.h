@@ -31,6 +31,8 @@ class HintFollower {
   std::optional<Vec2> Landing(bool second);
   std::string GlowingItem();
   bool IsDraggableAt(Vec2 point);
+  // A toast may have slid over the place that the hint shows: a player waits until it has gone.
+  void WaitForToastsAt(Vec2 point);
 
   RecordedGame& game_;
 };
