@@ -35,24 +35,28 @@ double HeapMegabytes() {
   return (heap.uordblks + heap.hblkhd) / kMegabyte;
 }
 
-// A frame that holds nothing but an opaque picture of the screen's size.
+// A frame that holds nothing but an opaque picture of the screen's size. Two take turns, so that
+// every frame draws every pixel anew rather than keeping the last frame's.
 double FullScreenPictureMilliseconds() {
   constexpr int kFrames = 200;
   Desktop desktop({.headless = true, .window_size = kScreen});
   Graphics& graphics = desktop.platform().graphics;
   const Rect view{0, 0, kScreen.width, kScreen.height};
-  const auto picture = graphics.LoadPicture(
-      {.svg = Name(R"(<svg width="{0}" height="{1}"><rect width="{0}" height="{1}"/>)"
-                   R"(<circle r="{1}" fill="teal"/></svg>)",
-                   view.w, view.h)});
+  std::array<std::unique_ptr<Texture>, 2> pictures;
+  for (const char* color : {"teal", "olive"}) {
+    pictures[color[0] == 'o'] = graphics.LoadPicture(
+        {.svg = Name(R"(<svg width="{0}" height="{1}"><rect width="{0}" height="{1}"/>)"
+                     R"(<circle r="{1}" fill="{2}"/></svg>)",
+                     view.w, view.h, color)});
+  }
   std::vector<double> times(kFrames);
-  std::ranges::generate(times, [&] {
-    return MillisecondsFor([&] {
+  for (int frame = 0; frame < kFrames; ++frame) {
+    times[frame] = MillisecondsFor([&] {
       graphics.BeginFrame(view);
-      graphics.DrawPicture(*picture, {0, 0, 1, 1}, Transform().Apply(view), {});
+      graphics.DrawPicture(*pictures[frame % 2], {0, 0, 1, 1}, Transform().Apply(view), {});
       graphics.EndFrame();
     });
-  });
+  }
   return Median(times);
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/blending.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "desktop/pixels.h"
 
@@ -137,6 +138,54 @@ bool BlendStretched(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface
   }
   BlendPicture(*stretched, {0, 0, target.w, target.h}, screen, target, clip, tint, mode);
   return true;
+}
+
+void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, const Quad& to,
+                 const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode,
+                 std::vector<Uint32>& scratch) {
+  // Where a point lies along the two sides from the first corner, each from 0 to 1.
+  const Vec2 across = to[1] - to[0];
+  const Vec2 down = to[2] - to[0];
+  const double det = across.x * down.y - across.y * down.x;
+  if (std::abs(det) < 1e-9) return;
+  const Vec2 step{down.y / det, -across.y / det};  // along the sides, for a pixel to the right
+
+  const Rect bounds = BoundsOf(to);
+  SDL_Rect area{static_cast<int>(std::floor(bounds.x)), static_cast<int>(std::floor(bounds.y)),
+                static_cast<int>(std::ceil(bounds.x + bounds.w) - std::floor(bounds.x)),
+                static_cast<int>(std::ceil(bounds.y + bounds.h) - std::floor(bounds.y))};
+  const SDL_Rect screen_area{0, 0, screen.w, screen.h};
+  if (!SDL_IntersectRect(&area, &screen_area, &area) || !SDL_IntersectRect(&area, &clip, &area)) {
+    return;
+  }
+  const auto inside = [](Vec2 along) {
+    return along.x >= 0 && along.x < 1 && along.y >= 0 && along.y < 1;
+  };
+  const int last_column = source.w - 1;
+  const int last_row = source.h - 1;
+  scratch.resize(area.w);
+  for (int y = area.y; y < area.y + area.h; ++y) {
+    const Vec2 centre = Vec2{area.x + 0.5, y + 0.5} - to[0];
+    const Vec2 start{(centre.x * down.y - centre.y * down.x) / det,
+                     (across.x * centre.y - across.y * centre.x) / det};
+    const auto along_at = [&](int x) { return start + step * (x - area.x); };
+    // The pixels inside a parallelogram make one run in each row.
+    int first = area.x;
+    int end = area.x + area.w;
+    while (first < end && !inside(along_at(first))) ++first;
+    while (end > first && !inside(along_at(end - 1))) --end;
+    if (first == end) continue;
+
+    const auto* pixels = static_cast<const Uint8*>(source.pixels);
+    Vec2 along = along_at(first);
+    for (int x = first; x < end; ++x, along = along + step) {
+      const int column = std::clamp(static_cast<int>(from.x + along.x * from.w), 0, last_column);
+      const int row = std::clamp(static_cast<int>(from.y + along.y * from.h), 0, last_row);
+      scratch[x - first] = reinterpret_cast<const Uint32*>(pixels + row * source.pitch)[column];
+    }
+    BlendRow(scratch.data(), Row(screen, {first, y, 0, 0}, 0), end - first, tint,
+             mode == SDL_BLENDMODE_ADD);
+  }
 }
 
 void BlendColor(SDL_Color color, SDL_Surface& screen, const SDL_Rect& area, SDL_BlendMode mode) {

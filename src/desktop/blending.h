@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "desktop/sdl.h"
+#include "engine/base/geometry.h"
 
 // Tinting and blending onto a screen in memory, several pixels at a time, to the very values that
 // SDL's software renderer would give them. Surfaces are in kPixelFormat.
@@ -22,6 +23,14 @@ void BlendPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& 
 bool BlendStretched(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
                     const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint,
                     SDL_BlendMode mode, std::vector<Uint32>& scratch);
+
+// Blends the part `from` of `source`, in its pixels, onto the parallelogram `to` on `screen`,
+// within `clip`, as the renderer's triangles would but in rows. A pixel whose centre lies inside
+// takes the source pixel nearest to where it falls. Pictures that are not turned are better drawn
+// upright.
+void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, const Quad& to,
+                 const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode,
+                 std::vector<Uint32>& scratch);
 
 // Blends one colour onto the `area` of `screen`, as a filled rectangle, in either mode.
 void BlendColor(SDL_Color color, SDL_Surface& screen, const SDL_Rect& area, SDL_BlendMode mode);

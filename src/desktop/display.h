@@ -12,6 +12,8 @@ class Display : public Window {
   // The pixels that the renderer draws on, in kPixelFormat, where they may also be written
   // directly; null where they are out of reach.
   virtual SDL_Surface* pixels() const { return nullptr; }
+  // Whether the pixels of one frame stay on until the next draws over them.
+  virtual bool KeepsPixels() const { return false; }
   // In the units that the mouse moves in, which are larger than pixels on a dense screen.
   virtual Vec2 size_in_points() const { return size(); }
   // Returns when it is time for the next frame.

@@ -12,6 +12,7 @@ class HeadlessDisplay : public Display {
 
   SDL_Renderer& renderer() const override { return *renderer_; }
   SDL_Surface* pixels() const override { return surface_.get(); }
+  bool KeepsPixels() const override { return true; }
 
   void SetTitle(const std::string&) override {}
   bool SetFullScreen(bool) override { return true; }

@@ -41,7 +41,19 @@ SDL_Texture* ScaledCopies::Get(const Raster& raster, const SDL_Rect& from, int w
   return copy.texture.get();
 }
 
+SDL_Texture* ScaledCopies::ForThisFrame(const Raster& raster, const SDL_Rect& from, int width,
+                                        int height) {
+  const Key key(raster.id, from.x, from.y, from.w, from.h, width, height);
+  if (!this_frames_copy_ || key != for_this_frame_) {
+    this_frames_copy_ = nullptr;
+    this_frames_copy_ = Stretched(renderer_, *raster.texture, from, width, height);
+    for_this_frame_ = key;
+  }
+  return this_frames_copy_.get();
+}
+
 void ScaledCopies::EndFrame() {
+  this_frames_copy_ = nullptr;
   ++frame_;
   std::erase_if(copies_, [&](const auto& entry) {
     const Copy& copy = entry.second;

@@ -18,6 +18,9 @@ class ScaledCopies {
   // Null until the same part and size have been asked for in two frames: a picture that grows
   // from frame to frame would gain nothing.
   SDL_Texture* Get(const Raster& raster, const SDL_Rect& from, int width, int height);
+  // One copy that lasts until the end of the frame, for a picture that has none to keep; null
+  // without memory.
+  SDL_Texture* ForThisFrame(const Raster& raster, const SDL_Rect& from, int width, int height);
   // Forgets the copies that have not been drawn for a while.
   void EndFrame();
 
@@ -35,6 +38,8 @@ class ScaledCopies {
 
   SDL_Renderer& renderer_;
   std::map<Key, Copy> copies_;
+  Key for_this_frame_{};
+  OwnedTexture this_frames_copy_;
   size_t bytes_ = 0;
   int64_t frame_ = 0;
 };

@@ -108,10 +108,9 @@ void SdlGraphics::BeginFrame(Rect view) {
   rendering_time_.BeginFrame();
   to_screen_ = Letterbox(view, display_.size());
   SDL_GetRendererOutputSize(renderer_, &screen_.w, &screen_.h);
-  gamma_applied_ = false;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  SDL_RenderClear(renderer_);
+  finished_ = false;
+  pieces_.clear();
+  rasters_.clear();
   SetClip(std::nullopt);
 }
 
@@ -120,7 +119,6 @@ void SdlGraphics::SetClip(std::optional<Rect> clip) {
       ToPixels(BoundsOf(to_screen_.Apply(Intersection(view_, clip.value_or(view_)))));
   all_clipped_ = SDL_RectEmpty(&pixels);
   clip_pixels_ = pixels;
-  SDL_RenderSetClipRect(renderer_, &pixels);
 }
 
 void SdlGraphics::DrawPicture(Texture& texture, Rect part, const Quad& to, const Paint& paint) {
@@ -130,7 +128,7 @@ void SdlGraphics::DrawPicture(Texture& texture, Rect part, const Quad& to, const
       static_cast<RasterSource&>(texture).RasterFor(*renderer_, density(), magnification);
   Quad pixels;
   std::ranges::transform(to, pixels.begin(), [&](Vec2 p) { return to_screen_.Apply(p); });
-  DrawRaster(raster, part, pixels, paint);
+  Gather(raster, part, pixels, paint);
 }
 
 void SdlGraphics::DrawText(std::string_view utf8, const Font& font, const Transform& to,
@@ -142,12 +140,12 @@ void SdlGraphics::DrawText(std::string_view utf8, const Font& font, const Transf
   // Glyphs blur between pixels.
   placed.origin = {NearestPixel(placed.origin.x), NearestPixel(placed.origin.y)};
   const double corner = -run.margin;
-  DrawRaster(run.raster, kWhole,
-             placed.Apply(Rect{corner, corner, run.raster.size.x, run.raster.size.y}), paint);
+  Gather(run.raster, kWhole,
+         placed.Apply(Rect{corner, corner, run.raster.size.x, run.raster.size.y}), paint);
 }
 
 bool SdlGraphics::SaveFrame(const std::string& file) {
-  ApplyGammaOnce();
+  Finish();
   constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGB24;
   const Vec2 size = display_.size();
   const OwnedSurface frame(
@@ -158,31 +156,100 @@ bool SdlGraphics::SaveFrame(const std::string& file) {
 }
 
 void SdlGraphics::EndFrame() {
-  ApplyGammaOnce();
+  Finish();
   SDL_RenderPresent(renderer_);
   text_cache_.EndFrame();
   scaled_copies_.EndFrame();
   // A zoom can stretch a picture far beyond the screen, and memory is scarcer than time here.
   scratch_ = {};
+  turned_row_ = {};
 }
 
-void SdlGraphics::DrawRaster(const Raster& raster, Rect part, const Quad& to, const Paint& paint) {
+bool SdlGraphics::Setting::operator==(const Setting& other) const {
+  return view == other.view && SDL_RectEquals(&screen, &other.screen) && gamma == other.gamma &&
+         performance_mode == other.performance_mode;
+}
+
+void SdlGraphics::Gather(const Raster& raster, Rect part, const Quad& to, const Paint& paint) {
   if (!raster.texture || all_clipped_) return;
-  const SDL_Color tint{ToByte(paint.color.r), ToByte(paint.color.g), ToByte(paint.color.b),
-                       ToByte(paint.alpha)};
-  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
-  if (raster.opaque && tint.a == SDL_ALPHA_OPAQUE) mode = SDL_BLENDMODE_NONE;
-  if (paint.blend == Blend::kAdditive) mode = SDL_BLENDMODE_ADD;
-  if (is_software_ && raster.plain_color && IsUpright(to)) {
-    return Fill(to, Tinted(*raster.plain_color, tint), mode);
+  DrawnPiece piece{.raster = raster.id, .part = part, .to = to, .clip = clip_pixels_};
+  piece.tint = {ToByte(paint.color.r), ToByte(paint.color.g), ToByte(paint.color.b),
+                ToByte(paint.alpha)};
+  piece.mode = SDL_BLENDMODE_BLEND;
+  if (raster.opaque && piece.tint.a == SDL_ALPHA_OPAQUE) piece.mode = SDL_BLENDMODE_NONE;
+  if (paint.blend == Blend::kAdditive) piece.mode = SDL_BLENDMODE_ADD;
+
+  const SDL_Rect target = ToPixels(BoundsOf(to));
+  if (!IsUpright(to)) {
+    // The renderer's triangles may reach a pixel beyond their corners, and be sampled from where
+    // a clip cuts them; those drawn directly are not.
+    piece.reach = Drawable({target.x - 1, target.y - 1, target.w + 2, target.h + 2}, piece.clip);
+    piece.drawn_whole = !display_.pixels();
+  } else if (is_software_) {
+    piece.reach = Drawable(target, piece.clip);
+    const SDL_Rect from = PixelsOf(raster, part);
+    const bool flipped = to[1].x < to[0].x || to[2].y < to[0].y;
+    const bool same_size = from.w == target.w && from.h == target.h;
+    piece.drawn_whole =
+        !raster.plain_color &&
+        (flipped || (!same_size && !StretchesWhole(from, target, SDL_FLIP_NONE, piece.clip)));
   }
-  SDL_SetTextureBlendMode(raster.texture.get(), mode);
+  if (SDL_RectEmpty(&piece.reach) && is_software_) return;
+  pieces_.push_back(piece);
+  rasters_.push_back(&raster);
+}
+
+void SdlGraphics::Finish() {
+  if (std::exchange(finished_, true)) return;
+  const Damage damage = DamageSinceLastFrame();
+  Redraw(damage.rectangles());
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  last_pieces_.swap(pieces_);
+  last_setting_ = {view_, screen_, display_.gamma(), display_.performance_mode()};
+}
+
+Damage SdlGraphics::DamageSinceLastFrame() const {
+  const Setting setting{view_, screen_, display_.gamma(), display_.performance_mode()};
+  if (display_.KeepsPixels() && is_software_ && last_setting_ == setting) {
+    return DamageBetween(last_pieces_, pieces_);
+  }
+  Damage all;
+  all.Add(screen_);
+  return all;
+}
+
+// Piece by piece rather than area by area, so that a piece that is stretched for several areas is
+// stretched once. The areas do not overlap, so the order within each is the same.
+void SdlGraphics::Redraw(std::span<const SDL_Rect> areas) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  for (const SDL_Rect& area : areas) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_RenderFillRect(renderer_, &area);
+  }
+  for (size_t i = 0; i < pieces_.size(); ++i) {
+    const DrawnPiece& piece = pieces_[i];
+    for (const SDL_Rect& area : areas) {
+      if (is_software_ && !SDL_HasIntersection(&piece.reach, &area)) continue;
+      if (!SDL_IntersectRect(&piece.clip, &area, &clip_pixels_)) continue;
+      SDL_RenderSetClipRect(renderer_, &clip_pixels_);
+      DrawPiece(*rasters_[i], piece);
+    }
+  }
+  for (const SDL_Rect& area : areas) ApplyGamma(area);
+}
+
+void SdlGraphics::DrawPiece(const Raster& raster, const DrawnPiece& piece) {
+  if (is_software_ && raster.plain_color && IsUpright(piece.to)) {
+    return Fill(piece.to, Tinted(*raster.plain_color, piece.tint), piece.mode);
+  }
+  SDL_SetTextureBlendMode(raster.texture.get(), piece.mode);
   SDL_SetTextureScaleMode(raster.texture.get(),
                           display_.performance_mode() ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  if (IsUpright(to)) {
-    DrawUpright(raster, part, to, tint, mode);
+  if (IsUpright(piece.to)) {
+    DrawUpright(raster, piece);
   } else {
-    DrawTriangles(raster, part, to, tint);
+    DrawTurned(raster, piece.part, piece.to, piece.tint, piece.mode);
   }
 }
 
@@ -193,7 +260,7 @@ void SdlGraphics::Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode) {
   if (SDL_RectEmpty(&target)) return;
   if (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) {
     if (SDL_Surface* screen = ReachableScreen()) {
-      const SDL_Rect area = Drawable(target);
+      const SDL_Rect area = Drawable(target, clip_pixels_);
       if (!SDL_RectEmpty(&area)) BlendColor(color, *screen, area, mode);
       return;
     }
@@ -203,21 +270,29 @@ void SdlGraphics::Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode) {
   SDL_RenderFillRect(renderer_, &target);
 }
 
-void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,
-                              SDL_BlendMode mode) {
+void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
+  const Quad& to = piece.to;
+  const SDL_Color tint = piece.tint;
+  const SDL_BlendMode mode = piece.mode;
   SDL_Texture* texture = raster.texture.get();
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
-  const SDL_Rect from = PixelsOf(raster, part);
+  const SDL_Rect from = PixelsOf(raster, piece.part);
   const auto flip = static_cast<SDL_RendererFlip>((to[1].x < to[0].x ? SDL_FLIP_HORIZONTAL : 0) |
                                                   (to[2].y < to[0].y ? SDL_FLIP_VERTICAL : 0));
   if (is_software_) {
     // Left to itself it would cut off the fractions of position and size, and leave seams.
     const SDL_Rect target = ToPixels(BoundsOf(to));
     if (SDL_RectEmpty(&target)) return;
-    SDL_Texture* copy = StretchesWhole(from, target, flip)
-                            ? scaled_copies_.Get(raster, from, target.w, target.h)
-                            : nullptr;
+    // Whether it is stretched whole is the frame's own clip's to decide, not the redrawn part's.
+    const bool stretches_whole = StretchesWhole(from, target, flip, piece.clip);
+    SDL_Texture* copy =
+        stretches_whole ? scaled_copies_.Get(raster, from, target.w, target.h) : nullptr;
+    // One that is not kept is still made for the frame, so that a picture that is drawn again
+    // in several areas is stretched once. The renderer would stretch it whole too, each time.
+    if (!copy && stretches_whole && IsOfScreenSize(target)) {
+      copy = scaled_copies_.ForThisFrame(raster, from, target.w, target.h);
+    }
     if (copy) {
       if (BlendDirectly(*copy, {0, 0, target.w, target.h}, target, tint, mode)) return;
       SDL_SetTextureBlendMode(copy, mode);
@@ -230,9 +305,7 @@ void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, S
     if (flip == SDL_FLIP_NONE && same_size && BlendDirectly(*texture, from, target, tint, mode)) {
       return;
     }
-    if (StretchesWhole(from, target, flip) && BlendDirectly(*texture, from, target, tint, mode)) {
-      return;
-    }
+    if (stretches_whole && BlendDirectly(*texture, from, target, tint, mode)) return;
     SDL_RenderCopyEx(renderer_, texture, &from, &target, 0, nullptr, flip);
   } else {
     const SDL_FRect target = ToFloats(BoundsOf(to));
@@ -244,7 +317,7 @@ void SdlGraphics::DrawUpright(const Raster& raster, Rect part, const Quad& to, S
 // wholly inside the clip, or reaches beyond the screen, the renderer stretches whole before it
 // tints and blends it, so a whole stretch made beforehand looks the same.
 bool SdlGraphics::StretchesWhole(const SDL_Rect& from, const SDL_Rect& target,
-                                 SDL_RendererFlip flip) const {
+                                 SDL_RendererFlip flip, const SDL_Rect& clip) const {
   if (flip != SDL_FLIP_NONE || display_.performance_mode()) return false;
   if (from.w == target.w && from.h == target.h) return false;
   SDL_Rect inside{};
@@ -252,7 +325,14 @@ bool SdlGraphics::StretchesWhole(const SDL_Rect& from, const SDL_Rect& target,
   const bool beyond_screen =
       !SDL_IntersectRect(&target, &screen, &inside) || !SDL_RectEquals(&inside, &target);
   return beyond_screen ||
-         (SDL_IntersectRect(&target, &clip_pixels_, &inside) && SDL_RectEquals(&inside, &target));
+         (SDL_IntersectRect(&target, &clip, &inside) && SDL_RectEquals(&inside, &target));
+}
+
+// A zoom can stretch a picture to many times the screen, which would cost too much memory to keep
+// even for a frame.
+bool SdlGraphics::IsOfScreenSize(const SDL_Rect& target) const {
+  constexpr int64_t kScreens = 2;
+  return int64_t{target.w} * target.h <= kScreens * screen_.w * screen_.h;
 }
 
 SDL_Surface* SdlGraphics::ReachableScreen() {
@@ -263,12 +343,12 @@ SDL_Surface* SdlGraphics::ReachableScreen() {
   return screen;
 }
 
-SDL_Rect SdlGraphics::Drawable(const SDL_Rect& target) const {
+SDL_Rect SdlGraphics::Drawable(const SDL_Rect& target, const SDL_Rect& clip) const {
   const SDL_Rect screen{0, 0, screen_.w, screen_.h};
   SDL_Rect inside{};
   SDL_Rect clipped{};
   if (!SDL_IntersectRect(&target, &screen, &inside) ||
-      !SDL_IntersectRect(&inside, &clip_pixels_, &clipped)) {
+      !SDL_IntersectRect(&inside, &clip, &clipped)) {
     return {};
   }
   return clipped;
@@ -289,7 +369,19 @@ bool SdlGraphics::BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, cons
   return BlendStretched(*source.surface, from, *screen, target, clip_pixels_, tint, mode, scratch_);
 }
 
-void SdlGraphics::DrawTriangles(const Raster& raster, Rect part, const Quad& to, SDL_Color tint) {
+void SdlGraphics::DrawTurned(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,
+                             SDL_BlendMode mode) {
+  if (SDL_Surface* screen = ReachableScreen()) {
+    const LockedPixels source(*raster.texture);
+    if (source.surface) {
+      const Rect from = Intersection(part, kWhole);
+      const Vec2 size = raster.size;
+      BlendTurned(*source.surface,
+                  {from.x * size.x, from.y * size.y, from.w * size.x, from.h * size.y}, *screen, to,
+                  clip_pixels_, tint, mode, turned_row_);
+      return;
+    }
+  }
   const Quad from = Transform().Apply(Intersection(part, kWhole));
   std::array<SDL_Vertex, 4> vertices;
   for (size_t i = 0; i < vertices.size(); ++i)
@@ -302,26 +394,26 @@ void SdlGraphics::DrawTriangles(const Raster& raster, Rect part, const Quad& to,
 
 // Few systems still offer gamma ramps. Instead the frame is scaled so that middle grey lands where
 // the curve would put it, and a brighter setting also lifts the shadows.
-void SdlGraphics::ApplyGammaOnce() {
+void SdlGraphics::ApplyGamma(const SDL_Rect& area) {
   constexpr double kMiddleGrey = 0.5;
   constexpr double kShadowLift = 0.12;
   const double gamma = display_.gamma();
-  if (std::exchange(gamma_applied_, true) || gamma == 1 || gamma <= 0) return;
-  SetClip(std::nullopt);
+  if (gamma == 1 || gamma <= 0) return;
+  SDL_RenderSetClipRect(renderer_, &area);
   const double gain = std::pow(kMiddleGrey, 1 / gamma) / kMiddleGrey;
   if (gain < 1) {
-    Wash(SDL_BLENDMODE_BLEND, 0, 1 - gain);
+    Wash(area, SDL_BLENDMODE_BLEND, 0, 1 - gain);
   } else {
     // This mode multiplies by grey + 1 - alpha.
-    Wash(SDL_BLENDMODE_MUL, 1, 2 - gain);
-    Wash(SDL_BLENDMODE_BLEND, 1, kShadowLift * (gamma - 1));
+    Wash(area, SDL_BLENDMODE_MUL, 1, 2 - gain);
+    Wash(area, SDL_BLENDMODE_BLEND, 1, kShadowLift * (gamma - 1));
   }
 }
 
-void SdlGraphics::Wash(SDL_BlendMode mode, double grey, double alpha) {
+void SdlGraphics::Wash(const SDL_Rect& area, SDL_BlendMode mode, double grey, double alpha) {
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_SetRenderDrawColor(renderer_, ToByte(grey), ToByte(grey), ToByte(grey), ToByte(alpha));
-  SDL_RenderFillRect(renderer_, nullptr);
+  SDL_RenderFillRect(renderer_, &area);
 }
 
 }  // namespace wh

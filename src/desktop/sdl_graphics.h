@@ -1,9 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "desktop/desktop.h"
 #include "desktop/display.h"
+#include "desktop/frame_damage.h"
 #include "desktop/raster.h"
 #include "desktop/scaled_copies.h"
 #include "desktop/still_picture.h"
@@ -14,6 +17,8 @@
 namespace wh {
 
 // Draws the field on a display through SDL's renderer. Its textures must not outlive the display.
+// What a frame draws is gathered first. Where the display keeps its pixels from frame to frame,
+// only the places where they can differ from the last frame's are drawn again.
 class SdlGraphics : public Graphics {
  public:
   SdlGraphics(Display& display, LargeDrawings large_drawings);
@@ -36,25 +41,42 @@ class SdlGraphics : public Graphics {
   // Pixels to a field unit.
   double density() const { return to_screen_.x_axis.x; }
 
-  // `to` is in pixels in these four.
-  void DrawRaster(const Raster& raster, Rect part, const Quad& to, const Paint& paint);
-  void Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode);
-  void DrawUpright(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,
-                   SDL_BlendMode mode);
-  void DrawTriangles(const Raster& raster, Rect part, const Quad& to, SDL_Color tint);
+  // The frame's look, besides its pieces: another means that every pixel is drawn again.
+  struct Setting {
+    Rect view;
+    SDL_Rect screen{};
+    double gamma = 1;
+    bool performance_mode = false;
+    bool operator==(const Setting& other) const;
+  };
 
-  // Whether the renderer would stretch the part whole before it blends it.
-  bool StretchesWhole(const SDL_Rect& from, const SDL_Rect& target, SDL_RendererFlip flip) const;
+  // `to` is in pixels in these.
+  void Gather(const Raster& raster, Rect part, const Quad& to, const Paint& paint);
+  // Draws what was gathered where it is needed, once a frame.
+  void Finish();
+  Damage DamageSinceLastFrame() const;
+  void Redraw(std::span<const SDL_Rect> areas);
+  void DrawPiece(const Raster& raster, const DrawnPiece& piece);
+  void Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode);
+  void DrawUpright(const Raster& raster, const DrawnPiece& piece);
+  // Onto the screen's pixels where it can, or as the renderer's triangles.
+  void DrawTurned(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,
+                  SDL_BlendMode mode);
+
+  // Whether the renderer would stretch the part whole before it blends it, cut by `clip`.
+  bool StretchesWhole(const SDL_Rect& from, const SDL_Rect& target, SDL_RendererFlip flip,
+                      const SDL_Rect& clip) const;
+  bool IsOfScreenSize(const SDL_Rect& target) const;
   // The screen's pixels, with all that was drawn before on them; null out of reach.
   SDL_Surface* ReachableScreen();
-  // What the screen and the clip leave of `target`.
-  SDL_Rect Drawable(const SDL_Rect& target) const;
+  // What the screen and `clip` leave of `target`.
+  SDL_Rect Drawable(const SDL_Rect& target, const SDL_Rect& clip) const;
   // Draws as the renderer would, onto the screen's pixels; false where it must do it.
   bool BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& target,
                      SDL_Color tint, SDL_BlendMode mode);
 
-  void ApplyGammaOnce();
-  void Wash(SDL_BlendMode mode, double grey, double alpha);
+  void ApplyGamma(const SDL_Rect& area);
+  void Wash(const SDL_Rect& area, SDL_BlendMode mode, double grey, double alpha);
 
   Display& display_;
   SDL_Renderer* renderer_;
@@ -64,14 +86,21 @@ class SdlGraphics : public Graphics {
   Typesetter typesetter_;
   TextCache text_cache_;
   ScaledCopies scaled_copies_;
-  std::vector<Uint32> scratch_;  // for a stretch that is drawn once
+  std::vector<Uint32> scratch_;  // for a stretch that has no copy
+  std::vector<Uint32> turned_row_;
 
   Rect view_;
   Transform to_screen_;
   SDL_Rect screen_{};
-  SDL_Rect clip_pixels_{};
+  SDL_Rect clip_pixels_{};  // while gathering the frame's own clip, while drawing its cut too
   bool all_clipped_ = false;
-  bool gamma_applied_ = false;
+  bool finished_ = false;
+
+  // This frame's pieces, with their pixels.
+  std::vector<DrawnPiece> pieces_;
+  std::vector<const Raster*> rasters_;
+  std::vector<DrawnPiece> last_pieces_;
+  std::optional<Setting> last_setting_;
 };
 
 }  // namespace wh

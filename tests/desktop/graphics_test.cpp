@@ -62,6 +62,20 @@ TEST_F(GraphicsTest, TintsFadesAndAdds) {
   EXPECT_THAT(shot.At(100, 50), Looks(Rgb{127, 0, 127}));
 }
 
+TEST_F(GraphicsTest, ATurnedPictureCoversItsOwnAreaAndNoMore) {
+  const Rect own = Rect::Centred({40, 40});
+  graphics_.DrawPicture(*white_, kWhole, Transform::From({60, 50}, {1, 1}, 0.5).Apply(own), {});
+  graphics_.SetClip(Rect{140, 0, 60, 50});
+  graphics_.DrawPicture(*white_, kWhole, Transform::From({150, 50}, {1, 1}, 2).Apply(own), {});
+  const Screenshot shot = Finish();
+  EXPECT_NEAR(shot.Count({0, 0, 120, 100}, kWhite), 40 * 40, 40);
+  EXPECT_THAT(shot.At(60, 50), Looks(kWhite));
+  EXPECT_THAT(shot.At(41, 31), Looks(kBlack));  // a corner of the square before it was turned
+  EXPECT_THAT(shot.At(150, 40), Looks(kWhite));
+  EXPECT_EQ(shot.Count({120, 50, 80, 50}, kWhite), 0);
+  EXPECT_EQ(shot.Count({120, 0, 20, 50}, kWhite), 0);
+}
+
 TEST_F(GraphicsTest, AVeilMayBeFarLargerThanTheScreen) {
   Draw(*white_, {-50'000, -50'000, 100'000, 100'000}, {.alpha = 0.5});
   EXPECT_EQ(Finish().Count(kView, {127, 127, 127}), 200 * 100);

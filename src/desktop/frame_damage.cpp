@@ -1,0 +1,157 @@
+#include "desktop/frame_damage.h"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <unordered_map>
+
+namespace wh {
+namespace {
+
+int64_t AreaOf(const SDL_Rect& rect) { return int64_t{rect.w} * rect.h; }
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect both{};
+  SDL_UnionRect(&a, &b, &both);
+  return both;
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b); }
+
+bool SameColor(SDL_Color a, SDL_Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+class PieceHash {
+ public:
+  size_t operator()(const DrawnPiece& piece) const {
+    size_t hash = piece.raster;
+    const auto mix = [&](uint64_t value) { hash = (hash ^ value) * kPrime; };
+    const auto mix_double = [&](double value) { mix(std::bit_cast<uint64_t>(value)); };
+    for (const Vec2& corner : piece.to) {
+      mix_double(corner.x);
+      mix_double(corner.y);
+    }
+    mix_double(piece.part.x);
+    mix_double(piece.part.y);
+    mix(uint64_t{piece.tint.r} << 24 | uint64_t{piece.tint.g} << 16 | uint64_t{piece.tint.b} << 8 |
+        piece.tint.a);
+    mix(piece.mode);
+    mix(uint64_t(piece.clip.x) << 32 ^ uint64_t(piece.clip.y));
+    return hash;
+  }
+
+ private:
+  static constexpr uint64_t kPrime = 1099511628211;
+};
+
+// The pieces of a frame, ready to be found again in the same order.
+class Earlier {
+ public:
+  explicit Earlier(std::span<const DrawnPiece> pieces) : found_(pieces.size()) {
+    for (size_t i = 0; i < pieces.size(); ++i) places_[pieces[i]].indices.push_back(i);
+  }
+
+  // Finds `piece` after the last one found, so that what is found keeps its order.
+  bool Find(const DrawnPiece& piece) {
+    const auto places = places_.find(piece);
+    if (places == places_.end()) return false;
+    Places& found = places->second;
+    // What lies before the last found can never be found again.
+    while (found.next < found.indices.size() && Found(found.indices[found.next])) ++found.next;
+    for (size_t i = found.next; i < found.indices.size(); ++i) {
+      const size_t index = found.indices[i];
+      if (index >= first_free_ && !found_[index]) {
+        found_[index] = true;
+        first_free_ = index + 1;
+        return true;
+      }
+    }
+    return false;
+  }
+
+  bool WasFound(size_t index) const { return found_[index]; }
+
+ private:
+  struct Places {
+    std::vector<size_t> indices;
+    size_t next = 0;
+  };
+
+  bool Found(size_t index) const { return found_[index] || index < first_free_; }
+
+  std::vector<bool> found_;
+  std::unordered_map<DrawnPiece, Places, PieceHash> places_;
+  size_t first_free_ = 0;  // after the last one found
+};
+
+}  // namespace
+
+bool operator==(const DrawnPiece& a, const DrawnPiece& b) {
+  return a.raster == b.raster && a.part == b.part && a.to == b.to && SameColor(a.tint, b.tint) &&
+         a.mode == b.mode && SameRect(a.clip, b.clip) && SameRect(a.reach, b.reach) &&
+         a.drawn_whole == b.drawn_whole;
+}
+
+void Damage::Add(const SDL_Rect& rect) {
+  if (SDL_RectEmpty(&rect)) return;
+  SDL_Rect joined = rect;
+  // A joined rectangle may meet others that the first did not, and one too many joins the one
+  // that it grows the least.
+  for (bool joins = true; joins;) {
+    joins = false;
+    auto nearest = rectangles_.end();
+    int64_t least_growth = std::numeric_limits<int64_t>::max();
+    for (auto other = rectangles_.begin(); other != rectangles_.end(); ++other) {
+      if (SDL_HasIntersection(&joined, &*other)) {
+        nearest = other;
+        break;
+      }
+      const int64_t growth = AreaOf(Union(joined, *other)) - AreaOf(joined) - AreaOf(*other);
+      if (growth < least_growth) {
+        least_growth = growth;
+        nearest = other;
+      }
+    }
+    const bool meets = nearest != rectangles_.end() && SDL_HasIntersection(&joined, &*nearest);
+    if (meets || (nearest != rectangles_.end() && rectangles_.size() >= kMostRectangles)) {
+      joined = Union(joined, *nearest);
+      rectangles_.erase(nearest);
+      joins = true;
+    }
+  }
+  rectangles_.push_back(joined);
+}
+
+bool Damage::Holds(const SDL_Rect& rect) const {
+  return std::ranges::any_of(
+      rectangles_, [&](const SDL_Rect& held) { return SameRect(Union(held, rect), held); });
+}
+
+bool Damage::Meets(const SDL_Rect& rect) const {
+  return std::ranges::any_of(
+      rectangles_, [&](const SDL_Rect& held) { return SDL_HasIntersection(&held, &rect); });
+}
+
+Damage DamageBetween(std::span<const DrawnPiece> before, std::span<const DrawnPiece> now) {
+  Damage damage;
+  Earlier earlier(before);
+  for (const DrawnPiece& piece : now) {
+    if (!earlier.Find(piece)) damage.Add(piece.reach);
+  }
+  for (size_t i = 0; i < before.size(); ++i) {
+    if (!earlier.WasFound(i)) damage.Add(before[i].reach);
+  }
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const DrawnPiece& piece : now) {
+      if (piece.drawn_whole && damage.Meets(piece.reach) && !damage.Holds(piece.reach)) {
+        damage.Add(piece.reach);
+        grew = true;
+      }
+    }
+  }
+  return damage;
+}
+
+}  // namespace wh

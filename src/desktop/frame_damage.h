@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "desktop/sdl.h"
+#include "engine/base/geometry.h"
+
+namespace wh {
+
+// One picture, run of text or fill as a frame drew it, in pixels. Two that are equal put the same
+// pixels on the screen.
+struct DrawnPiece {
+  uint64_t raster = 0;  // the pixels' Raster::id
+  Rect part;
+  Quad to;
+  SDL_Color tint{};
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  SDL_Rect clip{};
+  // Every pixel that it may change.
+  SDL_Rect reach{};
+  // Where a clip cuts it, it would be sampled differently, so it is drawn again whole or not at
+  // all.
+  bool drawn_whole = false;
+
+  friend bool operator==(const DrawnPiece& a, const DrawnPiece& b);
+};
+
+// Rectangles of the screen, none overlapping another, so that drawing each in turn draws no pixel
+// twice. Few are kept: rectangles that would be one too many are joined.
+class Damage {
+ public:
+  static constexpr size_t kMostRectangles = 48;
+
+  void Add(const SDL_Rect& rect);
+  // Whether one rectangle holds all of `rect`.
+  bool Holds(const SDL_Rect& rect) const;
+  bool Meets(const SDL_Rect& rect) const;
+  const std::vector<SDL_Rect>& rectangles() const { return rectangles_; }
+
+ private:
+  std::vector<SDL_Rect> rectangles_;
+};
+
+// Where the pixels of a frame that draws `now` can differ from those of one that drew `before`:
+// around every piece that either draws and the other does not, or draws in another order among
+// the rest. Pieces that are drawn whole are taken in whole.
+Damage DamageBetween(std::span<const DrawnPiece> before, std::span<const DrawnPiece> now);
+
+}  // namespace wh

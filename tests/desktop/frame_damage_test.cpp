@@ -1,0 +1,210 @@
+#include "desktop/frame_damage.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <random>
+
+#include "desktop/desktop.h"
+#include "desktop/screenshot.h"
+#include "engine/base/names.h"
+#include "support/temp_folder.h"
+
+namespace wh {
+namespace {
+
+DrawnPiece PieceAt(uint64_t raster, SDL_Rect reach) {
+  const auto [x, y, w, h] = reach;
+  return {.raster = raster,
+          .to = Quad{Vec2{x, y}, Vec2{x + w, y}, Vec2{x, y + h}, Vec2{x + w, y + h}},
+          .clip = {0, 0, 1000, 1000},
+          .reach = reach};
+}
+
+int64_t PixelsIn(const Damage& damage) {
+  int64_t pixels = 0;
+  for (const SDL_Rect& rect : damage.rectangles()) pixels += int64_t{rect.w} * rect.h;
+  return pixels;
+}
+
+TEST(DamageTest, RectanglesNeverOverlapAndHoldAllThatWasAdded) {
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> at(0, 900);
+  std::uniform_int_distribution<int> size(1, 120);
+  for (int round = 0; round < 50; ++round) {
+    Damage damage;
+    std::vector<SDL_Rect> added(1 + round % 20);
+    for (SDL_Rect& rect : added) {
+      rect = {at(random), at(random), size(random), size(random)};
+      damage.Add(rect);
+    }
+    const std::vector<SDL_Rect>& held = damage.rectangles();
+    EXPECT_LE(held.size(), Damage::kMostRectangles);
+    for (size_t i = 0; i < held.size(); ++i) {
+      for (size_t j = i + 1; j < held.size(); ++j) {
+        EXPECT_FALSE(SDL_HasIntersection(&held[i], &held[j])) << round;
+      }
+    }
+    constexpr int kSide = 1024;
+    std::vector<bool> covered(kSide * kSide);
+    for (const SDL_Rect& rect : held) {
+      for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        for (int x = rect.x; x < rect.x + rect.w; ++x) covered[y * kSide + x] = true;
+      }
+    }
+    for (const SDL_Rect& rect : added) {
+      for (int y = rect.y; y < rect.y + rect.h; ++y) {
+        for (int x = rect.x; x < rect.x + rect.w; ++x) {
+          ASSERT_TRUE(covered[y * kSide + x]) << round << ": " << x << ", " << y;
+        }
+      }
+    }
+  }
+}
+
+TEST(DamageTest, OnlyWhatChangedIsDrawnAgain) {
+  const DrawnPiece back = PieceAt(1, {0, 0, 800, 600});
+  const DrawnPiece lamp = PieceAt(2, {100, 100, 10, 10});
+  const DrawnPiece moved_lamp = PieceAt(2, {300, 100, 10, 10});
+  const DrawnPiece cup = PieceAt(3, {105, 105, 10, 10});
+  const DrawnPiece far_cup = PieceAt(3, {500, 500, 10, 10});
+  DrawnPiece faded_lamp = lamp;
+  faded_lamp.tint.a = 100;
+
+  struct Case {
+    const char* what;
+    std::vector<DrawnPiece> before;
+    std::vector<DrawnPiece> now;
+    int64_t pixels;
+  };
+  const std::vector<Case> cases = {
+      {"the same", {back, lamp, cup}, {back, lamp, cup}, 0},
+      {"moved", {back, lamp}, {back, moved_lamp}, 200},
+      {"faded", {back, lamp}, {back, faded_lamp}, 100},
+      {"gone", {back, lamp, far_cup}, {back, lamp}, 100},
+      {"new", {back}, {back, far_cup}, 100},
+      {"apart, in another order", {back, lamp, far_cup}, {back, far_cup, lamp}, 100},
+      {"overlapping, in another order", {back, lamp, cup}, {back, cup, lamp}, 100},
+      {"the back changed", {back, lamp}, {PieceAt(4, {0, 0, 800, 600}), lamp}, 800 * 600},
+      {"a first frame", {}, {lamp, far_cup}, 200},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(PixelsIn(DamageBetween(each.before, each.now)), each.pixels) << each.what;
+  }
+}
+
+TEST(DamageTest, APieceThatADifferentCutWouldChangeIsTakenInWhole) {
+  DrawnPiece stretched = PieceAt(1, {0, 0, 100, 100});
+  stretched.drawn_whole = true;
+  const DrawnPiece spark = PieceAt(2, {90, 90, 30, 30});
+  const Damage damage = DamageBetween(std::vector{stretched}, std::vector{stretched, spark});
+  ASSERT_EQ(damage.rectangles().size(), 1);
+  EXPECT_TRUE(damage.Holds({0, 0, 120, 120}));
+}
+
+// Frames that change a little each time look to the pixel as if each were drawn from nothing.
+class RetainedFramesTest : public testing::Test {
+ protected:
+  static constexpr WindowSize kSize{160, 120};
+  static constexpr Rect kView{0, 0, 160, 120};
+  static constexpr Rect kWhole{0, 0, 1, 1};
+
+  struct Sprite {
+    int picture = 0;
+    Vec2 at;
+    Vec2 scale{1, 1};
+    double turn = 0;
+    Rect part = kWhole;
+    Paint paint;
+    bool clipped = false;
+  };
+
+  // The pictures of one desktop.
+  struct Screen {
+    explicit Screen(double gamma) : desktop({.headless = true, .window_size = kSize}) {
+      desktop.platform().window.SetGamma(gamma);
+      for (const char* shapes : kShapes) {
+        pictures.push_back(desktop.platform().graphics.LoadPicture(
+            {.svg = Name(R"(<svg width="24" height="16">{}</svg>)", shapes)}));
+      }
+    }
+
+    Screenshot Draw(const std::vector<Sprite>& sprites, const std::string& file) {
+      Graphics& graphics = desktop.platform().graphics;
+      graphics.BeginFrame(kView);
+      for (const Sprite& sprite : sprites) {
+        graphics.SetClip(sprite.clipped ? std::optional(Rect{30, 20, 70, 50}) : std::nullopt);
+        const Transform placed = Transform::From(sprite.at, sprite.scale, sprite.turn);
+        graphics.DrawPicture(*pictures[sprite.picture], sprite.part,
+                             placed.Apply(Rect::Centred({24, 16})), sprite.paint);
+      }
+      EXPECT_TRUE(graphics.SaveFrame(file));
+      graphics.EndFrame();
+      return Screenshot(file);
+    }
+
+    Desktop desktop;
+    std::vector<std::unique_ptr<Texture>> pictures;
+  };
+
+  static constexpr std::array kShapes{
+      R"(<rect width="24" height="16" fill="#3a6"/>)",  // plain and opaque
+      R"(<rect width="24" height="16" fill="#fd2"/><circle cx="8" cy="8" r="6" fill="#a13"/>)",
+      R"(<circle cx="12" cy="8" r="7" fill="#28f" fill-opacity="0.6"/>)",
+      R"(<path d="M0 16L12 0L24 16z" fill="#fff"/>)",
+  };
+
+  Sprite RandomSprite() {
+    Sprite sprite;
+    sprite.picture = Pick(kShapes.size());
+    sprite.at = {Pick(180) - 10, Pick(140) - 10};
+    if (Pick(3) == 0) sprite.scale = {0.5 + Pick(8) * 0.37, 0.5 + Pick(8) * 0.29};
+    if (Pick(6) == 0) sprite.scale.x = -sprite.scale.x;
+    if (Pick(5) == 0) sprite.turn = Pick(12) * std::numbers::pi / 7;
+    if (Pick(6) == 0) sprite.part = {0.25, 0, 0.5, 1};
+    if (Pick(3) == 0) sprite.paint = {.color = {1, 0.5, 0.8}, .alpha = 0.3 + Pick(7) * 0.1};
+    if (Pick(7) == 0) sprite.paint.blend = Blend::kAdditive;
+    sprite.clipped = Pick(5) == 0;
+    return sprite;
+  }
+
+  // One of a few small changes.
+  void Change(std::vector<Sprite>& sprites) {
+    Sprite& some = sprites[Pick(sprites.size())];
+    switch (Pick(6)) {
+      case 0: some.at = some.at + Vec2{Pick(5) - 2, Pick(3) - 1}; break;
+      case 1: some.paint.alpha = Pick(10) * 0.1; break;
+      case 2: some.turn += 0.1; break;
+      case 3: std::swap(some, sprites[Pick(sprites.size())]); break;
+      case 4: sprites.push_back(RandomSprite()); break;
+      default:
+        if (sprites.size() > 2) sprites.erase(sprites.begin() + Pick(sprites.size()));
+    }
+  }
+
+  int Pick(size_t choices) {
+    return std::uniform_int_distribution<int>(0, static_cast<int>(choices) - 1)(random_);
+  }
+
+  std::mt19937 random_{11};
+  TempFolder folder_;
+};
+
+TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothing) {
+  for (const double gamma : {1.0, 1.4}) {
+    Screen kept(gamma);
+    std::vector<Sprite> sprites(12);
+    std::ranges::generate(sprites, [&] { return RandomSprite(); });
+    for (int frame = 0; frame < 120; ++frame) {
+      // Some frames change nothing, and some change several things.
+      for (int change = frame % 4; change > 0; --change) Change(sprites);
+      const Screenshot shown = kept.Draw(sprites, folder_.PathOf("kept.png"));
+      Screen fresh(gamma);
+      const Screenshot expected = fresh.Draw(sprites, folder_.PathOf("fresh.png"));
+      ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame << ", gamma " << gamma;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace wh
