@@ -11,42 +11,64 @@ namespace {
 constexpr size_t kMostBytes = 2 * 1366 * 768 * sizeof(Uint32);
 constexpr int64_t kFramesKept = 30;
 
-// As the renderer stretches a picture before it tints and blends it.
+void Mirror(SDL_Surface& pixels, SDL_RendererFlip flip) {
+  auto* const rows = static_cast<Uint8*>(pixels.pixels);
+  const auto row = [&](int y) { return reinterpret_cast<Uint32*>(rows + y * pixels.pitch); };
+  if (flip & SDL_FLIP_HORIZONTAL) {
+    for (int y = 0; y < pixels.h; ++y) std::reverse(row(y), row(y) + pixels.w);
+  }
+  if (flip & SDL_FLIP_VERTICAL) {
+    for (int y = 0; y < pixels.h / 2; ++y)
+      std::swap_ranges(row(y), row(y) + pixels.w, row(pixels.h - 1 - y));
+  }
+}
+
+// As the renderer stretches and flips a picture before it tints and blends it.
 OwnedTexture Stretched(SDL_Renderer& renderer, SDL_Texture& original, const SDL_Rect& from,
-                       int width, int height) {
+                       int width, int height, SDL_RendererFlip flip) {
   OwnedTexture copy(
       SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
   if (!copy) return nullptr;
   const LockedPixels source(original);
   const LockedPixels target(*copy);
-  const bool done =
-      source.surface && target.surface &&
-      SDL_SoftStretchLinear(source.surface.get(), &from, target.surface.get(), nullptr) == 0;
-  return done ? std::move(copy) : nullptr;
+  if (!source.surface || !target.surface) return nullptr;
+  if (from.w == width && from.h == height) {
+    SDL_SetSurfaceBlendMode(source.surface.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect part = from;
+    if (SDL_BlitSurface(source.surface.get(), &part, target.surface.get(), nullptr) != 0) {
+      return nullptr;
+    }
+  } else if (SDL_SoftStretchLinear(source.surface.get(), &from, target.surface.get(), nullptr) !=
+             0) {
+    return nullptr;
+  }
+  Mirror(*target.surface, flip);
+  return copy;
 }
 
 }  // namespace
 
-SDL_Texture* ScaledCopies::Get(const Raster& raster, const SDL_Rect& from, int width, int height) {
+SDL_Texture* ScaledCopies::Get(const Raster& raster, const SDL_Rect& from, int width, int height,
+                               SDL_RendererFlip flip) {
   const auto [entry, is_new] = copies_.try_emplace(
-      Key(raster.id, from.x, from.y, from.w, from.h, width, height), Copy{nullptr, frame_});
+      Key(raster.id, from.x, from.y, from.w, from.h, width, height, flip), Copy{nullptr, frame_});
   Copy& copy = entry->second;
   copy.last_frame = frame_;
   if (copy.texture || copy.first_frame == frame_) return copy.texture.get();
   const size_t bytes = size_t{sizeof(Uint32)} * width * height;
   if (!MakeRoom(bytes)) return nullptr;
-  copy.texture = Stretched(renderer_, *raster.texture, from, width, height);
+  copy.texture = Stretched(renderer_, *raster.texture, from, width, height, flip);
   copy.bytes = copy.texture ? bytes : 0;
   bytes_ += copy.bytes;
   return copy.texture.get();
 }
 
 SDL_Texture* ScaledCopies::ForThisFrame(const Raster& raster, const SDL_Rect& from, int width,
-                                        int height) {
-  const Key key(raster.id, from.x, from.y, from.w, from.h, width, height);
+                                        int height, SDL_RendererFlip flip) {
+  const Key key(raster.id, from.x, from.y, from.w, from.h, width, height, flip);
   if (!this_frames_copy_ || key != for_this_frame_) {
     this_frames_copy_ = nullptr;
-    this_frames_copy_ = Stretched(renderer_, *raster.texture, from, width, height);
+    this_frames_copy_ = Stretched(renderer_, *raster.texture, from, width, height, flip);
     for_this_frame_ = key;
   }
   return this_frames_copy_.get();

@@ -8,24 +8,26 @@
 
 namespace wh {
 
-// Rasters stretched to the sizes that they are drawn at, so that a frame on the software renderer
-// only copies or blends them. The renderer would otherwise stretch each into a scratch surface on
-// every draw, and the copy holds what it would have drawn.
+// Rasters stretched to the sizes that they are drawn at, and flipped as they are, so that a frame
+// on the software renderer only copies or blends them. The renderer would otherwise stretch each
+// into a scratch surface on every draw, and the copy holds what it would have drawn.
 class ScaledCopies {
  public:
   explicit ScaledCopies(SDL_Renderer& renderer) : renderer_(renderer) {}
 
   // Null until the same part and size have been asked for in two frames: a picture that grows
   // from frame to frame would gain nothing.
-  SDL_Texture* Get(const Raster& raster, const SDL_Rect& from, int width, int height);
+  SDL_Texture* Get(const Raster& raster, const SDL_Rect& from, int width, int height,
+                   SDL_RendererFlip flip = SDL_FLIP_NONE);
   // One copy that lasts until the end of the frame, for a picture that has none to keep; null
   // without memory.
-  SDL_Texture* ForThisFrame(const Raster& raster, const SDL_Rect& from, int width, int height);
+  SDL_Texture* ForThisFrame(const Raster& raster, const SDL_Rect& from, int width, int height,
+                            SDL_RendererFlip flip = SDL_FLIP_NONE);
   // Forgets the copies that have not been drawn for a while.
   void EndFrame();
 
  private:
-  using Key = std::tuple<uint64_t, int, int, int, int, int, int>;
+  using Key = std::tuple<uint64_t, int, int, int, int, int, int, int>;
   struct Copy {
     OwnedTexture texture;  // null until asked for in a second frame
     int64_t first_frame = 0;

@@ -58,6 +58,15 @@ SDL_Rect PixelsOf(const Raster& raster, Rect part) {
           std::max(rect.h, 1)};
 }
 
+// The corners of `rect` in the order of a quad's, flipped as asked.
+Quad OnPixels(const SDL_Rect& rect, bool flip_x, bool flip_y) {
+  const auto [left, right] =
+      flip_x ? std::pair(rect.x + rect.w, rect.x) : std::pair(rect.x, rect.x + rect.w);
+  const auto [top, bottom] =
+      flip_y ? std::pair(rect.y + rect.h, rect.y) : std::pair(rect.y, rect.y + rect.h);
+  return {Vec2{left, top}, Vec2{right, top}, Vec2{left, bottom}, Vec2{right, bottom}};
+}
+
 bool IsUpright(const Quad& quad) {
   constexpr double kUnseen = 0.01;
   return std::abs(quad[0].y - quad[1].y) < kUnseen && std::abs(quad[2].y - quad[3].y) < kUnseen &&
@@ -188,11 +197,15 @@ void SdlGraphics::Gather(const Raster& raster, Rect part, const Quad& to, const 
   } else if (is_software_) {
     piece.reach = Drawable(target, piece.clip);
     const SDL_Rect from = PixelsOf(raster, part);
-    const bool flipped = to[1].x < to[0].x || to[2].y < to[0].y;
+    const bool flip_x = to[1].x < to[0].x;
+    const bool flip_y = to[2].y < to[0].y;
+    const auto flip = static_cast<SDL_RendererFlip>((flip_x ? SDL_FLIP_HORIZONTAL : 0) |
+                                                    (flip_y ? SDL_FLIP_VERTICAL : 0));
+    // It is drawn onto whole pixels, so a piece that drifts by less than one draws the same.
+    piece.to = OnPixels(target, flip_x, flip_y);
     const bool same_size = from.w == target.w && from.h == target.h;
-    piece.drawn_whole =
-        !raster.plain_color &&
-        (flipped || (!same_size && !StretchesWhole(from, target, SDL_FLIP_NONE, piece.clip)));
+    piece.drawn_whole = !raster.plain_color && (flip != SDL_FLIP_NONE || !same_size) &&
+                        !StretchesWhole(from, target, flip, piece.clip);
   }
   if (SDL_RectEmpty(&piece.reach) && is_software_) return;
   pieces_.push_back(piece);
@@ -287,11 +300,11 @@ void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
     // Whether it is stretched whole is the frame's own clip's to decide, not the redrawn part's.
     const bool stretches_whole = StretchesWhole(from, target, flip, piece.clip);
     SDL_Texture* copy =
-        stretches_whole ? scaled_copies_.Get(raster, from, target.w, target.h) : nullptr;
+        stretches_whole ? scaled_copies_.Get(raster, from, target.w, target.h, flip) : nullptr;
     // One that is not kept is still made for the frame, so that a picture that is drawn again
     // in several areas is stretched once. The renderer would stretch it whole too, each time.
     if (!copy && stretches_whole && IsOfScreenSize(target)) {
-      copy = scaled_copies_.ForThisFrame(raster, from, target.w, target.h);
+      copy = scaled_copies_.ForThisFrame(raster, from, target.w, target.h, flip);
     }
     if (copy) {
       if (BlendDirectly(*copy, {0, 0, target.w, target.h}, target, tint, mode)) return;
@@ -305,7 +318,10 @@ void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
     if (flip == SDL_FLIP_NONE && same_size && BlendDirectly(*texture, from, target, tint, mode)) {
       return;
     }
-    if (stretches_whole && BlendDirectly(*texture, from, target, tint, mode)) return;
+    if (flip == SDL_FLIP_NONE && stretches_whole &&
+        BlendDirectly(*texture, from, target, tint, mode)) {
+      return;
+    }
     SDL_RenderCopyEx(renderer_, texture, &from, &target, 0, nullptr, flip);
   } else {
     const SDL_FRect target = ToFloats(BoundsOf(to));
@@ -314,12 +330,12 @@ void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
 }
 
 // A smooth stretch that the clip rectangle cuts is sampled from where the cut falls. One that lies
-// wholly inside the clip, or reaches beyond the screen, the renderer stretches whole before it
-// tints and blends it, so a whole stretch made beforehand looks the same.
+// wholly inside the clip, or reaches beyond the screen, the renderer stretches and flips whole
+// before it tints and blends it, so a whole stretch made beforehand looks the same.
 bool SdlGraphics::StretchesWhole(const SDL_Rect& from, const SDL_Rect& target,
                                  SDL_RendererFlip flip, const SDL_Rect& clip) const {
-  if (flip != SDL_FLIP_NONE || display_.performance_mode()) return false;
-  if (from.w == target.w && from.h == target.h) return false;
+  if (display_.performance_mode()) return false;
+  if (flip == SDL_FLIP_NONE && from.w == target.w && from.h == target.h) return false;
   SDL_Rect inside{};
   const SDL_Rect screen{0, 0, screen_.w, screen_.h};
   const bool beyond_screen =
