@@ -95,11 +95,17 @@ void StillPicture::RenderElsewhere(int doublings) {
   }
 }
 
+// Taking in a screenful of pixels costs milliseconds too, and a room's drawings tend to be ready
+// together, so this shares the frame's rendering time.
 void StillPicture::Collect(SDL_Renderer& renderer) {
   for (auto& [doublings, pixels] : under_way_) {
-    if (pixels.valid() && pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-      rasters_[doublings] = Raster::From(renderer, pixels.get());
+    if (rendering_time_.IsSpent()) return;
+    if (!pixels.valid() || pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      continue;
     }
+    rendering_time_.Spend([&]() -> const Raster& {
+      return rasters_[doublings] = Raster::From(renderer, pixels.get());
+    });
   }
 }
 

@@ -53,7 +53,7 @@ class StillPicture : public RasterSource {
   const Raster& RenderNow(SDL_Renderer& renderer, int doublings);
   const Raster& RenderMeanwhile(SDL_Renderer& renderer, int doublings, double alpha);
   void RenderElsewhere(int doublings);
-  // Takes in what the other threads have rendered.
+  // Takes in what the other threads have rendered, while the frame has time for it.
   void Collect(SDL_Renderer& renderer);
   // The largest raster at hand, or none.
   const Raster& Latest() const;
