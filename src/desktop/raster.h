@@ -40,8 +40,9 @@ class LockedPixels {
 class RasterSource : public Texture {
  public:
   // The pixels that suit a screen with `density` pixels to a field unit, on which the texture shows
-  // at `magnification` times its own size.
-  virtual const Raster& RasterFor(SDL_Renderer& renderer, double density, double magnification) = 0;
+  // at `magnification` times its own size and with that alpha.
+  virtual const Raster& RasterFor(SDL_Renderer& renderer, double density, double magnification,
+                                  double alpha) = 0;
 };
 
 }  // namespace wh

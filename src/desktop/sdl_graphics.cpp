@@ -133,8 +133,8 @@ void SdlGraphics::SetClip(std::optional<Rect> clip) {
 void SdlGraphics::DrawPicture(Texture& texture, Rect part, const Quad& to, const Paint& paint) {
   // The pieces of a frame are stretched unequally, but must all come from the same pixels.
   const double magnification = part == kWhole ? Magnification(texture.size(), to) : 1;
-  const Raster& raster =
-      static_cast<RasterSource&>(texture).RasterFor(*renderer_, density(), magnification);
+  const Raster& raster = static_cast<RasterSource&>(texture).RasterFor(*renderer_, density(),
+                                                                       magnification, paint.alpha);
   Quad pixels;
   std::ranges::transform(to, pixels.begin(), [&](Vec2 p) { return to_screen_.Apply(p); });
   Gather(raster, part, pixels, paint);

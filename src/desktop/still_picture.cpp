@@ -14,6 +14,9 @@ constexpr double kTolerance = 1.15;
 constexpr double kQuickPixels = 400 * 400;
 // What the drawings that are new in a frame may take there, beside the drawing of the frame.
 constexpr auto kRenderingTime = std::chrono::milliseconds(12);
+// Below this alpha a drawing that is missing for a few frames is hardly seen. A film's pictures
+// fade in from nothing, and the draft of a screen-wide one can take longer than a frame.
+constexpr double kFaintAlpha = 0.2;
 
 int DoublingsFor(double ratio) {
   if (ratio > 1) ratio = std::max(1.0, ratio / kTolerance);
@@ -22,8 +25,8 @@ int DoublingsFor(double ratio) {
 
 }  // namespace
 
-const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density,
-                                      double magnification) {
+const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density, double magnification,
+                                      double alpha) {
   const double base_scale = artwork_.is_scalable() ? density : 1;
   if (base_scale > base_scale_ * kTolerance || base_scale_ > base_scale * kTolerance) {
     Release();
@@ -35,7 +38,7 @@ const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density,
   if (const auto ready = rasters_.find(doublings); ready != rasters_.end()) return ready->second;
   // A draft of an image file would take as long as the real thing.
   const bool drafts = large_drawings_ == LargeDrawings::kDraft && artwork_.is_scalable();
-  if (drafts && !IsQuick(doublings)) return RenderMeanwhile(renderer, doublings);
+  if (drafts && !IsQuick(doublings)) return RenderMeanwhile(renderer, doublings, alpha);
   if (drafts && rendering_time_.IsSpent()) return Latest();
   return rendering_time_.Spend([&]() -> const Raster& { return RenderNow(renderer, doublings); });
 }
@@ -70,16 +73,40 @@ const Raster& StillPicture::RenderNow(SDL_Renderer& renderer, int doublings) {
   return rasters_[doublings] = Raster::From(renderer, artwork_.Render(ScaleAt(doublings)));
 }
 
-const Raster& StillPicture::RenderMeanwhile(SDL_Renderer& renderer, int doublings) {
-  std::future<OwnedSurface>& pixels = under_way_[doublings];
-  if (!pixels.valid()) {
-    pixels = std::async(std::launch::async, &Artwork::Render, &artwork_, ScaleAt(doublings));
-  } else if (pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    return rasters_[doublings] = Raster::From(renderer, pixels.get());
+const Raster& StillPicture::RenderMeanwhile(SDL_Renderer& renderer, int doublings, double alpha) {
+  RenderElsewhere(doublings);
+  Collect(renderer);
+  if (const auto ready = rasters_.find(doublings); ready != rasters_.end()) return ready->second;
+  if (!rasters_.empty()) return Latest();
+  int draft = doublings;
+  while (!IsQuick(draft)) --draft;
+  if (alpha < kFaintAlpha || under_way_.contains(draft)) {
+    RenderElsewhere(draft);
+    return Latest();
   }
-  if (!rasters_.empty() || rendering_time_.IsSpent()) return Latest();
-  while (!IsQuick(doublings)) --doublings;
-  return rendering_time_.Spend([&]() -> const Raster& { return RenderNow(renderer, doublings); });
+  if (rendering_time_.IsSpent()) return Latest();
+  return rendering_time_.Spend([&]() -> const Raster& { return RenderNow(renderer, draft); });
+}
+
+void StillPicture::RenderElsewhere(int doublings) {
+  std::future<OwnedSurface>& pixels = under_way_[doublings];
+  if (!pixels.valid() && !rasters_.contains(doublings)) {
+    pixels = std::async(std::launch::async, &Artwork::Render, &artwork_, ScaleAt(doublings));
+  }
+}
+
+// Taking in a screenful of pixels costs milliseconds too, and a room's drawings tend to be ready
+// together, so this shares the frame's rendering time.
+void StillPicture::Collect(SDL_Renderer& renderer) {
+  for (auto& [doublings, pixels] : under_way_) {
+    if (rendering_time_.IsSpent()) return;
+    if (!pixels.valid() || pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+      continue;
+    }
+    rendering_time_.Spend([&]() -> const Raster& {
+      return rasters_[doublings] = Raster::From(renderer, pixels.get());
+    });
+  }
 }
 
 }  // namespace wh

@@ -32,6 +32,8 @@ class RenderingTime {
 
 // Artwork as a texture. It is rendered when first drawn, and again only at half, double and so on
 // of that size, so a picture that grows or shrinks stays sharp without being rendered each frame.
+// A large drawing is rendered on another thread while a draft shows. The draft of one that first
+// shows faintly, as a fading film's does, is rendered there too, and nothing shows until it is.
 class StillPicture : public RasterSource {
  public:
   StillPicture(Artwork artwork, LargeDrawings large_drawings, RenderingTime& rendering_time)
@@ -41,14 +43,18 @@ class StillPicture : public RasterSource {
 
   Vec2 size() const override { return artwork_.size(); }
   void Release() override;
-  const Raster& RasterFor(SDL_Renderer& renderer, double density, double magnification) override;
+  const Raster& RasterFor(SDL_Renderer& renderer, double density, double magnification,
+                          double alpha) override;
 
  private:
   double LargestScale() const;
   double ScaleAt(int doublings) const;
   bool IsQuick(int doublings) const;
   const Raster& RenderNow(SDL_Renderer& renderer, int doublings);
-  const Raster& RenderMeanwhile(SDL_Renderer& renderer, int doublings);
+  const Raster& RenderMeanwhile(SDL_Renderer& renderer, int doublings, double alpha);
+  void RenderElsewhere(int doublings);
+  // Takes in what the other threads have rendered, while the frame has time for it.
+  void Collect(SDL_Renderer& renderer);
   // The largest raster at hand, or none.
   const Raster& Latest() const;
 

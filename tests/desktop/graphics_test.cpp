@@ -221,8 +221,8 @@ class DraftTest : public CanvasTest {
       {.svg = R"(<svg width="1000" height="1000"><rect width="1000" height="1000" fill="#00f"/>)"
               R"(<rect x="50" width="1" height="1000" fill="#f00"/></svg>)"});
 
-  Screenshot Frame() {
-    Draw(*large_, {0, 0, 1000, 1000});
+  Screenshot Frame(const Paint& paint = {}) {
+    Draw(*large_, {0, 0, 1000, 1000}, paint);
     return Finish();
   }
 };
@@ -236,6 +236,18 @@ TEST_F(DraftTest, ALargeDrawingShowsAtOnceAndTurnsSharp) {
 
   const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
   while (Frame().Count(kView, kRed) != 100) ASSERT_LT(std::chrono::steady_clock::now(), limit);
+}
+
+// As a film fades in, its first frames do without the picture rather than wait for a draft.
+TEST_F(DraftTest, AFaintLargeDrawingShowsOnceItsDraftIsRenderedElsewhere) {
+  constexpr Paint kFaint{.alpha = 0.1};
+  constexpr Rgb kFaintBlue{0, 0, 26};
+  EXPECT_THAT(Frame(kFaint).At(100, 50), Looks(kBlack));
+
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (Frame(kFaint).At(100, 50) == kBlack) ASSERT_LT(std::chrono::steady_clock::now(), limit);
+  EXPECT_THAT(Frame(kFaint).At(100, 50), Looks(kFaintBlue));
+  EXPECT_THAT(Frame().At(100, 50), Looks(kBlue));
 }
 
 // Each drawing has a column of the screen to itself.
