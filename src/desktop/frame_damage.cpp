@@ -90,7 +90,7 @@ class Earlier {
 bool operator==(const DrawnPiece& a, const DrawnPiece& b) {
   return a.raster == b.raster && a.part == b.part && a.to == b.to && SameColor(a.tint, b.tint) &&
          a.mode == b.mode && SameRect(a.clip, b.clip) && SameRect(a.reach, b.reach) &&
-         a.drawn_whole == b.drawn_whole;
+         a.drawn_whole == b.drawn_whole && a.covers == b.covers;
 }
 
 void Damage::Add(const SDL_Rect& rect) {

@@ -23,6 +23,8 @@ struct DrawnPiece {
   // Where a clip cuts it, it would be sampled differently, so it is drawn again whole or not at
   // all.
   bool drawn_whole = false;
+  // Whether it leaves none of what lies under its reach to be seen.
+  bool covers = false;
 
   friend bool operator==(const DrawnPiece& a, const DrawnPiece& b);
 };

@@ -204,8 +204,12 @@ void SdlGraphics::Gather(const Raster& raster, Rect part, const Quad& to, const 
     // It is drawn onto whole pixels, so a piece that drifts by less than one draws the same.
     piece.to = OnPixels(target, flip_x, flip_y);
     const bool same_size = from.w == target.w && from.h == target.h;
-    piece.drawn_whole = !raster.plain_color && (flip != SDL_FLIP_NONE || !same_size) &&
-                        !StretchesWhole(from, target, flip, piece.clip);
+    // One that is drawn in the renderer's own way, or stretched beyond what can be kept for a
+    // frame, is stretched whole for each area that it is drawn in.
+    piece.drawn_whole =
+        !raster.plain_color && (flip != SDL_FLIP_NONE || !same_size) &&
+        (!StretchesWhole(from, target, flip, piece.clip) || !IsOfScreenSize(target));
+    piece.covers = piece.mode == SDL_BLENDMODE_NONE;
   }
   if (SDL_RectEmpty(&piece.reach) && is_software_) return;
   pieces_.push_back(piece);
@@ -240,9 +244,24 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas) {
     SDL_RenderSetClipRect(renderer_, &area);
     SDL_RenderFillRect(renderer_, &area);
   }
+  // What an opaque piece covers all of, such as the room under a film, need not be drawn there.
+  std::vector<size_t> first_seen(areas.size(), 0);
+  for (size_t a = 0; a < areas.size(); ++a) {
+    for (size_t i = pieces_.size(); i-- > 0;) {
+      SDL_Rect inside{};
+      const DrawnPiece& piece = pieces_[i];
+      if (piece.covers && SDL_IntersectRect(&piece.reach, &areas[a], &inside) &&
+          SDL_RectEquals(&inside, &areas[a])) {
+        first_seen[a] = i;
+        break;
+      }
+    }
+  }
   for (size_t i = 0; i < pieces_.size(); ++i) {
     const DrawnPiece& piece = pieces_[i];
-    for (const SDL_Rect& area : areas) {
+    for (size_t a = 0; a < areas.size(); ++a) {
+      const SDL_Rect& area = areas[a];
+      if (i < first_seen[a]) continue;
       if (is_software_ && !SDL_HasIntersection(&piece.reach, &area)) continue;
       if (!SDL_IntersectRect(&piece.clip, &area, &clip_pixels_)) continue;
       SDL_RenderSetClipRect(renderer_, &clip_pixels_);
