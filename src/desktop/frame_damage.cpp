@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 namespace wh {
@@ -90,7 +91,7 @@ class Earlier {
 bool operator==(const DrawnPiece& a, const DrawnPiece& b) {
   return a.raster == b.raster && a.part == b.part && a.to == b.to && SameColor(a.tint, b.tint) &&
          a.mode == b.mode && SameRect(a.clip, b.clip) && SameRect(a.reach, b.reach) &&
-         a.drawn_whole == b.drawn_whole && a.covers == b.covers;
+         a.drawn_whole == b.drawn_whole && a.drawn_once == b.drawn_once && a.covers == b.covers;
 }
 
 void Damage::Add(const SDL_Rect& rect) {
@@ -128,6 +129,19 @@ bool Damage::Holds(const SDL_Rect& rect) const {
       rectangles_, [&](const SDL_Rect& held) { return SameRect(Union(held, rect), held); });
 }
 
+bool Damage::JoinAllThatMeet(const SDL_Rect& rect) {
+  std::optional<SDL_Rect> joined;
+  int met = 0;
+  for (const SDL_Rect& held : rectangles_) {
+    if (!SDL_HasIntersection(&held, &rect)) continue;
+    joined = joined ? Union(*joined, held) : held;
+    ++met;
+  }
+  if (met < 2) return false;
+  Add(*joined);
+  return true;
+}
+
 bool Damage::Meets(const SDL_Rect& rect) const {
   return std::ranges::any_of(
       rectangles_, [&](const SDL_Rect& held) { return SDL_HasIntersection(&held, &rect); });
@@ -148,6 +162,8 @@ Damage DamageBetween(std::span<const DrawnPiece> before, std::span<const DrawnPi
       if (piece.drawn_whole && damage.Meets(piece.reach) && !damage.Holds(piece.reach)) {
         damage.Add(piece.reach);
         grew = true;
+      } else if (piece.drawn_once) {
+        grew |= damage.JoinAllThatMeet(piece.reach);
       }
     }
   }

@@ -23,6 +23,8 @@ struct DrawnPiece {
   // Where a clip cuts it, it would be sampled differently, so it is drawn again whole or not at
   // all.
   bool drawn_whole = false;
+  // Where it is costly to draw, the areas that it meets are joined into one.
+  bool drawn_once = false;
   // Whether it leaves none of what lies under its reach to be seen.
   bool covers = false;
 
@@ -39,6 +41,8 @@ class Damage {
   // Whether one rectangle holds all of `rect`.
   bool Holds(const SDL_Rect& rect) const;
   bool Meets(const SDL_Rect& rect) const;
+  // Makes one of the rectangles that meet `rect`, where there are several; whether there were.
+  bool JoinAllThatMeet(const SDL_Rect& rect);
   const std::vector<SDL_Rect>& rectangles() const { return rectangles_; }
 
  private:
@@ -47,7 +51,7 @@ class Damage {
 
 // Where the pixels of a frame that draws `now` can differ from those of one that drew `before`:
 // around every piece that either draws and the other does not, or draws in another order among
-// the rest. Pieces that are drawn whole are taken in whole.
+// the rest. Pieces that are drawn whole are taken in whole, and those drawn once meet one area.
 Damage DamageBetween(std::span<const DrawnPiece> before, std::span<const DrawnPiece> now);
 
 }  // namespace wh

@@ -204,11 +204,10 @@ void SdlGraphics::Gather(const Raster& raster, Rect part, const Quad& to, const 
     // It is drawn onto whole pixels, so a piece that drifts by less than one draws the same.
     piece.to = OnPixels(target, flip_x, flip_y);
     const bool same_size = from.w == target.w && from.h == target.h;
-    // One that is drawn in the renderer's own way, or stretched beyond what can be kept for a
-    // frame, is stretched whole for each area that it is drawn in.
-    piece.drawn_whole =
-        !raster.plain_color && (flip != SDL_FLIP_NONE || !same_size) &&
-        (!StretchesWhole(from, target, flip, piece.clip) || !IsOfScreenSize(target));
+    const bool stretched = !raster.plain_color && (flip != SDL_FLIP_NONE || !same_size);
+    piece.drawn_whole = stretched && !StretchesWhole(from, target, flip, piece.clip);
+    // One stretched beyond what can be kept for a frame is stretched whole for each area.
+    piece.drawn_once = stretched && !IsOfScreenSize(target);
     piece.covers = piece.mode == SDL_BLENDMODE_NONE;
   }
   if (SDL_RectEmpty(&piece.reach) && is_software_) return;

@@ -102,6 +102,16 @@ TEST(DamageTest, APieceThatADifferentCutWouldChangeIsTakenInWhole) {
   EXPECT_TRUE(damage.Holds({0, 0, 120, 120}));
 }
 
+TEST(DamageTest, APieceThatIsCostlyInEachAreaJoinsTheAreasItMeets) {
+  DrawnPiece zoomed = PieceAt(1, {0, 0, 800, 600});
+  zoomed.drawn_once = true;
+  const DrawnPiece spark = PieceAt(2, {10, 10, 10, 10});
+  const DrawnPiece far_spark = PieceAt(3, {100, 200, 10, 10});
+  const Damage damage = DamageBetween(std::vector{zoomed}, std::vector{zoomed, spark, far_spark});
+  ASSERT_EQ(damage.rectangles().size(), 1);
+  EXPECT_EQ(PixelsIn(damage), 100 * 200);
+}
+
 // Frames that change a little each time look to the pixel as if each were drawn from nothing.
 class RetainedFramesTest : public testing::Test {
  protected:
