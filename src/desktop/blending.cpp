@@ -14,6 +14,9 @@ namespace {
 
 constexpr Uint32 kFull = 255;
 constexpr int kAlphaShift = 24;
+// Positions in a source picture in sixteenths of sixteen bits of a pixel.
+constexpr int kFixedShift = 16;
+constexpr double kFixed = 1 << kFixedShift;
 
 // Exact for every product of two bytes.
 constexpr Uint32 Div255(Uint32 x) { return x / kFull; }
@@ -176,11 +179,16 @@ void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, cons
     while (end > first && !inside(along_at(end - 1))) --end;
     if (first == end) continue;
 
+    // In fixed point, which keeps the inner loop to sums.
+    const Vec2 along = along_at(first);
+    int64_t u = std::llround((from.x + along.x * from.w) * kFixed);
+    int64_t v = std::llround((from.y + along.y * from.h) * kFixed);
+    const int64_t du = std::llround(step.x * from.w * kFixed);
+    const int64_t dv = std::llround(step.y * from.h * kFixed);
     const auto* pixels = static_cast<const Uint8*>(source.pixels);
-    Vec2 along = along_at(first);
-    for (int x = first; x < end; ++x, along = along + step) {
-      const int column = std::clamp(static_cast<int>(from.x + along.x * from.w), 0, last_column);
-      const int row = std::clamp(static_cast<int>(from.y + along.y * from.h), 0, last_row);
+    for (int x = first; x < end; ++x, u += du, v += dv) {
+      const auto column = std::clamp<int64_t>(u >> kFixedShift, 0, last_column);
+      const auto row = std::clamp<int64_t>(v >> kFixedShift, 0, last_row);
       scratch[x - first] = reinterpret_cast<const Uint32*>(pixels + row * source.pitch)[column];
     }
     BlendRow(scratch.data(), Row(screen, {first, y, 0, 0}, 0), end - first, tint,

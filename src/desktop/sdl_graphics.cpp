@@ -187,6 +187,8 @@ void SdlGraphics::Gather(const Raster& raster, Rect part, const Quad& to, const 
   piece.mode = SDL_BLENDMODE_BLEND;
   if (raster.opaque && piece.tint.a == SDL_ALPHA_OPAQUE) piece.mode = SDL_BLENDMODE_NONE;
   if (paint.blend == Blend::kAdditive) piece.mode = SDL_BLENDMODE_ADD;
+  // Blended or added, it would leave every pixel as it was.
+  if (piece.tint.a == 0) return;
 
   const SDL_Rect target = ToPixels(BoundsOf(to));
   if (!IsUpright(to)) {
