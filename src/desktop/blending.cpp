@@ -172,9 +172,23 @@ void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, cons
     const Vec2 start{(centre.x * down.y - centre.y * down.x) / det,
                      (across.x * centre.y - across.y * centre.x) / det};
     const auto along_at = [&](int x) { return start + step * (x - area.x); };
-    // The pixels inside a parallelogram make one run in each row.
-    int first = area.x;
-    int end = area.x + area.w;
+    // The pixels inside a parallelogram make one run in each row. It is found from where each side
+    // crosses the row, and then to the pixel.
+    double lowest = 0;
+    double highest = area.w;
+    for (const auto& [from_corner, per_pixel] : {std::pair{start.x, step.x}, {start.y, step.y}}) {
+      if (per_pixel == 0) {
+        if (from_corner < 0 || from_corner >= 1) highest = lowest;
+        continue;
+      }
+      const double enters = -from_corner / per_pixel;
+      const double leaves = (1 - from_corner) / per_pixel;
+      lowest = std::max(lowest, std::min(enters, leaves));
+      highest = std::min(highest, std::max(enters, leaves));
+    }
+    if (highest < lowest) continue;
+    int first = area.x + std::max(0, static_cast<int>(std::floor(lowest)) - 1);
+    int end = area.x + std::min(area.w, static_cast<int>(std::ceil(highest)) + 1);
     while (first < end && !inside(along_at(first))) ++first;
     while (end > first && !inside(along_at(end - 1))) --end;
     if (first == end) continue;
