@@ -1,9 +1,25 @@
 #include "desktop/still_picture.h"
 
 #include <algorithm>
+#include <semaphore>
 
 namespace wh {
 namespace {
+
+// Drawings rendered on other threads at the same time. Each holds its pixels and the rasteriser's
+// working memory while it renders, and a room starts many at once.
+constexpr std::ptrdiff_t kRenderedAtOnce = 2;
+std::counting_semaphore<kRenderedAtOnce> rendering_turns(kRenderedAtOnce);
+
+// Waits for its turn, and renders only if the picture still wants it by then.
+OwnedSurface RenderInTurn(const Artwork& artwork, double scale,
+                          std::shared_ptr<const std::atomic<bool>> wanted) {
+  rendering_turns.acquire();
+  const struct Turn {
+    ~Turn() { rendering_turns.release(); }
+  } turn;
+  return *wanted ? artwork.Render(scale) : nullptr;
+}
 
 constexpr int kMostHalvings = 3;
 constexpr int kMostDoublings = 2;
@@ -51,7 +67,9 @@ const Raster& StillPicture::Latest() const {
 bool RenderingTime::IsSpent() const { return spent_ >= kRenderingTime; }
 
 void StillPicture::Release() {
+  *wanted_ = false;
   under_way_.clear();
+  wanted_ = std::make_shared<std::atomic<bool>>(true);
   rasters_.clear();
 }
 
@@ -91,7 +109,8 @@ const Raster& StillPicture::RenderMeanwhile(SDL_Renderer& renderer, int doubling
 void StillPicture::RenderElsewhere(int doublings) {
   std::future<OwnedSurface>& pixels = under_way_[doublings];
   if (!pixels.valid() && !rasters_.contains(doublings)) {
-    pixels = std::async(std::launch::async, &Artwork::Render, &artwork_, ScaleAt(doublings));
+    pixels = std::async(std::launch::async, RenderInTurn, std::cref(artwork_), ScaleAt(doublings),
+                        wanted_);
   }
 }
 

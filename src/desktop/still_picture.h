@@ -1,8 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <map>
+#include <memory>
 
 #include "desktop/artwork.h"
 #include "desktop/desktop.h"
@@ -63,6 +65,8 @@ class StillPicture : public RasterSource {
   RenderingTime& rendering_time_;
   double base_scale_ = 0;
   std::map<int, Raster> rasters_;  // by doublings of the base scale
+  // Whether what is under way is still wanted, for a thread that is yet to start on it.
+  std::shared_ptr<std::atomic<bool>> wanted_ = std::make_shared<std::atomic<bool>>(true);
   // Last, so that the threads have ended before the artwork goes.
   std::map<int, std::future<OwnedSurface>> under_way_;
 };
