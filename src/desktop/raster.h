@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "desktop/sdl.h"
 #include "engine/platform/platform.h"
@@ -34,6 +36,26 @@ class LockedPixels {
 
  private:
   SDL_Texture& texture_;
+};
+
+// Rasters that a picture lets go of while a frame is gathered. The frame's pieces are drawn from
+// them at its end, so they are kept until then; between frames they go at once.
+class RetiredRasters {
+ public:
+  void BeginFrame() { in_frame_ = true; }
+  void EndFrame() {
+    in_frame_ = false;
+    kept_.clear();
+  }
+  // Moving a map keeps its elements where they are.
+  void Keep(std::map<int, Raster>&& rasters) {
+    if (in_frame_) kept_.push_back(std::move(rasters));
+    rasters.clear();
+  }
+
+ private:
+  bool in_frame_ = false;
+  std::vector<std::map<int, Raster>> kept_;
 };
 
 // Every texture that the desktop's graphics hand out is one of these.

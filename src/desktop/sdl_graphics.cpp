@@ -97,9 +97,9 @@ SdlGraphics::SdlGraphics(Display& display, LargeDrawings large_drawings)
 
 std::unique_ptr<Texture> SdlGraphics::LoadPicture(const PictureSource& source) {
   std::optional<Artwork> artwork = Artwork::Open(source);
-  return artwork
-             ? std::make_unique<StillPicture>(std::move(*artwork), large_drawings_, rendering_time_)
-             : nullptr;
+  return artwork ? std::make_unique<StillPicture>(std::move(*artwork), large_drawings_,
+                                                  rendering_time_, retired_rasters_)
+                 : nullptr;
 }
 
 std::unique_ptr<VideoStream> SdlGraphics::OpenVideo(const std::string& file) {
@@ -115,6 +115,7 @@ double SdlGraphics::LineHeight(const Font& font) { return Typesetter::LineHeight
 void SdlGraphics::BeginFrame(Rect view) {
   view_ = view;
   rendering_time_.BeginFrame();
+  retired_rasters_.BeginFrame();
   to_screen_ = Letterbox(view, display_.size());
   SDL_GetRendererOutputSize(renderer_, &screen_.w, &screen_.h);
   finished_ = false;
@@ -223,6 +224,8 @@ void SdlGraphics::Finish() {
   Redraw(damage.rectangles());
   SDL_RenderSetClipRect(renderer_, nullptr);
   last_pieces_.swap(pieces_);
+  rasters_.clear();
+  retired_rasters_.EndFrame();
   last_setting_ = {view_, screen_, display_.gamma(), display_.performance_mode()};
 }
 
@@ -262,7 +265,7 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas) {
     const DrawnPiece& piece = pieces_[i];
     for (size_t a = 0; a < areas.size(); ++a) {
       const SDL_Rect& area = areas[a];
-      if (i < first_seen[a]) continue;
+      if (i < first_seen[a] || rasters_[i]->id != piece.raster) continue;
       if (is_software_ && !SDL_HasIntersection(&piece.reach, &area)) continue;
       if (!SDL_IntersectRect(&piece.clip, &area, &clip_pixels_)) continue;
       SDL_RenderSetClipRect(renderer_, &clip_pixels_);

@@ -83,6 +83,7 @@ class SdlGraphics : public Graphics {
   bool is_software_;
   LargeDrawings large_drawings_;
   RenderingTime rendering_time_;
+  RetiredRasters retired_rasters_;
   Typesetter typesetter_;
   TextCache text_cache_;
   ScaledCopies scaled_copies_;
@@ -96,7 +97,8 @@ class SdlGraphics : public Graphics {
   bool all_clipped_ = false;
   bool finished_ = false;
 
-  // This frame's pieces, with their pixels.
+  // This frame's pieces, with their pixels. A raster that was emptied since it was drawn, as a
+  // film's is when it is let go of, no longer has the piece's id and is left out.
   std::vector<DrawnPiece> pieces_;
   std::vector<const Raster*> rasters_;
   std::vector<DrawnPiece> last_pieces_;

@@ -70,7 +70,7 @@ void StillPicture::Release() {
   *wanted_ = false;
   under_way_.clear();
   wanted_ = std::make_shared<std::atomic<bool>>(true);
-  rasters_.clear();
+  retired_.Keep(std::move(rasters_));
 }
 
 double StillPicture::LargestScale() const {

@@ -38,10 +38,12 @@ class RenderingTime {
 // shows faintly, as a fading film's does, is rendered there too, and nothing shows until it is.
 class StillPicture : public RasterSource {
  public:
-  StillPicture(Artwork artwork, LargeDrawings large_drawings, RenderingTime& rendering_time)
+  StillPicture(Artwork artwork, LargeDrawings large_drawings, RenderingTime& rendering_time,
+               RetiredRasters& retired)
       : artwork_(std::move(artwork)),
         large_drawings_(large_drawings),
-        rendering_time_(rendering_time) {}
+        rendering_time_(rendering_time),
+        retired_(retired) {}
 
   Vec2 size() const override { return artwork_.size(); }
   void Release() override;
@@ -63,6 +65,7 @@ class StillPicture : public RasterSource {
   const Artwork artwork_;
   LargeDrawings large_drawings_;
   RenderingTime& rendering_time_;
+  RetiredRasters& retired_;
   double base_scale_ = 0;
   std::map<int, Raster> rasters_;  // by doublings of the base scale
   // Whether what is under way is still wanted, for a thread that is yet to start on it.
