@@ -158,9 +158,11 @@ void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, cons
                 static_cast<int>(std::ceil(bounds.x + bounds.w) - std::floor(bounds.x)),
                 static_cast<int>(std::ceil(bounds.y + bounds.h) - std::floor(bounds.y))};
   const SDL_Rect screen_area{0, 0, screen.w, screen.h};
-  if (!SDL_IntersectRect(&area, &screen_area, &area) || !SDL_IntersectRect(&area, &clip, &area)) {
-    return;
-  }
+  if (!SDL_IntersectRect(&area, &screen_area, &area)) return;
+  // Each row is stepped through from where it enters the screen, and only then cut by the clip,
+  // so that a pixel takes the same source pixel whichever part of the screen is drawn.
+  const SDL_Rect rows = area;
+  if (!SDL_IntersectRect(&area, &clip, &area)) return;
   const auto inside = [](Vec2 along) {
     return along.x >= 0 && along.x < 1 && along.y >= 0 && along.y < 1;
   };
@@ -168,14 +170,14 @@ void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, cons
   const int last_row = source.h - 1;
   scratch.resize(area.w);
   for (int y = area.y; y < area.y + area.h; ++y) {
-    const Vec2 centre = Vec2{area.x + 0.5, y + 0.5} - to[0];
+    const Vec2 centre = Vec2{rows.x + 0.5, y + 0.5} - to[0];
     const Vec2 start{(centre.x * down.y - centre.y * down.x) / det,
                      (across.x * centre.y - across.y * centre.x) / det};
-    const auto along_at = [&](int x) { return start + step * (x - area.x); };
+    const auto along_at = [&](int x) { return start + step * (x - rows.x); };
     // The pixels inside a parallelogram make one run in each row. It is found from where each side
     // crosses the row, and then to the pixel.
     double lowest = 0;
-    double highest = area.w;
+    double highest = rows.w;
     for (const auto& [from_corner, per_pixel] : {std::pair{start.x, step.x}, {start.y, step.y}}) {
       if (per_pixel == 0) {
         if (from_corner < 0 || from_corner >= 1) highest = lowest;
@@ -187,8 +189,8 @@ void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, cons
       highest = std::min(highest, std::max(enters, leaves));
     }
     if (highest < lowest) continue;
-    int first = area.x + std::max(0, static_cast<int>(std::floor(lowest)) - 1);
-    int end = area.x + std::min(area.w, static_cast<int>(std::ceil(highest)) + 1);
+    int first = rows.x + std::max(0, static_cast<int>(std::floor(lowest)) - 1);
+    int end = rows.x + std::min(rows.w, static_cast<int>(std::ceil(highest)) + 1);
     while (first < end && !inside(along_at(first))) ++first;
     while (end > first && !inside(along_at(end - 1))) --end;
     if (first == end) continue;
@@ -199,6 +201,12 @@ void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, cons
     int64_t v = std::llround((from.y + along.y * from.h) * kFixed);
     const int64_t du = std::llround(step.x * from.w * kFixed);
     const int64_t dv = std::llround(step.y * from.h * kFixed);
+    const int cut = std::max(first, area.x);
+    u += (cut - first) * du;
+    v += (cut - first) * dv;
+    first = cut;
+    end = std::min(end, area.x + area.w);
+    if (first >= end) continue;
     const auto* pixels = static_cast<const Uint8*>(source.pixels);
     for (int x = first; x < end; ++x, u += du, v += dv) {
       const auto column = std::clamp<int64_t>(u >> kFixedShift, 0, last_column);

@@ -115,6 +115,38 @@ TEST_P(BlendingTest, GivesWhatTheRendererGivesAFilledRectangle) {
   EXPECT_EQ(Differences(*screen_, expected), 0);
 }
 
+// A redrawn part of the screen must match what drawing the whole picture gave it.
+TEST(TurnedBlendingTest, GivesEachPixelTheSameWhereverTheClipCutsThePicture) {
+  constexpr int kSide = 300;
+  std::mt19937 random(5);
+  const OwnedSurface picture = Noise(random, 23, 11);
+  const Vec2 centre{150.3, 149.6};
+  const Vec2 across = Vec2{std::cos(0.37), std::sin(0.37)} * 260;
+  const Vec2 down = Vec2{-std::sin(0.37), std::cos(0.37)} * 130;
+  const Vec2 corner = centre - across * 0.5 - down * 0.5;
+  const Quad to{corner, corner + across, corner + down, corner + across + down};
+  const Rect from{0, 0, 23, 11};
+  constexpr SDL_Color kTint{255, 255, 255, 200};
+  std::vector<Uint32> scratch;
+  const OwnedSurface whole = NewSurface(kSide, kSide);
+  BlendTurned(*picture, from, *whole, to, {0, 0, kSide, kSide}, kTint, SDL_BLENDMODE_BLEND,
+              scratch);
+  for (int cut = 7; cut < kSide; cut += 13) {
+    const OwnedSurface part = NewSurface(kSide, kSide);
+    BlendTurned(*picture, from, *part, to, {cut, 0, kSide - cut, kSide}, kTint, SDL_BLENDMODE_BLEND,
+                scratch);
+    int differences = 0;
+    for (int y = 0; y < kSide; ++y) {
+      const auto* expected = reinterpret_cast<const Uint32*>(
+          static_cast<const Uint8*>(whole->pixels) + y * whole->pitch);
+      const auto* shown = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(part->pixels) +
+                                                          y * part->pitch);
+      for (int x = cut; x < kSide; ++x) differences += shown[x] != expected[x];
+    }
+    EXPECT_EQ(differences, 0) << "cut at " << cut;
+  }
+}
+
 constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
 INSTANTIATE_TEST_SUITE_P(TintsAndModes, PictureBlendingTest,

@@ -216,5 +216,33 @@ TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothing) {
   }
 }
 
+// Where an area cuts a turned picture, each pixel takes the same source pixel as it would where
+// the whole picture is drawn.
+TEST_F(RetainedFramesTest, ATurnedPictureLooksTheSameWhereverAnAreaCutsIt) {
+  // Fine stripes, so that the next source pixel over would show.
+  std::string stripes;
+  for (double x = 0; x < 24; x += 0.5) {
+    stripes += Name(R"(<rect x="{}" width="0.25" height="16"/>)", x);
+  }
+  const auto add_stripes = [&](Screen& screen) {
+    screen.pictures.push_back(screen.desktop.platform().graphics.LoadPicture(
+        {.svg = Name(R"(<svg width="24" height="16"><g fill="#fff">{}</g></svg>)", stripes)}));
+  };
+  Screen kept(1);
+  add_stripes(kept);
+  std::vector<Sprite> sprites{
+      {.picture = kShapes.size(), .at = {80, 60}, .scale = {7.3, 7.7}, .turn = 0.37},
+      {.picture = 2, .at = {150, 10}, .scale = {2, 2}},
+  };
+  for (int frame = 0; frame < 40; ++frame) {
+    sprites[1].at = sprites[1].at + Vec2{-0.5, 2.5};
+    const Screenshot shown = kept.Draw(sprites, folder_.PathOf("kept.png"));
+    Screen fresh(1);
+    add_stripes(fresh);
+    const Screenshot expected = fresh.Draw(sprites, folder_.PathOf("fresh.png"));
+    ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame;
+  }
+}
+
 }  // namespace
 }  // namespace wh
