@@ -129,6 +129,17 @@ TEST_F(GraphicsTest, ADrawingStaysSharpWhenMagnifiedAndComesBackAfterRelease) {
   EXPECT_EQ(Finish().Count(kView, kRed), 40 * 80);
 }
 
+// The frame is drawn once it is whole, and what was drawn before a release must still show.
+TEST_F(GraphicsTest, APictureReleasedWithinAFrameShowsWhereItWasDrawnBefore) {
+  Draw(*red_and_blue_, {0, 0, 20, 20});
+  red_and_blue_->Release();
+  Draw(*white_, {30, 0, 20, 20});
+  Draw(*red_and_blue_, {100, 0, 80, 80});
+  const Screenshot shot = Finish();
+  EXPECT_EQ(shot.Count({0, 0, 100, 100}, kRed), 10 * 20);
+  EXPECT_EQ(shot.Count({100, 0, 100, 100}, kRed), 40 * 80);
+}
+
 TEST_F(GraphicsTest, AnImageFileHasNoDarkRim) {
   const OwnedSurface image(SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_ARGB8888));
   const SDL_Rect middle{2, 2, 3, 3};
