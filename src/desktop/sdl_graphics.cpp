@@ -248,19 +248,9 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas) {
     SDL_RenderSetClipRect(renderer_, &area);
     SDL_RenderFillRect(renderer_, &area);
   }
-  // What an opaque piece covers all of, such as the room under a film, need not be drawn there.
-  std::vector<size_t> first_seen(areas.size(), 0);
-  for (size_t a = 0; a < areas.size(); ++a) {
-    for (size_t i = pieces_.size(); i-- > 0;) {
-      SDL_Rect inside{};
-      const DrawnPiece& piece = pieces_[i];
-      if (piece.covers && SDL_IntersectRect(&piece.reach, &areas[a], &inside) &&
-          SDL_RectEquals(&inside, &areas[a])) {
-        first_seen[a] = i;
-        break;
-      }
-    }
-  }
+  std::vector<size_t> first_seen(areas.size());
+  std::ranges::transform(areas, first_seen.begin(),
+                         [this](const SDL_Rect& area) { return FirstSeenIn(area); });
   for (size_t i = 0; i < pieces_.size(); ++i) {
     const DrawnPiece& piece = pieces_[i];
     for (size_t a = 0; a < areas.size(); ++a) {
@@ -273,6 +263,19 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas) {
     }
   }
   for (const SDL_Rect& area : areas) ApplyGamma(area);
+}
+
+// What an opaque piece covers all of, such as the room under a film, need not be drawn there.
+size_t SdlGraphics::FirstSeenIn(const SDL_Rect& area) const {
+  for (size_t i = pieces_.size(); i-- > 0;) {
+    SDL_Rect inside{};
+    const DrawnPiece& piece = pieces_[i];
+    if (piece.covers && SDL_IntersectRect(&piece.reach, &area, &inside) &&
+        SDL_RectEquals(&inside, &area)) {
+      return i;
+    }
+  }
+  return 0;
 }
 
 void SdlGraphics::DrawPiece(const Raster& raster, const DrawnPiece& piece) {

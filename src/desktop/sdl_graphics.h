@@ -56,6 +56,8 @@ class SdlGraphics : public Graphics {
   void Finish();
   Damage DamageSinceLastFrame() const;
   void Redraw(std::span<const SDL_Rect> areas);
+  // The first of the pieces that can be seen in `area`.
+  size_t FirstSeenIn(const SDL_Rect& area) const;
   void DrawPiece(const Raster& raster, const DrawnPiece& piece);
   void Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode);
   void DrawUpright(const Raster& raster, const DrawnPiece& piece);
