@@ -41,7 +41,48 @@ Uint32 BlendOne(Uint32 source, Uint32 screen, SDL_Color tint, bool additive) {
   return result | cover << kAlphaShift;
 }
 
+// The sums of the renderer's quicker way for a picture that is neither tinted nor faded, which
+// leaves the screen under an invisible pixel and puts an opaque one on it as it is.
+Uint32 BlitOne(Uint32 source, Uint32 screen) {
+  const Uint32 alpha = Channel(source, kAlphaShift);
+  if (alpha == 0) return screen;
+  if (alpha == kFull) return source;
+  Uint32 result = (alpha * kFull >> 8) + (Channel(screen, kAlphaShift) * (kFull - alpha) >> 8);
+  result <<= kAlphaShift;
+  for (int shift = 0; shift < kAlphaShift; shift += 8) {
+    result |=
+        ((Channel(source, shift) * alpha >> 8) + (Channel(screen, shift) * (kFull - alpha) >> 8))
+        << shift;
+  }
+  return result;
+}
+
+bool IsPlain(SDL_Color tint) {
+  return tint.r == kFull && tint.g == kFull && tint.b == kFull && tint.a == kFull;
+}
+
 #ifdef __SSE2__
+constexpr int kAllLanes = 0xffff;
+
+// Which of four pixels have no alpha, and which have all of it, as masks of their lanes.
+struct Alphas {
+  explicit Alphas(__m128i source) {
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(0xff000000));
+    const __m128i alpha = _mm_and_si128(source, mask);
+    none = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
+    all = _mm_cmpeq_epi32(alpha, mask);
+  }
+  bool AllNone() const { return _mm_movemask_epi8(none) == kAllLanes; }
+  bool AllAll() const { return _mm_movemask_epi8(all) == kAllLanes; }
+
+  __m128i none;
+  __m128i all;
+};
+
+__m128i Select(__m128i mask, __m128i yes, __m128i no) {
+  return _mm_or_si128(_mm_and_si128(mask, yes), _mm_andnot_si128(mask, no));
+}
+
 // Two pixels in eight lanes of 16 bits: blue, green, red, alpha and again.
 __m128i Div255(__m128i x) {
   return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(static_cast<short>(0x8081))), 7);
@@ -66,6 +107,8 @@ struct Lanes {
   }
 
   __m128i BlendFour(__m128i source, __m128i screen) const {
+    // Tinted or not, an invisible pixel leaves the screen as it was.
+    if (Alphas(source).AllNone()) return screen;
     const __m128i zero = _mm_setzero_si128();
     return _mm_packus_epi16(
         BlendTwo(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(screen, zero)),
@@ -78,7 +121,42 @@ struct Lanes {
   const __m128i alpha_lanes = _mm_set_epi16(kFull, 0, 0, 0, kFull, 0, 0, 0);
   const __m128i alpha_mask = _mm_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0);
 };
+
+__m128i BlitTwo(__m128i source, __m128i screen) {
+  const __m128i full = _mm_set1_epi16(kFull);
+  const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 3, 3, 3)),
+                                            _MM_SHUFFLE(3, 3, 3, 3));
+  // The alpha of the result takes all of the picture's alpha.
+  const __m128i weights =
+      _mm_or_si128(_mm_and_si128(alpha, _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1)),
+                   _mm_set_epi16(kFull, 0, 0, 0, kFull, 0, 0, 0));
+  return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(source, weights), 8),
+                       _mm_srli_epi16(_mm_mullo_epi16(screen, _mm_sub_epi16(full, alpha)), 8));
+}
+
+__m128i BlitFour(__m128i source, __m128i screen) {
+  const Alphas alphas(source);
+  if (alphas.AllNone()) return screen;
+  if (alphas.AllAll()) return source;
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i blended =
+      _mm_packus_epi16(BlitTwo(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(screen, zero)),
+                       BlitTwo(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(screen, zero)));
+  return Select(alphas.none, screen, Select(alphas.all, source, blended));
+}
 #endif
+
+void BlitRow(const Uint32* source, Uint32* screen, int width) {
+  int x = 0;
+#ifdef __SSE2__
+  for (; x + 4 <= width; x += 4) {
+    const __m128i blended = BlitFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x)),
+                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(screen + x)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(screen + x), blended);
+  }
+#endif
+  for (; x < width; ++x) screen[x] = BlitOne(source[x], screen[x]);
+}
 
 void BlendRow(const Uint32* source, Uint32* screen, int width, SDL_Color tint, bool additive) {
   int x = 0;
@@ -102,9 +180,8 @@ Uint32* Row(SDL_Surface& surface, const SDL_Rect& area, int y) {
 
 }  // namespace
 
-bool BlendsLikeTheRenderer(SDL_BlendMode mode, SDL_Color tint) {
-  const bool plain = tint.r == kFull && tint.g == kFull && tint.b == kFull && tint.a == kFull;
-  return mode == SDL_BLENDMODE_ADD || (mode == SDL_BLENDMODE_BLEND && !plain);
+bool BlendsLikeTheRenderer(SDL_BlendMode mode) {
+  return mode == SDL_BLENDMODE_ADD || mode == SDL_BLENDMODE_BLEND;
 }
 
 void BlendPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
@@ -122,9 +199,14 @@ void BlendPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& 
   const auto* first = static_cast<const Uint8*>(source.pixels) +
                       (from.y + area.y - target.y) * source.pitch +
                       (from.x + area.x - target.x) * sizeof(Uint32);
+  const bool plain = IsPlain(tint) && mode == SDL_BLENDMODE_BLEND;
   for (int y = 0; y < area.h; ++y) {
-    BlendRow(reinterpret_cast<const Uint32*>(first + y * source.pitch), Row(screen, area, y),
-             area.w, tint, mode == SDL_BLENDMODE_ADD);
+    const auto* row = reinterpret_cast<const Uint32*>(first + y * source.pitch);
+    if (plain) {
+      BlitRow(row, Row(screen, area, y), area.w);
+    } else {
+      BlendRow(row, Row(screen, area, y), area.w, tint, mode == SDL_BLENDMODE_ADD);
+    }
   }
 }
 

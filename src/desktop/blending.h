@@ -9,11 +9,11 @@
 // SDL's software renderer would give them. Surfaces are in kPixelFormat.
 namespace wh {
 
-// Whether these do the work for the renderer: it blends pictures that are neither tinted nor faded
-// in its own quick way, which these do not copy.
-bool BlendsLikeTheRenderer(SDL_BlendMode mode, SDL_Color tint);
+// Whether these do the work for the renderer in that mode.
+bool BlendsLikeTheRenderer(SDL_BlendMode mode);
 
-// Blends the part `from` of `source`, unstretched, onto `target` on `screen`, within `clip`.
+// Blends the part `from` of `source`, unstretched, onto `target` on `screen`, within `clip`. A
+// picture that is neither tinted nor faded is blended in the renderer's quicker way, to its sums.
 void BlendPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
                   const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode);
 

@@ -147,18 +147,43 @@ bool Damage::Meets(const SDL_Rect& rect) const {
       rectangles_, [&](const SDL_Rect& held) { return SDL_HasIntersection(&held, &rect); });
 }
 
-Damage DamageBetween(std::span<const DrawnPiece> before, std::span<const DrawnPiece> now) {
-  Damage damage;
+int64_t Damage::Pixels() const {
+  int64_t pixels = 0;
+  for (const SDL_Rect& held : rectangles_) pixels += AreaOf(held);
+  return pixels;
+}
+
+int64_t Damage::PixelsWithin(const SDL_Rect& rect) const {
+  int64_t pixels = 0;
+  for (const SDL_Rect& held : rectangles_) {
+    SDL_Rect inside{};
+    if (SDL_IntersectRect(&held, &rect, &inside)) pixels += AreaOf(inside);
+  }
+  return pixels;
+}
+
+FrameChanges ChangesBetween(std::span<const DrawnPiece> before, std::span<const DrawnPiece> now) {
+  FrameChanges changes{.changed = std::vector<bool>(now.size())};
   Earlier earlier(before);
-  for (const DrawnPiece& piece : now) {
-    if (!earlier.Find(piece)) damage.Add(piece.reach);
+  for (size_t i = 0; i < now.size(); ++i) {
+    changes.changed[i] = !earlier.Find(now[i]);
+    if (changes.changed[i]) changes.damage.Add(now[i].reach);
   }
   for (size_t i = 0; i < before.size(); ++i) {
-    if (!earlier.WasFound(i)) damage.Add(before[i].reach);
+    if (!earlier.WasFound(i)) changes.damage.Add(before[i].reach);
   }
+  TakeInWhole(changes.damage, now);
+  return changes;
+}
+
+Damage DamageBetween(std::span<const DrawnPiece> before, std::span<const DrawnPiece> now) {
+  return ChangesBetween(before, now).damage;
+}
+
+void TakeInWhole(Damage& damage, std::span<const DrawnPiece> pieces) {
   for (bool grew = true; grew;) {
     grew = false;
-    for (const DrawnPiece& piece : now) {
+    for (const DrawnPiece& piece : pieces) {
       if (piece.drawn_whole && damage.Meets(piece.reach) && !damage.Holds(piece.reach)) {
         damage.Add(piece.reach);
         grew = true;
@@ -167,7 +192,6 @@ Damage DamageBetween(std::span<const DrawnPiece> before, std::span<const DrawnPi
       }
     }
   }
-  return damage;
 }
 
 }  // namespace wh

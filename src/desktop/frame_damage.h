@@ -44,14 +44,29 @@ class Damage {
   // Makes one of the rectangles that meet `rect`, where there are several; whether there were.
   bool JoinAllThatMeet(const SDL_Rect& rect);
   const std::vector<SDL_Rect>& rectangles() const { return rectangles_; }
+  bool empty() const { return rectangles_.empty(); }
+  int64_t Pixels() const;
+  // How many of them `rect` takes in.
+  int64_t PixelsWithin(const SDL_Rect& rect) const;
 
  private:
   std::vector<SDL_Rect> rectangles_;
 };
 
+struct FrameChanges {
+  Damage damage;
+  // Whether each piece of the later frame is one that the earlier did not draw in its place.
+  std::vector<bool> changed;
+};
+
 // Where the pixels of a frame that draws `now` can differ from those of one that drew `before`:
 // around every piece that either draws and the other does not, or draws in another order among
 // the rest. Pieces that are drawn whole are taken in whole, and those drawn once meet one area.
+FrameChanges ChangesBetween(std::span<const DrawnPiece> before, std::span<const DrawnPiece> now);
 Damage DamageBetween(std::span<const DrawnPiece> before, std::span<const DrawnPiece> now);
+
+// Grows `damage` until each of the pieces that are drawn whole lies wholly in it or outside it,
+// and the areas that each piece drawn once meets are one.
+void TakeInWhole(Damage& damage, std::span<const DrawnPiece> pieces);
 
 }  // namespace wh

@@ -220,54 +220,84 @@ void SdlGraphics::Gather(const Raster& raster, Rect part, const Quad& to, const 
 
 void SdlGraphics::Finish() {
   if (std::exchange(finished_, true)) return;
-  const Damage damage = DamageSinceLastFrame();
-  Redraw(damage.rectangles());
+  FrameChanges changes = ChangesSinceLastFrame();
+  Damage& damage = changes.damage;
+  SDL_Surface* screen = display_.pixels();
+  const Setting setting{view_, screen_, display_.gamma(), display_.performance_mode()};
+  if (!screen || !is_software_ || last_setting_ != setting) backdrop_.Forget();
+  const size_t split =
+      screen && is_software_ ? backdrop_.Choose(pieces_, changes.changed, damage, screen_) : 0;
+  if (split > 0) {
+    RenewBackdrop(split, damage);
+  } else {
+    backdrop_.Forget();
+  }
+  Redraw(damage.rectangles(), split, pieces_.size());
+  for (const SDL_Rect& area : damage.rectangles()) ApplyGamma(area);
   SDL_RenderSetClipRect(renderer_, nullptr);
   last_pieces_.swap(pieces_);
   rasters_.clear();
   retired_rasters_.EndFrame();
-  last_setting_ = {view_, screen_, display_.gamma(), display_.performance_mode()};
+  last_setting_ = setting;
 }
 
-Damage SdlGraphics::DamageSinceLastFrame() const {
+FrameChanges SdlGraphics::ChangesSinceLastFrame() const {
   const Setting setting{view_, screen_, display_.gamma(), display_.performance_mode()};
-  if (display_.KeepsPixels() && is_software_ && last_setting_ == setting) {
-    return DamageBetween(last_pieces_, pieces_);
+  FrameChanges changes = ChangesBetween(last_pieces_, pieces_);
+  if (!display_.KeepsPixels() || !is_software_ || last_setting_ != setting) {
+    changes.damage = {};
+    changes.damage.Add(screen_);
   }
-  Damage all;
-  all.Add(screen_);
-  return all;
+  return changes;
+}
+
+void SdlGraphics::RenewBackdrop(size_t split, Damage& damage) {
+  const std::span<const DrawnPiece> lowest(pieces_.data(), split);
+  const Damage renewed = backdrop_.DamageFor(lowest, screen_);
+  Redraw(renewed.rectangles(), 0, split);
+  SDL_Surface* screen = ReachableScreen();
+  if (!screen || !backdrop_.Keep(lowest, *screen, renewed.rectangles())) {
+    damage = {};
+    damage.Add(screen_);
+    return Redraw(damage.rectangles(), 0, split);
+  }
+  for (const SDL_Rect& area : renewed.rectangles()) damage.Add(area);
+  TakeInWhole(damage, std::span(pieces_).subspan(split));
 }
 
 // Piece by piece rather than area by area, so that a piece that is stretched for several areas is
 // stretched once. The areas do not overlap, so the order within each is the same.
-void SdlGraphics::Redraw(std::span<const SDL_Rect> areas) {
+void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t end) {
+  std::vector<size_t> first(areas.size(), begin);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
-  for (const SDL_Rect& area : areas) {
-    SDL_RenderSetClipRect(renderer_, &area);
-    SDL_RenderFillRect(renderer_, &area);
+  for (size_t a = 0; a < areas.size(); ++a) {
+    const SDL_Rect& area = areas[a];
+    if (const std::optional<size_t> cover = CoverIn(area, begin, end)) {
+      first[a] = *cover;
+    } else if (begin > 0) {
+      if (SDL_Surface* screen = ReachableScreen()) backdrop_.CopyOnto(*screen, area);
+    } else {
+      SDL_RenderSetClipRect(renderer_, &area);
+      SDL_RenderFillRect(renderer_, &area);
+    }
   }
-  std::vector<size_t> first_seen(areas.size());
-  std::ranges::transform(areas, first_seen.begin(),
-                         [this](const SDL_Rect& area) { return FirstSeenIn(area); });
-  for (size_t i = 0; i < pieces_.size(); ++i) {
+  for (size_t i = begin; i < end; ++i) {
     const DrawnPiece& piece = pieces_[i];
     for (size_t a = 0; a < areas.size(); ++a) {
       const SDL_Rect& area = areas[a];
-      if (i < first_seen[a] || rasters_[i]->id != piece.raster) continue;
+      if (i < first[a] || rasters_[i]->id != piece.raster) continue;
       if (is_software_ && !SDL_HasIntersection(&piece.reach, &area)) continue;
       if (!SDL_IntersectRect(&piece.clip, &area, &clip_pixels_)) continue;
       SDL_RenderSetClipRect(renderer_, &clip_pixels_);
       DrawPiece(*rasters_[i], piece);
     }
   }
-  for (const SDL_Rect& area : areas) ApplyGamma(area);
 }
 
 // What an opaque piece covers all of, such as the room under a film, need not be drawn there.
-size_t SdlGraphics::FirstSeenIn(const SDL_Rect& area) const {
-  for (size_t i = pieces_.size(); i-- > 0;) {
+std::optional<size_t> SdlGraphics::CoverIn(const SDL_Rect& area, size_t begin, size_t end) const {
+  for (size_t i = end; i-- > begin;) {
     SDL_Rect inside{};
     const DrawnPiece& piece = pieces_[i];
     if (piece.covers && SDL_IntersectRect(&piece.reach, &area, &inside) &&
@@ -275,7 +305,7 @@ size_t SdlGraphics::FirstSeenIn(const SDL_Rect& area) const {
       return i;
     }
   }
-  return 0;
+  return std::nullopt;
 }
 
 void SdlGraphics::DrawPiece(const Raster& raster, const DrawnPiece& piece) {
@@ -399,7 +429,7 @@ SDL_Rect SdlGraphics::Drawable(const SDL_Rect& target, const SDL_Rect& clip) con
 // As the renderer would copy the part `from` of the texture to `target`, unstretched or stretched.
 bool SdlGraphics::BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& target,
                                 SDL_Color tint, SDL_BlendMode mode) {
-  if (!BlendsLikeTheRenderer(mode, tint)) return false;
+  if (!BlendsLikeTheRenderer(mode)) return false;
   SDL_Surface* screen = ReachableScreen();
   if (!screen) return false;
   const LockedPixels source(texture);

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "desktop/backdrop.h"
 #include "desktop/desktop.h"
 #include "desktop/display.h"
 #include "desktop/frame_damage.h"
@@ -54,10 +55,15 @@ class SdlGraphics : public Graphics {
   void Gather(const Raster& raster, Rect part, const Quad& to, const Paint& paint);
   // Draws what was gathered where it is needed, once a frame.
   void Finish();
-  Damage DamageSinceLastFrame() const;
-  void Redraw(std::span<const SDL_Rect> areas);
-  // The first of the pieces that can be seen in `area`.
-  size_t FirstSeenIn(const SDL_Rect& area) const;
+  FrameChanges ChangesSinceLastFrame() const;
+  // Draws the lowest pieces where the backdrop differs from them, and keeps them there, so that
+  // the screen is drawn from the `split` on. Adds to `damage` where the screen changes with it.
+  void RenewBackdrop(size_t split, Damage& damage);
+  // Draws the pieces from `begin` to `end` in each area, over black or, from the backdrop's end,
+  // over its pixels.
+  void Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t end);
+  // The highest of the pieces in that range that leaves nothing under it to be seen in `area`.
+  std::optional<size_t> CoverIn(const SDL_Rect& area, size_t begin, size_t end) const;
   void DrawPiece(const Raster& raster, const DrawnPiece& piece);
   void Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode);
   void DrawUpright(const Raster& raster, const DrawnPiece& piece);
@@ -105,6 +111,7 @@ class SdlGraphics : public Graphics {
   std::vector<const Raster*> rasters_;
   std::vector<DrawnPiece> last_pieces_;
   std::optional<Setting> last_setting_;
+  Backdrop backdrop_;
 };
 
 }  // namespace wh

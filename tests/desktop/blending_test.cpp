@@ -77,7 +77,6 @@ class BlendingTest : public testing::TestWithParam<Case> {
   const OwnedSurface screen_ = Noise(random_, kWidth, kHeight);
 };
 
-// Pictures that are neither tinted nor faded are left to the renderer's own quick way.
 class PictureBlendingTest : public BlendingTest {};
 
 TEST_P(PictureBlendingTest, GivesWhatTheRendererGivesAPicture) {
@@ -150,7 +149,8 @@ TEST(TurnedBlendingTest, GivesEachPixelTheSameWhereverTheClipCutsThePicture) {
 constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
 INSTANTIATE_TEST_SUITE_P(TintsAndModes, PictureBlendingTest,
-                         testing::Values(Case{SDL_BLENDMODE_BLEND, {255, 255, 255, 128}},
+                         testing::Values(Case{SDL_BLENDMODE_BLEND, kUntinted},
+                                         Case{SDL_BLENDMODE_BLEND, {255, 255, 255, 128}},
                                          Case{SDL_BLENDMODE_BLEND, {200, 100, 50, 255}},
                                          Case{SDL_BLENDMODE_BLEND, {0, 255, 17, 1}},
                                          Case{SDL_BLENDMODE_BLEND, {255, 0, 254, 0}},

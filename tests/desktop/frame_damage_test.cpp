@@ -216,6 +216,30 @@ TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothing) {
   }
 }
 
+// A veil that fades over pictures that change below and above it lets the pictures below be kept
+// apart from the screen, and copied from there.
+TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothingUnderAFadingVeil) {
+  Screen kept(1.4);
+  std::vector<Sprite> below(20);
+  std::vector<Sprite> above(3);
+  std::ranges::generate(below, [&] { return RandomSprite(); });
+  below.front() = {.picture = 1, .at = {80, 60}, .scale = {7, 8}};
+  std::ranges::generate(above, [&] { return RandomSprite(); });
+  for (int frame = 0; frame < 80; ++frame) {
+    const Sprite veil{
+        .picture = 1, .at = {80, 60}, .scale = {7, 8}, .paint = {.alpha = 0.02 + frame * 0.012}};
+    Change(frame % 3 == 0 ? below : above);
+    below.front() = {.picture = 1, .at = {80, 60}, .scale = {7, 8}};
+    std::vector<Sprite> sprites = below;
+    sprites.push_back(veil);
+    sprites.insert(sprites.end(), above.begin(), above.end());
+    const Screenshot shown = kept.Draw(sprites, folder_.PathOf("kept.png"));
+    Screen fresh(1.4);
+    const Screenshot expected = fresh.Draw(sprites, folder_.PathOf("fresh.png"));
+    ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame;
+  }
+}
+
 // Where an area cuts a turned picture, each pixel takes the same source pixel as it would where
 // the whole picture is drawn.
 TEST_F(RetainedFramesTest, ATurnedPictureLooksTheSameWhereverAnAreaCutsIt) {

@@ -1,0 +1,141 @@
+#include "desktop/backdrop.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "desktop/pixels.h"
+
+namespace wh {
+namespace {
+
+// How many frames a new choice is expected to last, against the cost of drawing it once.
+constexpr int64_t kFramesAhead = 8;
+// Only the pieces that change the most pixels are tried as the first one above the backdrop.
+constexpr size_t kTried = 4;
+
+bool IsUpright(const Quad& quad) { return quad[0].y == quad[1].y && quad[0].x == quad[2].x; }
+
+// Roughly what drawing a pixel of the piece costs, against copying one.
+int64_t Weight(const DrawnPiece& piece) {
+  if (!IsUpright(piece.to)) return 4;
+  return piece.mode == SDL_BLENDMODE_NONE ? 1 : 3;
+}
+
+// What drawing `pieces` costs in `damage`.
+int64_t CostIn(const Damage& damage, std::span<const DrawnPiece> pieces) {
+  if (damage.empty()) return 0;
+  int64_t cost = 0;
+  for (const DrawnPiece& piece : pieces) cost += Weight(piece) * damage.PixelsWithin(piece.reach);
+  return cost;
+}
+
+void CopyRows(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& area) {
+  const SDL_Rect bounds{0, 0, std::min(from.w, to.w), std::min(from.h, to.h)};
+  SDL_Rect inside{};
+  if (!SDL_IntersectRect(&area, &bounds, &inside)) return;
+  const size_t offset = size_t{1} * inside.x * sizeof(Uint32);
+  for (int y = inside.y; y < inside.y + inside.h; ++y) {
+    std::memcpy(static_cast<Uint8*>(to.pixels) + y * to.pitch + offset,
+                static_cast<const Uint8*>(from.pixels) + y * from.pitch + offset,
+                inside.w * sizeof(Uint32));
+  }
+}
+
+}  // namespace
+
+size_t Backdrop::Choose(std::span<const DrawnPiece> now, const std::vector<bool>& changed,
+                        const Damage& damage, const SDL_Rect& screen) const {
+  const size_t current = Held(now);
+  if (damage.empty()) return current;
+
+  // What a frame costs once the backdrop holds the pieces below `split`, if the same change again.
+  std::vector<int64_t> above(now.size() + 1);
+  for (size_t i = now.size(); i-- > 0;) {
+    above[i] = above[i + 1] + Weight(now[i]) * damage.PixelsWithin(now[i].reach);
+  }
+  const auto steady = [&](size_t split) {
+    if (split == 0) return above[0];
+    Damage below;
+    for (size_t i = 0; i < split; ++i) {
+      if (changed[i]) below.Add(now[i].reach);
+    }
+    return CostIn(below, now.first(split)) + damage.Pixels() + above[split];
+  };
+  const auto renewal = [&](size_t split) {
+    if (split == 0) return int64_t{0};
+    const Damage renewed = DamageFor(now.first(split), screen);
+    return CostIn(renewed, now.first(split)) + renewed.Pixels();
+  };
+
+  // Higher up, below the pieces that change the most. Lower down would draw again what the
+  // backdrop holds, where a piece that changes below it is better drawn again in its place.
+  std::vector<size_t> tried;
+  for (size_t i = current + 1; i < now.size(); ++i) {
+    if (changed[i]) tried.push_back(i);
+  }
+  const auto costlier = [&](size_t a, size_t b) {
+    return above[a] - above[a + 1] > above[b] - above[b + 1];
+  };
+  const size_t kept = std::min(tried.size(), kTried);
+  std::ranges::partial_sort(tried, tried.begin() + kept, costlier);
+  tried.resize(kept);
+
+  const int64_t cost_now = steady(current);
+  if (current > 0 && steady(0) < cost_now) return 0;
+  size_t best = current;
+  int64_t best_cost = cost_now;
+  for (const size_t split : tried) {
+    const int64_t cost = steady(split);
+    if (cost < best_cost) {
+      best = split;
+      best_cost = cost;
+    }
+  }
+  if (best == current) return best;
+  const int64_t gain = (cost_now - best_cost) * kFramesAhead;
+  return gain > renewal(best) - renewal(current) ? best : current;
+}
+
+// Pieces may come and go below what it holds, so its top is looked for near where it was.
+size_t Backdrop::Held(std::span<const DrawnPiece> now) const {
+  constexpr size_t kShift = 8;
+  if (!holds_ || pieces_.empty()) return 0;
+  const size_t was = pieces_.size();
+  for (size_t shift = 0; shift <= kShift; ++shift) {
+    for (const size_t at : {was + shift, was - shift}) {
+      if (at >= 1 && at <= now.size() && now[at - 1] == pieces_.back()) return at;
+    }
+  }
+  return std::min(was, now.size());
+}
+
+Damage Backdrop::DamageFor(std::span<const DrawnPiece> lowest, const SDL_Rect& screen) const {
+  if (holds_) return DamageBetween(pieces_, lowest);
+  Damage all;
+  all.Add(screen);
+  return all;
+}
+
+bool Backdrop::Keep(std::span<const DrawnPiece> lowest, const SDL_Surface& screen,
+                    std::span<const SDL_Rect> areas) {
+  if (!pixels_ || pixels_->w != screen.w || pixels_->h != screen.h) {
+    Forget();
+    pixels_ = NewSurface(screen.w, screen.h);
+    if (!pixels_) return false;
+  }
+  for (const SDL_Rect& area : areas) CopyRows(screen, *pixels_, area);
+  pieces_.assign(lowest.begin(), lowest.end());
+  holds_ = true;
+  return true;
+}
+
+void Backdrop::CopyOnto(SDL_Surface& screen, const SDL_Rect& area) const {
+  if (holds_) CopyRows(*pixels_, screen, area);
+}
+
+void Backdrop::Forget() {
+  holds_ = false;
+  pieces_.clear();
+}
+
+}  // namespace wh

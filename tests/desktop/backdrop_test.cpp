@@ -1,0 +1,108 @@
+#include "desktop/backdrop.h"
+
+#include <gtest/gtest.h>
+
+#include "desktop/pixels.h"
+
+namespace wh {
+namespace {
+
+constexpr SDL_Rect kScreen{0, 0, 800, 600};
+
+DrawnPiece PieceAt(uint64_t raster, SDL_Rect reach, SDL_BlendMode mode = SDL_BLENDMODE_BLEND) {
+  const auto [x, y, w, h] = reach;
+  return {.raster = raster,
+          .to = Quad{Vec2{x, y}, Vec2{x + w, y}, Vec2{x, y + h}, Vec2{x + w, y + h}},
+          .tint = {255, 255, 255, 255},
+          .mode = mode,
+          .clip = kScreen,
+          .reach = reach};
+}
+
+// A room of many pieces, with a veil over all of it and a little above the veil.
+std::vector<DrawnPiece> Room(Uint8 veil_alpha, int shift = 0) {
+  std::vector<DrawnPiece> pieces{PieceAt(1, kScreen, SDL_BLENDMODE_NONE)};
+  for (int i = 0; i < 8; ++i) {
+    pieces.push_back(PieceAt(10 + i, {i * 90 + (i == 2 ? shift : 0), 100, 200, 300}));
+  }
+  pieces.push_back(PieceAt(2, {10, 10, 20, 20}));
+  DrawnPiece veil = PieceAt(3, kScreen);
+  veil.tint.a = veil_alpha;
+  pieces.push_back(veil);
+  pieces.push_back(PieceAt(4, {300, 200, 200, 150}));
+  return pieces;
+}
+
+constexpr size_t kVeil = 10;
+
+// Plays frames from nothing, as the screen would, and gives each frame's choice.
+class Frames {
+ public:
+  size_t Show(const std::vector<DrawnPiece>& now) {
+    const FrameChanges changes = ChangesBetween(last_, now);
+    Damage damage = changes.damage;
+    if (last_.empty()) damage.Add(kScreen);
+    const size_t split = backdrop_.Choose(now, changes.changed, damage, kScreen);
+    if (split == 0) {
+      backdrop_.Forget();
+    } else {
+      const std::span lowest(now.data(), split);
+      backdrop_.Keep(lowest, *screen_, backdrop_.DamageFor(lowest, kScreen).rectangles());
+    }
+    last_ = now;
+    return split;
+  }
+
+ private:
+  Backdrop backdrop_;
+  OwnedSurface screen_ = NewSurface(kScreen.w, kScreen.h);
+  std::vector<DrawnPiece> last_;
+};
+
+TEST(BackdropTest, AVeilThatFadesOverAStillRoomLeavesTheRoomInTheBackdrop) {
+  Frames frames;
+  EXPECT_EQ(frames.Show(Room(0)), 0) << "a first frame";
+  std::vector<size_t> splits;
+  for (int alpha = 10; alpha < 200; alpha += 10) splits.push_back(frames.Show(Room(alpha)));
+  EXPECT_EQ(splits.front(), kVeil);
+  EXPECT_TRUE(std::ranges::all_of(splits, [](size_t split) { return split == kVeil; }));
+}
+
+TEST(BackdropTest, WhatChangesBelowTheVeilStaysInTheBackdrop) {
+  Frames frames;
+  frames.Show(Room(0));
+  for (int frame = 1; frame < 20; ++frame) {
+    EXPECT_EQ(frames.Show(Room(frame * 10, frame)), kVeil) << frame;
+  }
+}
+
+TEST(BackdropTest, NoneIsKeptWhereOnlyALittleChangesAtTheTop) {
+  Frames frames;
+  frames.Show(Room(100));
+  for (int frame = 1; frame < 20; ++frame) {
+    std::vector<DrawnPiece> pieces = Room(100);
+    pieces.back().reach.x += frame;
+    EXPECT_EQ(frames.Show(pieces), 0) << frame;
+  }
+}
+
+TEST(BackdropTest, IsLetGoOfWhenAllChanges) {
+  Frames frames;
+  for (int alpha = 0; alpha < 100; alpha += 10) frames.Show(Room(alpha));
+  std::vector<DrawnPiece> other = Room(100);
+  for (DrawnPiece& piece : other) piece.raster += 100;
+  EXPECT_EQ(frames.Show(other), 0);
+}
+
+TEST(BackdropTest, FollowsItsPiecesWhenOthersComeAndGoBelowThem) {
+  Frames frames;
+  for (int alpha = 0; alpha < 100; alpha += 10) frames.Show(Room(alpha));
+  std::vector<DrawnPiece> more = Room(100);
+  more.insert(more.begin() + 3, PieceAt(5, {500, 500, 10, 10}));
+  EXPECT_EQ(frames.Show(more), kVeil + 1);
+  more = Room(110);
+  EXPECT_EQ(frames.Show(more), kVeil);
+}
+
+}  // namespace
+}  // namespace wh
