@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "desktop/blending_wide.h"
 #include "desktop/pixels.h"
 
 #ifdef __SSE2__
@@ -147,7 +148,8 @@ __m128i BlitFour(__m128i source, __m128i screen) {
 #endif
 
 void BlitRow(const Uint32* source, Uint32* screen, int width) {
-  int x = 0;
+  static const bool eight_at_once = wide::Available();
+  int x = eight_at_once ? wide::BlitRow(source, screen, width) : 0;
 #ifdef __SSE2__
   for (; x + 4 <= width; x += 4) {
     const __m128i blended = BlitFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x)),
@@ -159,7 +161,12 @@ void BlitRow(const Uint32* source, Uint32* screen, int width) {
 }
 
 void BlendRow(const Uint32* source, Uint32* screen, int width, SDL_Color tint, bool additive) {
+  static const bool eight_at_once = wide::Available();
   int x = 0;
+  if (eight_at_once) {
+    const uint8_t bytes[] = {tint.b, tint.g, tint.r, tint.a};
+    x = wide::BlendRow(source, screen, width, bytes, additive);
+  }
 #ifdef __SSE2__
   const Lanes lanes(tint, additive);
   for (; x + 4 <= width; x += 4) {
@@ -179,6 +186,15 @@ Uint32* Row(SDL_Surface& surface, const SDL_Rect& area, int y) {
 }
 
 }  // namespace
+
+bool wide::Available() {
+#if defined(__x86_64__) && defined(__GNUC__)
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2");
+#else
+  return false;
+#endif
+}
 
 bool BlendsLikeTheRenderer(SDL_BlendMode mode) {
   return mode == SDL_BLENDMODE_ADD || mode == SDL_BLENDMODE_BLEND;
