@@ -4,7 +4,6 @@
 #include <bit>
 #include <limits>
 #include <optional>
-#include <unordered_map>
 
 namespace wh {
 namespace {
@@ -49,22 +48,20 @@ class PieceHash {
 // The pieces of a frame, ready to be found again in the same order.
 class Earlier {
  public:
-  explicit Earlier(std::span<const DrawnPiece> pieces) : found_(pieces.size()) {
-    for (size_t i = 0; i < pieces.size(); ++i) places_[pieces[i]].indices.push_back(i);
+  explicit Earlier(std::span<const DrawnPiece> pieces) : pieces_(pieces), found_(pieces.size()) {
+    keys_.reserve(pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) keys_.push_back({PieceHash()(pieces[i]), i});
+    std::ranges::sort(keys_);
   }
 
   // Finds `piece` after the last one found, so that what is found keeps its order.
   bool Find(const DrawnPiece& piece) {
-    const auto places = places_.find(piece);
-    if (places == places_.end()) return false;
-    Places& found = places->second;
-    // What lies before the last found can never be found again.
-    while (found.next < found.indices.size() && Found(found.indices[found.next])) ++found.next;
-    for (size_t i = found.next; i < found.indices.size(); ++i) {
-      const size_t index = found.indices[i];
-      if (index >= first_free_ && !found_[index]) {
-        found_[index] = true;
-        first_free_ = index + 1;
+    const size_t hash = PieceHash()(piece);
+    for (auto key = std::ranges::lower_bound(keys_, Key{hash, first_free_});
+         key != keys_.end() && key->hash == hash; ++key) {
+      if (pieces_[key->index] == piece) {
+        found_[key->index] = true;
+        first_free_ = key->index + 1;
         return true;
       }
     }
@@ -74,16 +71,16 @@ class Earlier {
   bool WasFound(size_t index) const { return found_[index]; }
 
  private:
-  struct Places {
-    std::vector<size_t> indices;
-    size_t next = 0;
+  struct Key {
+    size_t hash;
+    size_t index;
+    auto operator<=>(const Key&) const = default;
   };
 
-  bool Found(size_t index) const { return found_[index] || index < first_free_; }
-
+  std::span<const DrawnPiece> pieces_;
+  std::vector<Key> keys_;  // by hash, and then in order
   std::vector<bool> found_;
-  std::unordered_map<DrawnPiece, Places, PieceHash> places_;
-  size_t first_free_ = 0;  // after the last one found
+  size_t first_free_ = 0;  // after the last one found, and all that were found before
 };
 
 }  // namespace
@@ -122,6 +119,7 @@ void Damage::Add(const SDL_Rect& rect) {
     }
   }
   rectangles_.push_back(joined);
+  bounds_ = rectangles_.size() == 1 ? joined : Union(bounds_, joined);
 }
 
 bool Damage::Holds(const SDL_Rect& rect) const {
@@ -143,6 +141,7 @@ bool Damage::JoinAllThatMeet(const SDL_Rect& rect) {
 }
 
 bool Damage::Meets(const SDL_Rect& rect) const {
+  if (!SDL_HasIntersection(&bounds_, &rect)) return false;
   return std::ranges::any_of(
       rectangles_, [&](const SDL_Rect& held) { return SDL_HasIntersection(&held, &rect); });
 }
@@ -154,6 +153,7 @@ int64_t Damage::Pixels() const {
 }
 
 int64_t Damage::PixelsWithin(const SDL_Rect& rect) const {
+  if (!SDL_HasIntersection(&bounds_, &rect)) return 0;
   int64_t pixels = 0;
   for (const SDL_Rect& held : rectangles_) {
     SDL_Rect inside{};
@@ -164,13 +164,23 @@ int64_t Damage::PixelsWithin(const SDL_Rect& rect) const {
 
 FrameChanges ChangesBetween(std::span<const DrawnPiece> before, std::span<const DrawnPiece> now) {
   FrameChanges changes{.changed = std::vector<bool>(now.size())};
-  Earlier earlier(before);
-  for (size_t i = 0; i < now.size(); ++i) {
-    changes.changed[i] = !earlier.Find(now[i]);
-    if (changes.changed[i]) changes.damage.Add(now[i].reach);
+  // Most frames draw the same as the last at both ends, so only what lies between is looked up.
+  size_t head = 0;
+  while (head < before.size() && head < now.size() && before[head] == now[head]) ++head;
+  size_t tail = 0;
+  while (tail < before.size() - head && tail < now.size() - head &&
+         before[before.size() - 1 - tail] == now[now.size() - 1 - tail]) {
+    ++tail;
   }
-  for (size_t i = 0; i < before.size(); ++i) {
-    if (!earlier.WasFound(i)) changes.damage.Add(before[i].reach);
+  const auto before_middle = before.subspan(head, before.size() - head - tail);
+  const auto now_middle = now.subspan(head, now.size() - head - tail);
+  Earlier earlier(before_middle);
+  for (size_t i = 0; i < now_middle.size(); ++i) {
+    changes.changed[head + i] = !earlier.Find(now_middle[i]);
+    if (changes.changed[head + i]) changes.damage.Add(now_middle[i].reach);
+  }
+  for (size_t i = 0; i < before_middle.size(); ++i) {
+    if (!earlier.WasFound(i)) changes.damage.Add(before_middle[i].reach);
   }
   TakeInWhole(changes.damage, now);
   return changes;

@@ -51,6 +51,7 @@ class Damage {
 
  private:
   std::vector<SDL_Rect> rectangles_;
+  SDL_Rect bounds_{};  // of them all
 };
 
 struct FrameChanges {

@@ -358,7 +358,7 @@ void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
     SDL_Texture* copy =
         stretches_whole ? scaled_copies_.Get(raster, from, target.w, target.h, flip) : nullptr;
     // One that is not kept is still made for the frame, so that a picture that is drawn again
-    // in several areas is stretched once. The renderer would stretch it whole too, each time.
+    // in several areas is stretched once.
     if (!copy && stretches_whole && IsOfScreenSize(target)) {
       copy = scaled_copies_.ForThisFrame(raster, from, target.w, target.h, flip);
     }
@@ -385,9 +385,11 @@ void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
   }
 }
 
-// A smooth stretch that the clip rectangle cuts is sampled from where the cut falls. One that lies
-// wholly inside the clip, or reaches beyond the screen, the renderer stretches and flips whole
-// before it tints and blends it, so a whole stretch made beforehand looks the same.
+// The renderer stretches a part that the clip cuts only as far as the clip leaves it, and so
+// samples it from where the cut falls: differently in each area that is drawn again. One that lies
+// wholly inside the clip, or reaches beyond the screen, it stretches and flips whole before it
+// tints and blends it. Any other that is not too large is stretched whole beforehand too, and only
+// then cut.
 bool SdlGraphics::StretchesWhole(const SDL_Rect& from, const SDL_Rect& target,
                                  SDL_RendererFlip flip, const SDL_Rect& clip) const {
   if (display_.performance_mode()) return false;
@@ -396,7 +398,7 @@ bool SdlGraphics::StretchesWhole(const SDL_Rect& from, const SDL_Rect& target,
   const SDL_Rect screen{0, 0, screen_.w, screen_.h};
   const bool beyond_screen =
       !SDL_IntersectRect(&target, &screen, &inside) || !SDL_RectEquals(&inside, &target);
-  return beyond_screen ||
+  return beyond_screen || IsOfScreenSize(target) ||
          (SDL_IntersectRect(&target, &clip, &inside) && SDL_RectEquals(&inside, &target));
 }
 

@@ -71,7 +71,7 @@ class SdlGraphics : public Graphics {
   void DrawTurned(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,
                   SDL_BlendMode mode);
 
-  // Whether the renderer would stretch the part whole before it blends it, cut by `clip`.
+  // Whether the part is stretched whole before it is cut by `clip` and blended.
   bool StretchesWhole(const SDL_Rect& from, const SDL_Rect& target, SDL_RendererFlip flip,
                       const SDL_Rect& clip) const;
   bool IsOfScreenSize(const SDL_Rect& target) const;
