@@ -18,6 +18,21 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b); }
 
+// The parts of `rect` around `inside`, which lies within it.
+std::vector<SDL_Rect> Outside(const SDL_Rect& rect, const SDL_Rect& inside) {
+  std::vector<SDL_Rect> parts;
+  const int bottom = rect.y + rect.h;
+  const int inside_bottom = inside.y + inside.h;
+  const int right = rect.x + rect.w;
+  const int inside_right = inside.x + inside.w;
+  parts.push_back({rect.x, rect.y, rect.w, inside.y - rect.y});
+  parts.push_back({rect.x, inside_bottom, rect.w, bottom - inside_bottom});
+  parts.push_back({rect.x, inside.y, inside.x - rect.x, inside.h});
+  parts.push_back({inside_right, inside.y, right - inside_right, inside.h});
+  std::erase_if(parts, [](const SDL_Rect& part) { return SDL_RectEmpty(&part); });
+  return parts;
+}
+
 bool SameColor(SDL_Color a, SDL_Color b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -92,6 +107,36 @@ bool operator==(const DrawnPiece& a, const DrawnPiece& b) {
 }
 
 void Damage::Add(const SDL_Rect& rect) {
+  // Where it meets a rectangle that is held, the two are joined if that adds little; otherwise only
+  // the parts of it that none holds are added, so that no more is drawn again than need be.
+  std::vector<SDL_Rect> parts{rect};
+  while (!parts.empty()) {
+    const SDL_Rect part = parts.back();
+    parts.pop_back();
+    if (SDL_RectEmpty(&part)) continue;
+    const auto met = std::ranges::find_if(
+        rectangles_, [&](const SDL_Rect& held) { return SDL_HasIntersection(&held, &part); });
+    // Parts that there is no room for are joined to what they meet, or to the nearest.
+    if (met == rectangles_.end() || rectangles_.size() + parts.size() + 4 > kMostRectangles) {
+      Join(part);
+      continue;
+    }
+    SDL_Rect overlap{};
+    SDL_IntersectRect(&*met, &part, &overlap);
+    if (SameRect(overlap, part)) continue;
+    const SDL_Rect both = Union(*met, part);
+    if (AreaOf(both) * kMostWaste.den <=
+        (AreaOf(*met) + AreaOf(part) - AreaOf(overlap)) * kMostWaste.num) {
+      rectangles_.erase(met);
+      parts.push_back(both);
+    } else {
+      const std::vector<SDL_Rect> outside = Outside(part, overlap);
+      parts.insert(parts.end(), outside.begin(), outside.end());
+    }
+  }
+}
+
+void Damage::Join(const SDL_Rect& rect) {
   if (SDL_RectEmpty(&rect)) return;
   SDL_Rect joined = rect;
   // A joined rectangle may meet others that the first did not, and one too many joins the one
@@ -136,7 +181,7 @@ bool Damage::JoinAllThatMeet(const SDL_Rect& rect) {
     ++met;
   }
   if (met < 2) return false;
-  Add(*joined);
+  Join(*joined);
   return true;
 }
 
@@ -195,7 +240,7 @@ void TakeInWhole(Damage& damage, std::span<const DrawnPiece> pieces) {
     grew = false;
     for (const DrawnPiece& piece : pieces) {
       if (piece.drawn_whole && damage.Meets(piece.reach) && !damage.Holds(piece.reach)) {
-        damage.Add(piece.reach);
+        damage.Join(piece.reach);
         grew = true;
       } else if (piece.drawn_once) {
         grew |= damage.JoinAllThatMeet(piece.reach);

@@ -38,6 +38,8 @@ class Damage {
   static constexpr size_t kMostRectangles = 48;
 
   void Add(const SDL_Rect& rect);
+  // Makes one rectangle that holds `rect` and all that it meets.
+  void Join(const SDL_Rect& rect);
   // Whether one rectangle holds all of `rect`.
   bool Holds(const SDL_Rect& rect) const;
   bool Meets(const SDL_Rect& rect) const;
@@ -50,6 +52,12 @@ class Damage {
   int64_t PixelsWithin(const SDL_Rect& rect) const;
 
  private:
+  // How much more than it covers a rectangle that joins two may hold.
+  static constexpr struct {
+    int64_t num;
+    int64_t den;
+  } kMostWaste{5, 4};
+
   std::vector<SDL_Rect> rectangles_;
   SDL_Rect bounds_{};  // of them all
 };

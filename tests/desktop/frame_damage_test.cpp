@@ -33,7 +33,7 @@ TEST(DamageTest, RectanglesNeverOverlapAndHoldAllThatWasAdded) {
   std::uniform_int_distribution<int> size(1, 120);
   for (int round = 0; round < 50; ++round) {
     Damage damage;
-    std::vector<SDL_Rect> added(1 + round % 20);
+    std::vector<SDL_Rect> added(1 + round * 3);  // beyond the most that are kept
     for (SDL_Rect& rect : added) {
       rect = {at(random), at(random), size(random), size(random)};
       damage.Add(rect);
@@ -59,6 +59,25 @@ TEST(DamageTest, RectanglesNeverOverlapAndHoldAllThatWasAdded) {
         }
       }
     }
+  }
+}
+
+TEST(DamageTest, HoldsLittleMoreThanWhatWasAdded) {
+  struct Case {
+    const char* what;
+    std::vector<SDL_Rect> added;
+    int64_t pixels;
+  };
+  const std::vector<Case> cases = {
+      {"a corner", {{0, 0, 100, 10}, {0, 0, 10, 100}}, 1900},
+      {"a cross", {{0, 45, 100, 10}, {45, 0, 10, 100}}, 1900},
+      {"one inside another", {{0, 0, 100, 100}, {10, 10, 5, 5}}, 10000},
+      {"nearly the same", {{0, 0, 100, 100}, {2, 1, 100, 100}}, 102 * 101},
+  };
+  for (const Case& each : cases) {
+    Damage damage;
+    for (const SDL_Rect& rect : each.added) damage.Add(rect);
+    EXPECT_EQ(PixelsIn(damage), each.pixels) << each.what;
   }
 }
 
