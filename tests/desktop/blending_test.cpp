@@ -148,6 +148,51 @@ TEST(TurnedBlendingTest, GivesEachPixelTheSameWhereverTheClipCutsThePicture) {
 
 constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
+// Eight pixels at a time, four at a time and one at a time all give the same sums, for every
+// alpha of the picture and of the tint.
+TEST(WideBlendingTest, GivesWhatFourAndOnePixelsAtATimeGive) {
+  constexpr int kEight = 8;
+  constexpr int kRows = 96;
+  std::mt19937 random(3);
+  const OwnedSurface picture = NewSurface(kEight, kRows);
+  auto* pixels = static_cast<Uint32*>(picture->pixels);
+  for (int i = 0; i < kEight * kRows; ++i) {
+    // Rows wholly invisible and wholly opaque too, which are passed over.
+    const int row = i / kEight;
+    const Uint32 alpha = row == 0 ? 0 : row == 1 ? 255 : (i * 37 + row) % 256;
+    pixels[i] = alpha << 24 | (random() & 0xffffff);
+  }
+  const OwnedSurface screen = Noise(random, kEight, kRows);
+  const SDL_Rect all{0, 0, kEight, kRows};
+  const auto blend_in_columns = [&](int width, SDL_Color tint, SDL_BlendMode mode) {
+    OwnedSurface shown(SDL_DuplicateSurface(screen.get()));
+    for (int x = 0; x < kEight; x += width) {
+      const SDL_Rect columns{x, 0, width, kRows};
+      BlendPicture(*picture, columns, *shown, columns, all, tint, mode);
+    }
+    return shown;
+  };
+  for (const SDL_BlendMode mode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+    for (int alpha = 0; alpha < 256; ++alpha) {
+      const bool plain = alpha == 255 && mode == SDL_BLENDMODE_BLEND;
+      const SDL_Color tint =
+          plain ? kUntinted
+                : SDL_Color{static_cast<Uint8>(random()), static_cast<Uint8>(random()),
+                            static_cast<Uint8>(random()), static_cast<Uint8>(alpha)};
+      const OwnedSurface one = blend_in_columns(1, tint, mode);
+      const OwnedSurface four = blend_in_columns(4, tint, mode);
+      const OwnedSurface eight = blend_in_columns(kEight, tint, mode);
+      int differences = 0;
+      for (int i = 0; i < kEight * kRows; ++i) {
+        const Uint32 expected = static_cast<const Uint32*>(one->pixels)[i];
+        differences += static_cast<const Uint32*>(four->pixels)[i] != expected;
+        differences += static_cast<const Uint32*>(eight->pixels)[i] != expected;
+      }
+      EXPECT_EQ(differences, 0) << "mode " << mode << ", alpha " << alpha;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(TintsAndModes, PictureBlendingTest,
                          testing::Values(Case{SDL_BLENDMODE_BLEND, kUntinted},
                                          Case{SDL_BLENDMODE_BLEND, {255, 255, 255, 128}},
