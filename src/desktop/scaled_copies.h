@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -19,8 +20,8 @@ class ScaledCopies {
   // from frame to frame would gain nothing.
   SDL_Texture* Get(const Raster& raster, const SDL_Rect& from, int width, int height,
                    SDL_RendererFlip flip = SDL_FLIP_NONE);
-  // One copy that lasts until the end of the frame, for a picture that has none to keep; null
-  // without memory.
+  // A copy that lasts until the end of the frame, for a picture that has none to keep; null
+  // without memory. The two last made are kept.
   SDL_Texture* ForThisFrame(const Raster& raster, const SDL_Rect& from, int width, int height,
                             SDL_RendererFlip flip = SDL_FLIP_NONE);
   // Forgets the copies that have not been drawn for a while.
@@ -38,10 +39,16 @@ class ScaledCopies {
   // Makes room for `bytes`, unless it is more than all the room there is.
   bool MakeRoom(size_t bytes);
 
+  struct FrameCopy {
+    Key key{};
+    OwnedTexture texture;
+    int64_t last_asked = 0;
+  };
+
   SDL_Renderer& renderer_;
   std::map<Key, Copy> copies_;
-  Key for_this_frame_{};
-  OwnedTexture this_frames_copy_;
+  std::array<FrameCopy, 2> this_frames_;  // made in this frame, as few as the pieces need
+  int64_t asked_ = 0;
   size_t bytes_ = 0;
   int64_t frame_ = 0;
 };
