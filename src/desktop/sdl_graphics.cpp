@@ -224,13 +224,13 @@ void SdlGraphics::Finish() {
   Damage& damage = changes.damage;
   SDL_Surface* screen = display_.pixels();
   const Setting setting{view_, screen_, display_.gamma(), display_.performance_mode()};
-  if (!screen || !is_software_ || last_setting_ != setting) backdrop_.Forget();
+  if (!screen || !is_software_ || last_setting_ != setting) underlay_.Forget();
   const size_t split =
-      screen && is_software_ ? backdrop_.Choose(pieces_, changes.changed, damage, screen_) : 0;
+      screen && is_software_ ? underlay_.Choose(pieces_, changes.changed, damage, screen_) : 0;
   if (split > 0) {
-    RenewBackdrop(split, damage);
+    RenewUnderlay(split, damage);
   } else {
-    backdrop_.Forget();
+    underlay_.Forget();
   }
   Redraw(damage.rectangles(), split, pieces_.size());
   for (const SDL_Rect& area : damage.rectangles()) ApplyGamma(area);
@@ -251,12 +251,12 @@ FrameChanges SdlGraphics::ChangesSinceLastFrame() const {
   return changes;
 }
 
-void SdlGraphics::RenewBackdrop(size_t split, Damage& damage) {
+void SdlGraphics::RenewUnderlay(size_t split, Damage& damage) {
   const std::span<const DrawnPiece> lowest(pieces_.data(), split);
-  const Damage renewed = backdrop_.DamageFor(lowest, screen_);
+  const Damage renewed = underlay_.DamageFor(lowest, screen_);
   Redraw(renewed.rectangles(), 0, split);
   SDL_Surface* screen = ReachableScreen();
-  if (!screen || !backdrop_.Keep(lowest, *screen, renewed.rectangles())) {
+  if (!screen || !underlay_.Keep(lowest, *screen, renewed.rectangles())) {
     damage = {};
     damage.Add(screen_);
     return Redraw(damage.rectangles(), 0, split);
@@ -276,7 +276,7 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t e
     if (const std::optional<size_t> cover = CoverIn(area, begin, end)) {
       first[a] = *cover;
     } else if (begin > 0) {
-      if (SDL_Surface* screen = ReachableScreen()) backdrop_.CopyOnto(*screen, area);
+      if (SDL_Surface* screen = ReachableScreen()) underlay_.CopyOnto(*screen, area);
     } else {
       SDL_RenderSetClipRect(renderer_, &area);
       SDL_RenderFillRect(renderer_, &area);

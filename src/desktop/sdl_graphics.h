@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "desktop/backdrop.h"
 #include "desktop/desktop.h"
 #include "desktop/display.h"
 #include "desktop/frame_damage.h"
@@ -13,6 +12,7 @@
 #include "desktop/still_picture.h"
 #include "desktop/text_cache.h"
 #include "desktop/typesetter.h"
+#include "desktop/underlay.h"
 #include "engine/platform/platform.h"
 
 namespace wh {
@@ -56,10 +56,10 @@ class SdlGraphics : public Graphics {
   // Draws what was gathered where it is needed, once a frame.
   void Finish();
   FrameChanges ChangesSinceLastFrame() const;
-  // Draws the lowest pieces where the backdrop differs from them, and keeps them there, so that
+  // Draws the lowest pieces where the underlay differs from them, and keeps them there, so that
   // the screen is drawn from the `split` on. Adds to `damage` where the screen changes with it.
-  void RenewBackdrop(size_t split, Damage& damage);
-  // Draws the pieces from `begin` to `end` in each area, over black or, from the backdrop's end,
+  void RenewUnderlay(size_t split, Damage& damage);
+  // Draws the pieces from `begin` to `end` in each area, over black or, from the underlay's end,
   // over its pixels.
   void Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t end);
   // The highest of the pieces in that range that leaves nothing under it to be seen in `area`.
@@ -111,7 +111,7 @@ class SdlGraphics : public Graphics {
   std::vector<const Raster*> rasters_;
   std::vector<DrawnPiece> last_pieces_;
   std::optional<Setting> last_setting_;
-  Backdrop backdrop_;
+  Underlay underlay_;
 };
 
 }  // namespace wh

@@ -1,4 +1,4 @@
-#include "desktop/backdrop.h"
+#include "desktop/underlay.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,7 +10,7 @@ namespace {
 
 // How many frames a new choice is expected to last, against the cost of drawing it once.
 constexpr int64_t kFramesAhead = 8;
-// Only the pieces that change the most pixels are tried as the first one above the backdrop.
+// Only the pieces that change the most pixels are tried as the first one above the underlay.
 constexpr size_t kTried = 4;
 
 bool IsUpright(const Quad& quad) { return quad[0].y == quad[1].y && quad[0].x == quad[2].x; }
@@ -43,12 +43,12 @@ void CopyRows(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& area) {
 
 }  // namespace
 
-size_t Backdrop::Choose(std::span<const DrawnPiece> now, const std::vector<bool>& changed,
+size_t Underlay::Choose(std::span<const DrawnPiece> now, const std::vector<bool>& changed,
                         const Damage& damage, const SDL_Rect& screen) const {
   const size_t current = Held(now);
   if (damage.empty()) return current;
 
-  // What a frame costs once the backdrop holds the pieces below `split`, if the same change again.
+  // What a frame costs once the underlay holds the pieces below `split`, if the same change again.
   std::vector<int64_t> above(now.size() + 1);
   for (size_t i = now.size(); i-- > 0;) {
     above[i] = above[i + 1] + Weight(now[i]) * damage.PixelsWithin(now[i].reach);
@@ -68,7 +68,7 @@ size_t Backdrop::Choose(std::span<const DrawnPiece> now, const std::vector<bool>
   };
 
   // Higher up, below the pieces that change the most. Lower down would draw again what the
-  // backdrop holds, where a piece that changes below it is better drawn again in its place.
+  // underlay holds, where a piece that changes below it is better drawn again in its place.
   std::vector<size_t> tried;
   for (size_t i = current + 1; i < now.size(); ++i) {
     if (changed[i]) tried.push_back(i);
@@ -97,7 +97,7 @@ size_t Backdrop::Choose(std::span<const DrawnPiece> now, const std::vector<bool>
 }
 
 // Pieces may come and go below what it holds, so its top is looked for near where it was.
-size_t Backdrop::Held(std::span<const DrawnPiece> now) const {
+size_t Underlay::Held(std::span<const DrawnPiece> now) const {
   constexpr size_t kShift = 8;
   if (!holds_ || pieces_.empty()) return 0;
   const size_t was = pieces_.size();
@@ -109,14 +109,14 @@ size_t Backdrop::Held(std::span<const DrawnPiece> now) const {
   return std::min(was, now.size());
 }
 
-Damage Backdrop::DamageFor(std::span<const DrawnPiece> lowest, const SDL_Rect& screen) const {
+Damage Underlay::DamageFor(std::span<const DrawnPiece> lowest, const SDL_Rect& screen) const {
   if (holds_) return DamageBetween(pieces_, lowest);
   Damage all;
   all.Add(screen);
   return all;
 }
 
-bool Backdrop::Keep(std::span<const DrawnPiece> lowest, const SDL_Surface& screen,
+bool Underlay::Keep(std::span<const DrawnPiece> lowest, const SDL_Surface& screen,
                     std::span<const SDL_Rect> areas) {
   if (!pixels_ || pixels_->w != screen.w || pixels_->h != screen.h) {
     Forget();
@@ -129,11 +129,11 @@ bool Backdrop::Keep(std::span<const DrawnPiece> lowest, const SDL_Surface& scree
   return true;
 }
 
-void Backdrop::CopyOnto(SDL_Surface& screen, const SDL_Rect& area) const {
+void Underlay::CopyOnto(SDL_Surface& screen, const SDL_Rect& area) const {
   if (holds_) CopyRows(*pixels_, screen, area);
 }
 
-void Backdrop::Forget() {
+void Underlay::Forget() {
   holds_ = false;
   pieces_.clear();
 }

@@ -1,4 +1,4 @@
-#include "desktop/backdrop.h"
+#include "desktop/underlay.h"
 
 #include <gtest/gtest.h>
 
@@ -42,24 +42,24 @@ class Frames {
     const FrameChanges changes = ChangesBetween(last_, now);
     Damage damage = changes.damage;
     if (last_.empty()) damage.Add(kScreen);
-    const size_t split = backdrop_.Choose(now, changes.changed, damage, kScreen);
+    const size_t split = underlay_.Choose(now, changes.changed, damage, kScreen);
     if (split == 0) {
-      backdrop_.Forget();
+      underlay_.Forget();
     } else {
       const std::span lowest(now.data(), split);
-      backdrop_.Keep(lowest, *screen_, backdrop_.DamageFor(lowest, kScreen).rectangles());
+      underlay_.Keep(lowest, *screen_, underlay_.DamageFor(lowest, kScreen).rectangles());
     }
     last_ = now;
     return split;
   }
 
  private:
-  Backdrop backdrop_;
+  Underlay underlay_;
   OwnedSurface screen_ = NewSurface(kScreen.w, kScreen.h);
   std::vector<DrawnPiece> last_;
 };
 
-TEST(BackdropTest, AVeilThatFadesOverAStillRoomLeavesTheRoomInTheBackdrop) {
+TEST(UnderlayTest, AVeilThatFadesOverAStillRoomLeavesTheRoomInTheUnderlay) {
   Frames frames;
   EXPECT_EQ(frames.Show(Room(0)), 0) << "a first frame";
   std::vector<size_t> splits;
@@ -68,7 +68,7 @@ TEST(BackdropTest, AVeilThatFadesOverAStillRoomLeavesTheRoomInTheBackdrop) {
   EXPECT_TRUE(std::ranges::all_of(splits, [](size_t split) { return split == kVeil; }));
 }
 
-TEST(BackdropTest, WhatChangesBelowTheVeilStaysInTheBackdrop) {
+TEST(UnderlayTest, WhatChangesBelowTheVeilStaysInTheUnderlay) {
   Frames frames;
   frames.Show(Room(0));
   for (int frame = 1; frame < 20; ++frame) {
@@ -76,7 +76,7 @@ TEST(BackdropTest, WhatChangesBelowTheVeilStaysInTheBackdrop) {
   }
 }
 
-TEST(BackdropTest, NoneIsKeptWhereOnlyALittleChangesAtTheTop) {
+TEST(UnderlayTest, NoneIsKeptWhereOnlyALittleChangesAtTheTop) {
   Frames frames;
   frames.Show(Room(100));
   for (int frame = 1; frame < 20; ++frame) {
@@ -86,7 +86,7 @@ TEST(BackdropTest, NoneIsKeptWhereOnlyALittleChangesAtTheTop) {
   }
 }
 
-TEST(BackdropTest, IsLetGoOfWhenAllChanges) {
+TEST(UnderlayTest, IsLetGoOfWhenAllChanges) {
   Frames frames;
   for (int alpha = 0; alpha < 100; alpha += 10) frames.Show(Room(alpha));
   std::vector<DrawnPiece> other = Room(100);
@@ -94,7 +94,7 @@ TEST(BackdropTest, IsLetGoOfWhenAllChanges) {
   EXPECT_EQ(frames.Show(other), 0);
 }
 
-TEST(BackdropTest, FollowsItsPiecesWhenOthersComeAndGoBelowThem) {
+TEST(UnderlayTest, FollowsItsPiecesWhenOthersComeAndGoBelowThem) {
   Frames frames;
   for (int alpha = 0; alpha < 100; alpha += 10) frames.Show(Room(alpha));
   std::vector<DrawnPiece> more = Room(100);

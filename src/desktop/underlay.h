@@ -9,12 +9,12 @@
 namespace wh {
 
 // The lowest pieces of a frame, drawn as they would be on the screen and kept apart from it. A
-// frame that changes much above pieces that it leaves alone, such as a veil that fades over a room
-// or a close-up whose hands sway over the room, copies them from here instead of drawing them
+// frame that changes much above pieces that it leaves alone, such as a veil that fades over a room,
+// or hands that sway in a close-up over a room, copies them from here instead of drawing them
 // again. Its pixels are those of a frame that drew only its pieces, before the gamma.
-class Backdrop {
+class Underlay {
  public:
-  // How many of the lowest pieces of `now` are best taken from the backdrop, 0 for none, given
+  // How many of the lowest pieces of `now` are best taken from the underlay, 0 for none, given
   // which pieces `changed` since the last frame and the `damage` that the `screen` is drawn in.
   // A frame that would hold other pieces than it does costs the drawing of the difference, so it
   // is chosen only where the frames to come, if they look like this one, gain more.
