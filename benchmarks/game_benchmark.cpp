@@ -5,7 +5,9 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <fstream>
 #include <numeric>
+#include <string>
 
 #include "game/core/rooms.h"
 #include "support/temp_folder.h"
@@ -24,7 +26,18 @@ double Median(std::vector<double> values) {
   return *middle;
 }
 
+// So that a benchmark's peak is its own, not that of one run before it in the same process: what
+// that one freed is given back, and the peak is counted from now.
+void ForgetPeakMemory() {
+  malloc_trim(0);
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 double PeakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss / 1024.0;
@@ -145,6 +158,7 @@ class FrameTimes {
 
 // Drawing every 15th frame only gives much the same figures in a fraction of the time.
 void DrawnWalkthrough(benchmark::State& state) {
+  ForgetPeakMemory();
   FrameTimes times(state.range(0));
   const TempFolder data;
   TimedGame game(data.path(), [&](TimedGame& game) { times.AfterFrame(game); });

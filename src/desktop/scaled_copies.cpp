@@ -66,17 +66,16 @@ SDL_Texture* ScaledCopies::Get(const Raster& raster, const SDL_Rect& from, int w
 SDL_Texture* ScaledCopies::ForThisFrame(const Raster& raster, const SDL_Rect& from, int width,
                                         int height, SDL_RendererFlip flip) {
   const Key key(raster.id, from.x, from.y, from.w, from.h, width, height, flip);
-  const auto same = std::ranges::find(this_frames_, key, &FrameCopy::key);
-  if (same != this_frames_.end() && same->texture) return same->texture.get();
-  // Pieces drawn in turn in each area would otherwise take the place from each other.
-  FrameCopy& place = *std::ranges::min_element(this_frames_, {}, &FrameCopy::last_asked);
-  place.texture = nullptr;
-  place = {key, Stretched(renderer_, *raster.texture, from, width, height, flip), ++asked_};
-  return place.texture.get();
+  if (!this_frames_copy_ || key != for_this_frame_) {
+    this_frames_copy_ = nullptr;
+    this_frames_copy_ = Stretched(renderer_, *raster.texture, from, width, height, flip);
+    for_this_frame_ = key;
+  }
+  return this_frames_copy_.get();
 }
 
 void ScaledCopies::EndFrame() {
-  this_frames_ = {};
+  this_frames_copy_ = nullptr;
   ++frame_;
   std::erase_if(copies_, [&](const auto& entry) {
     const Copy& copy = entry.second;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <tuple>
@@ -20,8 +19,8 @@ class ScaledCopies {
   // from frame to frame would gain nothing.
   SDL_Texture* Get(const Raster& raster, const SDL_Rect& from, int width, int height,
                    SDL_RendererFlip flip = SDL_FLIP_NONE);
-  // A copy that lasts until the end of the frame, for a picture that has none to keep; null
-  // without memory. The two last made are kept.
+  // One copy that lasts until the end of the frame, for a picture that has none to keep; null
+  // without memory.
   SDL_Texture* ForThisFrame(const Raster& raster, const SDL_Rect& from, int width, int height,
                             SDL_RendererFlip flip = SDL_FLIP_NONE);
   // Forgets the copies that have not been drawn for a while.
@@ -39,16 +38,10 @@ class ScaledCopies {
   // Makes room for `bytes`, unless it is more than all the room there is.
   bool MakeRoom(size_t bytes);
 
-  struct FrameCopy {
-    Key key{};
-    OwnedTexture texture;
-    int64_t last_asked = 0;
-  };
-
   SDL_Renderer& renderer_;
   std::map<Key, Copy> copies_;
-  std::array<FrameCopy, 2> this_frames_;  // made in this frame, as few as the pieces need
-  int64_t asked_ = 0;
+  Key for_this_frame_{};
+  OwnedTexture this_frames_copy_;
   size_t bytes_ = 0;
   int64_t frame_ = 0;
 };
