@@ -125,8 +125,8 @@ void Damage::Add(const SDL_Rect& rect) {
     SDL_IntersectRect(&*met, &part, &overlap);
     if (SameRect(overlap, part)) continue;
     const SDL_Rect both = Union(*met, part);
-    if (AreaOf(both) * kMostWaste.den <=
-        (AreaOf(*met) + AreaOf(part) - AreaOf(overlap)) * kMostWaste.num) {
+    if (AreaOf(both) * 100 <=
+        (AreaOf(*met) + AreaOf(part) - AreaOf(overlap)) * kMostJoinedPercent) {
       rectangles_.erase(met);
       parts.push_back(both);
     } else {

@@ -52,11 +52,8 @@ class Damage {
   int64_t PixelsWithin(const SDL_Rect& rect) const;
 
  private:
-  // How much more than it covers a rectangle that joins two may hold.
-  static constexpr struct {
-    int64_t num;
-    int64_t den;
-  } kMostWaste{5, 4};
+  // How much a rectangle that joins two may hold, against what the two cover.
+  static constexpr int64_t kMostJoinedPercent = 125;
 
   std::vector<SDL_Rect> rectangles_;
   SDL_Rect bounds_{};  // of them all

@@ -220,13 +220,14 @@ void SdlGraphics::Gather(const Raster& raster, Rect part, const Quad& to, const 
 
 void SdlGraphics::Finish() {
   if (std::exchange(finished_, true)) return;
-  FrameChanges changes = ChangesSinceLastFrame();
-  Damage& damage = changes.damage;
-  SDL_Surface* screen = display_.pixels();
   const Setting setting{view_, screen_, display_.gamma(), display_.performance_mode()};
-  if (!screen || !is_software_ || last_setting_ != setting) underlay_.Forget();
-  const size_t split =
-      screen && is_software_ ? underlay_.Choose(pieces_, changes.changed, damage, screen_) : 0;
+  FrameChanges changes = ChangesSinceLastFrame(setting);
+  Damage& damage = changes.damage;
+  if (last_setting_ != setting) underlay_.Forget();
+  // The underlay is copied in memory, which only the software renderer's own pixels allow.
+  const size_t split = display_.pixels() && is_software_
+                           ? underlay_.Choose(pieces_, changes.changed, damage, screen_)
+                           : 0;
   if (split > 0) {
     RenewUnderlay(split, damage);
   } else {
@@ -241,8 +242,7 @@ void SdlGraphics::Finish() {
   last_setting_ = setting;
 }
 
-FrameChanges SdlGraphics::ChangesSinceLastFrame() const {
-  const Setting setting{view_, screen_, display_.gamma(), display_.performance_mode()};
+FrameChanges SdlGraphics::ChangesSinceLastFrame(const Setting& setting) const {
   FrameChanges changes = ChangesBetween(last_pieces_, pieces_);
   if (!display_.KeepsPixels() || !is_software_ || last_setting_ != setting) {
     changes.damage = {};

@@ -55,7 +55,7 @@ class SdlGraphics : public Graphics {
   void Gather(const Raster& raster, Rect part, const Quad& to, const Paint& paint);
   // Draws what was gathered where it is needed, once a frame.
   void Finish();
-  FrameChanges ChangesSinceLastFrame() const;
+  FrameChanges ChangesSinceLastFrame(const Setting& setting) const;
   // Draws the lowest pieces where the underlay differs from them, and keeps them there, so that
   // the screen is drawn from the `split` on. Adds to `damage` where the screen changes with it.
   void RenewUnderlay(size_t split, Damage& damage);
