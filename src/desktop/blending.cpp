@@ -1,6 +1,7 @@
 #include "desktop/blending.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "desktop/blending_wide.h"
@@ -179,6 +180,61 @@ void BlendRow(const Uint32* source, Uint32* screen, int width, SDL_Color tint, b
   for (; x < width; ++x) screen[x] = BlendOne(source[x], screen[x], tint, additive);
 }
 
+// A colour blended as an untinted picture of it would be, with the colour's share of each channel
+// worked out once: each becomes `add` plus the screen's value times `keep` over 255, capped at 255,
+// in the order of a pixel's bytes. Adding keeps all of the screen, and its alpha.
+struct ColorTerms {
+  ColorTerms(SDL_Color color, bool additive) {
+    const Uint32 alpha = color.a;
+    const Uint32 channels[] = {color.b, color.g, color.r};
+    for (int i = 0; i < 3; ++i) {
+      add[i] = static_cast<uint16_t>(Div255(channels[i] * alpha));
+      keep[i] = static_cast<uint16_t>(additive ? kFull : kFull - alpha);
+    }
+    add[3] = static_cast<uint16_t>(additive ? 0 : alpha);
+    keep[3] = static_cast<uint16_t>(additive ? kFull : kFull - alpha);
+  }
+
+  Uint32 Apply(Uint32 screen) const {
+    Uint32 result = 0;
+    for (int i = 0; i < 4; ++i) {
+      const int shift = i * 8;
+      result |= std::min(add[i] + Div255(keep[i] * Channel(screen, shift)), kFull) << shift;
+    }
+    return result;
+  }
+
+#ifdef __SSE2__
+  static __m128i Lanes(const std::array<uint16_t, 4>& terms) {
+    return _mm_set_epi16(terms[3], terms[2], terms[1], terms[0], terms[3], terms[2], terms[1],
+                         terms[0]);
+  }
+#endif
+
+  std::array<uint16_t, 4> add{};
+  std::array<uint16_t, 4> keep{};
+};
+
+void ColorRow(const ColorTerms& terms, Uint32* screen, int width) {
+  static const bool eight_at_once = wide::Available();
+  int x = eight_at_once ? wide::ColorRow(screen, width, terms.add.data(), terms.keep.data()) : 0;
+#ifdef __SSE2__
+  const __m128i add = ColorTerms::Lanes(terms.add);
+  const __m128i keep = ColorTerms::Lanes(terms.keep);
+  const __m128i zero = _mm_setzero_si128();
+  const auto two = [&](__m128i below) {
+    return _mm_add_epi16(add, Div255(_mm_mullo_epi16(keep, below)));
+  };
+  for (; x + 4 <= width; x += 4) {
+    auto* four = reinterpret_cast<__m128i*>(screen + x);
+    const __m128i below = _mm_loadu_si128(four);
+    _mm_storeu_si128(four, _mm_packus_epi16(two(_mm_unpacklo_epi8(below, zero)),
+                                            two(_mm_unpackhi_epi8(below, zero))));
+  }
+#endif
+  for (; x < width; ++x) screen[x] = terms.Apply(screen[x]);
+}
+
 Uint32* Row(SDL_Surface& surface, const SDL_Rect& area, int y) {
   return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) +
                                    (area.y + y) * surface.pitch) +
@@ -318,13 +374,8 @@ void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, cons
 
 void BlendColor(SDL_Color color, SDL_Surface& screen, const SDL_Rect& area, SDL_BlendMode mode) {
   // The renderer fills as it would blend a picture of that colour, untinted.
-  const Uint32 pixel =
-      Uint32{color.a} << kAlphaShift | Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
-  const std::vector<Uint32> row(area.w, pixel);
-  constexpr SDL_Color kUntinted{kFull, kFull, kFull, kFull};
-  for (int y = 0; y < area.h; ++y) {
-    BlendRow(row.data(), Row(screen, area, y), area.w, kUntinted, mode == SDL_BLENDMODE_ADD);
-  }
+  const ColorTerms terms(color, mode == SDL_BLENDMODE_ADD);
+  for (int y = 0; y < area.h; ++y) ColorRow(terms, Row(screen, area, y), area.w);
 }
 
 }  // namespace wh

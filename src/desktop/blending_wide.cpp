@@ -115,6 +115,27 @@ int BlitRow(const uint32_t* source, uint32_t* screen, int width) {
   return x;
 }
 
+int ColorRow(uint32_t* screen, int width, const uint16_t add[4], const uint16_t keep[4]) {
+  const auto lanes = [](const uint16_t terms[4]) {
+    return _mm256_setr_epi16(terms[0], terms[1], terms[2], terms[3], terms[0], terms[1], terms[2],
+                             terms[3], terms[0], terms[1], terms[2], terms[3], terms[0], terms[1],
+                             terms[2], terms[3]);
+  };
+  const __m256i adds = lanes(add);
+  const __m256i keeps = lanes(keep);
+  const __m256i zero = _mm256_setzero_si256();
+  const auto four = [&](__m256i onto) {
+    return _mm256_add_epi16(adds, Div255(_mm256_mullo_epi16(keeps, onto)));
+  };
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    const __m256i onto = Load(screen + x);
+    Store(screen + x, _mm256_packus_epi16(four(_mm256_unpacklo_epi8(onto, zero)),
+                                          four(_mm256_unpackhi_epi8(onto, zero))));
+  }
+  return x;
+}
+
 }  // namespace wh::wide
 
 #else
@@ -123,6 +144,7 @@ namespace wh::wide {
 
 int BlendRow(const uint32_t*, uint32_t*, int, const uint8_t[4], bool) { return 0; }
 int BlitRow(const uint32_t*, uint32_t*, int) { return 0; }
+int ColorRow(uint32_t*, int, const uint16_t[4], const uint16_t[4]) { return 0; }
 
 }  // namespace wh::wide
 

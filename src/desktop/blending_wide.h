@@ -13,5 +13,7 @@ bool Available();
 int BlendRow(const uint32_t* source, uint32_t* screen, int width, const uint8_t tint[4],
              bool additive);
 int BlitRow(const uint32_t* source, uint32_t* screen, int width);
+// Each channel of the screen becomes `add` plus it times `keep` over 255, capped at 255.
+int ColorRow(uint32_t* screen, int width, const uint16_t add[4], const uint16_t keep[4]);
 
 }  // namespace wh::wide

@@ -114,6 +114,23 @@ TEST_P(BlendingTest, GivesWhatTheRendererGivesAFilledRectangle) {
   EXPECT_EQ(Differences(*screen_, expected), 0);
 }
 
+// A colour is blended in rows of eight, four and single pixels, with sums worked out once.
+TEST(ColorBlendingTest, GivesWhatTheRendererGivesForEveryAlpha) {
+  std::mt19937 random(11);
+  const OwnedSurface screen = Noise(random, kWidth, kHeight);
+  for (const SDL_BlendMode mode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+    for (int alpha = 0; alpha < 256; ++alpha) {
+      const SDL_Color color{static_cast<Uint8>(random()), static_cast<Uint8>(random()),
+                            static_cast<Uint8>(random()), static_cast<Uint8>(alpha)};
+      Renderer renderer(*screen, kScreen);
+      const SDL_Surface& expected = renderer.Fill(kScreen, color, mode);
+      const OwnedSurface shown(SDL_DuplicateSurface(screen.get()));
+      BlendColor(color, *shown, kScreen, mode);
+      EXPECT_EQ(Differences(*shown, expected), 0) << "mode " << mode << ", alpha " << alpha;
+    }
+  }
+}
+
 // A redrawn part of the screen must match what drawing the whole picture gave it.
 TEST(TurnedBlendingTest, GivesEachPixelTheSameWhereverTheClipCutsThePicture) {
   constexpr int kSide = 300;
