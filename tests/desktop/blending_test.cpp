@@ -122,10 +122,12 @@ TEST(ColorBlendingTest, GivesWhatTheRendererGivesForEveryAlpha) {
     for (int alpha = 0; alpha < 256; ++alpha) {
       const SDL_Color color{static_cast<Uint8>(random()), static_cast<Uint8>(random()),
                             static_cast<Uint8>(random()), static_cast<Uint8>(alpha)};
+      // Every count of pixels left over after the eights, and after the fours.
+      const SDL_Rect area{1, 1, 56 + alpha % 8, 17};
       Renderer renderer(*screen, kScreen);
-      const SDL_Surface& expected = renderer.Fill(kScreen, color, mode);
+      const SDL_Surface& expected = renderer.Fill(area, color, mode);
       const OwnedSurface shown(SDL_DuplicateSurface(screen.get()));
-      BlendColor(color, *shown, kScreen, mode);
+      BlendColor(color, *shown, area, mode);
       EXPECT_EQ(Differences(*shown, expected), 0) << "mode " << mode << ", alpha " << alpha;
     }
   }
