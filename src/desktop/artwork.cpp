@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <pugixml.hpp>
 #include <sstream>
@@ -52,13 +53,28 @@ std::optional<Artwork> Artwork::Open(const PictureSource& source) {
 }
 
 OwnedSurface Artwork::Render(double scale) const {
-  return is_scalable() ? RenderDrawing(scale) : RenderImage(scale);
+  if (!is_scalable()) return RenderImage(scale);
+  return RenderDrawing(WholePixels(std::max(size_.x, size_.y) * scale));
 }
 
-OwnedSurface Artwork::RenderDrawing(double scale) const {
+OwnedSurface Artwork::RenderToFill(SDL_Point pixels) const {
+  if (!is_scalable() || pixels.x <= 0 || pixels.y <= 0) return nullptr;
+  // Rounded up, so that both sides reach their pixels.
+  constexpr double kRoundingNoise = 1e-6;
+  const double scale = std::max(pixels.x / size_.x, pixels.y / size_.y);
+  const OwnedSurface drawn(
+      RenderDrawing(std::ceil(std::max(size_.x, size_.y) * scale - kRoundingNoise)));
+  if (!drawn) return nullptr;
+  OwnedSurface filled = NewSurface(pixels.x, pixels.y);
+  if (!filled) return nullptr;
+  SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
+  SDL_BlitSurface(drawn.get(), nullptr, filled.get(), nullptr);
+  return filled;
+}
+
+OwnedSurface Artwork::RenderDrawing(int long_pixels) const {
   const bool wide = size_.x >= size_.y;
   const double long_side = std::max(size_.x, size_.y);
-  const int long_pixels = WholePixels(long_side * scale);
   const Owned<SDL_RWops, SDL_RWclose> text(
       SDL_RWFromConstMem(source_.svg.data(), source_.svg.size()));
   const OwnedSurface drawn(

@@ -21,11 +21,15 @@ class Artwork {
 
   // `scale` pixels for each unit of its size; null on failure.
   OwnedSurface Render(double scale) const;
+  // A drawing that fills `pixels`, and is cut to them where its sides do not both land on whole
+  // pixels: it loses less than one at the right or the bottom.
+  OwnedSurface RenderToFill(SDL_Point pixels) const;
 
  private:
   Artwork(PictureSource source, Vec2 size) : source_(std::move(source)), size_(size) {}
 
-  OwnedSurface RenderDrawing(double scale) const;
+  // With `long_pixels` along its longer side.
+  OwnedSurface RenderDrawing(int long_pixels) const;
   OwnedSurface RenderImage(double scale) const;
 
   PictureSource source_;

@@ -52,6 +52,12 @@ class RetiredRasters {
     if (in_frame_) kept_.push_back(std::move(rasters));
     rasters.clear();
   }
+  void Keep(Raster&& raster) {
+    std::map<int, Raster> one;
+    one.emplace(0, std::move(raster));
+    Keep(std::move(one));
+    raster = {};
+  }
 
  private:
   bool in_frame_ = false;
@@ -62,9 +68,10 @@ class RetiredRasters {
 class RasterSource : public Texture {
  public:
   // The pixels that suit a screen with `density` pixels to a field unit, on which the texture shows
-  // at `magnification` times its own size and with that alpha.
+  // at `magnification` times its own size and with that alpha. `shown` is its size on the screen
+  // in whole pixels where it is drawn upright and whole, and 0 by 0 elsewhere.
   virtual const Raster& RasterFor(SDL_Renderer& renderer, double density, double magnification,
-                                  double alpha) = 0;
+                                  double alpha, SDL_Point shown) = 0;
 };
 
 }  // namespace wh

@@ -134,10 +134,16 @@ void SdlGraphics::SetClip(std::optional<Rect> clip) {
 void SdlGraphics::DrawPicture(Texture& texture, Rect part, const Quad& to, const Paint& paint) {
   // The pieces of a frame are stretched unequally, but must all come from the same pixels.
   const double magnification = part == kWhole ? Magnification(texture.size(), to) : 1;
-  const Raster& raster = static_cast<RasterSource&>(texture).RasterFor(*renderer_, density(),
-                                                                       magnification, paint.alpha);
   Quad pixels;
   std::ranges::transform(to, pixels.begin(), [&](Vec2 p) { return to_screen_.Apply(p); });
+  // Only the software renderer stretches at a cost, and it keeps no more than a few screens.
+  SDL_Point shown{};
+  if (is_software_ && part == kWhole && IsUpright(pixels)) {
+    const SDL_Rect target = ToPixels(BoundsOf(pixels));
+    if (IsOfScreenSize(target)) shown = {target.w, target.h};
+  }
+  const Raster& raster = static_cast<RasterSource&>(texture).RasterFor(
+      *renderer_, density(), magnification, paint.alpha, shown);
   Gather(raster, part, pixels, paint);
 }
 

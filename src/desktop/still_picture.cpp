@@ -12,13 +12,16 @@ constexpr std::ptrdiff_t kRenderedAtOnce = 2;
 std::counting_semaphore<kRenderedAtOnce> rendering_turns(kRenderedAtOnce);
 
 // Waits for its turn, and renders only if the picture still wants it by then.
-OwnedSurface RenderInTurn(const Artwork& artwork, double scale,
-                          std::shared_ptr<const std::atomic<bool>> wanted) {
-  rendering_turns.acquire();
-  const struct Turn {
-    ~Turn() { rendering_turns.release(); }
-  } turn;
-  return *wanted ? artwork.Render(scale) : nullptr;
+template <typename Render>
+std::future<OwnedSurface> RenderInTurn(std::shared_ptr<const std::atomic<bool>> wanted,
+                                       Render render) {
+  return std::async(std::launch::async, [wanted = std::move(wanted), render] {
+    rendering_turns.acquire();
+    const struct Turn {
+      ~Turn() { rendering_turns.release(); }
+    } turn;
+    return *wanted ? render() : nullptr;
+  });
 }
 
 constexpr int kMostHalvings = 3;
@@ -30,6 +33,10 @@ constexpr double kTolerance = 1.15;
 constexpr double kQuickPixels = 400 * 400;
 // What the drawings that are new in a frame may take there, beside the drawing of the frame.
 constexpr auto kRenderingTime = std::chrono::milliseconds(12);
+// A drawing shown at one size in this many draws running has stopped growing or shrinking.
+constexpr int kSteadyDraws = 30;
+// Smaller drawings keep a stretched copy, which costs little to make and to hold.
+constexpr double kLargeShown = 400 * 400;
 // Below this alpha a drawing that is missing for a few frames is hardly seen. A film's pictures
 // fade in from nothing, and the draft of a screen-wide one can take longer than a frame.
 constexpr double kFaintAlpha = 0.2;
@@ -42,7 +49,7 @@ int DoublingsFor(double ratio) {
 }  // namespace
 
 const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density, double magnification,
-                                      double alpha) {
+                                      double alpha, SDL_Point shown) {
   const double base_scale = artwork_.is_scalable() ? density : 1;
   if (base_scale > base_scale_ * kTolerance || base_scale_ > base_scale * kTolerance) {
     Release();
@@ -51,7 +58,10 @@ const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density, do
 
   const int doublings =
       DoublingsFor(std::min(density * magnification, LargestScale()) / base_scale_);
-  if (const auto ready = rasters_.find(doublings); ready != rasters_.end()) return ready->second;
+  const auto ready = rasters_.find(doublings);
+  const Raster* stepped = ready != rasters_.end() ? &ready->second : nullptr;
+  if (const Raster* fitted = Fitted(renderer, shown, stepped)) return *fitted;
+  if (stepped) return *stepped;
   // A draft of an image file would take as long as the real thing.
   const bool drafts = large_drawings_ == LargeDrawings::kDraft && artwork_.is_scalable();
   if (drafts && !IsQuick(doublings)) return RenderMeanwhile(renderer, doublings, alpha);
@@ -61,7 +71,56 @@ const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density, do
 
 const Raster& StillPicture::Latest() const {
   static const Raster kNothing;
-  return rasters_.empty() ? kNothing : rasters_.rbegin()->second;
+  if (rasters_.empty()) return fit_.raster.texture ? fit_.raster : kNothing;
+  return rasters_.rbegin()->second;
+}
+
+const Raster* StillPicture::Fitted(SDL_Renderer& renderer, SDL_Point shown, const Raster* stepped) {
+  const auto fits = [&](const Raster& raster) {
+    return raster.texture && raster.size.x == shown.x && raster.size.y == shown.y;
+  };
+  std::future<OwnedSurface>& under_way = fit_.under_way;
+  if (under_way.valid() && !rendering_time_.IsSpent() &&
+      under_way.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    rendering_time_.Spend(
+        [&]() -> const Raster& { return fit_.raster = Raster::From(renderer, under_way.get()); });
+    // Where it cannot be rendered to fit, it is not tried again.
+    fit_.moved_on = !fit_.raster.texture;
+  }
+  if (!fit_.moved_on && fits(fit_.raster)) {
+    // The steps wait until it grows or shrinks again, so that its pixels are not held twice.
+    if (!rasters_.empty()) retired_.Keep(std::move(rasters_));
+    return &fit_.raster;
+  }
+  // One that leaves that size is drawn from the steps again, and not rendered to fit again and
+  // again. It shows until they are back.
+  if (fit_.raster.texture) {
+    fit_.moved_on = true;
+    if (!rasters_.empty()) retired_.Keep(std::move(fit_.raster));
+    return nullptr;
+  }
+  if (fit_.moved_on || under_way.valid() || !artwork_.is_scalable() ||
+      double{1} * shown.x * shown.y < kLargeShown) {
+    return nullptr;
+  }
+  if (shown.x == fit_.steady.x && shown.y == fit_.steady.y) {
+    ++fit_.draws;
+  } else {
+    fit_.steady = shown;
+    fit_.draws = 1;
+  }
+  // A plain colour is filled in, not stretched.
+  if (fit_.draws < kSteadyDraws || (stepped && (fits(*stepped) || stepped->plain_color))) {
+    return nullptr;
+  }
+  if (large_drawings_ == LargeDrawings::kDraft) {
+    under_way =
+        RenderInTurn(wanted_, [&artwork = artwork_, shown] { return artwork.RenderToFill(shown); });
+    return nullptr;
+  }
+  fit_.raster = Raster::From(renderer, artwork_.RenderToFill(shown));
+  fit_.moved_on = !fit_.raster.texture;
+  return fit_.moved_on ? nullptr : Fitted(renderer, shown, stepped);
 }
 
 bool RenderingTime::IsSpent() const { return spent_ >= kRenderingTime; }
@@ -69,8 +128,11 @@ bool RenderingTime::IsSpent() const { return spent_ >= kRenderingTime; }
 void StillPicture::Release() {
   *wanted_ = false;
   under_way_.clear();
+  fit_.under_way = {};
   wanted_ = std::make_shared<std::atomic<bool>>(true);
   retired_.Keep(std::move(rasters_));
+  retired_.Keep(std::move(fit_.raster));
+  fit_ = {};
 }
 
 double StillPicture::LargestScale() const {
@@ -95,7 +157,7 @@ const Raster& StillPicture::RenderMeanwhile(SDL_Renderer& renderer, int doubling
   RenderElsewhere(doublings);
   Collect(renderer);
   if (const auto ready = rasters_.find(doublings); ready != rasters_.end()) return ready->second;
-  if (!rasters_.empty()) return Latest();
+  if (!rasters_.empty() || fit_.raster.texture) return Latest();
   int draft = doublings;
   while (!IsQuick(draft)) --draft;
   if (alpha < kFaintAlpha || under_way_.contains(draft)) {
@@ -109,15 +171,18 @@ const Raster& StillPicture::RenderMeanwhile(SDL_Renderer& renderer, int doubling
 void StillPicture::RenderElsewhere(int doublings) {
   std::future<OwnedSurface>& pixels = under_way_[doublings];
   if (!pixels.valid() && !rasters_.contains(doublings)) {
-    pixels = std::async(std::launch::async, RenderInTurn, std::cref(artwork_), ScaleAt(doublings),
-                        wanted_);
+    pixels = RenderInTurn(wanted_, [&artwork = artwork_, scale = ScaleAt(doublings)] {
+      return artwork.Render(scale);
+    });
   }
 }
 
 // Taking in a screenful of pixels costs milliseconds too, and a room's drawings tend to be ready
 // together, so this shares the frame's rendering time.
 void StillPicture::Collect(SDL_Renderer& renderer) {
-  for (auto& [doublings, pixels] : under_way_) {
+  for (auto& entry : under_way_) {
+    const int doublings = entry.first;
+    std::future<OwnedSurface>& pixels = entry.second;
     if (rendering_time_.IsSpent()) return;
     if (!pixels.valid() || pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
       continue;

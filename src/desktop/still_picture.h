@@ -34,6 +34,8 @@ class RenderingTime {
 
 // Artwork as a texture. It is rendered when first drawn, and again only at half, double and so on
 // of that size, so a picture that grows or shrinks stays sharp without being rendered each frame.
+// A large drawing that then stays at a size in between is rendered at that size too, so that it
+// is not stretched again in every frame that draws it.
 // A large drawing is rendered on another thread while a draft shows. The draft of one that first
 // shows faintly, as a fading film's does, is rendered there too, and nothing shows until it is.
 class StillPicture : public RasterSource {
@@ -48,7 +50,7 @@ class StillPicture : public RasterSource {
   Vec2 size() const override { return artwork_.size(); }
   void Release() override;
   const Raster& RasterFor(SDL_Renderer& renderer, double density, double magnification,
-                          double alpha) override;
+                          double alpha, SDL_Point shown) override;
 
  private:
   double LargestScale() const;
@@ -61,6 +63,17 @@ class StillPicture : public RasterSource {
   void Collect(SDL_Renderer& renderer);
   // The largest raster at hand, or none.
   const Raster& Latest() const;
+  // The raster at the size `shown`, where the drawing has stayed at it and the raster of its
+  // `stepped` size would have to be stretched to it; null until it is rendered.
+  const Raster* Fitted(SDL_Renderer& renderer, SDL_Point shown, const Raster* stepped);
+
+  struct Fit {
+    SDL_Point steady{};     // the size that the last draws asked for
+    int draws = 0;          // how many of them in a row
+    Raster raster;          // at its own size, which was once steady
+    bool moved_on = false;  // from that size, so that it is not fitted again
+    std::future<OwnedSurface> under_way;
+  };
 
   const Artwork artwork_;
   LargeDrawings large_drawings_;
@@ -71,6 +84,7 @@ class StillPicture : public RasterSource {
   // Whether what is under way is still wanted, for a thread that is yet to start on it.
   std::shared_ptr<std::atomic<bool>> wanted_ = std::make_shared<std::atomic<bool>>(true);
   // Last, so that the threads have ended before the artwork goes.
+  Fit fit_;
   std::map<int, std::future<OwnedSurface>> under_way_;
 };
 

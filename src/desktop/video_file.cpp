@@ -129,7 +129,7 @@ class FramePicture : public RasterSource {
     raster_ = {};
     converted_ = false;
   }
-  const Raster& RasterFor(SDL_Renderer& renderer, double, double, double) override;
+  const Raster& RasterFor(SDL_Renderer& renderer, double, double, double, SDL_Point) override;
 
  private:
   OwnedFrame frame_;
@@ -139,7 +139,7 @@ class FramePicture : public RasterSource {
   bool converted_ = false;
 };
 
-const Raster& FramePicture::RasterFor(SDL_Renderer& renderer, double, double, double) {
+const Raster& FramePicture::RasterFor(SDL_Renderer& renderer, double, double, double, SDL_Point) {
   if (std::exchange(converted_, true)) return raster_;
   const auto format = static_cast<AVPixelFormat>(frame_->format);
   converter_.reset(sws_getCachedContext(converter_.release(), frame_->width, frame_->height, format,

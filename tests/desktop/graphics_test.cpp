@@ -283,5 +283,80 @@ TEST_F(DraftTest, ManyNewDrawingsShowOverSeveralFrames) {
   while (blue_columns() < kDrawings) ASSERT_LT(++frames, 1000);
 }
 
+// A screen large enough for a drawing that is costly to stretch in every frame.
+class LargeScreenTest : public testing::TestWithParam<LargeDrawings> {
+ protected:
+  static constexpr Rect kView{0, 0, 800, 400};
+  // Between the doublings of a drawing of 200 by 100.
+  static constexpr Rect kShown{10, 20, 580, 290};
+
+  LargeScreenTest() : desktop_(Options(GetParam())) {}
+
+  static DesktopOptions Options(LargeDrawings large_drawings) {
+    return {
+        .headless = true, .window_size = WindowSize{800, 400}, .large_drawings = large_drawings};
+  }
+
+  static std::unique_ptr<Texture> Drawing(Graphics& graphics, Vec2 size) {
+    return graphics.LoadPicture(
+        {.svg = Name(
+             R"(<svg width="{}" height="{}" viewBox="0 0 200 100"><rect width="200" height="100" )"
+             R"(fill="#00f"/><circle cx="70" cy="50" r="33.3" fill="#f80"/>)"
+             R"(<rect x="131.7" y="12.2" width="0.7" height="70" fill="#fff"/></svg>)",
+             size.x, size.y)});
+  }
+
+  Screenshot Frame(Graphics& graphics, Texture& texture, Rect to) {
+    graphics.BeginFrame(kView);
+    graphics.DrawPicture(texture, {0, 0, 1, 1}, Transform().Apply(to), {});
+    const std::string file = folder_.PathOf("frame.png");
+    EXPECT_TRUE(graphics.SaveFrame(file));
+    graphics.EndFrame();
+    return Screenshot(file);
+  }
+  Screenshot Frame(Texture& texture, Rect to) { return Frame(graphics_, texture, to); }
+
+  // The same drawing, made at the size that it is shown at, on a screen that waits for it.
+  Screenshot Fitted() {
+    Desktop desktop(Options(LargeDrawings::kAwait));
+    Graphics& graphics = desktop.platform().graphics;
+    return Frame(graphics, *Drawing(graphics, {kShown.w, kShown.h}), kShown);
+  }
+
+  // Until the drawing looks as one rendered at the size it is shown at, or a minute is up.
+  int FramesUntilFitted(Texture& texture, const Screenshot& fitted) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    int frames = 1;
+    while (Frame(texture, kShown).Differences(fitted) != 0) {
+      if (std::chrono::steady_clock::now() > limit) return -1;
+      ++frames;
+    }
+    return frames;
+  }
+
+  TempFolder folder_;
+  Desktop desktop_;
+  Graphics& graphics_ = desktop_.platform().graphics;
+  const std::unique_ptr<Texture> drawing_ = Drawing(graphics_, {200, 100});
+};
+
+TEST_P(LargeScreenTest, ADrawingThatStaysAtASizeIsRenderedAtItAndStillShowsWhenItMovesOn) {
+  const Screenshot fitted = Fitted();
+  EXPECT_GT(Frame(*drawing_, kShown).Differences(fitted), 0) << "stretched at first";
+  EXPECT_GT(FramesUntilFitted(*drawing_, fitted), 0);
+
+  // Its steps were let go of once it fitted, and it shows while they are rendered again.
+  const Rect larger{10, 20, 600, 300};
+  const Screenshot moved = Frame(*drawing_, larger);
+  EXPECT_THAT(moved.At(10 + 210, 20 + 150), Looks(Rgb{255, 136, 0}));
+  EXPECT_THAT(moved.At(10 + 590, 20 + 290), Looks(kBlue));
+  // Having moved on, it stays with its steps even where it comes back to that size.
+  for (int frame = 0; frame < 60; ++frame) Frame(*drawing_, kShown);
+  EXPECT_GT(Frame(*drawing_, kShown).Differences(fitted), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AwaitedAndDrafted, LargeScreenTest,
+                         testing::Values(LargeDrawings::kAwait, LargeDrawings::kDraft));
+
 }  // namespace
 }  // namespace wh
