@@ -38,6 +38,26 @@ std::optional<Vec2> DrawingSize(const std::string& svg) {
 
 int WholePixels(double length) { return std::max(1L, std::lround(length)); }
 
+// The rasteriser can leave the last column or row a little short of cover even where the drawing
+// reaches beyond it, which would make an opaque drawing see-through there.
+void CoverLastColumnAndRow(SDL_Surface& surface) {
+  constexpr Uint32 kOpaque = 0xff000000;
+  const auto pixel = [&](int x, int y) -> Uint32& {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch)[x];
+  };
+  const auto cover_from = [&](Uint32& edge, Uint32 inner) {
+    if ((inner & kOpaque) == kOpaque) edge |= kOpaque;
+  };
+  if (surface.w >= 2) {
+    for (int y = 0; y < surface.h; ++y)
+      cover_from(pixel(surface.w - 1, y), pixel(surface.w - 2, y));
+  }
+  if (surface.h >= 2) {
+    for (int x = 0; x < surface.w; ++x)
+      cover_from(pixel(x, surface.h - 1), pixel(x, surface.h - 2));
+  }
+}
+
 }  // namespace
 
 std::optional<Artwork> Artwork::Open(const PictureSource& source) {
@@ -69,6 +89,7 @@ OwnedSurface Artwork::RenderToFill(SDL_Point pixels) const {
   if (!filled) return nullptr;
   SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
   SDL_BlitSurface(drawn.get(), nullptr, filled.get(), nullptr);
+  CoverLastColumnAndRow(*filled);
   return filled;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -46,22 +47,22 @@ class RetiredRasters {
   void EndFrame() {
     in_frame_ = false;
     kept_.clear();
+    kept_alone_.clear();
   }
   // Moving a map keeps its elements where they are.
   void Keep(std::map<int, Raster>&& rasters) {
     if (in_frame_) kept_.push_back(std::move(rasters));
     rasters.clear();
   }
-  void Keep(Raster&& raster) {
-    std::map<int, Raster> one;
-    one.emplace(0, std::move(raster));
-    Keep(std::move(one));
-    raster = {};
+  void Keep(std::unique_ptr<Raster>&& raster) {
+    if (in_frame_ && raster) kept_alone_.push_back(std::move(raster));
+    raster.reset();
   }
 
  private:
   bool in_frame_ = false;
   std::vector<std::map<int, Raster>> kept_;
+  std::vector<std::unique_ptr<Raster>> kept_alone_;
 };
 
 // Every texture that the desktop's graphics hand out is one of these.

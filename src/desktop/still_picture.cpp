@@ -71,36 +71,36 @@ const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density, do
 
 const Raster& StillPicture::Latest() const {
   static const Raster kNothing;
-  if (rasters_.empty()) return fit_.raster.texture ? fit_.raster : kNothing;
+  if (rasters_.empty()) return fit_.raster ? *fit_.raster : kNothing;
   return rasters_.rbegin()->second;
 }
 
 const Raster* StillPicture::Fitted(SDL_Renderer& renderer, SDL_Point shown, const Raster* stepped) {
-  const auto fits = [&](const Raster& raster) {
-    return raster.texture && raster.size.x == shown.x && raster.size.y == shown.y;
+  const auto fits = [&](const Raster* raster) {
+    return raster && raster->texture && raster->size.x == shown.x && raster->size.y == shown.y;
   };
   std::future<OwnedSurface>& under_way = fit_.under_way;
   if (under_way.valid() && !rendering_time_.IsSpent() &&
       under_way.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-    rendering_time_.Spend(
-        [&]() -> const Raster& { return fit_.raster = Raster::From(renderer, under_way.get()); });
+    fit_.raster = rendering_time_.Spend(
+        [&] { return std::make_unique<Raster>(Raster::From(renderer, under_way.get())); });
     // Where it cannot be rendered to fit, it is not tried again.
-    fit_.moved_on = !fit_.raster.texture;
+    fit_.moved_on = !fit_.raster->texture;
   }
-  if (!fit_.moved_on && fits(fit_.raster)) {
+  if (!fit_.moved_on && fits(fit_.raster.get())) {
     // The steps wait until it grows or shrinks again, so that its pixels are not held twice.
     if (!rasters_.empty()) retired_.Keep(std::move(rasters_));
-    return &fit_.raster;
+    return fit_.raster.get();
   }
   // One that leaves that size is drawn from the steps again, and not rendered to fit again and
   // again. It shows until they are back.
-  if (fit_.raster.texture) {
+  if (fit_.raster) {
     fit_.moved_on = true;
     if (!rasters_.empty()) retired_.Keep(std::move(fit_.raster));
     return nullptr;
   }
   if (fit_.moved_on || under_way.valid() || !artwork_.is_scalable() ||
-      double{1} * shown.x * shown.y < kLargeShown) {
+      double{1} * shown.x * shown.y < kLargeShown || std::max(shown.x, shown.y) > kLongestSide) {
     return nullptr;
   }
   if (shown.x == fit_.steady.x && shown.y == fit_.steady.y) {
@@ -109,8 +109,9 @@ const Raster* StillPicture::Fitted(SDL_Renderer& renderer, SDL_Point shown, cons
     fit_.steady = shown;
     fit_.draws = 1;
   }
-  // A plain colour is filled in, not stretched.
-  if (fit_.draws < kSteadyDraws || (stepped && (fits(*stepped) || stepped->plain_color))) {
+  // Only once its step is at hand, so that one that needs no stretching is known, and so is a
+  // plain colour, which is filled in rather than stretched.
+  if (fit_.draws < kSteadyDraws || !stepped || fits(stepped) || stepped->plain_color) {
     return nullptr;
   }
   if (large_drawings_ == LargeDrawings::kDraft) {
@@ -118,8 +119,8 @@ const Raster* StillPicture::Fitted(SDL_Renderer& renderer, SDL_Point shown, cons
         RenderInTurn(wanted_, [&artwork = artwork_, shown] { return artwork.RenderToFill(shown); });
     return nullptr;
   }
-  fit_.raster = Raster::From(renderer, artwork_.RenderToFill(shown));
-  fit_.moved_on = !fit_.raster.texture;
+  fit_.raster = std::make_unique<Raster>(Raster::From(renderer, artwork_.RenderToFill(shown)));
+  fit_.moved_on = !fit_.raster->texture;
   return fit_.moved_on ? nullptr : Fitted(renderer, shown, stepped);
 }
 
@@ -157,7 +158,7 @@ const Raster& StillPicture::RenderMeanwhile(SDL_Renderer& renderer, int doubling
   RenderElsewhere(doublings);
   Collect(renderer);
   if (const auto ready = rasters_.find(doublings); ready != rasters_.end()) return ready->second;
-  if (!rasters_.empty() || fit_.raster.texture) return Latest();
+  if (!rasters_.empty() || fit_.raster) return Latest();
   int draft = doublings;
   while (!IsQuick(draft)) --draft;
   if (alpha < kFaintAlpha || under_way_.contains(draft)) {

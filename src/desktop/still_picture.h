@@ -68,9 +68,11 @@ class StillPicture : public RasterSource {
   const Raster* Fitted(SDL_Renderer& renderer, SDL_Point shown, const Raster* stepped);
 
   struct Fit {
-    SDL_Point steady{};     // the size that the last draws asked for
-    int draws = 0;          // how many of them in a row
-    Raster raster;          // at its own size, which was once steady
+    SDL_Point steady{};  // the size that the last draws asked for
+    int draws = 0;       // how many of them in a row
+    // At its own size, which was once steady. Kept apart, so that it stays where it is when it
+    // is let go of within a frame.
+    std::unique_ptr<Raster> raster;
     bool moved_on = false;  // from that size, so that it is not fitted again
     std::future<OwnedSurface> under_way;
   };

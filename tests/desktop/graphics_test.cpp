@@ -1,6 +1,7 @@
 #include <chrono>
 #include <numbers>
 
+#include "desktop/artwork.h"
 #include "desktop/canvas_test.h"
 #include "engine/base/names.h"
 
@@ -287,6 +288,7 @@ TEST_F(DraftTest, ManyNewDrawingsShowOverSeveralFrames) {
 class LargeScreenTest : public testing::TestWithParam<LargeDrawings> {
  protected:
   static constexpr Rect kView{0, 0, 800, 400};
+  static constexpr Rect kWhole{0, 0, 1, 1};
   // Between the doublings of a drawing of 200 by 100.
   static constexpr Rect kShown{10, 20, 580, 290};
 
@@ -308,7 +310,10 @@ class LargeScreenTest : public testing::TestWithParam<LargeDrawings> {
 
   Screenshot Frame(Graphics& graphics, Texture& texture, Rect to) {
     graphics.BeginFrame(kView);
-    graphics.DrawPicture(texture, {0, 0, 1, 1}, Transform().Apply(to), {});
+    graphics.DrawPicture(texture, kWhole, Transform().Apply(to), {});
+    return EndFrame(graphics);
+  }
+  Screenshot EndFrame(Graphics& graphics) {
     const std::string file = folder_.PathOf("frame.png");
     EXPECT_TRUE(graphics.SaveFrame(file));
     graphics.EndFrame();
@@ -353,6 +358,46 @@ TEST_P(LargeScreenTest, ADrawingThatStaysAtASizeIsRenderedAtItAndStillShowsWhenI
   // Having moved on, it stays with its steps even where it comes back to that size.
   for (int frame = 0; frame < 60; ++frame) Frame(*drawing_, kShown);
   EXPECT_GT(Frame(*drawing_, kShown).Differences(fitted), 0);
+}
+
+// The fitted pixels that the frame's first draw took must still be there when the frame is drawn,
+// though later draws at other sizes let go of them.
+TEST_P(LargeScreenTest, AFittedDrawingLetGoOfWithinAFrameStillShowsWhereItWasDrawn) {
+  ASSERT_GT(FramesUntilFitted(*drawing_, Fitted()), 0);
+  const auto white = graphics_.LoadPicture(
+      {.svg = R"(<svg width="20" height="20"><rect width="20" height="20" fill="#fff"/></svg>)"});
+  graphics_.BeginFrame(kView);
+  graphics_.DrawPicture(*drawing_, kWhole, Transform().Apply(kShown), {});
+  graphics_.DrawPicture(*white, kWhole, Transform().Apply(Rect{500, 30, 20, 20}), {});
+  graphics_.EndFrame();
+
+  graphics_.BeginFrame(kView);
+  graphics_.DrawPicture(*drawing_, kWhole, Transform().Apply(kShown), {});
+  for (const Rect& smaller : {Rect{620, 20, 160, 80}, Rect{620, 200, 160, 80}})
+    graphics_.DrawPicture(*drawing_, kWhole, Transform().Apply(smaller), {});
+  EXPECT_THAT(EndFrame(graphics_).At(510, 40), Looks(kBlue)) << "where the white square was";
+}
+
+// At these sizes the rasteriser leaves the last column a little short of cover.
+TEST(ArtworkTest, ADrawingRenderedToFillCoversItsPixelsToTheEdge) {
+  const std::optional<Artwork> drawing = Artwork::Open(
+      {.svg =
+           R"(<svg width="200" height="100"><rect width="200" height="100" fill="#00f"/></svg>)"});
+  ASSERT_TRUE(drawing);
+  for (const SDL_Point pixels :
+       {SDL_Point{474, 237}, SDL_Point{474, 230}, SDL_Point{844, 422}, SDL_Point{580, 290}}) {
+    const OwnedSurface filled = drawing->RenderToFill(pixels);
+    ASSERT_TRUE(filled);
+    ASSERT_EQ(filled->w, pixels.x);
+    ASSERT_EQ(filled->h, pixels.y);
+    int seen_through = 0;
+    for (int y = 0; y < filled->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(filled->pixels) +
+                                                        y * filled->pitch);
+      for (int x = 0; x < filled->w; ++x) seen_through += row[x] >> 24 != 255;
+    }
+    EXPECT_EQ(seen_through, 0) << pixels.x << " by " << pixels.y;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(AwaitedAndDrafted, LargeScreenTest,
