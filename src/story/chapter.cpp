@@ -13,6 +13,26 @@
 
 namespace wh {
 
+void AddChapter(Catalogue& catalogue, ChapterSetup (*setup)()) {
+  ChapterSetup chapter = setup();
+  for (const ChapterRoom& room : chapter.rooms) {
+    if (room.make) catalogue.Set(RoomPath(chapter.name, room.name), room.make);
+  }
+  catalogue.Set(Name("assets/levels/{}/mod_{}", chapter.name, chapter.inventory),
+                chapter.make_inventory);
+  catalogue.Set(LevelPath(chapter.name),
+                [setup](Level& level) { return std::make_unique<Chapter>(level, setup()); });
+}
+
+void Chapter::FillTables(ChapterTables& game) const {
+  for (const ChapterRoom& room : setup_.rooms) {
+    if (room.make) game.room_names.push_back(room.name);
+    if (room.map) game.map_rooms[room.name] = *room.map;
+  }
+  game.dlg_witems_names = setup_.dlg_witems_names;
+  if (setup_.fill_story_order) setup_.fill_story_order(game);
+}
+
 void Chapter::Start(const std::string& param) {
   AddChapterWidgets(level_);
   level_.loader.InitRoom(kMenuLevel, "rm_achievements");

@@ -115,20 +115,18 @@ class Shed : public FixtureRoom {
 class FixtureLevelTest::FixtureChapter : public Chapter {
  public:
   FixtureChapter(Level& level, const FixtureLevelTest* test)
-      : Chapter(level, {.name = kFixtureLevel, .inventory = "inventory", .start_room = "rm_yard"}),
-        test_(*test) {}
-
- private:
-  void FillTables(ChapterTables& game) const override {
-    game.room_names = {"rm_yard", "rm_shed"};
-    game.progress_names = {"get_key", "use_key", "get_gem"};
-    game.progress_blockeduse = {{"get_gem", "use_key"}};
-    game.map_rooms = {{"rm_yard", {}}, {"rm_shed", {}}};
-    for (const auto& edit : test_.table_edits_) edit(game);
-    game.room_names.push_back(kHooksRoom);
-  }
-
-  const FixtureLevelTest& test_;
+      : Chapter(level, {.name = kFixtureLevel,
+                        .inventory = "inventory",
+                        .start_room = "rm_yard",
+                        .rooms = {{.name = "rm_yard", .map = MapRoom{}},
+                                  {.name = "rm_shed", .map = MapRoom{}}},
+                        .fill_story_order = [test](ChapterTables& game) {
+                          game.room_names = {"rm_yard", "rm_shed"};
+                          game.progress_names = {"get_key", "use_key", "get_gem"};
+                          game.progress_blockeduse = {{"get_gem", "use_key"}};
+                          for (const auto& edit : test->table_edits_) edit(game);
+                          game.room_names.push_back(kHooksRoom);
+                        }}) {}
 };
 
 class FixtureLevelTest::InitHooks : public Room {

@@ -115,7 +115,7 @@ TEST(FlowerPlan, EveryNumberHasOnePlaceAndTheLocationsAloneEarnEverything) {
 }
 
 // Every flower of the scene data is written out as the plan has it, in the folder of its place,
-// and a chapter that is built holds all the flowers of its locations.
+// and a location that is built holds all of its flowers.
 TEST(FlowerPlan, TheSceneDataFollowsThePlan) {
   const auto plan = PlanByNumber();
   const std::filesystem::path levels = ExecutableFolder() + "/assets/levels";
@@ -140,7 +140,8 @@ TEST(FlowerPlan, TheSceneDataFollowsThePlan) {
   }
   for (int num = 1; num <= kFlowerCount; ++num) {
     const Planned& planned = plan.at(num);
-    const bool is_built = std::filesystem::exists(levels / Name("level{}", planned.chapter));
+    const bool is_built =
+        std::filesystem::exists(levels / Name("level{}", planned.chapter) / planned.place);
     if (is_built && planned.place.starts_with("rm_")) {
       EXPECT_EQ(found.at(num), 1) << num;
     }

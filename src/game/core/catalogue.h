@@ -23,6 +23,8 @@ class Catalogue {
     factories_[std::move(path)] = [=](Level& level) { return std::make_unique<T>(level, args...); };
   }
 
+  void Set(std::string path, Factory make) { factories_[std::move(path)] = std::move(make); }
+
   // Null when no module has that path.
   const Factory* Find(std::string_view path) const {
     const auto found = factories_.find(path);

@@ -1,0 +1,115 @@
+#include "levels/level2/story_order.h"
+
+namespace wh::level2 {
+
+// A load replays the events in this order, so every pick-up must stand before its use; the hint
+// offers them in this order too.
+void FillStoryOrder(ChapterTables& game) {
+  // clang-format off
+  game.progress_names = {
+      // The bridge: the opening, Vuvidu, the car and the trunk.
+      "beg_level2", "clk_nearbridgefirst", "clk_carkey", "get_carkey", "use_carkey", "tutor_20",
+      "use_holvl2cube", "use_holvl2phone", "use_holvl2glove", "use_holvl2pliers",
+      "use_holvl2amulet1", "use_holvl2amulet2", "use_holvl2amulet3", "use_holvl2amulet4",
+      "win_intrunk", "use_crowbar", "use_jimmy", "win_pavement", "get_angelstatuette2", "get_belt",
+      "get_boxbutton1", "get_paddle", "get_rope", "get_shovel", "get_woodenfork", "get_woodplanks",
+      "use_woodplanks", "use_rope", "use_paddle", "opn_nearbridgeafterho",
+      // The station, up to the radio call.
+      "opn_nearstation", "clk_emptycan", "get_emptycan", "clk_hookthechain", "clk_wire",
+      "get_antirust", "use_antirust", "get_rustysaw", "get_saw", "use_saw", "use_woodenfork",
+      "get_wire", "use_wire", "get_boxbutton2", "get_boxbutton3", "use_shovel", "use_boxbutton",
+      "get_lever", "get_hook", "use_hook", "use_lever", "use_leverhook", "get_lvl2radio2",
+      "use_lvl2radio", "win_garage", "opn_nearstationdoor", "use_emptycan", "use_hose",
+      "get_gasoline", "get_paint", "get_wrench", "use_masteremblempart", "opn_memorial",
+      "get_memorialpicture", "use_angelstatuette1", "use_angelstatuette2", "get_pencil",
+      "get_bullet1", "use_tweezers1", "use_tweezers2", "use_tweezers3", "get_bullet2",
+      "get_bullet3", "use_bullet", "clk_pulloutclip", "get_loadedgun",
+      // The police station.
+      "opn_policestation", "clk_turngeneratoron1", "clk_turngeneratoron2", "get_password",
+      "clk_policestationafterlight", "use_password", "get_tweezers", "get_stapler", "get_mop",
+      "use_mop", "use_wrench", "use_gasoline", "get_hose", "use_pencil", "use_hairpin",
+      "use_knife", "get_hairpin", "get_emerald", "use_memorialpicture", "clk_lookfiles",
+      "use_lvl2stethoscope", "win_cctv", "win_vuvidusdesk", "get_lvl2radio3", "opn_cell",
+      "get_jimmy", "win_insafe", "get_gun", "get_knife", "use_loadedgun", "clk_shoot1",
+      "clk_shoot2", "get_angelstatuette1", "get_masteremblempart1", "get_masteremblempart2",
+      "get_swanmedallion",
+      // The near chapel.
+      "opn_nearchapel", "clk_nearchapelfirst", "clk_statuefirst", "clk_charlesdlg",
+      "get_charlespass", "opn_nearchapelfb", "opn_nearchapelafterfb", "get_spider", "use_spider",
+      "get_stick", "get_spring", "use_spring", "get_lighthead", "use_lighthead", "get_bulb",
+      "use_bulb", "win_cobweb", "get_turtletrinket", "get_necklace", "get_ruby", "use_ruby",
+      "use_emerald", "get_preciousnecklace", "use_preciousnecklace", "opn_talkinggate",
+      "win_talkinggate", "opn_bigtree", "get_magicbranch", "get_smallbag", "get_bowl",
+      "get_bridefigurine", "get_storkmedallion", "get_taredtorch", "get_bell2", "get_bookpage3",
+      "get_heartshard1", "use_heartshard1", "use_cubepart", "use_lvl2hobridge", "use_lvl2hocar",
+      "use_lvl2hoboat", "use_lvl2hobench", "use_lvl2horoof", "use_lvl2hoblock",
+      "use_lvl2homemorial", "use_lvl2hopier", "use_lvl2hosign", "use_lvl2hoclock",
+      "use_lvl2hosemafor", "use_lvl2hopolice", "win_cube", "use_heartshard2", "use_heartshards",
+      "use_extincttorch", "use_healingwater", "use_cagekey", "use_ballerina",
+      // The swamp.
+      "opn_swamp", "get_cubepart", "get_oldwheel", "get_wheel", "get_crossbeams", "use_crossbeams",
+      "get_extincttorch", "get_cagekey", "get_divinationpowder", "get_groomfigurine",
+      "get_bookpage1", "get_bookpage2", "use_bookpage", "get_bell1", "use_magicbranch",
+      "use_smallbag", "use_stick", "use_torch", "use_paint", "use_bell1", "use_bell2",
+      "clk_onguillotine1", "clk_onguillotine2", "clk_onguillotine3", "win_smallcave",
+      "opn_memories", "win_memories", "get_happypicture",
+      // The dreams.
+      "opn_dreams", "opn_dreamsfb", "get_ladder", "use_ladder", "get_torch", "use_taredtorch",
+      "get_healingwater", "use_pigeonmedallion", "use_storkmedallion", "use_swanmedallion",
+      "use_divinationpowder", "use_wheel", "use_belt", "use_wheelbelt", "use_bowl",
+      "opn_birds", "win_birds", "get_weddingring1", "get_weddingring2", "get_ballerina",
+      "use_bridefigurine", "use_groomfigurine", "opn_dreamsshowring", "win_bonfire",
+      // The chapter's end, back at the chapel.
+      "use_weddingring1", "use_weddingring2", "use_happypicture", "use_weddingringsandpic",
+      // The tutorials.
+      "tutor_21", "tutor_22",
+  };
+  // clang-format on
+
+  game.progress_multyuse = {
+      {"use_holvl2cube", "use_carkey"},       {"use_holvl2phone", "use_carkey"},
+      {"use_holvl2glove", "use_carkey"},      {"use_holvl2pliers", "use_carkey"},
+      {"use_holvl2amulet1", "use_carkey"},    {"use_holvl2amulet2", "use_carkey"},
+      {"use_holvl2amulet3", "use_carkey"},    {"use_holvl2amulet4", "use_carkey"},
+      {"use_crowbar", "win_intrunk"},         {"use_heartshard2", "win_cube"},
+      {"use_tweezers1", "get_tweezers"},      {"use_tweezers2", "get_tweezers"},
+      {"use_tweezers3", "get_tweezers"},      {"use_lvl2radio", "beg_level2"},
+      {"use_pigeonmedallion", "beg_level2"},  {"use_lvl2stethoscope", "beg_level2"},
+      {"use_lvl2hobridge", "use_cubepart"},   {"use_lvl2hocar", "use_cubepart"},
+      {"use_lvl2hoboat", "use_cubepart"},     {"use_lvl2hobench", "use_cubepart"},
+      {"use_lvl2horoof", "use_cubepart"},     {"use_lvl2hoblock", "use_cubepart"},
+      {"use_lvl2homemorial", "use_cubepart"}, {"use_lvl2hopier", "use_cubepart"},
+      {"use_lvl2hosign", "use_cubepart"},     {"use_lvl2hoclock", "use_cubepart"},
+      {"use_lvl2hosemafor", "use_cubepart"},  {"use_lvl2hopolice", "use_cubepart"},
+  };
+  game.progress_multyobj = {
+      {"use_bullet", 3}, {"use_boxbutton", 3}, {"use_bookpage", 3}, {"use_masteremblempart", 2}};
+  game.progress_blockeduse = {
+      {"use_bowl", "use_wheelbelt"},
+      {"use_weddingring1", "use_heartshards"},
+      {"use_weddingring2", "use_heartshards"},
+      {"use_happypicture", "use_heartshards"},
+      {"use_woodenfork", "use_saw"},
+      {"use_wire", "use_woodenfork"},
+      {"use_lvl2radio", "use_woodenfork"},
+      {"use_masteremblempart", "use_boxbutton"},
+      {"use_hose", "use_emptycan"},
+      {"use_hairpin", "use_pencil"},
+      {"use_knife", "use_pencil"},
+      {"use_wrench", "use_mop"},
+      {"use_gasoline", "use_mop"},
+      {"use_bell1", "use_paint"},
+      {"use_bell2", "use_paint"},
+      {"use_smallbag", "use_magicbranch"},
+      // Beyond the handlers' own: the hint must not point at gates that are still hidden.
+      {"use_lvl2stethoscope", "win_cctv"},
+      {"use_pigeonmedallion", "use_ladder"},
+      {"use_storkmedallion", "use_ladder"},
+      {"use_swanmedallion", "use_ladder"},
+      {"use_paint", "use_torch"},
+      // Later than the handler's own "clk_turngeneratoron2", which stands before it.
+      {"use_password", "clk_policestationafterlight"},
+  };
+}
+
+}  // namespace wh::level2
