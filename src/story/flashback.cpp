@@ -69,7 +69,7 @@ Step Flashback::ShowPanels(bool shown) const {
 }
 
 void Flashback::Start() {
-  location_.cmn().Run(Unlock(), InterfaceInput(false), Music("aud_flashback_mus", kMusicTime));
+  location_.cmn().Run(Unlock(), InterfaceInput(false), Music(script_.music, kMusicTime));
   level_.character_buttons.CharacterDialogButtonsShow(Part("obj"),
                                                       [this] { End(Ending::kSkipped); });
   Enter(1);

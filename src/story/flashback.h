@@ -16,6 +16,8 @@ class Flashback : public Module {
     std::string name;       // "nurseflashback1"
     std::string due_after;  // the event that calls for it
     int clips = 3;
+    // The memory's own music under the clips', from the shared sounds.
+    std::string music = "aud_flashback_mus";
     // The extra subtitle comes this long into the last clip, and stays this long or to the end.
     double extra_delay = 0;
     std::optional<double> extra_seconds = {};

@@ -344,12 +344,33 @@ Step Blackout() {
 
 // The switch saves the profile when the frame is over, so these writes are stored with it.
 Step GoOnToChapter(int number, std::string start_room) {
+  // The jump that names no event and no room: every record of the new chapter starts afresh.
+  constexpr char kFreshStart[] = "2";
   return [=](Cmn& cmn) {
     const std::string chapter = Name("level{}", number);
-    cmn.level.loader.LevelSwitch(chapter, std::to_string(number));
+    cmn.level.loader.LevelSwitch(chapter, kFreshStart);
     TrackProgress::Common& common = cmn.level.state.track(Track::kStd).common;
     common.chapter = chapter;
     common.currentroom = start_room;
+  };
+}
+
+Step StoryUnderWay(bool on) {
+  return [=](Cmn& cmn) {
+    if (auto* chapter = cmn.level.Find<LevelModule>()) chapter->in_progress = on;
+  };
+}
+
+Step EndStory() {
+  return [](Cmn& cmn) {
+    cmn.Obj(cmn.room()).SetColor({0, 0, 0});
+    constexpr InterfaceWidget kGone[] = {InterfaceWidget::kInventory, InterfaceWidget::kBtnHint,
+                                         InterfaceWidget::kBtnGuide, InterfaceWidget::kBtnMap,
+                                         InterfaceWidget::kBtnMenu};
+    for (const InterfaceWidget kind : kGone) cmn.level.widgets.WidgetSetInput(kind, false);
+    for (const InterfaceWidget kind : kGone) cmn.level.widgets.WidgetSetVisible(kind, false);
+    cmn.level.state.played().common.gamewin = true;
+    cmn.level.rooms.GotoRoom("rm_credits", true);
   };
 }
 

@@ -161,5 +161,11 @@ Step GotoRoom(std::string room);
 Step Blackout();
 // Ends the chapter: the standard track goes on, afresh, in that room of chapter `number`.
 Step GoOnToChapter(int number, std::string start_room);
+// Whether the credits, once shown, lead back into the chapter rather than to the menu.
+Step StoryUnderWay(bool on);
+// The end of the story on the track being played: the room is black, the bar and the four buttons
+// go at once, the track is won, and the credits follow without being kept as the current room. A
+// won story entered again goes this way too, so every step may be repeated.
+Step EndStory();
 
 }  // namespace wh::steps

@@ -1,3 +1,4 @@
+#include "game/core/rooms.h"
 #include "story/story_test.h"
 
 namespace wh {
@@ -68,6 +69,26 @@ TEST_F(StoryTest, AWaitOutlastsAPause) {
   level().scene.SetLevelPaused(false);
   Wait(1.1);
   EXPECT_EQ(alpha_at_end, 1);
+}
+
+// A won story may be entered again, and must end the same way.
+TEST_F(StoryTest, TheStorysEndWinsTheTrackAndShowsTheCreditsWithoutKeepingThem) {
+  AddRoom("rm_credits", R"(<obj name="rm_credits"/>)");
+  EditTables([](ChapterTables& game) { game.room_names.push_back("rm_credits"); });
+  StartStage(kScene);
+  for (int entry = 0; entry < 2; ++entry) {
+    cmn().Run(EndStory());
+    Settle();
+    EXPECT_EQ(level().rooms.GetCurrent(), "rm_credits");
+    SavedState stored = Stored();
+    EXPECT_TRUE(stored.played().common.gamewin);
+    EXPECT_EQ(stored.played().common.currentroom, "rm_stage");
+    EXPECT_FALSE(CanClick("int_button_hint"));
+    EXPECT_FALSE(Obj("int_inventory").visible());
+    EXPECT_EQ(Obj("rm_stage").color(), (Color{0, 0, 0}));
+    level().rooms.GotoRoom("rm_stage");
+    Settle();
+  }
 }
 
 }  // namespace
