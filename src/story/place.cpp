@@ -35,6 +35,11 @@ Place& Place::FreeStanding() {
   return *this;
 }
 
+Place& Place::AlsoOpenedBy(std::string gate) {
+  more_gates_.push_back(std::move(gate));
+  return *this;
+}
+
 Step Place::Open(std::optional<Vec2> from) {
   return [this, from] {
     cmn_.level.zones.GotoSubRoom(id(), {.pos_beg = from, .free_zz = free_standing_});
@@ -44,11 +49,15 @@ Step Place::Open(std::optional<Vec2> from) {
 Step Place::BindGate() {
   return [this] {
     Gates& gates = cmn_.level.gates;
-    const std::string token = GetObjectName(gate());
-    cmn_.Obj(gate())
-        .On(Trigger::kPress, [&gates, token] { gates.GotoSubRoomMDown(token); })
-        .On(Trigger::kRelease,
-            [&gates, token, this] { gates.GotoSubRoomMUp(token, id(), {}, free_standing_); });
+    std::vector<std::string> all = {gate()};
+    all.insert(all.end(), more_gates_.begin(), more_gates_.end());
+    for (const std::string& each : all) {
+      const std::string token = GetObjectName(each);
+      cmn_.Obj(each)
+          .On(Trigger::kPress, [&gates, token] { gates.GotoSubRoomMDown(token); })
+          .On(Trigger::kRelease,
+              [&gates, token, this] { gates.GotoSubRoomMUp(token, id(), {}, free_standing_); });
+    }
   };
 }
 
@@ -74,7 +83,8 @@ void Place::DefineZone() {
 
 // Every one of the events makes the test, so whichever comes last, live or in a replay, does it.
 void Place::RemoveGateWhenEmpty() {
-  const Callback remove = [this] { cmn_.Run(If(AllDone(emptied_by_), {Delete(gate())})); };
+  const Step goes = gate_stays_ ? SwitchOff(gate()) : Delete(gate());
+  const Callback remove = [this, goes] { cmn_.Run(If(AllDone(emptied_by_), {goes})); };
   for (const std::string& event : emptied_by_) {
     cmn_.level.queue.AddSubscriber(event, remove, location());
     cmn_.level.queue.AddSubscriber(event + "_end", remove, location());
@@ -109,9 +119,16 @@ bool Place::IsDroppedInRoomOn(const std::string& item, const std::string& target
 }
 
 bool Place::OpenIfDroppedOnGate(const std::string& item) {
-  if (kind() != Kind::kZone || !IsDroppedOn(item, gate())) return false;
+  if (!IsDroppedOnGate(item)) return false;
   cmn_.Run(Open());
   return true;
+}
+
+bool Place::IsDroppedOnGate(const std::string& item) const {
+  if (kind() != Kind::kZone) return false;
+  return IsDroppedOn(item, gate()) || std::ranges::any_of(more_gates_, [&](const auto& each) {
+           return IsDroppedOn(item, each);
+         });
 }
 
 bool Place::IsEmptiedBy(const std::string& event) const {

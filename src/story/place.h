@@ -59,9 +59,16 @@ class Place {
   // When the last of these events is done there is nothing left here: the player leaves, and the
   // gate goes, or the complex item.
   void EmptiedBy(const auto&... events) { emptied_by_ = steps::Names(events...); }
+  // The same, but the gate stays, inactive and unseen (active 0, alpha 0).
+  void SwitchedOffBy(const auto&... events) {
+    EmptiedBy(events...);
+    gate_stays_ = true;
+  }
 
   // The zone is framed by the free-standing frame.
   Place& FreeStanding();
+  // A second gate into the zone, for clicks and drops alike. The hint leads through the first.
+  Place& AlsoOpenedBy(std::string gate);
   // A zone's hooks, around its growing and its shrinking. Each adds to what is there.
   void OnPreOpen(auto&&... steps) { AddHook(&Hooks::pre_open, InOrder(steps...)); }
   void OnOpen(auto&&... steps) { AddHook(&Hooks::open, InOrder(steps...)); }
@@ -84,6 +91,7 @@ class Place {
   bool IsDroppedOn(const std::string& item, const std::string& target) const;
   bool IsDroppedInRoomOn(const std::string& item, const std::string& target) const;
   bool OpenIfDroppedOnGate(const std::string& item);
+  bool IsDroppedOnGate(const std::string& item) const;
   Step BeforeTaking(const std::string& event);
   Step LeaveIfEmptiedBy(const std::string& event);
 
@@ -105,6 +113,8 @@ class Place {
   Cmn cmn_;
   std::vector<std::unique_ptr<StoryEvent>> events_;
   std::vector<std::string> emptied_by_;
+  bool gate_stays_ = false;
+  std::vector<std::string> more_gates_;
   bool free_standing_ = false;
   Hooks hooks_;
 };

@@ -168,6 +168,12 @@ UseEvent& UseEvent::GateRequires(Condition condition) {
   return *this;
 }
 
+UseEvent& UseEvent::SharesGatesWith(Place& other, Condition here) {
+  gate_partner_ = &other;
+  opens_here_ = std::move(here);
+  return *this;
+}
+
 UseEvent& UseEvent::Sound(std::string file) {
   sound_ = std::move(file);
   return *this;
@@ -187,6 +193,10 @@ void UseEvent::Finish() {
 
 void UseEvent::Drop() const {
   Cmn& cmn = place_.cmn();
+  if (gate_partner_ &&
+      (place_.IsDroppedOnGate(object_) || gate_partner_->IsDroppedOnGate(object_))) {
+    return cmn.Run(opens_here_.Holds(cmn) ? place_.Open() : gate_partner_->Open());
+  }
   if (gate_requires_.Holds(cmn) && place_.OpenIfDroppedOnGate(object_)) return;
 
   const auto is_hit = [this](const std::string& target) {

@@ -169,6 +169,9 @@ class UseEvent : public EventOptions<UseEvent> {
   UseEvent& Requires(const char* event) { return Requires(steps::Done(event)); }
   UseEvent& Requires(Condition condition);
   UseEvent& GateRequires(Condition condition);
+  // A zone that takes the place of `other` once `here` holds: a drop on either's gate opens this
+  // one then, and `other` before.
+  UseEvent& SharesGatesWith(Place& other, Condition here);
   // Instead of "aud_use_<item>"; none when empty.
   UseEvent& Sound(std::string file);
   // Another place that answers the item without using it up.
@@ -188,6 +191,8 @@ class UseEvent : public EventOptions<UseEvent> {
   std::vector<std::string> targets_;
   Condition requires_ = [] { return true; };
   Condition gate_requires_ = [] { return true; };
+  Place* gate_partner_ = nullptr;
+  Condition opens_here_ = [] { return false; };
   std::string sound_;
   std::vector<std::pair<std::string, Steps>> elsewhere_;
 };
