@@ -169,11 +169,11 @@ void Tutorials::ShowCollectableTutorial() {
   TutorialShow("tutor_15", {512, 480}, {{{-340, 0}, kPointLeft}});
 }
 
+// The rules button stands at the same place on every screen.
 void Tutorials::ShowTutor12() {
-  const bool wide = engine().screen().is_wide();
-  Obj("obj_tutorial_tutor_12").IfPresent().SetX(wide ? -700 : -512);
-  Obj("obj_tutorial_tutor_12_1").IfPresent().SetX(wide ? 1107 : 936);
-  TutorialShow("tutor_12", {wide ? 700.0 : 512.0, 431}, {{{320, 0}, kPointRight}});
+  Obj("obj_tutorial_tutor_12").IfPresent().SetX(-512);
+  Obj("obj_tutorial_tutor_12_1").IfPresent().SetX(936);
+  TutorialShow("tutor_12", {512, 431}, {{{320, 0}, kPointRight}});
 }
 
 // What the current tutorial holds on screen is released by any answer, the back key's included.

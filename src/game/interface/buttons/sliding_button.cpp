@@ -7,7 +7,9 @@
 namespace wh {
 namespace {
 
+// Inside the 4:3 field on every screen, so that a wide screen does not push them to its edge.
 constexpr double kShownX = 956;
+// Off the right edge of the screen.
 constexpr double kHiddenX = 1140;
 constexpr double kMoveAnimTime = 0.6;
 
@@ -19,20 +21,19 @@ void SlidingButton::Add(double layer) {
   Bind("LdMouseDown", [this] { MouseDown(); });
 }
 
+// At once: a click meant for a button that is still on its way would land beside the close-up and
+// close it.
 void SlidingButton::Show() {
-  root().SetActive(true).SetVisible(true);
-  Slide(kHiddenX, kShownX, [this] { root().SetInput(true); });
+  impl().StopAnimation(Prop::kX);
+  impl().SetX(kShownX);
+  root().SetActive(true).SetVisible(true).SetInput(true);
 }
 
 void SlidingButton::Hide() {
   root().SetInput(false);
-  Slide(kShownX, kHiddenX, [this] { root().SetEnabled(false); });
-}
-
-void SlidingButton::Slide(double from, double to, Callback done) const {
-  const double margin = engine().screen().margin();
-  impl().Animate(Prop::kX, {{0, kLinear, from + margin}, {kMoveAnimTime, kEaseInOut, to + margin}},
-                 std::move(done));
+  const double hidden = kHiddenX + engine().screen().margin();
+  impl().Animate(Prop::kX, {{0, kLinear, impl().x()}, {kMoveAnimTime, kEaseInOut, hidden}},
+                 [this] { root().SetEnabled(false); });
 }
 
 }  // namespace wh

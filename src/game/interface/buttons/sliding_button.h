@@ -4,7 +4,7 @@
 
 namespace wh {
 
-// What the info and reset buttons share: they slide in from the right while a puzzle is open.
+// What the info and reset buttons share: they stand by a puzzle while it is open, and slide away.
 class SlidingButton : public Widget {
  public:
   void Add(double layer) override;
@@ -16,9 +16,6 @@ class SlidingButton : public Widget {
   using Widget::Widget;
 
   virtual void MouseDown() = 0;
-
- private:
-  void Slide(double from, double to, Callback done) const;
 };
 
 }  // namespace wh

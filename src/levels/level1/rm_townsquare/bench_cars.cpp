@@ -93,16 +93,13 @@ Steps BenchCars::Finale() {
           Hide(ColourLamps()),  Play(kCover, "func_open_cover")};
 }
 
-// Points at the reset and skip buttons, which keep to the screen's edge.
+// Points at the reset and skip buttons, which stand at the same place on every screen.
 void BenchCars::Begun() {
   if (cmn_.IsEventDone("tutor_13")) return;
-  const bool wide = engine().screen().is_wide();
-  const double x = wide ? 600 : 512;
-  Obj("obj_tutorial_tutor_13").SetX(-x);
-  Obj("obj_tutorial_tutor_13_1").SetX(wide ? 1107 : 936);
-  const Vec2 at_reset{wide ? 400.0 : 320.0, 0};
-  const Vec2 at_skip{wide ? 300.0 : 400.0, 120};
-  cmn_.Run(Tutorial("tutor_13", {x, 511}, {{at_reset, -1.57}, {at_skip, -2.6}}));
+  constexpr double kX = 512;
+  Obj("obj_tutorial_tutor_13").SetX(-kX);
+  Obj("obj_tutorial_tutor_13_1").SetX(936);
+  cmn_.Run(Tutorial("tutor_13", {kX, 511}, {{{320, 0}, -1.57}, {{400, 120}, -2.6}}));
 }
 
 }  // namespace wh::level1

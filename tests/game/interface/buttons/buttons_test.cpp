@@ -130,17 +130,20 @@ TEST_F(ButtonsTest, TheDeveloperKeyEndsTheChargeForGood) {
   EXPECT_FALSE(Heard(kReadySound));
 }
 
-TEST_F(ButtonsTest, ThePuzzleButtonsComeAndGoAtEitherWidth) {
-  for (const auto& [width, x] : {std::pair{1366, 1127}, {1024, 956}}) {
+// A click meant for a button on its way would close the close-up beside it, so they come at once,
+// and inside the field of a square screen.
+TEST_F(ButtonsTest, ThePuzzleButtonsComeAtOnceInsideTheFieldAndGoAtEitherWidth) {
+  for (const int width : {1366, 1024}) {
     screen_size_.x = width;
     StartChapter();
     EXPECT_FALSE(CanClick("obj_int_button_skip_button"));
     level().minigames.MiniGameShow();
-    Wait(0.3);
-    EXPECT_FALSE(CanClick("obj_int_button_reset"));
+    Wait(0);
+    EXPECT_TRUE(CanClick("obj_int_button_reset"));
+    EXPECT_TRUE(CanClick("obj_int_button_info"));
     Wait(5);
     Shot(Name("buttons_puzzle_{}", width));
-    EXPECT_EQ(Obj("obj_int_button_info").AbsolutePos().x, x);
+    EXPECT_EQ(Obj("obj_int_button_info").AbsolutePos().x, 956);
     EXPECT_TRUE(CanClick("obj_int_button_skip_button"));
     EXPECT_FALSE(CanClick("obj_int_button_hint_button"));
     Click("obj_int_button_reset");
@@ -158,7 +161,7 @@ TEST_F(ButtonsTest, TheInfoButtonWorksAgainAfterBlinkingUnderThePointer) {
   StartChapter();
   level().minigames.MiniGameShow();
   Wait(1);
-  Do("move 1127 452");
+  Do("move 956 452");
   level().Find<InfoButton>()->AnimChangeInfo();
   Do("move 500 300");
   Wait(1);
