@@ -19,9 +19,8 @@ constexpr Vec2 kOffset{20, 30};  // from the pointer and from the screen's edges
 constexpr double kCursorWidth = 32;
 constexpr Vec2 kAboveInventory{512, 645};
 
-bool NamesItemOrPlace(const std::string& key) {
-  return key.find("inv_") != key.npos || key.find("pop_") != key.npos;
-}
+bool NamesItem(const std::string& key) { return key.find("inv_") != key.npos; }
+bool NamesPlace(const std::string& key) { return key.find("pop_") != key.npos; }
 
 // Above the start point and within the view; near the top, below it and to one side.
 Vec2 RestingPoint(Vec2 start, Vec2 size, Rect view) {
@@ -67,11 +66,11 @@ void Tooltip::Appear(const std::string& key, const std::vector<std::string>& arg
   const Vec2 size = GetParamsForGrid(kFrame, Obj("txt_int_popup").SetText(key, args).DrawnSize());
   FrameGridSet(level_.scene, name(), size, kFrame);
 
+  // A place's name rises over the way that leads there: above the bar it would stand over the way
+  // back, as if that led there.
   Vec2 start = engine().pointer().pos();
-  if (NamesItemOrPlace(key)) {
-    start = kAboveInventory;
-    level_.port.ShowPopUp();
-  }
+  if (NamesItem(key)) start = kAboveInventory;
+  if (NamesItem(key) || NamesPlace(key)) level_.port.ShowPopUp();
   root().SetActive(true).SetVisible(true).SetPos(start);
   root().MoveTo(RestingPoint(start, size, engine().screen().view()), kAnimationTime, kEaseIn);
   Grow(root(), 0, 1, kEaseIn);
