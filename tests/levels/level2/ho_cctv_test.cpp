@@ -135,6 +135,20 @@ TEST_F(CctvTest, TheHintTurnsToAnArrowOnceTheCameraIsCleared) {
   EXPECT_NE(Shown(), 1);
 }
 
+TEST_F(CctvTest, HintsAloneLeadAcrossTheCamerasToTheSafe) {
+  Enter();
+  constexpr int kMostHints = 40;
+  for (int hint = 1; hint <= kMostHints && !IsDone("win_cctv"); ++hint) {
+    const Vec2 at = HintedAt();
+    ASSERT_NE(at, Vec2{}) << "hint " << hint << " shows nothing";
+    Do(Name("click {} {}", at.x, at.y));
+    LetPanelRest();
+  }
+  Do("wait 3\nsettle");
+  EXPECT_TRUE(IsDone("win_cctv"));
+  EXPECT_TRUE(state().nohintho.empty());
+}
+
 TEST_F(CctvTest, TheSafeFollowsTheTwelveAndOpensThePoliceStationsSafe) {
   Enter();
   FindAll();

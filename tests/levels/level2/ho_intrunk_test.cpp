@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <array>
+#include <set>
+#include <utility>
 
 #include "game/mechanics/tutorials.h"
 
-#include "levels/level2/level2_test.h"
+#include "game/interface/interface.h"
+#include "game/mechanics/ho_scene.h"
+#include "levels/level2/replay_test.h"
 
 namespace wh {
 namespace {
@@ -12,7 +17,7 @@ constexpr std::array<const char*, 12> kTasks = {"rabbit", "column",     "sock", 
                                                 "horse",  "mic",        "cap",  "screwdriver",
                                                 "train",  "headphones", "tie",  "wrench"};
 
-class InTrunkTest : public Level2Test {
+class InTrunkTest : public Level2ReplayTest {
  protected:
   using Doors = std::array<int, 4>;
 
@@ -47,6 +52,29 @@ class InTrunkTest : public Level2Test {
       if (Obj(Name("anm_intrunk_crowbar_{}", n)).alpha() == 1) shown = shown ? -1 : n;
     }
     return shown;
+  }
+  // Everything of the first stage as a new scene has it.
+  void ExpectNew() {
+    for (int door = 1; door <= 4; ++door) {
+      EXPECT_EQ(Obj(Name("spr_int_taskpanel_panel_doors_1{}", door)).y(), 89) << door;
+      EXPECT_EQ(Obj(Silhouette(door)).parent(), Name("spr_int_taskpanel_panel_doors_1{}", door));
+      EXPECT_EQ(Obj(Amulet(door)).parent(), Name("spr_int_taskpanel_panel_doors_3{}", door));
+      EXPECT_EQ(Obj(Name("anm_intrunk_belt_{}", door)).alpha(), 1) << door;
+      EXPECT_EQ(Obj(Name("anm_intrunk_belt_{}_2", door)).alpha(), 0) << door;
+      EXPECT_TRUE(Obj(Name("obj_intrunk_use_amulet_{}", door))) << door;
+    }
+    EXPECT_EQ(Obj(Task("phone")).parent(), "obj_intrunk_phone_place");
+    EXPECT_EQ(Obj("spr_intrunk_phone_shadow").alpha(), 1);
+    EXPECT_TRUE(Obj("spr_intrunk_mic_shadow"));
+    EXPECT_EQ(ShownCrowbar(), 1);
+    EXPECT_FALSE(CanClick(Task("column")));
+  }
+  void Solve() {
+    for (int door = 1; door <= 4; ++door) Open(door);
+    for (int door = 1; door <= 4; ++door) FindColumn(door);
+    for (int door = 1; door <= 4; ++door) PlaceAmulet(door);
+    Click(Task("crowbar"));
+    LetPanelRest();
   }
   ProgressRecord& record() { return state().played().records["win_intrunk"]; }
 };
@@ -188,6 +216,64 @@ TEST_F(InTrunkTest, ASceneLeftPastItsLastStageEndsAtOnce) {
   StartIn("ho_intrunk");
   Do("until obj_int_dialog_ho_button");
   EXPECT_TRUE(IsDone("win_intrunk"));
+}
+
+TEST_F(InTrunkTest, HintsAloneLeadThroughTheDoorsAndTheBelts) {
+  AllowUnknown("rm_nearbridge");
+  Enter();
+  constexpr int kMostHints = 40;
+  for (int hint = 1; hint <= kMostHints && !IsDone("win_intrunk"); ++hint) {
+    level().interface.ButtonHintReload(0);
+    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+    Shot(Name("hint_trunk_{}", hint));
+    const Object comet = Obj("fx_hint_place_ho_intrunk");
+    ASSERT_TRUE(comet) << "hint " << hint << " shows nothing";
+    const Vec2 at = comet.AbsolutePos();
+    if (const Object second = Obj(comet.name() + "_double_hint")) {
+      // A drag: the hint shows the thing and where it goes, each of which the scene names.
+      const auto& names = level().Find<HoScene>("ho_intrunk")->ho_hint_progress_names;
+      const auto event = std::ranges::find_if(names, [&](const auto& e) { return !IsDone(e); });
+      ASSERT_NE(event, names.end());
+      const HintRecord& record = level().game.hint.at(*event);
+      const std::set<std::pair<double, double>> shown = {
+          {at.x, at.y}, {second.AbsolutePos().x, second.AbsolutePos().y}};
+      const Vec2 from = Obj(record.inv_obj).AbsolutePos();
+      const Vec2 to = Obj(record.use_place).AbsolutePos();
+      EXPECT_EQ(shown, (std::set<std::pair<double, double>>{{from.x, from.y}, {to.x, to.y}}))
+          << *event;
+      Drag(record.inv_obj, record.use_place);
+    } else {
+      Do(Name("click {} {}", at.x, at.y));
+    }
+    LetPanelRest();
+  }
+  Do("until obj_int_dialog_ho_button");
+  EXPECT_TRUE(IsDone("win_intrunk"));
+  EXPECT_TRUE(state().nohintho.empty());
+}
+
+TEST_F(InTrunkTest, ReplaysStartWithTheDoorsClosedAndEverythingBack) {
+  StartOnPageOf("ho_intrunk");
+  BeginReplay();
+  ExpectNew();
+  Open(2);
+  FindColumn(2);
+  PlaceAmulet(2);
+  Open(3);
+  GiveUpReplay("grm_intrunk_nearbridge");
+  EXPECT_EQ(Obj(Silhouette(1)).parent(), "") << "the shared panel keeps none of the trunk";
+  EXPECT_EQ(Obj(Amulet(3)).parent(), "");
+
+  for (int round = 0; round < 2; ++round) {
+    BeginReplay();
+    ExpectNew();
+    Solve();
+    CloseResult();
+  }
+  EXPECT_TRUE(state().replay_time.contains("win_intrunk"));
+  EXPECT_FALSE(IsDone("win_intrunk"));
+  EXPECT_FALSE(IsDone("use_holvl2phone"));
+  EXPECT_FALSE(Holds("inv_crowbar"));
 }
 
 }  // namespace
