@@ -107,7 +107,6 @@ void InTrunk::DeclareAmulet(int door) {
 
 void InTrunk::PreOpen() {
   HiddenObjectScene::PreOpen();
-  if (stage() > 1) return;
   // A replay begins with the doors closed, whatever the last visit of the panel left.
   if (cmn_.IsReplay()) {
     for (int door = 1; door <= kDoors; ++door) {
@@ -119,7 +118,9 @@ void InTrunk::PreOpen() {
 
 void InTrunk::Open() {
   HiddenObjectScene::Open();
-  if (!cmn_.IsReplay()) cmn_.Run(Tutorial("tutor_20", {512, 450}, {{{0, 180}, 3.14}}));
+  // A player who has skipped the tutorials once is not shown this one either.
+  if (cmn_.IsReplay() || state().lvl1_tutor_skip) return;
+  cmn_.Run(Tutorial("tutor_20", {512, 450}, {{{0, 180}, 3.14}}));
 }
 
 // The panel is shared by every scene: it must not carry this one's pieces elsewhere.

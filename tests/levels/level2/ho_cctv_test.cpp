@@ -158,8 +158,10 @@ TEST_F(CctvTest, TheSafeFollowsTheTwelveAndOpensThePoliceStationsSafe) {
   EXPECT_FALSE(CanClick("obj_cctv_control_1"));
   Shot("cctv_safe");
 
+  screen_size_ = {1024, 768};
   Resume();
   LetPanelRest();
+  Shot("cctv_safe_narrow");
   EXPECT_EQ(Shown(), 4) << "a visit in the second stage opens on the safe";
   EXPECT_TRUE(Obj("spr_cctv_control_3_light").IsAnimating(Prop::kAlpha));
   EXPECT_FALSE(Obj("spr_cctv_stroller"));

@@ -81,8 +81,10 @@ class InTrunkTest : public Level2ReplayTest {
 
 TEST_F(InTrunkTest, IsWonDoorByDoorAcrossAResume) {
   AllowUnknown("rm_nearbridge");
+  screen_size_ = {1024, 768};
   Enter();
-  Shot("trunk_new");
+  Shot("trunk_new_narrow");
+  screen_size_ = {1366, 768};
   EXPECT_EQ(record().panel_doors, (Doors{0, 0, 0, 0}));
   for (const char* task : kTasks) EXPECT_FALSE(CanClick(Task(task))) << task;
   EXPECT_FALSE(CanClick(Task("crowbar")));
@@ -204,6 +206,14 @@ TEST_F(InTrunkTest, TheFirstVisitExplainsTheDoors) {
   LetPanelRest();
   Shot("trunk_tutorial");
   EXPECT_EQ(level().tutorials.current, "tutor_20");
+}
+
+TEST_F(InTrunkTest, APlayerWhoSkippedTheTutorialsIsNotShownTheDoors) {
+  SkipTo("use_holvl2cube");
+  MarkDone({"tutor_20"}, false);
+  StartIn("ho_intrunk");
+  LetPanelRest();
+  EXPECT_EQ(level().tutorials.current, "");
 }
 
 TEST_F(InTrunkTest, ASceneLeftPastItsLastStageEndsAtOnce) {
