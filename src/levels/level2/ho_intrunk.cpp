@@ -235,7 +235,7 @@ void InTrunk::ItemFound(const std::string& task) {
   const Object crowbar = Obj(kCrowbar);
   const Vec2 at = crowbar.AbsolutePos();
   const double angle = crowbar.AbsoluteAngle();
-  crowbar.AttachTo(name()).SetPos(at).SetAngle(angle);
+  crowbar.AttachTo(name()).SetAbsolutePos(at).SetAngle(angle - root().AbsoluteAngle());
   level_.ho.HoTaskFind(crowbar.name(), task, {.name_pos = at});
 }
 

@@ -216,6 +216,18 @@ TEST_F(InTrunkTest, APlayerWhoSkippedTheTutorialsIsNotShownTheDoors) {
   EXPECT_EQ(level().tutorials.current, "");
 }
 
+TEST_F(InTrunkTest, DamagedDoorsStartClosed) {
+  SkipTo("use_holvl2cube");
+  profile_.played().records["win_intrunk"].start = true;
+  profile_.played().records["win_intrunk"].stage = Stage{1, 2};
+  profile_.played().records["win_intrunk"].panel_doors = Doors{3, 7, 0, 0};
+  StartIn("ho_intrunk");
+  LetPanelRest();
+  EXPECT_EQ(record().panel_doors, (Doors{0, 0, 0, 0}));
+  EXPECT_EQ(Obj(Silhouette(1)).parent(), "spr_int_taskpanel_panel_doors_11");
+  EXPECT_FALSE(CanClick(Task("rabbit")));
+}
+
 TEST_F(InTrunkTest, ASceneLeftPastItsLastStageEndsAtOnce) {
   SkipTo("use_holvl2cube");
   MarkDone({"use_holvl2cube", "use_holvl2phone", "use_holvl2glove", "use_holvl2pliers",
