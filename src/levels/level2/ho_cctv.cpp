@@ -52,6 +52,8 @@ void Cctv::Declare() {
 void Cctv::PrepareReplay() {
   win_inprogress_ = false;
   current_screen_ = 1;
+  // The rebuild has stopped the noise's timer, so the next Open starts it again.
+  anim_progress_ = false;
   // A replay left in the safe's stage must not leave its light blinking in the next one.
   Obj(kLight).StopAnimations().SetAlpha(0);
   Obj("spr_cctv_control_3_done").StopAnimations().SetAlpha(0);
@@ -75,7 +77,11 @@ void Cctv::Open() {
 void Cctv::KeepNoiseGoing() {
   const int delay = engine().random().Between(kNoiseLeast, kNoiseMost);
   Obj("tmr_cctv_noise_timer").StartTimer(delay, [this] {
-    Obj("anm_cctv_noise_big").Play([this] { KeepNoiseGoing(); });
+    // It rests on its first frame, where the scene data has it, between two bursts.
+    Obj("anm_cctv_noise_big").Play([this] {
+      Obj("anm_cctv_noise_big").SetFrame(0);
+      KeepNoiseGoing();
+    });
   });
 }
 

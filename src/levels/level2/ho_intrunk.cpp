@@ -5,6 +5,7 @@
 
 #include "game/core/event_queue.h"
 #include "game/interface/panels/task_panel.h"
+#include "game/mechanics/event_flags.h"
 #include "game/mechanics/input_lock.h"
 #include "game/mechanics/items.h"
 #include "game/mechanics/texts.h"
@@ -123,11 +124,16 @@ void InTrunk::Open() {
   cmn_.Run(Tutorial("tutor_20", {512, 450}, {{{0, 180}, 3.14}}));
 }
 
-// The panel is shared by every scene: it must not carry this one's pieces elsewhere.
+// The panel is shared by every scene: it must not carry this one's pieces elsewhere. A replay that
+// is given up has already dropped its records, and then nothing of it is used.
 void InTrunk::Close() {
+  const auto is_used = [this](const std::string& event) {
+    const ProgressRecord* record = level_.flags.FindRecord(event);
+    return record && record->done;
+  };
   for (int door = 1; door <= kDoors; ++door) {
-    if (!cmn_.IsEventDone(ToolEvent(door))) Obj(Silhouette(door)).IfPresent().Detach();
-    if (!cmn_.IsEventDone(AmuletEvent(door))) Obj(Amulet(door)).IfPresent().Detach();
+    if (!is_used(ToolEvent(door))) Obj(Silhouette(door)).IfPresent().Detach();
+    if (!is_used(AmuletEvent(door))) Obj(Amulet(door)).IfPresent().Detach();
   }
 }
 
