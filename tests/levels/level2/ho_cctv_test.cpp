@@ -168,7 +168,9 @@ TEST_F(CctvTest, TheSafeFollowsTheTwelveAndOpensThePoliceStationsSafe) {
   EXPECT_FALSE(Obj("spr_cctv_stroller_shadow"));
   ASSERT_TRUE(CanClick("obj_cctv_control_3"));
   Press(3);
+  EXPECT_TRUE(Heard("level2/audio/sfx/aud_ho_cctv_click"));
   Do("wait 3\nsettle");
+  EXPECT_TRUE(Heard("level2/audio/sfx/aud_ho_cctv_open"));
   EXPECT_TRUE(IsDone("win_cctv"));
   EXPECT_EQ(state().played().common.currentroom, "rm_policestation");
 }

@@ -188,7 +188,9 @@ TEST_F(InTrunkTest, TheBeltsShowThatTheyAreLocked) {
     FindColumn(door);
     PlaceAmulet(door);
   }
+  EXPECT_TRUE(Heard("level2/audio/sfx/aud_ho_hointrunk_insert_open"));
   Click("obj_intrunk_use_amulets");
+  EXPECT_TRUE(Heard("level2/audio/sfx/aud_xx_ho_hointrunk_lock"));
   EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_obj_intrunk_use_amulets");
   EXPECT_TRUE(status().locked);
   EXPECT_TRUE(Obj("anm_intrunk_belt_2").playing());
