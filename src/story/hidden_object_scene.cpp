@@ -59,6 +59,11 @@ void HiddenObjectScene::Init() {
 void HiddenObjectScene::Load() {
   DropForeignFinds(record().found, short_name());
   DropForeignFinds(record().found_items_for_use, short_name());
+  if (setup_.panel_doors) {
+    std::optional<std::array<int, 4>>& doors = record().panel_doors;
+    const auto is_state = [](int door) { return door >= kDoorClosed && door <= kDoorItemUsed; };
+    if (!doors || !std::ranges::all_of(*doors, is_state)) doors.emplace();
+  }
   if (setup_.stages == 0) return record().stage.reset();
   const bool is_possible = stage() >= 1 && stage() <= setup_.stages + 1;
   record().stage = Stage{is_possible ? stage() : 1, setup_.stages};

@@ -26,6 +26,8 @@ class HiddenObjectScene : public HoScene {
     std::vector<std::string> loose = {};
     // The scene takes the finger's drags for itself, so a phone's drag mode is off during a visit.
     bool takes_drags = false;
+    // The task panel's four doors cover its columns until objects of the scene open them.
+    bool panel_doors = false;
   };
 
   HiddenObjectScene(Level& level, Setup setup);
