@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <deque>
 #include <map>
 
@@ -158,18 +160,39 @@ TEST(MazeRulesTest, TheLayoutRoundTripsAndAMalformedOneIsRefused) {
   EXPECT_EQ(back->ToLayout(), solved.ToLayout());
   EXPECT_TRUE(back->IsSolved());
 
-  const auto broken = [](const char* key, std::vector<int> value) {
-    Layout layout = MazeRules().ToLayout();
-    layout[key] = std::move(value);
+  using List = NestedLayout::List;
+  // The start layout with one entry, or one number of an entry, replaced.
+  const auto broken = [](size_t entry, std::optional<size_t> at, NestedLayout value) {
+    NestedLayout layout = MazeRules().ToLayout();
+    auto& entries = std::get<List>(layout.value);
+    if (!at) {
+      entries[entry] = std::move(value);
+    } else {
+      std::get<List>(entries[entry].value)[*at] = std::move(value);
+    }
     return layout;
   };
-  for (const Layout& layout :
-       {Layout{}, broken("1", {0, 1, 1}), broken("1", {1, 1, 1}), broken("2", std::vector(14, 2)),
-        broken("4", {3, 3}), broken("4", {13}), broken("5", {0, 0, 3}),
-        broken("7", {10, 6, 10, 6, 4, 2, 3}), broken("7", {10, 6, 14, 7, 5, 2, 3}),
-        broken("3", std::vector(11, 0))}) {
+  NestedLayout short_list = MazeRules().ToLayout();
+  std::get<List>(short_list.value).pop_back();
+  for (const NestedLayout& layout :
+       {NestedLayout(), short_list, broken(0, 0, 0), broken(0, 0, 1.5), broken(0, 2, 5),
+        broken(1, 3, 2), broken(2, std::nullopt, List(11, 0)), broken(3, std::nullopt, List{3, 3}),
+        broken(3, std::nullopt, List{13}), broken(4, 2, 3), broken(5, std::nullopt, List{}),
+        broken(6, 1, List{10, 6}), broken(6, 2, List{5, 2, 3})}) {
     EXPECT_FALSE(MazeRules::From(layout));
   }
+}
+
+TEST(MazeRulesTest, TheStartIsSavedAsThePartsList) {
+  SavedState state;
+  state.played().records["win_birds"].nested_state = MazeRules().ToLayout();
+  EXPECT_THAT(
+      ToJson(state),
+      testing::HasSubstr(
+          R"("state":[[9,16,1],[0,0,0,0,0,0,0,0,0,0,0,0,0,0],[0,0,0,0,0,0,0,0,0,0,0,0],[],)"
+          R"([0,0,2],{"use_axe":0,"use_bird":0,"use_cup1":0,"use_cup2":0,"use_fan":0,)"
+          R"("use_fishingpole":0,"use_key":0,"use_lantern":0,"use_torch1":0,"use_torch2":0},)"
+          R"([[10,6],[14,7],[4,2,3]]])"));
 }
 
 // Plays the maze by pointer input, in the story or in a replay.
@@ -184,7 +207,7 @@ class MazePlay : public Base {
   using Base::state;
 
   MazeRules Now() {
-    const auto maze = MazeRules::From(state().played().records["win_birds"].state);
+    const auto maze = MazeRules::From(state().played().records["win_birds"].nested_state);
     EXPECT_TRUE(maze);
     return maze.value_or(MazeRules());
   }

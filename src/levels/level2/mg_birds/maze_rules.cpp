@@ -49,14 +49,27 @@ const std::array<std::vector<Cell>, MazeRules::kObstacles> kUseCells = {{
     {{13, 4}},
 }};
 
-// The saved layout's entries, by their number.
-constexpr char kPlayer[] = "1";
-constexpr char kFlagsKey[] = "2";
-constexpr char kTakenKey[] = "3";
-constexpr char kBarKey[] = "4";
-constexpr char kGatesKey[] = "5";
-constexpr char kUsesKey[] = "6";
-constexpr char kPiecesKey[] = "7";
+using List = NestedLayout::List;
+
+template <typename Range>
+NestedLayout Numbers(const Range& values) {
+  List list;
+  for (const int value : values) list.emplace_back(value);
+  return list;
+}
+
+// The entry's whole numbers, when it is a list of `size` of them.
+std::optional<std::vector<int>> WholeNumbers(const NestedLayout& entry, size_t size) {
+  const List* list = entry.list();
+  if (!list || list->size() != size) return std::nullopt;
+  std::vector<int> numbers;
+  for (const NestedLayout& value : *list) {
+    const double* number = value.number();
+    if (!number || *number != static_cast<int>(*number)) return std::nullopt;
+    numbers.push_back(static_cast<int>(*number));
+  }
+  return numbers;
+}
 
 bool IsFlag(int value) { return value == 0 || value == 1; }
 
@@ -80,30 +93,39 @@ const MazeRules::Use* MazeRules::UseOf(int item) {
   return found == kUses.end() ? nullptr : &*found;
 }
 
-std::optional<MazeRules> MazeRules::From(const Layout& layout) {
-  const auto list = [&](const char* key) -> const std::vector<int>* {
-    const auto found = layout.find(key);
-    return found == layout.end() ? nullptr : &found->second;
-  };
-  const auto* player = list(kPlayer);
-  const auto* flags = list(kFlagsKey);
-  const auto* taken = list(kTakenKey);
-  const auto* bar = list(kBarKey);
-  const auto* gates = list(kGatesKey);
-  const auto* uses = list(kUsesKey);
-  const auto* pieces = list(kPiecesKey);
-  if (!player || !flags || !taken || !bar || !gates || !uses || !pieces) return std::nullopt;
-  if (player->size() != 3 || flags->size() != kFlags || taken->size() != kItems ||
-      bar->size() > 7 || gates->size() != 3 || uses->size() != kUses.size() ||
-      pieces->size() != 7) {
+std::optional<MazeRules> MazeRules::From(const NestedLayout& layout) {
+  const List* entries = layout.list();
+  if (!entries || entries->size() != 7) return std::nullopt;
+  const List& entry = *entries;
+  const auto player = WholeNumbers(entry[0], 3);
+  const auto flags = WholeNumbers(entry[1], kFlags);
+  const auto taken = WholeNumbers(entry[2], kItems);
+  const List* bar_list = entry[3].list();
+  const auto bar = bar_list ? WholeNumbers(entry[3], bar_list->size()) : std::nullopt;
+  const auto gates = WholeNumbers(entry[4], 3);
+  const NestedLayout::Named* uses = entry[5].named();
+  const List* pieces = entry[6].list();
+  if (!player || !flags || !taken || !bar || bar->size() > 7 || !gates || !uses || !pieces ||
+      pieces->size() != 3) {
     return std::nullopt;
   }
+  const auto stone1 = WholeNumbers((*pieces)[0], 2);
+  const auto stone2 = WholeNumbers((*pieces)[1], 2);
+  const auto plane = WholeNumbers((*pieces)[2], 3);
+  if (!stone1 || !stone2 || !plane || uses->size() != kUses.size()) return std::nullopt;
+
+  MazeRules rules;
+  for (size_t i = 0; i < kUses.size(); ++i) {
+    const auto found = uses->find(kUses[i].flag);
+    const double* value = found == uses->end() ? nullptr : found->second.number();
+    if (!value || (*value != 0 && *value != 1)) return std::nullopt;
+    rules.used[i] = static_cast<int>(*value);
+  }
   if (!std::ranges::all_of(*flags, IsFlag) || !std::ranges::all_of(*taken, IsFlag) ||
-      !std::ranges::all_of(*uses, IsFlag) || !IsFlag((*gates)[0]) || !IsFlag((*gates)[1])) {
+      !IsFlag((*gates)[0]) || !IsFlag((*gates)[1])) {
     return std::nullopt;
   }
   const auto is_direction = [](int d) { return d >= 1 && d <= 4; };
-  MazeRules rules;
   rules.player = {(*player)[0], (*player)[1]};
   rules.facing = (*player)[2];
   std::ranges::copy(*flags, rules.flags.begin());
@@ -112,10 +134,9 @@ std::optional<MazeRules> MazeRules::From(const Layout& layout) {
   rules.gate1 = (*gates)[0];
   rules.gate2 = (*gates)[1];
   rules.raft = (*gates)[2];
-  std::ranges::copy(*uses, rules.used.begin());
-  rules.stones = {{{(*pieces)[0], (*pieces)[1]}, {(*pieces)[2], (*pieces)[3]}}};
-  rules.paraplane = {(*pieces)[4], (*pieces)[5]};
-  rules.paraplane_facing = (*pieces)[6];
+  rules.stones = {{{(*stone1)[0], (*stone1)[1]}, {(*stone2)[0], (*stone2)[1]}}};
+  rules.paraplane = {(*plane)[0], (*plane)[1]};
+  rules.paraplane_facing = (*plane)[2];
 
   std::vector<int> sorted = rules.bar;
   std::ranges::sort(sorted);
@@ -147,17 +168,19 @@ MazeRules MazeRules::Solved() {
   return rules;
 }
 
-Layout MazeRules::ToLayout() const {
-  return {
-      {kPlayer, {player.x, player.y, facing}},
-      {kFlagsKey, {flags.begin(), flags.end()}},
-      {kTakenKey, {taken.begin(), taken.end()}},
-      {kBarKey, bar},
-      {kGatesKey, {gate1, gate2, raft}},
-      {kUsesKey, {used.begin(), used.end()}},
-      {kPiecesKey,
-       {stones[0].x, stones[0].y, stones[1].x, stones[1].y, paraplane.x, paraplane.y,
-        paraplane_facing}},
+NestedLayout MazeRules::ToLayout() const {
+  NestedLayout::Named uses;
+  for (size_t i = 0; i < kUses.size(); ++i) uses[std::string(kUses[i].flag)] = used[i];
+  return List{
+      Numbers(std::array{player.x, player.y, facing}),
+      Numbers(flags),
+      Numbers(taken),
+      Numbers(bar),
+      Numbers(std::array{gate1, gate2, raft}),
+      std::move(uses),
+      List{Numbers(std::array{stones[0].x, stones[0].y}),
+           Numbers(std::array{stones[1].x, stones[1].y}),
+           Numbers(std::array{paraplane.x, paraplane.y, paraplane_facing})},
   };
 }
 

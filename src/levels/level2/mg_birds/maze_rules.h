@@ -74,9 +74,12 @@ class MazeRules {
 
   // The start layout.
   MazeRules() = default;
-  static std::optional<MazeRules> From(const Layout& layout);
+  // The saved layout: {player {x, y, facing}, 14 flags, 12 taken flags, the bar, {gate 1, gate 2,
+  // raft side}, the use flags by name, {stone 1 {x, y}, stone 2 {x, y}, paraplane {column, row,
+  // facing}}}.
+  static std::optional<MazeRules> From(const NestedLayout& layout);
   static MazeRules Solved();
-  Layout ToLayout() const;
+  NestedLayout ToLayout() const;
   bool IsSolved() const { return player == kGoal; }
   bool IsUntouched() const;
 
