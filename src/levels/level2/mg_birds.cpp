@@ -155,9 +155,8 @@ void Maze::Init() {
 
   const Names rewards{"get_bulb", "get_weddingring1"};
   const Step back_to_dreams = Fork({Lock(), GotoRoom("rm_dreams")});
+  // The ring is taken by the area around it, which the scene binds.
   place_.Pickup("weddingring1")
-      .At("obj_birds_weddingring1_get")
-      .From("spr_birds_weddingring1")
       .CountsMapTask()
       .End(Delete("obj_birds_weddingring1_get"))
       .PhaseIn("rm_dreams", "dreams", If(Done("get_bulb"), {Delete("gmg_dreams_birds")}))
@@ -518,8 +517,10 @@ void Maze::Touch(const std::string& area, const char* sound, const std::string& 
 void Maze::StartDrag(int item) {
   cmn_.Run(Sfx("aud_mg_birds_click_inv"));
   const int slot = rules().SlotOf(item);
-  Obj(ItemSprite(item)).AttachTo(kFly);
-  if (slot) Obj(SlotFrame(slot)).FadeTo(0, kPutBack);
+  const Object sprite = Obj(ItemSprite(item)).AttachTo(kFly);
+  if (slot == 0) return;
+  sprite.SetPos(Obj(Holder(slot)).pos());
+  Obj(SlotFrame(slot)).FadeTo(0, kPutBack);
 }
 
 void Maze::PutBack(int item, int slot) const {

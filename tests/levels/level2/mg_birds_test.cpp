@@ -205,6 +205,7 @@ class MazePlay : public Base {
   using Base::Drag;
   using Base::Settle;
   using Base::state;
+  using Base::Shot;
 
   MazeRules Now() {
     const auto maze = MazeRules::From(state().played().records["win_birds"].nested_state);
@@ -268,11 +269,15 @@ class MazePlay : public Base {
     UseItem(2, 4);
     WalkTo({12, 11});
     UseItem(12, 7);
+    Press(kRight);
+    Press(kRight);
+    Shot("birds_paraplane");
     WalkTo({17, 9});
     WalkTo({14, 14});
     WalkTo({19, 9});
     UseItem(5, 8);
     WalkTo({17, 4});
+    Shot("birds_cage");
     UseItem(6, 9);
     WalkTo({22, 12});
     UseItem(9, 12);
@@ -282,6 +287,7 @@ class MazePlay : public Base {
     Click("obj_birds_lever_1");
     Settle();
     WalkTo({6, 4});
+    Shot("birds_raft");
     Press(kUp);
     WalkTo({9, 8});
     Click("obj_birds_lever_2");
@@ -295,6 +301,7 @@ class MazePlay : public Base {
     WalkTo({11, 7});
     Push(kUp, 2);
     WalkTo({10, 4});
+    Shot("birds_stones");
     Push(kRight, 3);
     // The second the same way, onto the near plate.
     WalkTo({14, 8});
