@@ -6,6 +6,7 @@
 #include "game/mechanics/cursor_kinds.h"
 #include "game/mechanics/items.h"
 #include "game/mechanics/texts.h"
+#include "game/port/port.h"
 #include "levels/level2/mg_birds/maze_rules.h"
 
 namespace wh::level2 {
@@ -54,6 +55,7 @@ constexpr double kSlotX[kSlots] = {0, 80, 160, 240, 320, 400, 480};
 constexpr double kRaftX[2] = {206, 506};
 constexpr double kGate1Open = -655;
 constexpr double kGate1Closed = -704;
+constexpr double kIphoneXBarY = 642;
 
 Vec2 BackPos(Cell cell) { return {800.0 - 100 * (cell.x - 1), 1500.0 - 100 * (cell.y - 1)}; }
 Vec2 StonePos(Cell cell) { return {-388.0 + 100 * cell.x, -1280.0 + 100 * cell.y}; }
@@ -169,6 +171,8 @@ void Maze::Init() {
 
 void Maze::Enter() {
   Obj("int_taskpanel").IfPresent().SetInput(false);
+  // Clear of the strip that the phone's corners leave below.
+  if (level_.port.IsIphoneX()) Obj(kBar).SetY(kIphoneXBarY);
   if (cmn_.IsReplay()) {
     StartConditions();
     EmptyBar();

@@ -204,8 +204,8 @@ class MazePlay : public Base {
   using Base::Do;
   using Base::Drag;
   using Base::Settle;
-  using Base::state;
   using Base::Shot;
+  using Base::state;
 
   MazeRules Now() {
     const auto maze = MazeRules::From(state().played().records["win_birds"].nested_state);
@@ -347,6 +347,7 @@ TEST_F(BirdsTest, RealMovesWinTheRingAndTheBulb) {
   EXPECT_TRUE(state().noskipgames.contains("win_birds"));
   EXPECT_TRUE(state().playedgames.contains("win_birds"));
   EXPECT_FALSE(CanClick("spr_birds_button_1"));
+  EXPECT_EQ(level().game.hint.at("get_weddingring1").get_obj, "spr_birds_weddingring1");
   Shot("birds_won");
 
   Click("spr_birds_bulb");
@@ -356,6 +357,59 @@ TEST_F(BirdsTest, RealMovesWinTheRingAndTheBulb) {
   Click("obj_birds_weddingring1_get");
   EXPECT_TRUE(IsDone("get_weddingring1"));
   EXPECT_TRUE(Holds("inv_weddingring1"));
+}
+
+TEST_F(BirdsTest, AStoneLostOnAResetLineComesBackAndTheGoalWaitsForTheNextStep) {
+  // Saved with both stones on the plates, the gates open and the player beside the far one.
+  MazeRules saved;
+  saved.gate1 = saved.gate2 = 1;
+  saved.stones = MazeRules::kPlates;
+  saved.player = {13, 4};
+  saved.flags[MazeRules::kGoalFlag - 1] = 1;
+  SkipTo("win_birds");
+  profile_.played().records["win_birds"].nested_state = saved.ToLayout();
+  StartIn("mg_birds");
+  EXPECT_EQ(Obj("spr_birds_obstacle_13_2").alpha(), 1);
+
+  // The far stone into column 15: both go home, the player stands on the plate it left.
+  Press(kRight);
+  const MazeRules after = Now();
+  EXPECT_EQ(after.stones, MazeRules::kStoneStarts);
+  EXPECT_EQ(after.player, (Cell{14, 4}));
+  EXPECT_EQ(after.flags[MazeRules::kGoalFlag - 1], 1);
+  EXPECT_EQ(Obj("spr_birds_plato_1").alpha(), 1);
+  EXPECT_EQ(Obj("spr_birds_obstacle_13_2").alpha(), 1);
+  EXPECT_FALSE(status().locked);
+
+  mixer_.played.clear();
+  Press(kLeft);
+  EXPECT_EQ(Now().flags[MazeRules::kGoalFlag - 1], 0);
+  EXPECT_TRUE(Heard("aud_mg_birds_close_gates"));
+  EXPECT_EQ(Obj("spr_birds_obstacle_13_2").alpha(), 0);
+}
+
+TEST_F(BirdsTest, APlayerOnAStoneStartStepsAsideWhenTheStonesComeHome) {
+  MazeRules saved;
+  saved.gate1 = 1;
+  saved.player = {11, 6};
+  SkipTo("win_birds");
+  profile_.played().records["win_birds"].nested_state = saved.ToLayout();
+  StartIn("mg_birds");
+  Press(kLeft);
+  const MazeRules after = Now();
+  EXPECT_EQ(after.stones, MazeRules::kStoneStarts);
+  EXPECT_EQ(after.player, (Cell{9, 6}));
+  EXPECT_EQ(after.facing, kLeft);
+  EXPECT_EQ(Obj("obj_birds_back").x(), 0);
+  EXPECT_EQ(Obj("spr_birds_stone_1").alpha(), 1);
+}
+
+TEST_F(BirdsTest, AMalformedSavedLayoutGivesTheStart) {
+  SkipTo("win_birds");
+  profile_.played().records["win_birds"].nested_state = NestedLayout::List{1, 2, 3};
+  StartIn("mg_birds");
+  EXPECT_EQ(Now().ToLayout(), MazeRules().ToLayout());
+  EXPECT_EQ(Obj("obj_birds_back").pos(), (Vec2{0, 0}));
 }
 
 TEST_F(BirdsTest, TheLayoutIsResumedAndResetUnderTheVeil) {
