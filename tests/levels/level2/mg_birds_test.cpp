@@ -431,6 +431,21 @@ TEST_F(BirdsTest, TheLayoutIsResumedAndResetUnderTheVeil) {
   EXPECT_EQ(Obj("obj_birds_back").y(), 0);
 }
 
+TEST_F(BirdsTest, TheWebAnswersAClickOnlyFromBesideIt) {
+  Start();
+  EXPECT_FALSE(CanClick("obj_birds_obstacle_use_1"));
+  WalkTo({1, 10});
+  mixer_.played.clear();
+  Click("obj_birds_obstacle_use_1");
+  EXPECT_TRUE(status().locked);
+  EXPECT_TRUE(Heard("aud_xx_mg_birds_web"));
+  Settle();
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(Now().flags[0], 0);
+  Press(kRight);
+  EXPECT_FALSE(CanClick("obj_birds_obstacle_use_1"));
+}
+
 TEST_F(BirdsTest, AWrongDropPutsTheItemBack) {
   Start();
   WalkTo({4, 14});
