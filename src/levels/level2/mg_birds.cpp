@@ -590,7 +590,11 @@ void Maze::Use(int item) {
       const MazeRules now = rules();
       const int at = now.SlotOf(freed == 11 && now.SlotOf(12) ? 12 : freed);
       const int shown = now.bar[at - 1];
-      cmn_.Run(Arrive(shown, at), std::move(next));
+      if (shown != 12) return cmn_.Run(Arrive(shown, at), std::move(next));
+      // The pole grows in the hook's slot, whose frame stays lit.
+      Obj(ItemSprite(12)).StopAnimations().SetAlpha(1).SetScale(0).AttachTo(Holder(at)).SetPos({});
+      cmn_.Run(Animate(ItemSprite(12), Prop::kScale, Over(kArrival, 0, kRestScale, kEaseOut)),
+               std::move(next));
     });
   };
   if (flag == "use_torch1") {
