@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/base/names.h"
@@ -41,12 +42,34 @@ struct Stage {
 // A puzzle's or scene's own numbers, by name. Its owner checks them before use.
 using Layout = NameMap<std::vector<int>>;
 
+// A layout kept as the nested list that its puzzle's rules give, such as {{1, 2, 2, 3}, 4}: a
+// number, a list, or values by name. None by default. Its owner checks it before use.
+struct NestedLayout {
+  using List = std::vector<NestedLayout>;
+  using Named = NameMap<NestedLayout>;
+
+  std::variant<std::monostate, double, List, Named> value;
+
+  NestedLayout() = default;
+  NestedLayout(double number) : value(number) {}
+  NestedLayout(List list) : value(std::move(list)) {}
+  NestedLayout(Named named) : value(std::move(named)) {}
+
+  bool empty() const { return std::holds_alternative<std::monostate>(value); }
+  const double* number() const { return std::get_if<double>(&value); }
+  const List* list() const { return std::get_if<List>(&value); }
+  const Named* named() const { return std::get_if<Named>(&value); }
+  bool operator==(const NestedLayout&) const = default;
+};
+
 // What is known of one story event. Only the win events use more than `done` and `start`.
 struct ProgressRecord {
   bool done = false;
   bool start = false;
 
   Layout state;
+  // Instead of `state`, for a puzzle whose layout is a nested list. Both are saved as "state".
+  NestedLayout nested_state;
   bool skip = false;
   std::optional<double> skiptimer;  // the share of the skip button's recharge still to run
 

@@ -1,6 +1,7 @@
 // The saved state as JSON. Each record lists its fields once, in `Fields`, for both directions.
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <tuple>
@@ -24,6 +25,12 @@ struct Sparse {
 };
 template <typename T>
 Sparse(T&) -> Sparse<T>;
+
+// A record's "state": a nested list when the puzzle keeps one, else the layout by name.
+struct PuzzleState {
+  Layout& layout;
+  NestedLayout& nested;
+};
 
 void Fields(SavedState::Project& project, auto field) {
   field("name", project.name);
@@ -53,7 +60,7 @@ void Fields(FoundObject& found, auto field) {
 void Fields(ProgressRecord& record, auto field) {
   field("done", record.done);
   field("start", record.start);
-  field("state", Sparse{record.state});
+  field("state", PuzzleState{record.state, record.nested_state});
   field("skip", Sparse{record.skip});
   field("skiptimer", record.skiptimer);
   field("stage", record.stage);
@@ -153,6 +160,29 @@ struct Writer {
   static Json Write(const std::string& text) { return text; }
   static Json Write(GameMode mode) { return static_cast<int>(mode); }
   static Json Write(Track track) { return ToString(track); }
+
+  static Json Write(const NestedLayout& nested) {
+    if (const double* number = nested.number()) {
+      // Whole numbers are written as such: {9, 16, 1}, not {9.0, 16.0, 1.0}.
+      const bool whole = std::trunc(*number) == *number && std::abs(*number) < 1e15;
+      return whole ? Json(static_cast<int64_t>(*number)) : Json(*number);
+    }
+    if (const NestedLayout::List* list = nested.list()) {
+      Json json = Json::array();
+      for (const NestedLayout& entry : *list) json.push_back(Write(entry));
+      return json;
+    }
+    Json json = Json::object();
+    if (const NestedLayout::Named* named = nested.named()) {
+      for (const auto& [name, entry] : *named) json[name] = Write(entry);
+    }
+    return json;
+  }
+
+  static Json Write(PuzzleState state) {
+    if (!state.nested.empty()) return Write(state.nested);
+    return Write(Sparse{state.layout});
+  }
 
   template <typename T>
   static Json Write(Sparse<T> field) {
@@ -254,6 +284,37 @@ struct Reader {
   template <typename T>
   static bool Read(const Json& json, Sparse<T> field) {
     return Read(json, field.value);
+  }
+
+  // Anything that is neither number, list nor object is refused.
+  static bool Read(const Json& json, NestedLayout& nested) {
+    if (json.is_number()) {
+      nested = json.get<double>();
+    } else if (json.is_array()) {
+      NestedLayout::List list;
+      for (const Json& entry : json) {
+        if (!Read(entry, list.emplace_back())) return false;
+      }
+      nested = std::move(list);
+    } else if (json.is_object()) {
+      NestedLayout::Named named;
+      for (const auto& [name, entry] : json.items()) {
+        if (!Read(entry, named[name])) return false;
+      }
+      nested = std::move(named);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // A list is a nested layout; an object is a layout by name.
+  static bool Read(const Json& json, PuzzleState state) {
+    if (!json.is_array()) return Read(json, state.layout);
+    NestedLayout read;
+    if (!Read(json, read)) return false;
+    state.nested = std::move(read);
+    return true;
   }
 
   template <typename T>

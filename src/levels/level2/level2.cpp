@@ -3,6 +3,7 @@
 #include "levels/level2/ho_cctv.h"
 #include "levels/level2/ho_intrunk.h"
 #include "levels/level2/inventory2.h"
+#include "levels/level2/mg_birds.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
 
@@ -21,14 +22,22 @@ ChapterSetup Setup() {
       .make_inventory = InventoryOf<Inventory2>(),
       .track = Track::kStd,
       .start_room = "rm_nearbridge",
-      .rooms = {Planned("rm_nearbridge", MapRoom{.tasks_left = 2, .collectables = 3}),
-                Planned("rm_nearstation", MapRoom{.tasks_left = 1, .collectables = 3}),
-                Planned("rm_policestation", MapRoom{.collectables = 2}),
-                Planned("rm_nearchapel", MapRoom{.collectables = 3}),
-                Planned("rm_swamp", MapRoom{.tasks_left = 4, .collectables = 2}),
-                Planned("rm_dreams", MapRoom{.tasks_left = 2, .collectables = 4}),
-                RoomOf<InTrunk>("ho_intrunk"), RoomOf<Cctv>("ho_cctv"), Planned("ho_cube"),
-                Planned("mg_insafe"), Planned("mg_memories"), Planned("mg_birds")},
+      // One row a line, in load order.
+      .rooms =
+          {
+              Planned("rm_nearbridge", MapRoom{.tasks_left = 2, .collectables = 3}),
+              Planned("rm_nearstation", MapRoom{.tasks_left = 1, .collectables = 3}),
+              Planned("rm_policestation", MapRoom{.collectables = 2}),
+              Planned("rm_nearchapel", MapRoom{.collectables = 3}),
+              Planned("rm_swamp", MapRoom{.tasks_left = 4, .collectables = 2}),
+              Planned("rm_dreams", MapRoom{.tasks_left = 2, .collectables = 4}),
+              RoomOf<InTrunk>("ho_intrunk"),
+              RoomOf<Cctv>("ho_cctv"),
+              Planned("ho_cube"),
+              Planned("mg_insafe"),
+              Planned("mg_memories"),
+              RoomOf<Birds>("mg_birds"),
+          },
       .dlg_witems_names = {"obj_nearbridge_dialog_vuvidu1", "obj_policestation_dialog_maya2",
                            "obj_nearchapel_dialog_charles"},
       .fill_story_order = FillStoryOrder,

@@ -36,8 +36,8 @@ void FillStoryOrder(ChapterTables& game) {
       // The near chapel.
       "opn_nearchapel", "clk_nearchapelfirst", "clk_statuefirst", "clk_charlesdlg",
       "get_charlespass", "opn_nearchapelfb", "opn_nearchapelafterfb", "get_spider", "use_spider",
-      "get_stick", "get_spring", "use_spring", "get_lighthead", "use_lighthead", "get_bulb",
-      "use_bulb", "win_cobweb", "get_turtletrinket", "get_necklace", "get_ruby", "use_ruby",
+      "get_stick", "get_spring", "use_spring", "get_lighthead", "use_lighthead",
+      "win_cobweb", "get_turtletrinket", "get_necklace", "get_ruby", "use_ruby",
       "use_emerald", "get_preciousnecklace", "use_preciousnecklace", "opn_talkinggate",
       "win_talkinggate", "opn_bigtree", "get_magicbranch", "get_smallbag", "get_bowl",
       "get_bridefigurine", "get_storkmedallion", "get_taredtorch", "get_bell2", "get_bookpage3",
@@ -57,7 +57,7 @@ void FillStoryOrder(ChapterTables& game) {
       "opn_dreams", "opn_dreamsfb", "get_ladder", "use_ladder", "get_torch", "use_taredtorch",
       "get_healingwater", "use_pigeonmedallion", "use_storkmedallion", "use_swanmedallion",
       "use_divinationpowder", "use_wheel", "use_belt", "use_wheelbelt", "use_bowl",
-      "opn_birds", "win_birds", "get_weddingring1", "get_weddingring2", "get_ballerina",
+      "opn_birds", "win_birds", "get_weddingring1", "get_bulb", "use_bulb", "get_weddingring2", "get_ballerina",
       "use_bridefigurine", "use_groomfigurine", "opn_dreamsshowring", "win_bonfire",
       // The chapter's end, back at the chapel.
       "use_weddingring1", "use_weddingring2", "use_happypicture", "use_weddingringsandpic",

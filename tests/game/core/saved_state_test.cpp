@@ -59,6 +59,22 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
   EXPECT_EQ(ToJson(SavedStateFromJson(json).value()), json);
 }
 
+TEST(SavedState, ANestedLayoutIsSavedAsItsList) {
+  SavedState state;
+  state.played().records["win_pavement"].nested_state =
+      NestedLayout::List{NestedLayout::List{1, 2, 2.5}, NestedLayout::Named{{"use_key", 1}}};
+  const std::string json = ToJson(state);
+  EXPECT_THAT(json, HasSubstr(R"("state":[[1,2,2.5],{"use_key":1}])"));
+  const std::optional<SavedState> read = SavedStateFromJson(json);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(ToJson(*read), json);
+  EXPECT_TRUE(read->track(Track::kStd).records.at("win_pavement").state.empty());
+
+  const auto read_back = SavedStateFromJson(R"({"progress":{"std":{"win_a":{"state":[1,"x"]}}}})");
+  ASSERT_TRUE(read_back);
+  EXPECT_TRUE(read_back->track(Track::kStd).records.at("win_a").nested_state.empty());
+}
+
 TEST(SavedState, MissingAndIllTypedFieldsTakeTheirDefaults) {
   const std::string fresh = ToJson(SavedState());
   for (
