@@ -2,6 +2,7 @@
 
 #include "levels/level2/inventory2.h"
 #include "levels/level2/mg_insafe.h"
+#include "levels/level2/mg_memories.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
 
@@ -27,7 +28,7 @@ ChapterSetup Setup() {
                 Planned("rm_swamp", MapRoom{.tasks_left = 4, .collectables = 2}),
                 Planned("rm_dreams", MapRoom{.tasks_left = 2, .collectables = 4}),
                 Planned("ho_intrunk"), Planned("ho_cctv"), Planned("ho_cube"),
-                RoomOf<InSafe>("mg_insafe"), Planned("mg_memories"), Planned("mg_birds")},
+                RoomOf<InSafe>("mg_insafe"), RoomOf<Memories>("mg_memories"), Planned("mg_birds")},
       .dlg_witems_names = {"obj_nearbridge_dialog_vuvidu1", "obj_policestation_dialog_maya2",
                            "obj_nearchapel_dialog_charles"},
       .fill_story_order = FillStoryOrder,
