@@ -237,6 +237,14 @@ TEST_F(InSafeTest, AllLocksOpenInTheSaveWinsOnEntry) {
   EXPECT_TRUE(CanClick("spr_insafe_knife"));
 }
 
+TEST_F(InSafeTest, ALoadAfterTheWinShowsTheOpenSafe) {
+  SkipTo("get_gun");
+  StartIn("mg_insafe");
+  EXPECT_FALSE(Obj("obj_insafe_game"));
+  EXPECT_TRUE(CanClick("spr_insafe_gun"));
+  EXPECT_TRUE(CanClick("spr_insafe_knife"));
+}
+
 TEST_F(InSafeTest, AMalformedSaveGivesTheStart) {
   SkipTo("win_insafe");
   profile_.played().records["win_insafe"].state = {{"locks", {1, 1, 1}}, {"position", {40}}};
