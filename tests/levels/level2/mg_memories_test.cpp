@@ -256,6 +256,19 @@ TEST_F(MemoriesTest, ASkipPlaysEveryLineAndCountsForNoAchievement) {
   EXPECT_FALSE(state().noskipgames.contains("win_memories"));
 }
 
+TEST_F(MemoriesTest, ASavedSkipIsWonOnEntryWithItsClosingLine) {
+  SkipTo("win_memories");
+  ProgressRecord& saved = profile_.played().records["win_memories"];
+  saved.state = MemoriesRules::Solved().ToLayout();
+  saved.skip = true;
+  StartIn("mg_memories", "wait 2");
+  EXPECT_EQ(Caption(), "bbt_memories_charles_voc_3");
+  AllowSwamp();
+  Settle();
+  EXPECT_TRUE(IsDone("win_memories"));
+  EXPECT_FALSE(state().noskipgames.contains("win_memories"));
+}
+
 TEST_F(MemoriesTest, AfterTheWinTheRoomShowsTheReward) {
   SkipTo("get_happypicture");
   StartIn("mg_memories");
