@@ -45,6 +45,7 @@ void MiniGame::PreClose() {
   level_.audio.StopAllMus();
   if (!place_.cmn().IsReplay()) level_.audio.PlayBackgroundMusic();
   puzzle_->Leave();
+  place_.RunPreClose();
 }
 
 }  // namespace wh

@@ -126,6 +126,7 @@ void MemoriesGame::Init() {
       .Then(If(!InReplay(), {Remark("memories_after_win")}));
 
   place_.Event("opn_memories");
+  place_.OnPreClose(StopVoice(kSlide));
   place_.Pickup("happypicture").At(kReward).CountsMapTask();
   place_.EmptiedBy("get_happypicture");
 }
