@@ -240,6 +240,7 @@ TEST_F(InSafeTest, AllLocksOpenInTheSaveWinsOnEntry) {
 TEST_F(InSafeTest, ALoadAfterTheWinShowsTheOpenSafe) {
   SkipTo("get_gun");
   StartIn("mg_insafe");
+  Shot("insafe_open");
   EXPECT_FALSE(Obj("obj_insafe_game"));
   EXPECT_TRUE(CanClick("spr_insafe_gun"));
   EXPECT_TRUE(CanClick("spr_insafe_knife"));
