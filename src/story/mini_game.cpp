@@ -1,5 +1,6 @@
 #include "story/mini_game.h"
 
+#include "engine/services/phone_bridge.h"
 #include "game/core/rooms.h"
 #include "game/mechanics/achievements.h"
 #include "game/mechanics/audio.h"
@@ -29,6 +30,7 @@ void MiniGame::PreOpen() {
     level_.rooms.SetPreviousRoom(setup_.location);
   }
   puzzle_->Prepare();
+  if (setup_.takes_drags) engine().phone().SetDragMode(false);
 }
 
 void MiniGame::Open() {
@@ -39,9 +41,11 @@ void MiniGame::Open() {
 }
 
 void MiniGame::PreClose() {
+  if (setup_.takes_drags) engine().phone().SetDragMode(true);
   level_.audio.StopAllMus();
   if (!place_.cmn().IsReplay()) level_.audio.PlayBackgroundMusic();
   puzzle_->Leave();
+  place_.RunPreClose();
 }
 
 }  // namespace wh

@@ -15,6 +15,8 @@ class MiniGame : public Room {
     std::string name;      // "mg_backsupply"
     std::string location;  // "rm_cafe"
     Puzzle& (*make_puzzle)(Place&) = nullptr;
+    // The game takes the finger's drags for itself, so a phone's drag mode is off during a visit.
+    bool takes_drags = false;
   };
 
   template <typename T>

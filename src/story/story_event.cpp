@@ -78,9 +78,19 @@ WinEvent& WinEvent::HintsAt(std::string object) {
   return *this;
 }
 
+WinEvent& WinEvent::FiresPhases(std::vector<std::string> phases) {
+  fired_phases_ = std::move(phases);
+  return *this;
+}
+
 bool WinEvent::Applies() const { return place_.cmn().IsEventDone(name()); }
 
-Steps WinEvent::Action() const { return InOrder(MarkAndFire(name())); }
+Steps WinEvent::Action() const {
+  if (fired_phases_.empty()) return InOrder(MarkAndFire(name()));
+  Steps steps = {Mark(name())};
+  for (const std::string& phase : fired_phases_) steps.push_back(FirePhase(phase));
+  return steps;
+}
 
 PickupEvent::PickupEvent(Place& place, const std::string& thing)
     : EventOptions(place, "get_" + thing),

@@ -112,10 +112,15 @@ class WinEvent : public EventOptions<WinEvent> {
 
   // For a puzzle without a skip button, whose hint points at what to press next.
   WinEvent& HintsAt(std::string object);
+  // Live play fires these phases, in this order, in place of the bare event; a load still replays
+  // the bare event, which runs them all.
+  WinEvent& FiresPhases(std::vector<std::string> phases);
 
  private:
   bool Applies() const override;
   Steps Action() const override;
+
+  std::vector<std::string> fired_phases_;
 };
 
 // "get_<thing>": the sprite "spr_<place>_<thing>" flies into the inventory as "inv_<thing>", and

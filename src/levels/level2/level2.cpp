@@ -4,6 +4,8 @@
 #include "levels/level2/ho_intrunk.h"
 #include "levels/level2/inventory2.h"
 #include "levels/level2/mg_birds.h"
+#include "levels/level2/mg_insafe.h"
+#include "levels/level2/mg_memories.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
 
@@ -34,8 +36,8 @@ ChapterSetup Setup() {
               RoomOf<InTrunk>("ho_intrunk"),
               RoomOf<Cctv>("ho_cctv"),
               Planned("ho_cube"),
-              Planned("mg_insafe"),
-              Planned("mg_memories"),
+              RoomOf<InSafe>("mg_insafe"),
+              RoomOf<Memories>("mg_memories"),
               RoomOf<Birds>("mg_birds"),
           },
       .dlg_witems_names = {"obj_nearbridge_dialog_vuvidu1", "obj_policestation_dialog_maya2",

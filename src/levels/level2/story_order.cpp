@@ -28,9 +28,9 @@ void FillStoryOrder(ChapterTables& game) {
       "opn_policestation", "clk_turngeneratoron1", "clk_turngeneratoron2", "get_password",
       "clk_policestationafterlight", "use_password", "get_tweezers", "get_stapler", "get_mop",
       "use_mop", "use_wrench", "use_gasoline", "get_hose", "use_pencil", "use_hairpin",
-      "use_knife", "get_hairpin", "get_emerald", "use_memorialpicture", "clk_lookfiles",
+      "get_hairpin", "get_emerald", "use_memorialpicture", "clk_lookfiles",
       "use_lvl2stethoscope", "win_cctv", "win_vuvidusdesk", "get_lvl2radio3", "opn_cell",
-      "get_jimmy", "win_insafe", "get_gun", "get_knife", "use_loadedgun", "clk_shoot1",
+      "get_jimmy", "win_insafe", "get_gun", "get_knife", "use_knife", "use_loadedgun", "clk_shoot1",
       "clk_shoot2", "get_angelstatuette1", "get_masteremblempart1", "get_masteremblempart2",
       "get_swanmedallion",
       // The near chapel.
