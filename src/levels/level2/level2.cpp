@@ -1,5 +1,6 @@
 #include "levels/level2/level2.h"
 
+#include "levels/level2/ho_cube.h"
 #include "levels/level2/inventory2.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
@@ -25,8 +26,8 @@ ChapterSetup Setup() {
                 Planned("rm_nearchapel", MapRoom{.collectables = 3}),
                 Planned("rm_swamp", MapRoom{.tasks_left = 4, .collectables = 2}),
                 Planned("rm_dreams", MapRoom{.tasks_left = 2, .collectables = 4}),
-                Planned("ho_intrunk"), Planned("ho_cctv"), Planned("ho_cube"), Planned("mg_insafe"),
-                Planned("mg_memories"), Planned("mg_birds")},
+                Planned("ho_intrunk"), Planned("ho_cctv"), RoomOf<HoCube>("ho_cube"),
+                Planned("mg_insafe"), Planned("mg_memories"), Planned("mg_birds")},
       .dlg_witems_names = {"obj_nearbridge_dialog_vuvidu1", "obj_policestation_dialog_maya2",
                            "obj_nearchapel_dialog_charles"},
       .fill_story_order = FillStoryOrder,

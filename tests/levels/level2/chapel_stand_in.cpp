@@ -2,6 +2,7 @@
 
 #include "game/core/event_queue.h"
 #include "game/interface/interface.h"
+#include "levels/level2/ho_cube.h"
 #include "levels/level2/inventory2.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
@@ -56,7 +57,8 @@ ChapterSetup StandInSetup() {
       .start_room = "rm_nearchapel",
       .rooms = {{.name = "rm_nearchapel",
                  .make = [](Level& level) { return std::make_unique<Chapel>(level); },
-                 .map = MapRoom{}}},
+                 .map = MapRoom{}},
+                RoomOf<level2::HoCube>("ho_cube")},
       .fill_story_order = level2::FillStoryOrder,
   };
 }
