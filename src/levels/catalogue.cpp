@@ -1,7 +1,6 @@
 #include "levels/catalogue.h"
 
 #include "levels/level1/level1.h"
-#include "levels/level2/level2.h"
 #include "levels/menu/menu.h"
 
 namespace wh {
@@ -10,7 +9,6 @@ Catalogue GameCatalogue() {
   Catalogue catalogue;
   menu::AddModules(catalogue);
   level1::AddModules(catalogue);
-  level2::AddModules(catalogue);
   return catalogue;
 }
 

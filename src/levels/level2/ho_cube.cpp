@@ -134,7 +134,6 @@ void HoCube::Declare() {
   Bind("StartDrag", [this](const std::string& name) { StartDrag(name); });
   Bind("use_item", [this](const std::string& name, int typ) { UseItem(name, typ); });
   Bind("use_item2", [this](const std::string& name, int typ) { UseItem2(name, typ); });
-  Bind("stage_1", [] {});
   win_event_.Inv(AddItem("heartshard2", "spr_cube_win"));
 }
 
@@ -199,6 +198,9 @@ void HoCube::DrawScene() {
   Obj(kHeartWin).SetAlpha(is_heart).SetInput(is_heart);
   Obj(kBack).SetAlpha(!is_heart).SetPlaying(!is_heart);
 }
+
+// Stage 1 ends by the cube's own count of its placings, never by an emptied panel.
+void HoCube::BeginStage(int /*stage*/) {}
 
 void HoCube::Open() {
   HiddenObjectScene::Open();

@@ -15,6 +15,7 @@ class HoCube : public HiddenObjectScene {
 
   void Open() override;
   void PreClose() override;
+  void BeginStage(int stage) override;
 
  private:
   void Declare() override;

@@ -110,6 +110,13 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_paint", "use_torch"},
       // Later than the handler's own "clk_turngeneratoron2", which stands before it.
       {"use_password", "clk_policestationafterlight"},
+      // What goes into a complex item waits for the item itself.
+      {"use_antirust", "get_rustysaw"},
+      {"clk_pulloutclip", "get_gun"},
+      {"use_bullet", "get_gun"},
+      {"use_ruby", "get_necklace"},
+      {"use_emerald", "get_necklace"},
+      {"use_crossbeams", "get_oldwheel"},
   };
 }
 

@@ -1,10 +1,23 @@
 #include "levels/level1/replay_test.h"
+#include "levels/level2/level2.h"
 
 namespace wh {
 namespace {
 
+// Chapter 2 joins the game's catalogue only with its first location; its scenes are offered by the
+// extras already.
 class CubeReplayTest : public ReplayTest {
  protected:
+  void StartOnCubePage() {
+    StartOnPageOf("ho_cube");
+    Catalogue catalogue = GameCatalogue();
+    level2::AddModules(catalogue);
+    catalogue_ = std::move(catalogue);
+    Resume();
+    Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
+    Do("click menu_but_extra\nuntil obj_extra_btn_play\nclick obj_extra_btn_hop");
+    for (int page = 0; page < 6; ++page) Click("spr_extra_arr_hop_right");
+  }
   void Turn() { Do("click spr_cube_button_turn\nsettle"); }
   void Find(std::string_view thing) { Do(Name("click spr_cube_{}\nsettle", thing)); }
   void Drag(std::string_view from, std::string_view to) {
@@ -16,7 +29,7 @@ class CubeReplayTest : public ReplayTest {
 };
 
 TEST_F(CubeReplayTest, StartsCleanTwiceOnTheSideItWasLeftOn) {
-  StartOnPageOf("ho_cube");
+  StartOnCubePage();
   state().track(Track::kSecret).records.clear();
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
@@ -43,7 +56,7 @@ TEST_F(CubeReplayTest, StartsCleanTwiceOnTheSideItWasLeftOn) {
 }
 
 TEST_F(CubeReplayTest, TheHeartEndsAReplayWithTheResultWindow) {
-  StartOnPageOf("ho_cube");
+  StartOnCubePage();
   BeginReplay();
   for (const char* item : {"car", "bench", "block"}) Find(item);
   Turn();
