@@ -86,6 +86,21 @@ TEST_F(ComplexItemsTest, BulletsOnTheClosedGunPullTheClipOutFirstUnderOneLock) {
   EXPECT_FALSE(Obj("anm_complex_gun_gun"));
 }
 
+TEST_F(ComplexItemsTest, AClipPulledOutBeforeALoadStaysOutAndTakesTheBullets) {
+  SkipTo("clk_pulloutclip");
+  StartIn("rm_nearchapel");
+  Play({"clk_pulloutclip"});
+  Resume();
+  GoToPlaceOf("use_bullet");
+  EXPECT_EQ(Obj("obj_complex_gun_use_bullet").alpha(), 1);
+  EXPECT_FALSE(Obj("obj_complex_gun_clk_pulloutclip"));
+  mixer_.played.clear();
+  Play({"use_bullet"});
+  EXPECT_FALSE(Heard("aud_clk_pulloutclip"));
+  EXPECT_TRUE(Heard("aud_pistol_inv_use_bullets"));
+  EXPECT_TRUE(CanClick("obj_complex_gun_loadedgun"));
+}
+
 TEST_F(ComplexItemsTest, TwoBulletsOfThreeAreAWrongUse) {
   SkipTo("clk_pulloutclip");
   MarkDone({"get_bullet3"}, false);
