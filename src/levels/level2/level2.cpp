@@ -1,6 +1,7 @@
 #include "levels/level2/level2.h"
 
 #include "levels/level2/ho_cctv.h"
+#include "levels/level2/ho_cube.h"
 #include "levels/level2/ho_intrunk.h"
 #include "levels/level2/inventory2.h"
 #include "levels/level2/mg_birds.h"
@@ -35,7 +36,7 @@ ChapterSetup Setup() {
               Planned("rm_dreams", MapRoom{.tasks_left = 2, .collectables = 4}),
               RoomOf<InTrunk>("ho_intrunk"),
               RoomOf<Cctv>("ho_cctv"),
-              Planned("ho_cube"),
+              RoomOf<HoCube>("ho_cube"),
               RoomOf<InSafe>("mg_insafe"),
               RoomOf<Memories>("mg_memories"),
               RoomOf<Birds>("mg_birds"),

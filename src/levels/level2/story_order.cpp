@@ -16,21 +16,22 @@ void FillStoryOrder(ChapterTables& game) {
       "use_woodplanks", "use_rope", "use_paddle", "opn_nearbridgeafterho",
       // The station, up to the radio call.
       "opn_nearstation", "clk_emptycan", "get_emptycan", "clk_hookthechain", "clk_wire",
-      "get_antirust", "use_antirust", "get_rustysaw", "get_saw", "use_saw", "use_woodenfork",
+      "get_antirust", "get_rustysaw", "use_antirust", "get_saw", "use_saw", "use_woodenfork",
       "get_wire", "use_wire", "get_boxbutton2", "get_boxbutton3", "use_shovel", "use_boxbutton",
       "get_lever", "get_hook", "use_hook", "use_lever", "use_leverhook", "get_lvl2radio2",
       "use_lvl2radio", "win_garage", "opn_nearstationdoor", "use_emptycan", "use_hose",
       "get_gasoline", "get_paint", "get_wrench", "use_masteremblempart", "opn_memorial",
       "get_memorialpicture", "use_angelstatuette1", "use_angelstatuette2", "get_pencil",
       "get_bullet1", "use_tweezers1", "use_tweezers2", "use_tweezers3", "get_bullet2",
-      "get_bullet3", "use_bullet", "clk_pulloutclip", "get_loadedgun",
+      "get_bullet3",
       // The police station.
       "opn_policestation", "clk_turngeneratoron1", "clk_turngeneratoron2", "get_password",
       "clk_policestationafterlight", "use_password", "get_tweezers", "get_stapler", "get_mop",
       "use_mop", "use_wrench", "use_gasoline", "get_hose", "use_pencil", "use_hairpin",
       "get_hairpin", "get_emerald", "use_memorialpicture", "clk_lookfiles",
       "use_lvl2stethoscope", "win_cctv", "win_vuvidusdesk", "get_lvl2radio3", "opn_cell",
-      "get_jimmy", "win_insafe", "get_gun", "get_knife", "use_knife", "use_loadedgun", "clk_shoot1",
+      "get_jimmy", "win_insafe", "get_gun", "clk_pulloutclip", "use_bullet", "get_loadedgun",
+      "get_knife", "use_knife", "use_loadedgun", "clk_shoot1",
       "clk_shoot2", "get_angelstatuette1", "get_masteremblempart1", "get_masteremblempart2",
       "get_swanmedallion",
       // The near chapel.
@@ -47,7 +48,7 @@ void FillStoryOrder(ChapterTables& game) {
       "use_lvl2hosemafor", "use_lvl2hopolice", "win_cube", "use_heartshard2", "use_heartshards",
       "use_extincttorch", "use_healingwater", "use_cagekey", "use_ballerina",
       // The swamp.
-      "opn_swamp", "get_cubepart", "get_oldwheel", "get_wheel", "get_crossbeams", "use_crossbeams",
+      "opn_swamp", "get_cubepart", "get_oldwheel", "get_crossbeams", "use_crossbeams", "get_wheel",
       "get_extincttorch", "get_cagekey", "get_divinationpowder", "get_groomfigurine",
       "get_bookpage1", "get_bookpage2", "use_bookpage", "get_bell1", "use_magicbranch",
       "use_smallbag", "use_stick", "use_torch", "use_paint", "use_bell1", "use_bell2",
@@ -109,6 +110,13 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_paint", "use_torch"},
       // Later than the handler's own "clk_turngeneratoron2", which stands before it.
       {"use_password", "clk_policestationafterlight"},
+      // What goes into a complex item waits for the item itself.
+      {"use_antirust", "get_rustysaw"},
+      {"clk_pulloutclip", "get_gun"},
+      {"use_bullet", "get_gun"},
+      {"use_ruby", "get_necklace"},
+      {"use_emerald", "get_necklace"},
+      {"use_crossbeams", "get_oldwheel"},
   };
 }
 

@@ -1,0 +1,156 @@
+#include "levels/level2/chapel_stand_in.h"
+
+namespace wh {
+namespace {
+
+class HoCubeTest : public ChapelStandInTest {
+ protected:
+  void Enter() {
+    SkipTo("use_lvl2hobridge");
+    StartIn("rm_nearchapel");
+    Do("click gho_nearchapel_cube\nsettle");
+    ASSERT_EQ(status().room, "ho_cube");
+  }
+  void Turn() { Do("click spr_cube_button_turn\nsettle"); }
+  void Find(std::string_view item) { Do(Name("click spr_cube_{}\nsettle", item)); }
+  void PlaceItem(std::string_view item) {
+    Do(Name("drag itm_cube_{0} to obj_cube_apply_{0}\nsettle", item));
+  }
+  void PlaceUncovered(std::string_view object) {
+    Do(Name("drag spr_cube_{0} to obj_cube_apply_{0}\nsettle", object));
+  }
+  ProgressRecord& Record() { return state().played().records["win_cube"]; }
+  const HintRecord& Hint(std::string_view placing) {
+    return level().game.hint.at(Name("use_lvl2ho{}", placing));
+  }
+  // Everything of side 2 found and placed, and side 2 shown.
+  void SolveSide2() {
+    for (const char* item : {"car", "bench", "block"}) Find(item);
+    Turn();
+    for (const char* item : {"car", "bench", "block"}) PlaceItem(item);
+    for (const char* object : {"semafor", "police"}) PlaceUncovered(object);
+  }
+};
+
+TEST_F(HoCubeTest, TheHintLeadsToTheBridgeByWayOfTheTurnButton) {
+  Enter();
+  EXPECT_EQ(Hint("bridge").type, HintRecord::Type::kClick);
+  EXPECT_EQ(Hint("bridge").use_place, "spr_cube_button_turn");
+  EXPECT_EQ(Obj("obj_cube_bridge").pos(), (Vec2{527, 70}));
+  Click("int_button_hint");
+  EXPECT_TRUE(Record().is_hint);
+
+  Turn();
+  EXPECT_EQ(Hint("bridge").use_place, "obj_cube_bridge");
+  EXPECT_EQ(Obj("obj_cube_bridge").pos(), (Vec2{948, 485}));
+  Find("bridge");
+  EXPECT_EQ(Hint("bridge").use_place, "spr_cube_button_turn");
+  Turn();
+  EXPECT_EQ(Hint("bridge").type, HintRecord::Type::kUse);
+  EXPECT_EQ(Hint("bridge").inv_obj, "itm_cube_bridge");
+  EXPECT_EQ(Hint("bridge").use_place, "obj_cube_apply_bridge");
+}
+
+TEST_F(HoCubeTest, ATurnHoldsInputForItsWholeLength) {
+  Enter();
+  Click("spr_cube_button_turn");
+  Wait(0.8);
+  EXPECT_TRUE(status().locked);
+  Wait(0.1);
+  EXPECT_FALSE(status().locked);
+  EXPECT_TRUE(CanClick("spr_cube_bridge"));
+  EXPECT_FALSE(CanClick("spr_cube_car"));
+}
+
+TEST_F(HoCubeTest, ThingsDroppedOnTheWrongSideOrPlaceGoBack) {
+  Enter();
+  Find("car");
+  Drag("itm_cube_car", "520 470");
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_TRUE(CanClick("itm_cube_car"));
+  EXPECT_FALSE(IsDone("use_lvl2hocar"));
+
+  for (const char* item : {"bench", "block"}) Find(item);
+  Turn();
+  PlaceItem("bench");
+  const Vec2 home = Obj("spr_cube_semafor").AbsolutePos();
+  Drag("spr_cube_semafor", "300 320");
+  Wait(0.2);
+  EXPECT_EQ(Obj("spr_cube_semafor").parent(), "obj_cube_semafor");
+  EXPECT_EQ(Obj("spr_cube_semafor").AbsolutePos(), home);
+  EXPECT_EQ(Obj("spr_cube_semafor_sh").alpha(), 1);
+  EXPECT_FALSE(IsDone("use_lvl2hosemafor"));
+}
+
+TEST_F(HoCubeTest, ComesBackAsLeftInTheLevelAndAfterALoadOnSideOne) {
+  Enter();
+  SolveSide2();
+  Find("bridge");
+  Do("click grm_cube_nearchapel\nsettle");
+  Do("click gho_nearchapel_cube\nsettle");
+  EXPECT_TRUE(CanClick("spr_cube_roof"));
+  EXPECT_FALSE(Obj("spr_cube_bridge"));
+
+  Resume();
+  ASSERT_EQ(status().room, "ho_cube");
+  EXPECT_TRUE(CanClick("spr_cube_button_turn"));
+  EXPECT_FALSE(CanClick("spr_cube_roof"));
+  Shot("cube_after_load");
+  EXPECT_TRUE(CanClick("itm_cube_bridge"));
+  EXPECT_FALSE(Obj("itm_cube_car"));
+  EXPECT_EQ(Obj("obj_cube_use_car").alpha(), 1);
+  EXPECT_TRUE(CanClick("spr_cube_use_bench") || Obj("anm_cube_use_bench").input());
+  PlaceItem("bridge");
+  EXPECT_TRUE(IsDone("use_lvl2hobridge"));
+}
+
+TEST_F(HoCubeTest, EnteredInTheSecondStageShowsTheHeartAtOnce) {
+  Enter();
+  SolveSide2();
+  for (const char* item : {"bridge", "boat", "roof", "memorial"}) Find(item);
+  Turn();
+  for (const char* item : {"bridge", "boat", "roof", "memorial"}) PlaceItem(item);
+  for (const char* object : {"pier", "sign", "clock"}) PlaceUncovered(object);
+  Resume();
+  EXPECT_EQ(Record().stage->current, 2);
+  EXPECT_TRUE(CanClick("spr_cube_heart"));
+  EXPECT_FALSE(CanClick("spr_cube_button_turn"));
+  EXPECT_EQ(Obj("obj_cube_side_1").alpha(), 0);
+  EXPECT_EQ(Obj("txt_int_taskpanel_task_1").ShownText(), "Heart");
+  const Vec2 heart = Obj("spr_cube_heart").AbsolutePos();
+  Click("spr_cube_heart");
+  const Vec2 taken = Obj("spr_cube_heart").AbsolutePos();
+  EXPECT_NEAR(taken.x, heart.x, 2) << taken.y << " " << heart.y;
+  Settle();
+  EXPECT_TRUE(IsDone("win_cube"));
+}
+
+TEST_F(HoCubeTest, BothSidesSolvedByHandOpenTheHeart) {
+  Enter();
+  Shot("cube_side_1");
+  for (const char* item : {"car", "bench", "block"}) Find(item);
+  Turn();
+  Shot("cube_side_2");
+  for (const char* item : {"bridge", "boat", "roof", "memorial"}) Find(item);
+  for (const char* item : {"car", "bench", "block"}) PlaceItem(item);
+  Shot("cube_side_2_placed");
+  for (const char* object : {"semafor", "police"}) PlaceUncovered(object);
+  Turn();
+  for (const char* item : {"bridge", "boat", "roof", "memorial"}) PlaceItem(item);
+  Shot("cube_side_1_placed");
+  for (const char* object : {"pier", "sign"}) PlaceUncovered(object);
+  EXPECT_EQ(Record().stage->current, 1);
+  PlaceUncovered("clock");
+  EXPECT_EQ(Record().stage->current, 2);
+  Shot("cube_heart");
+  Find("heart");
+  Shot("cube_won");
+  Do("click obj_int_dialog_ho_button\nsettle");
+  EXPECT_EQ(status().room, "rm_nearchapel");
+  EXPECT_TRUE(Holds("inv_heartshard2"));
+  EXPECT_FALSE(Obj("gho_nearchapel_cube"));
+}
+
+}  // namespace
+}  // namespace wh
