@@ -20,6 +20,7 @@ void AddChapter(Catalogue& catalogue, ChapterSetup (*setup)()) {
   }
   catalogue.Set(Name("assets/levels/{}/mod_{}", chapter.name, chapter.inventory),
                 chapter.make_inventory);
+  catalogue.SetChapter(chapter.name, chapter.numbers);
   catalogue.Set(LevelPath(chapter.name),
                 [setup](Level& level) { return std::make_unique<Chapter>(level, setup()); });
 }
@@ -44,6 +45,7 @@ void Chapter::Start(const std::string& param) {
   level_.Find<ChapterMap>()->CreateRooms(name());
   const std::string inventory_path = Name("assets/levels/{}/mod_{}", name(), setup_.inventory);
   if (Module* inventory = level_.LoadModule(inventory_path)) inventory->Init();
+  if (setup_.make_tutorials) level_.Adopt(setup_.make_tutorials(level_)).Init();
   level_.loader.InitRoom(kMenuLevel, "rm_credits");
 
   if (!level_.loader.LevelLoad(setup_.track, setup_.start_room, param)) return;

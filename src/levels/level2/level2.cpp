@@ -44,6 +44,10 @@ ChapterSetup Setup() {
       .dlg_witems_names = {"obj_nearbridge_dialog_vuvidu1", "obj_policestation_dialog_maya2",
                            "obj_nearchapel_dialog_charles"},
       .fill_story_order = FillStoryOrder,
+      .numbers = {.skipped_tutorials = {"tutor_20", "tutor_21"},
+                  .partly_skipped_tutorials = {"tutor_21"},
+                  .achievement_tutorial = 22,
+                  .loading_clip = "func_lvl2"},
   };
 }
 
