@@ -177,5 +177,18 @@ TEST_F(NearBridgeTest, TheRaftTakesItsPartsInAnyAllowedOrderAndTheThirdFloatsIt)
   EXPECT_FALSE(Obj("gzz_nearbridge_riverbank"));
 }
 
+// Every zone, as a stranger sees it on a narrow screen.
+TEST_F(NearBridgeTest, EachZoneShowsWhatItWantsOnANarrowScreen) {
+  screen_size_ = {1024, 768};
+  StartAfterVuvidu();
+  Shot("nearbridge_narrow");
+  for (const char* zone : {"abandonedcar", "bridge", "pavement", "riverbank"}) {
+    Do(Name("tap gzz_nearbridge_{}", zone));
+    EXPECT_EQ(status().zone, Name("zz_{}", zone));
+    Shot(Name("nearbridge_{}_narrow", zone));
+    CloseZone();
+  }
+}
+
 }  // namespace
 }  // namespace wh

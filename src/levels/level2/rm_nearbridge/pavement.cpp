@@ -54,10 +54,8 @@ void Pavement::Init() {
   Bind("ChangePart", [this](int dir) { ChangePart(dir); });
   Bind("FocusButton", [this](int number, int in) { FocusButton(number, in != 0); });
 
-  place_.OnPreOpen([this] {
-    view_ = 1;
-    Prepare();
-  });
+  // The view stays as the player left it, until the level starts again.
+  place_.OnPreOpen([this] { Prepare(); });
   place_.OnPreClose([this] {
     if (!active_) return;
     active_ = false;
@@ -67,8 +65,9 @@ void Pavement::Init() {
 
   // The suitcase stays open, and what it held can be taken.
   win().End(Delete(kGate, kOverlay, kPlaced, "spr_nearbridge_pavement_bag_close"),
-            Show("spr_nearbridge_pavement_bag_open"), Rest(kSuitcase, "func_bag_open"),
-            Enable(kSuitcase, "obj_pavement_case_inside"));
+            Show("spr_nearbridge_pavement_bag_open", "spr_nearbridge_pavement_angel",
+                 "spr_nearbridge_pavement_belt"),
+            Rest(kSuitcase, "func_bag_open"), Enable(kSuitcase, "obj_pavement_case_inside"));
 }
 
 Step Pavement::OpenMg() {
