@@ -1,6 +1,7 @@
 #include "levels/level2/rm_nearbridge.h"
 
 #include "game/interface/widgets.h"
+#include "game/mechanics/audio.h"
 #include "game/port/port.h"
 #include "levels/level2/rm_nearbridge/pavement.h"
 
@@ -76,9 +77,11 @@ void NearBridge::DeclareScare() {
                    Animate(room, Prop::kX, {{0, kLinear, x_from}, {kZoomTime, kLinear, x_to}}));
   };
   OnPreOpen(If(scare, {Lock()}));
-  OnOpen(If(scare, {Sfx("aud_anim_rm_nearbridge_black_scare"), Mark("opn_nearbridgeafterho"),
-                    Meanwhile(zoom(1, 1.6, 0, -450)), Play("anm_nearbridge_shadow", "func_shadow"),
-                    zoom(1.6, 1, -450, 0), Unlock(), Remark("nearbridge_after_shadow")}));
+  OnOpen(If(scare,
+            {Sfx("aud_anim_rm_nearbridge_black_scare"), [this] { level_.audio.StopAllMus(); },
+             Mark("opn_nearbridgeafterho"), Meanwhile(zoom(1, 1.6, 0, -450)),
+             Play("anm_nearbridge_shadow", "func_shadow"), zoom(1.6, 1, -450, 0), Unlock(),
+             Remark("nearbridge_after_shadow"), [this] { level_.audio.PlayBackgroundMusic(); }}));
 }
 
 Place& NearBridge::DeclareAbandonedCar() {
@@ -256,7 +259,8 @@ void NearBridge::DeclareVuvidu(Step open_zones) {
               Show("anm_nearbridge_vuvidu"), Play("anm_nearbridge_vuvidu", "func_vuvidu_in"),
               talk.Begin())
       .End(talk.Stand(), Attach("spr_nearbridge_woodenfork", "obj_nearbridge_rope"),
-           Show("obj_nearbridge_rope"), Enable("obj_nearbridge_broken_bridge_bbt"), open_zones);
+           Show("obj_nearbridge_rope", "anm_nearbridge_vuvidu"),
+           Enable("obj_nearbridge_broken_bridge_bbt"), open_zones);
   OnOpen(If(Done("clk_nearbridgefirst") && !Done("get_woodenfork"), {talk.Resume()}));
 
   here()
