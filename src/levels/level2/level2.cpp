@@ -7,6 +7,7 @@
 #include "levels/level2/mg_birds.h"
 #include "levels/level2/mg_insafe.h"
 #include "levels/level2/mg_memories.h"
+#include "levels/level2/rm_nearbridge.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
 
@@ -28,7 +29,7 @@ ChapterSetup Setup() {
       // One row a line, in load order.
       .rooms =
           {
-              Planned("rm_nearbridge", MapRoom{.tasks_left = 2, .collectables = 3}),
+              RoomOf<NearBridge>("rm_nearbridge", MapRoom{.tasks_left = 2, .collectables = 3}),
               Planned("rm_nearstation", MapRoom{.tasks_left = 1, .collectables = 3}),
               Planned("rm_policestation", MapRoom{.collectables = 2}),
               Planned("rm_nearchapel", MapRoom{.collectables = 3}),

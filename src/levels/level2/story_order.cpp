@@ -8,12 +8,12 @@ void FillStoryOrder(ChapterTables& game) {
   // clang-format off
   game.progress_names = {
       // The bridge: the opening, Vuvidu, the car and the trunk.
-      "beg_level2", "clk_nearbridgefirst", "clk_carkey", "get_carkey", "use_carkey", "tutor_20",
+      "beg_level2", "clk_nearbridgefirst", "get_woodenfork", "get_rope", "get_carkey",
+      "use_carkey", "get_boxbutton1", "clk_carkey", "tutor_20",
       "use_holvl2cube", "use_holvl2phone", "use_holvl2glove", "use_holvl2pliers",
       "use_holvl2amulet1", "use_holvl2amulet2", "use_holvl2amulet3", "use_holvl2amulet4",
-      "win_intrunk", "use_crowbar", "use_jimmy", "win_pavement", "get_angelstatuette2", "get_belt",
-      "get_boxbutton1", "get_paddle", "get_rope", "get_shovel", "get_woodenfork", "get_woodplanks",
-      "use_woodplanks", "use_rope", "use_paddle", "opn_nearbridgeafterho",
+      "win_intrunk", "opn_nearbridgeafterho", "get_paddle", "use_crowbar", "get_woodplanks",
+      "get_shovel", "use_woodplanks", "use_rope", "use_paddle",
       // The station, up to the radio call.
       "opn_nearstation", "clk_emptycan", "get_emptycan", "clk_hookthechain", "clk_wire",
       "get_antirust", "get_rustysaw", "use_antirust", "get_saw", "use_saw", "use_woodenfork",
@@ -22,16 +22,17 @@ void FillStoryOrder(ChapterTables& game) {
       "use_lvl2radio", "win_garage", "opn_nearstationdoor", "use_emptycan", "use_hose",
       "get_gasoline", "get_paint", "get_wrench", "use_masteremblempart", "opn_memorial",
       "get_memorialpicture", "use_angelstatuette1", "use_angelstatuette2", "get_pencil",
-      "get_bullet1", "use_tweezers1", "use_tweezers2", "use_tweezers3", "get_bullet2",
-      "get_bullet3",
       // The police station.
       "opn_policestation", "clk_turngeneratoron1", "clk_turngeneratoron2", "get_password",
-      "clk_policestationafterlight", "use_password", "get_tweezers", "get_stapler", "get_mop",
+      "clk_policestationafterlight", "use_password", "get_tweezers",
+      "use_tweezers1", "get_bullet1", "use_tweezers2", "get_bullet2", "use_tweezers3",
+      "get_bullet3", "get_stapler", "get_mop",
       "use_mop", "use_wrench", "use_gasoline", "get_hose", "use_pencil", "use_hairpin",
       "get_hairpin", "get_emerald", "use_memorialpicture", "clk_lookfiles",
       "use_lvl2stethoscope", "win_cctv", "win_vuvidusdesk", "get_lvl2radio3", "opn_cell",
-      "get_jimmy", "win_insafe", "get_gun", "clk_pulloutclip", "use_bullet", "get_loadedgun",
-      "get_knife", "use_knife", "use_loadedgun", "clk_shoot1",
+      "get_jimmy", "use_jimmy", "win_pavement", "get_angelstatuette2", "get_belt", "win_insafe",
+      "get_gun", "clk_pulloutclip", "use_bullet", "get_loadedgun", "get_knife", "use_knife",
+      "use_loadedgun", "clk_shoot1",
       "clk_shoot2", "get_angelstatuette1", "get_masteremblempart1", "get_masteremblempart2",
       "get_swanmedallion",
       // The near chapel.
