@@ -1,6 +1,7 @@
 #include "levels/catalogue.h"
 
 #include "levels/level1/level1.h"
+#include "levels/level2/level2.h"
 #include "levels/menu/menu.h"
 
 namespace wh {
@@ -9,6 +10,7 @@ Catalogue GameCatalogue() {
   Catalogue catalogue;
   menu::AddModules(catalogue);
   level1::AddModules(catalogue);
+  level2::AddModules(catalogue);
   return catalogue;
 }
 

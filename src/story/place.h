@@ -59,6 +59,8 @@ class Place {
   // When the last of these events is done there is nothing left here: the player leaves, and the
   // gate goes, or the complex item.
   void EmptiedBy(const auto&... events) { emptied_by_ = steps::Names(events...); }
+  // Then the gate is switched off (inactive and invisible) and kept, instead of deleted.
+  void GateSwitchesOff() { gate_switches_off_ = true; }
 
   // The zone is framed by the free-standing frame.
   Place& FreeStanding();
@@ -106,6 +108,7 @@ class Place {
   std::vector<std::unique_ptr<StoryEvent>> events_;
   std::vector<std::string> emptied_by_;
   bool free_standing_ = false;
+  bool gate_switches_off_ = false;
   Hooks hooks_;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/content/pictures.h"
 #include "engine/content/scene_files.h"
 #include "engine/input/zoom.h"
+#include "game/core/application.h"
 #include "game/core/event_queue.h"
 #include "game/core/object_names.h"
 #include "game/core/profile_keeper.h"
@@ -31,6 +32,11 @@ void Rooms::Init() { engine().scene_files().Load("assets/levels/common/mod_room_
 
 void Rooms::GotoRoom(std::string room, bool dontsave) {
   if (RefuseWhileSwitching(room)) return;
+  // The chapter goes on there in a later build: the player keeps their place in this one.
+  if (std::ranges::count(level_.game.planned_rooms, room) > 0) {
+    engine().log().Write("the room {} is not in this build", room);
+    return level_.app.ReturnUnavailable(level_.name);
+  }
   if (!level_.is_inmenunow && !dontsave) {
     Record(room);
     level_.queue.CallRoomEventHandlers(room);

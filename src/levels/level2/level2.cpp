@@ -1,6 +1,7 @@
 #include "levels/level2/level2.h"
 
 #include "levels/level2/inventory2.h"
+#include "levels/level2/rm_nearstation.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
 
@@ -20,7 +21,7 @@ ChapterSetup Setup() {
       .track = Track::kStd,
       .start_room = "rm_nearbridge",
       .rooms = {Planned("rm_nearbridge", MapRoom{.tasks_left = 2, .collectables = 3}),
-                Planned("rm_nearstation", MapRoom{.tasks_left = 1, .collectables = 3}),
+                RoomOf<NearStation>("rm_nearstation", MapRoom{.tasks_left = 1, .collectables = 3}),
                 Planned("rm_policestation", MapRoom{.collectables = 2}),
                 Planned("rm_nearchapel", MapRoom{.collectables = 3}),
                 Planned("rm_swamp", MapRoom{.tasks_left = 4, .collectables = 2}),
