@@ -388,8 +388,7 @@ void NearStation::DeclareJeep() {
   jeep.Use("masteremblempart")
       .Requires(Done("use_boxbutton") && HasAllParts("masteremblempart", 2))
       .Plays(Play("anm_jeep_inside_box", "func_emblen_use"))
-      .End(Rest("anm_jeep_inside_box", "func_emblen_use"), Enable("anm_jeep_inside_box"),
-           Enable("obj_jeep_inside_box"));
+      .End(Rest("anm_jeep_inside_box", "func_emblen_use"), Enable("anm_jeep_inside_box"));
   jeep.Pickup("paint");
   jeep.Pickup("wrench").Script(TakeWhatIsLeft(Names("get_wrench", "get_paint")),
                                jeep.LeaveIfEmptiedBy("get_wrench"));
@@ -407,7 +406,7 @@ void NearStation::DeclareJeep() {
       .Requires("use_emptycan")
       .Beg(Delete("anm_jeep_gas", "obj_jeep_gas_touch"))
       .Plays(Play("anm_jeep_can", "func_hose_use"))
-      .End(Rest("anm_jeep_can", "func_hose_use"), Enable("anm_jeep_can", "obj_jeep_inside_can"));
+      .End(Rest("anm_jeep_can", "func_hose_use"), Enable("anm_jeep_can"));
   jeep.Pickup("gasoline")
       .Before(Show("spr_jeep_gasoline_cap_2"))
       .End(Delete("spr_jeep_gasoline_cap", "spr_nearstation_canister"));

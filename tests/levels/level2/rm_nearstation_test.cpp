@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/names.h"
+#include "engine/services/profiles.h"
+#include "game/core/saved_state.h"
 
 #include "game/interface/interface.h"
 #include "game/mechanics/items.h"
@@ -184,8 +187,11 @@ TEST_F(NearStationTest, GoingOnToAPlaceNotInThisBuildSavesAndReturnsToTheMenu) {
   Settle();
   EXPECT_EQ(status().level, "menu");
   EXPECT_TRUE(Logged("rm_policestation is not in this build"));
-  Resume();
-  EXPECT_EQ(status().room, "rm_nearstation");
+  // A build that has the police station goes on there.
+  SavedState stored = SavedStateFromJson(engine().profiles().Load().json).value();
+  EXPECT_EQ(stored.played().common.chapter, "level2");
+  EXPECT_EQ(stored.played().common.currentroom, "rm_policestation");
+  EXPECT_TRUE(stored.played().records.at("opn_nearstationdoor").done);
 }
 
 class GarageRadioTest : public NearStationTest {
@@ -263,6 +269,40 @@ TEST_F(GarageRadioTest, TheSkipTunesItAndPlaysTheSameCall) {
   Settle();
   EXPECT_TRUE(IsDone("win_garage"));
   EXPECT_FALSE(state().noskipgames.contains("win_garage"));
+}
+
+TEST_F(NearStationTest, TheMemorialGateIsSwitchedOffOnceItIsEmpty) {
+  StartAt("use_tweezers2");
+  const Object gate = Obj("gzz_nearstation_memorial");
+  ASSERT_TRUE(gate);
+  EXPECT_FALSE(gate.active());
+  EXPECT_EQ(gate.alpha(), 0);
+}
+
+TEST_F(NearStationTest, TheCanUnderTheHoseGivesTheGasoline) {
+  StartAt("clk_emptycan");
+  Give({"hose"});
+  // The flap opens by itself before the can goes under it.
+  Play({"use_emptycan"});
+  EXPECT_TRUE(IsDone("clk_emptycan"));
+  EXPECT_FALSE(status().locked);
+  Play({"use_hose", "get_gasoline"});
+  EXPECT_TRUE(Holds("inv_gasoline"));
+  EXPECT_EQ(Obj("spr_jeep_gasoline_cap_2").alpha(), 1);
+}
+
+TEST_F(NearStationTest, TheWrenchTakesThePaintWithItAndEmptiesTheJeep) {
+  screen_size_ = {1024, 768};
+  StartAt("get_paint");
+  Shot("jeep_open_4_3");
+  mixer_.played.clear();
+  Play({"get_wrench"});
+  EXPECT_TRUE(IsDone("get_paint"));
+  EXPECT_TRUE(Holds("inv_paint"));
+  const auto is_take = [](const auto& sound) { return sound.id.ends_with("take_stuff"); };
+  EXPECT_EQ(std::ranges::count_if(mixer_.played, is_take), 1);
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj("gzz_nearstation_jeep"));
 }
 
 TEST_F(NearStationTest, TheGarageGoesWithItsLastThing) {
