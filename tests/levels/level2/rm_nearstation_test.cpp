@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "engine/base/names.h"
@@ -41,6 +42,25 @@ TEST_F(NearStationTest, TheFirstVisitOpensTheStreetOnTheMap) {
   EXPECT_TRUE(IsDone("opn_nearstation"));
   EXPECT_EQ(Caption(), "bbt_nearstation_open");
   EXPECT_EQ(level().game.map_rooms.at("rm_nearstation").opened, true);
+}
+
+// Each thing that waits for an item says which, and plays its own answer.
+TEST_F(NearStationTest, TouchesAnswerWithWhatTheyWaitFor) {
+  StartAt("get_pencil");
+  for (const auto& [zone, area, remark] :
+       {std::tuple{"gzz_nearstation_stationdoors", "obj_stationdoors_door_touch",
+                   "bbt_obj_stationdoors_door_touch"},
+        {"gzz_nearstation_garage", "obj_garage_use_saw", "bbt_obj_garage_use_saw"},
+        {"gzz_nearstation_memorial", "obj_memorial_use_tweezers", "bbt_obj_memorial_use_tweezers"},
+        {"gzz_nearstation_jeep", "obj_jeep_winch_touch", "bbt_obj_jeep_use_lever"},
+        {"gzz_nearstation_jeep", "obj_jeep_use_emptycan", "bbt_obj_jeep_use_emptycan"}}) {
+    SCOPED_TRACE(area);
+    if (!status().zone.empty()) CloseZone();
+    Do(Name("tap {}\nsettle\nclick {}", zone, area));
+    EXPECT_TRUE(status().locked);
+    Settle();
+    EXPECT_EQ(Caption(), remark);
+  }
 }
 
 TEST_F(NearStationTest, TheWireDroppedBeforeTheAntennaPullsItOutFirst) {
@@ -261,6 +281,18 @@ TEST_F(GarageRadioTest, LeavingKeepsTheSlidersAndHidesTheBoard) {
   EXPECT_EQ(Obj("obj_garage_game").alpha(), 0);
   EXPECT_EQ(Stops().front(), 5);
   EXPECT_EQ(state().played().records["win_garage"].state.at("2").front(), 1);
+}
+
+TEST_F(GarageRadioTest, TheResetPutsEverySliderBackAndClearsTheGreen) {
+  OpenRadio();
+  SlideTo(1, 5);
+  Wait(4);
+  PressReset();
+  Settle();
+  EXPECT_EQ(Stops(), (std::vector<int>{2, 1, 4, 5, 5, 3, 2, 1}));
+  EXPECT_EQ(state().played().records["win_garage"].state.at("2"), std::vector<int>(8, 0));
+  EXPECT_EQ(Obj("spr_garage_color_1_1").alpha(), 0);
+  EXPECT_FALSE(status().locked);
 }
 
 TEST_F(GarageRadioTest, TheSkipTunesItAndPlaysTheSameCall) {

@@ -131,18 +131,32 @@ void GarageRadio::Beat() {
        FadeIn(Light(slider, GarageRadioRules::kGreen), 0.15));
 }
 
-Steps GarageRadio::ShowSkip(const GarageRadioRules& before) {
+Steps GarageRadio::Slide(const GarageRadioRules& before, const GarageRadioRules& after,
+                         bool lights) {
   Steps slides;
+  int longest = 0;
   for (int slider = 1; slider <= GarageRadioRules::kSliders; ++slider) {
-    const double seconds = kSnapTime * std::abs(before.stop(slider) - before.target(slider));
+    const int distance = std::abs(before.stop(slider) - after.stop(slider));
+    longest = std::max(longest, distance);
+    const std::string light = Light(slider, GarageRadioRules::kGreen);
     slides.push_back(Meanwhile(
-        MoveTo(Slider(slider),
-               {cmn_.Obj(Slider(slider)).pos().x, kStopY[before.target(slider) - 1]}, seconds),
-        FadeIn(Light(slider, GarageRadioRules::kGreen), 0.3)));
+        MoveTo(Slider(slider), {cmn_.Obj(Slider(slider)).pos().x, kStopY[after.stop(slider) - 1]},
+               kSnapTime * distance)));
+    if (lights && before.IsGreen(slider) != after.IsGreen(slider)) {
+      slides.push_back(Meanwhile(after.IsGreen(slider) ? FadeIn(light, 0.3) : FadeOut(light, 0.3)));
+    }
   }
-  slides.push_back(Wait(kSnapTime * (GarageRadioRules::kStops - 1)));
+  slides.push_back(Wait(kSnapTime * longest));
   slides.push_back([this] { Draw(); });
   return slides;
+}
+
+Steps GarageRadio::ShowReset(const GarageRadioRules& before) {
+  return Slide(before, GarageRadioRules(), true);
+}
+
+Steps GarageRadio::ShowSkip(const GarageRadioRules& before) {
+  return Slide(before, GarageRadioRules::Solved(), true);
 }
 
 // The reception, the call, and the radio giving out.

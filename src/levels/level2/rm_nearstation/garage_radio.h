@@ -20,7 +20,10 @@ class GarageRadio : public PuzzleOf<GarageRadioRules> {
  private:
   void Draw() override;
   Steps Finale() override;
+  Steps ShowReset(const GarageRadioRules& before) override;
   Steps ShowSkip(const GarageRadioRules& before) override;
+  // Waits. Every slider slides from its stop in `before` to its stop in `after`.
+  Steps Slide(const GarageRadioRules& before, const GarageRadioRules& after, bool lights);
   void Beat();
   void Drop(int slider);
 
