@@ -47,6 +47,8 @@ void GarageRadio::Init() {
     dragged_ = slider;
     cmn_.Run(Sfx(Name("aud_mmg_zz_garage_move_{}", cmn_.level.engine.random().Between(1, 3))));
   });
+  // A slider runs in its groove only, between the end stops.
+  Bind("DragSlider", [this](int slider) { cmn_.Obj(Slider(slider)).SetPos({0, PointerY()}); });
   Bind("DropSlider", [this](int slider) { Drop(slider); });
   place_.OnPreOpen([this] { Prepare(); });
 }
@@ -91,21 +93,23 @@ void GarageRadio::Draw() {
   }
 }
 
+double GarageRadio::PointerY() const {
+  return std::clamp(cmn_.level.engine.pointer().pos().y - cmn_.Obj(kBoard).AbsolutePos().y,
+                    kStopY[0], kStopY[GarageRadioRules::kStops - 1]);
+}
+
 void GarageRadio::Drop(int slider) {
   dragged_ = 0;
-  const double y =
-      std::clamp(cmn_.level.engine.pointer().pos().y - cmn_.Obj(kBoard).AbsolutePos().y, kStopY[0],
-                 kStopY[GarageRadioRules::kStops - 1]);
+  const double y = PointerY();
   int stop = 1;
   while (std::abs(y - kStopY[stop - 1]) > kReach) ++stop;
   GarageRadioRules radio = rules();
   radio.Set(slider, stop);
   Store(radio);
   const Object sprite = cmn_.Obj(Slider(slider));
-  const Vec2 from = sprite.pos();
   cmn_.Run(
-      Lock(), Put(sprite.name(), {from.x, y}),
-      MoveTo(sprite.name(), {from.x, kStopY[stop - 1]}, kSnapTime), [this] { Draw(); }, Unlock());
+      Lock(), Put(sprite.name(), {0, y}), MoveTo(sprite.name(), {0, kStopY[stop - 1]}, kSnapTime),
+      [this] { Draw(); }, Unlock());
 }
 
 // The next slider in turn is compared with its stop: a flash of its colour, or green for good.

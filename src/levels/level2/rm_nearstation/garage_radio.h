@@ -26,6 +26,8 @@ class GarageRadio : public PuzzleOf<GarageRadioRules> {
   Steps Slide(const GarageRadioRules& before, const GarageRadioRules& after, bool lights);
   void Beat();
   void Drop(int slider);
+  // The pointer's height on the board, kept between the end stops.
+  double PointerY() const;
 
   Step call_;
   bool beating_ = false;
