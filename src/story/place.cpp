@@ -74,15 +74,8 @@ void Place::DefineZone() {
 
 // Every one of the events makes the test, so whichever comes last, live or in a replay, does it.
 void Place::RemoveGateWhenEmpty() {
-  const Callback remove = [this] {
-    const Object gate = cmn_.Obj(this->gate());
-    if (!AllDone(emptied_by_).Holds(cmn_)) return;
-    if (gate_switches_off_) {
-      gate.SetAlpha(0).SetActive(false);
-    } else {
-      gate.Delete();
-    }
-  };
+  const Step goes = gate_stays_ ? SwitchOff(gate()) : Delete(gate());
+  const Callback remove = [this, goes] { cmn_.Run(If(AllDone(emptied_by_), {goes})); };
   for (const std::string& event : emptied_by_) {
     cmn_.level.queue.AddSubscriber(event, remove, location());
     cmn_.level.queue.AddSubscriber(event + "_end", remove, location());

@@ -59,8 +59,11 @@ class Place {
   // When the last of these events is done there is nothing left here: the player leaves, and the
   // gate goes, or the complex item.
   void EmptiedBy(const auto&... events) { emptied_by_ = steps::Names(events...); }
-  // Then the gate is switched off (inactive and invisible) and kept, instead of deleted.
-  void GateSwitchesOff() { gate_switches_off_ = true; }
+  // The same, but the gate stays, inactive and unseen (active 0, alpha 0).
+  void SwitchedOffBy(const auto&... events) {
+    EmptiedBy(events...);
+    gate_stays_ = true;
+  }
 
   // The zone is framed by the free-standing frame.
   Place& FreeStanding();
@@ -107,8 +110,8 @@ class Place {
   Cmn cmn_;
   std::vector<std::unique_ptr<StoryEvent>> events_;
   std::vector<std::string> emptied_by_;
+  bool gate_stays_ = false;
   bool free_standing_ = false;
-  bool gate_switches_off_ = false;
   Hooks hooks_;
 };
 

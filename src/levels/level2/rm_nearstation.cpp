@@ -307,8 +307,7 @@ void NearStation::DeclareMemorial() {
       .End(Delete("anm_memorial_bullet", "obj_memorial_bullet_touch", "spr_nearstation_bullet"));
 
   DeclareMemorialNotes(memorial);
-  memorial.EmptiedBy("get_bullet1", "get_pencil", "get_boxbutton3", "get_memorialpicture");
-  memorial.GateSwitchesOff();
+  memorial.SwitchedOffBy("get_bullet1", "get_pencil", "get_boxbutton3", "get_memorialpicture");
 
   memorial.Touch("memorial_bullet", Sfx("aud_xx_zz_memorial_bullet"),
                  Remark("obj_memorial_use_tweezers"), Play("anm_memorial_bullet"));
