@@ -337,6 +337,18 @@ TEST_F(NearStationTest, TheWrenchTakesThePaintWithItAndEmptiesTheJeep) {
   EXPECT_FALSE(Obj("gzz_nearstation_jeep"));
 }
 
+// The second box button lies in the garage too, and the box needs it: the garage waits for it.
+TEST_F(NearStationTest, TheGarageStaysWhileTheBoxButtonLiesThere) {
+  SkipTo("get_emptycan");
+  MarkDone({"get_boxbutton2"}, false);
+  StartIn("rm_nearstation");
+  Play({"get_emptycan", "get_lever"});
+  EXPECT_EQ(status().zone, "zz_garage");
+  Play({"get_boxbutton2"});
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj("gzz_nearstation_garage"));
+}
+
 TEST_F(NearStationTest, TheGarageGoesWithItsLastThing) {
   StartAt("get_emptycan");
   // The can and the hook lie together, and so do the lever and the radio part.
