@@ -1,5 +1,7 @@
 #include "story/chapter.h"
 
+#include <algorithm>
+
 #include "game/core/catalogue.h"
 #include "game/core/level_loader.h"
 #include "game/interface/buttons/map_button.h"
@@ -27,11 +29,14 @@ void AddChapter(Catalogue& catalogue, ChapterSetup (*setup)()) {
 
 void Chapter::FillTables(ChapterTables& game) const {
   for (const ChapterRoom& room : setup_.rooms) {
-    if (room.make) game.room_names.push_back(room.name);
+    (room.make ? game.room_names : game.planned_rooms).push_back(room.name);
     if (room.map) game.map_rooms[room.name] = *room.map;
   }
   game.dlg_witems_names = setup_.dlg_witems_names;
   if (setup_.fill_story_order) setup_.fill_story_order(game);
+  // A room that the order itself loads is built after all.
+  std::erase_if(game.planned_rooms,
+                [&](const std::string& room) { return std::ranges::count(game.room_names, room); });
 }
 
 void Chapter::Start(const std::string& param) {

@@ -8,6 +8,7 @@
 #include "levels/level2/mg_insafe.h"
 #include "levels/level2/mg_memories.h"
 #include "levels/level2/rm_nearbridge.h"
+#include "levels/level2/rm_nearstation.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
 
@@ -30,7 +31,7 @@ ChapterSetup Setup() {
       .rooms =
           {
               RoomOf<NearBridge>("rm_nearbridge", MapRoom{.tasks_left = 2, .collectables = 3}),
-              Planned("rm_nearstation", MapRoom{.tasks_left = 1, .collectables = 3}),
+              RoomOf<NearStation>("rm_nearstation", MapRoom{.tasks_left = 1, .collectables = 3}),
               Planned("rm_policestation", MapRoom{.collectables = 2}),
               Planned("rm_nearchapel", MapRoom{.collectables = 3}),
               Planned("rm_swamp", MapRoom{.tasks_left = 4, .collectables = 2}),
