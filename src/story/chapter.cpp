@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/core/application.h"
 #include "game/core/catalogue.h"
 #include "game/core/level_loader.h"
 #include "game/interface/buttons/map_button.h"
@@ -29,7 +30,9 @@ void AddChapter(Catalogue& catalogue, ChapterSetup (*setup)()) {
 
 void Chapter::FillTables(ChapterTables& game) const {
   for (const ChapterRoom& room : setup_.rooms) {
-    (room.make ? game.room_names : game.planned_rooms).push_back(room.name);
+    // A planned room that the catalogue has after all, such as a test's stand-in, is loaded.
+    const bool is_built = room.make || level_.app.catalogue().Find(RoomPath(name(), room.name));
+    (is_built ? game.room_names : game.planned_rooms).push_back(room.name);
     if (room.map) game.map_rooms[room.name] = *room.map;
   }
   game.dlg_witems_names = setup_.dlg_witems_names;

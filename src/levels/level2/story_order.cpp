@@ -22,20 +22,19 @@ void FillStoryOrder(ChapterTables& game) {
       "use_leverhook", "clk_hookthechain", "opn_nearstationdoor",
       // The police station, as far as it goes without what it sends for.
       "opn_policestation", "clk_turngeneratoron1", "clk_turngeneratoron2", "get_password",
-      "clk_policestationafterlight", "use_password", "get_tweezers", "get_stapler", "get_mop",
-      "use_mop", "get_hose", "use_pencil", "clk_lookfiles", "use_lvl2stethoscope", "win_cctv",
-      "win_vuvidusdesk", "get_lvl2radio3", "opn_cell", "get_jimmy", "win_insafe", "get_gun",
-      "get_knife", "use_knife",
-      // Back at the bridge and the station with the jimmy, the tweezers and the hose.
-      "use_jimmy", "win_pavement", "get_angelstatuette2", "get_belt", "use_tweezers1",
-      "get_bullet1", "use_tweezers2", "get_bullet2", "use_tweezers3", "get_bullet3", "use_bullet",
-      "clk_pulloutclip", "get_loadedgun", "clk_emptycan", "use_emptycan", "use_hose",
-      "get_gasoline",
+      "clk_policestationafterlight", "use_password", "get_tweezers", "get_angelstatuette1",
+      "get_masteremblempart2", "get_stapler", "get_mop", "use_mop", "get_hose", "use_pencil",
+      "clk_lookfiles", "use_lvl2stethoscope", "win_cctv", "win_vuvidusdesk", "get_lvl2radio3",
+      "opn_cell", "get_jimmy", "win_insafe", "get_gun", "get_knife", "use_knife",
+      // Back at the bridge and the station with the jimmy, the first angel, the tweezers and the
+      // hose.
+      "use_jimmy", "win_pavement", "get_angelstatuette2", "get_belt", "use_angelstatuette1",
+      "use_angelstatuette2", "get_memorialpicture", "use_tweezers1", "get_bullet1",
+      "use_tweezers2", "get_bullet2", "use_tweezers3", "get_bullet3", "clk_pulloutclip",
+      "use_bullet", "get_loadedgun", "clk_emptycan", "use_emptycan", "use_hose", "get_gasoline",
       // The police station's cell, opened by the shots.
-      "use_loadedgun", "clk_shoot1", "clk_shoot2", "get_angelstatuette1", "get_masteremblempart1",
-      "get_masteremblempart2", "get_swanmedallion",
-      // The memorial and the jeep, and what they give to the police station.
-      "use_angelstatuette1", "use_angelstatuette2", "get_memorialpicture",
+      "use_loadedgun", "clk_shoot1", "clk_shoot2", "get_masteremblempart1", "get_swanmedallion",
+      // The jeep, and what it and the memorial give to the police station.
       "use_masteremblempart", "get_paint", "get_wrench", "use_wrench", "use_gasoline",
       "use_memorialpicture", "get_hairpin", "get_emerald", "use_hairpin",
       // The near chapel.
