@@ -100,6 +100,7 @@ TEST_F(HoCubeTest, ThingsDroppedOnTheWrongSideOrPlaceGoBack) {
 
   for (const char* item : {"bench", "block"}) Find(item);
   Turn();
+  EXPECT_FALSE(CanClick("spr_cube_semafor"));
   PlaceItem("bench");
   const Vec2 home = Obj("spr_cube_semafor").AbsolutePos();
   Drag("spr_cube_semafor", "300 320");
