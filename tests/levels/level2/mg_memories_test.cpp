@@ -244,6 +244,9 @@ TEST_F(MemoriesTest, ASkipPlaysEveryLineAndCountsForNoAchievement) {
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_1");
   Continue();
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_2");
+  // While line 2's picture comes in, the catcher takes no click.
+  Do("wait 0.4\nmove 512 384\npress\nrelease\nwait 0.1");
+  EXPECT_EQ(Caption(), "bbt_memories_charles_voc_2");
   Continue();
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_3");
   Wait(7);
