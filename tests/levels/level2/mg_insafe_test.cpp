@@ -181,6 +181,7 @@ TEST_F(InSafeTest, RealMovesOpenTheSafeAndItsRewardsLeadBack) {
 }
 
 TEST_F(InSafeTest, TheStethoscopeShowsTheLockWithinItsLimits) {
+  screen_size_ = {1024, 768};
   Start();
   EXPECT_EQ(Obj(kLens).crop()->w, 0);
   const Vec2 start = Obj("obj_insafe_stethoscope").pos();
@@ -188,7 +189,7 @@ TEST_F(InSafeTest, TheStethoscopeShowsTheLockWithinItsLimits) {
   EXPECT_EQ(Obj("obj_insafe_stethoscope").pos(), (Vec2{620, 360}));
   EXPECT_EQ(Obj(kLens).crop()->w, 200);
   EXPECT_EQ(Obj("spr_insafe_back3").crop()->x, 620 - 602);
-  Shot("insafe_lens");
+  Shot("insafe_lens_narrow");
   Do("move 1100 -50\nmove 1100 -60");
   EXPECT_EQ(Obj("obj_insafe_stethoscope").pos(), (Vec2{923, 100}));
   Do("move 0 900\nrelease\nsettle");
