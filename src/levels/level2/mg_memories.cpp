@@ -387,7 +387,9 @@ Step MemoriesGame::SkipLines(int from) {
     const bool first = line == from;
     lines.push_back(Sfx("aud_mg_memories_right"));
     if (!first) {
-      lines.push_back(InOrder(HideRemark(), StopVoice(kSlide), [this] { Obj(kTimerAdd).Stop(); }));
+      // The catcher waits for the next picture before it takes a click again.
+      lines.push_back(InOrder(Disable(kCatcher), HideRemark(), StopVoice(kSlide),
+                              [this] { Obj(kTimerAdd).Stop(); }));
     }
     lines.push_back(BeginLine(line));
     const std::string win_picture = WinPicture(line);

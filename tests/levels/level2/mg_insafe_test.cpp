@@ -183,6 +183,7 @@ TEST_F(InSafeTest, RealMovesOpenTheSafeAndItsRewardsLeadBack) {
 }
 
 TEST_F(InSafeTest, TheStethoscopeShowsTheLockWithinItsLimits) {
+  screen_size_ = {1024, 768};
   Start();
   EXPECT_EQ(Obj(kLens).crop()->w, 0);
   const Vec2 start = Obj("obj_insafe_stethoscope").pos();
@@ -190,7 +191,7 @@ TEST_F(InSafeTest, TheStethoscopeShowsTheLockWithinItsLimits) {
   EXPECT_EQ(Obj("obj_insafe_stethoscope").pos(), (Vec2{620, 360}));
   EXPECT_EQ(Obj(kLens).crop()->w, 200);
   EXPECT_EQ(Obj("spr_insafe_back3").crop()->x, 620 - 602);
-  Shot("insafe_lens");
+  Shot("insafe_lens_narrow");
   Do("move 1100 -50\nmove 1100 -60");
   EXPECT_EQ(Obj("obj_insafe_stethoscope").pos(), (Vec2{923, 100}));
   Do("move 0 900\nrelease\nsettle");
@@ -198,6 +199,27 @@ TEST_F(InSafeTest, TheStethoscopeShowsTheLockWithinItsLimits) {
   EXPECT_EQ(Obj(kLens).crop()->w, 0);
   EXPECT_EQ(Obj("spr_insafe_back3").crop()->w, 0);
 }
+
+// The frame's buttons stand at the right of the field: none of them may cover the game's own.
+class InSafeScreenTest : public InSafeTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(InSafeScreenTest, EachButtonTakesAClickAtItsMiddle) {
+  screen_size_ = GetParam();
+  Start();
+  for (const char* button : {"left", "start", "right"}) {
+    const Vec2 at = Obj(Name("obj_insafe_button_{}", button)).AbsolutePos();
+    Do(Name("click {} {}\nsettle", at.x, at.y));
+  }
+  SafeLockRules model;
+  model.Turn(/*left=*/true);
+  model.Move();
+  model.Turn(/*left=*/false);
+  EXPECT_EQ(model.position(), 14);
+  EXPECT_EQ(record().state, model.ToLayout());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InSafeScreenTest,
+                         testing::Values(Vec2{1366, 768}, Vec2{1024, 768}));
 
 TEST_F(InSafeTest, AResetClosesTheLocksAndIsResumedFromTheSave) {
   Start();

@@ -155,6 +155,9 @@ TEST_F(MemoriesTest, RealMovesBringTheThreeMemoriesBack) {
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_1");
   EXPECT_NE(level().audio.voc().find("aud_mg_memories_1_voc"), std::string::npos);
   EXPECT_EQ(record().state.at("stage"), std::vector{2});
+  // The line holds the input: neither a reset nor a cloud takes it.
+  EXPECT_FALSE(CanClick("obj_int_button_reset"));
+  EXPECT_FALSE(CanClick(CloudName(1)));
   Shot("memories_stage_1_won");
   Continue();
   Settle();
@@ -190,7 +193,9 @@ TEST_F(MemoriesTest, RealMovesBringTheThreeMemoriesBack) {
 }
 
 TEST_F(MemoriesTest, ACloudStopsAtItsEndsAndIsStoredOnlyAtTheDrop) {
+  screen_size_ = {1024, 768};
   Start();
+  Shot("memories_narrow");
   const Vec2 at = Obj(CloudName(1)).AbsolutePos();
   // 0.7 is 112 pixels up: 48 more reach the top, and the cloud waits there.
   Do(Name("move {} {}\npress\nmove {} {}", at.x, at.y, at.x, at.y - 100));
@@ -245,6 +250,9 @@ TEST_F(MemoriesTest, ASkipPlaysEveryLineAndCountsForNoAchievement) {
   EXPECT_TRUE(record().skip);
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_1");
   Continue();
+  EXPECT_EQ(Caption(), "bbt_memories_charles_voc_2");
+  // While line 2's picture comes in, the catcher takes no click.
+  Do("wait 0.4\nmove 512 384\npress\nrelease\nwait 0.1");
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_2");
   Continue();
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_3");
