@@ -129,6 +129,9 @@ class Maze : public Puzzle {
   void ShowInventory(bool on) const;
 
   bool paraplane_active_ = false;
+  // The chest has made the fishing pole out of the hook in the bar: the hook keeps its slot until
+  // the pole grows there.
+  bool pole_awaited_ = false;
 };
 
 void Maze::Init() {
@@ -234,6 +237,7 @@ void Maze::EmptyBar() const {
 
 void Maze::Draw() {
   const MazeRules now = rules();
+  pole_awaited_ = false;
   if (now.IsSolved() && !IsWon()) cmn_.Run(Lock());
   paraplane_active_ = MazeRules::CodeAt(now.player) == 7;
   Obj(kPlayer).SetAlpha(!paraplane_active_);
@@ -561,7 +565,8 @@ void Maze::RemoveInvItem(int slot) const {
     }
     const MazeRules later = rules();
     for (int s = 1; s < length && s <= static_cast<int>(later.bar.size()); ++s) {
-      Obj(ItemSprite(later.bar[s - 1])).AttachTo(Holder(s)).SetPos({});
+      const int shown = later.bar[s - 1] == 12 && pole_awaited_ ? 4 : later.bar[s - 1];
+      Obj(ItemSprite(shown)).AttachTo(Holder(s)).SetPos({});
       Obj(SlotFrame(s)).SetAlpha(1);
     }
     Obj(SlotFrame(length)).SetAlpha(0);
@@ -579,6 +584,7 @@ void Maze::Use(int item) {
   }
   after.Apply(*use);
   Store(after);
+  pole_awaited_ = use->frees == 11 && after.SlotOf(12) != 0;
   cmn_.Run(Lock());
   Obj(ItemSprite(item)).AttachTo(kPool).SetPos({}).SetScale(kRestScale);
   if (use->flag != "use_torch1") Obj(Area(use->area)).SetInput(false);
@@ -592,6 +598,7 @@ void Maze::Use(int item) {
       const int shown = now.bar[at - 1];
       if (shown != 12) return cmn_.Run(Arrive(shown, at), std::move(next));
       // The pole grows in the hook's slot, whose frame stays lit.
+      pole_awaited_ = false;
       Obj(ItemSprite(12)).StopAnimations().SetAlpha(1).SetScale(0).AttachTo(Holder(at)).SetPos({});
       cmn_.Run(Animate(ItemSprite(12), Prop::kScale, Over(kArrival, 0, kRestScale, kEaseOut)),
                std::move(next));
@@ -605,8 +612,8 @@ void Maze::Use(int item) {
   } else if (flag == "use_cup1") {
     cmn_.Run(Put("obj_birds_back_3", Obj(kBack).pos()), Show("anm_birds_use_inventory3"),
              Sfx("aud_mg_birds_fill_water"), Play("anm_birds_use_inventory3", ""),
-             Sfx("aud_mg_birds_take_inv"), Arrive(8, slot), Unlock(),
-             Fade("anm_birds_use_inventory3", 1, 0, kHalfStep));
+             Meanwhile(Fade("anm_birds_use_inventory3", 1, 0, kHalfStep)),
+             Sfx("aud_mg_birds_take_inv"), Arrive(8, slot), Unlock());
   } else if (flag == "use_cup2") {
     cmn_.Run(
         Sfx("aud_mg_birds_burn_off"), Show("anm_birds_use_inventory8"),

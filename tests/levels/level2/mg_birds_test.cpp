@@ -461,6 +461,45 @@ TEST_F(BirdsTest, AWrongDropPutsTheItemBack) {
   EXPECT_FALSE(Now().IsUsed("use_torch1"));
 }
 
+TEST_F(BirdsTest, TheHookWaitsInItsSlotWhileTheChestBreaksAndThePoleGrowsThere) {
+  MazeRules saved;
+  saved.player = {4, 4};
+  saved.bar = {2, 4};
+  saved.taken[1] = saved.taken[3] = 1;
+  SkipTo("win_birds");
+  profile_.played().records["win_birds"].nested_state = saved.ToLayout();
+  StartIn("mg_birds");
+  Drag("spr_birds_inv_item_2", "obj_birds_obstacle_use_4");
+  // The axe's slot has closed up; the chest is still breaking.
+  Wait(0.4);
+  EXPECT_EQ(Now().bar, (std::vector{12}));
+  EXPECT_EQ(Obj("spr_birds_inv_item_4").parent(), "obj_birds_inventory_con_1");
+  EXPECT_EQ(Obj("spr_birds_inv_item_12").parent(), "obj_birds_inventory_pull");
+  Settle();
+  EXPECT_EQ(Obj("spr_birds_inv_item_12").parent(), "obj_birds_inventory_con_1");
+  EXPECT_EQ(Obj("spr_birds_inv_item_12").scale().x, 0.8);
+  EXPECT_EQ(Obj("spr_birds_inv_item_4").parent(), "obj_birds_inventory_pull");
+  EXPECT_EQ(Obj("spr_birds_inventory_con_2").alpha(), 0);
+}
+
+TEST_F(BirdsTest, TheDippedCupFadesAsTheFilledOneArrives) {
+  MazeRules saved;
+  saved.player = {1, 13};
+  saved.bar = {3};
+  saved.taken[2] = 1;
+  SkipTo("win_birds");
+  profile_.played().records["win_birds"].nested_state = saved.ToLayout();
+  StartIn("mg_birds");
+  Drag("spr_birds_inv_item_3", "obj_birds_obstacle_use_2");
+  // The dip takes 0.8 s; the fade 0.3 s and the arrival 0.5 s start together at its end.
+  Wait(1.2);
+  EXPECT_TRUE(status().locked);
+  EXPECT_EQ(Obj("anm_birds_use_inventory3").alpha(), 0);
+  EXPECT_EQ(Obj("spr_birds_inv_item_8").parent(), "obj_birds_inventory_con_1");
+  Settle();
+  EXPECT_EQ(Now().bar, (std::vector{8}));
+}
+
 TEST_F(BirdsTest, ASkipWinsButCountsForNoAchievement) {
   Start();
   SkipPuzzle();
