@@ -87,6 +87,9 @@ TEST_F(InTrunkTest, IsWonDoorByDoorAcrossAResume) {
   screen_size_ = {1366, 768};
   EXPECT_EQ(record().panel_doors, (Doors{0, 0, 0, 0}));
   for (const char* task : kTasks) EXPECT_FALSE(CanClick(Task(task))) << task;
+  for (const char* area :
+       {"obj_intrunk_hammer_2", "obj_intrunk_mic_3", "obj_intrunk_tie_2", "obj_intrunk_crowbar_3"})
+    EXPECT_FALSE(CanClick(area)) << area;
   EXPECT_FALSE(CanClick(Task("crowbar")));
 
   Drag(Task("cube"), Silhouette(2));
@@ -155,7 +158,11 @@ TEST_F(InTrunkTest, IsWonDoorByDoorAcrossAResume) {
   Shot("trunk_crowbar");
   ASSERT_TRUE(CanClick(Task("crowbar")));
 
+  const Vec2 seen = Obj(Task("crowbar")).AbsolutePos();
   Click(Task("crowbar"));
+  const Vec2 leaves = Obj(Task("crowbar")).AbsolutePos();
+  EXPECT_NEAR(leaves.x, seen.x, 5) << "it flies from where it is seen";
+  EXPECT_NEAR(leaves.y, seen.y, 5);
   Do("until obj_int_dialog_ho_button\nsettle");
   EXPECT_TRUE(IsDone("win_intrunk"));
   EXPECT_FALSE(Holds("inv_crowbar"));
@@ -198,6 +205,9 @@ TEST_F(InTrunkTest, TheBeltsShowThatTheyAreLocked) {
   EXPECT_FALSE(Obj("anm_intrunk_belt_1").playing());
   Wait(0.35);
   EXPECT_FALSE(status().locked);
+  Wait(1);
+  Click("obj_intrunk_use_amulets");
+  EXPECT_TRUE(Obj("anm_intrunk_belt_2").playing()) << "each click shakes them again";
 }
 
 TEST_F(InTrunkTest, TheFirstVisitExplainsTheDoors) {
