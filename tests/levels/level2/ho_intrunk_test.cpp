@@ -99,7 +99,11 @@ TEST_F(InTrunkTest, IsWonDoorByDoorAcrossAResume) {
   EXPECT_EQ(Obj(Task("cube")).pos(), (Vec2{0, 0}));
   EXPECT_EQ(record().panel_doors, (Doors{0, 0, 0, 0}));
 
+  EXPECT_TRUE(Heard("level2/audio/env/aud_ho_intrunk_env"));
+  EXPECT_TRUE(Heard("common/audio/aud_ho_1_mus"));
   Drag(Task("phone"), Silhouette(2));
+  EXPECT_TRUE(Heard("level2/audio/sfx/aud_ho_hointrunk_take"));
+  EXPECT_TRUE(Heard("level2/audio/sfx/aud_ho_hointrunk_insert"));
   EXPECT_TRUE(IsDone("use_holvl2phone")) << "done as it is dropped";
   EXPECT_FALSE(Obj(Task("phone")));
   EXPECT_FALSE(Obj("spr_intrunk_phone_shadow"));
