@@ -214,6 +214,18 @@ TEST_F(InTrunkTest, TheBeltsShowThatTheyAreLocked) {
   EXPECT_TRUE(Obj("anm_intrunk_belt_2").playing()) << "each click shakes them again";
 }
 
+TEST_F(InTrunkTest, LeavingTakesTheTrunksPiecesOffTheSharedPanel) {
+  AllowUnknown("rm_nearbridge");
+  Enter();
+  Open(1);
+  FindColumn(1);
+  Do("click grm_intrunk_nearbridge\nsettle\nwait 2\nsettle");
+  for (int door = 1; door <= 4; ++door) {
+    EXPECT_EQ(Obj(Silhouette(door)).parent(), "") << door;
+    EXPECT_EQ(Obj(Amulet(door)).parent(), "") << door;
+  }
+}
+
 TEST_F(InTrunkTest, TheFirstVisitExplainsTheDoors) {
   profile_.lvl1_tutor_skip = false;
   SkipTo("use_holvl2cube");
