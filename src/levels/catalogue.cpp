@@ -11,6 +11,15 @@ Catalogue GameCatalogue() {
   menu::AddModules(catalogue);
   level1::AddModules(catalogue);
   level2::AddModules(catalogue);
+  // The chapters still to come are told apart by these alone until their tables stand.
+  catalogue.SetChapter("level3", {.skipped_tutorials = {"tutor_30", "tutor_31", "tutor_25"},
+                                  .partly_skipped_tutorials = {"tutor_25"},
+                                  .achievement_tutorial = 25,
+                                  .loading_clip = "func_lvl3"});
+  catalogue.SetChapter("level4", {.skipped_tutorials = {"tutor_28"},
+                                  .partly_skipped_tutorials = {"tutor_28"},
+                                  .achievement_tutorial = 28,
+                                  .loading_clip = "func_lvl4"});
   return catalogue;
 }
 

@@ -1,5 +1,8 @@
 #include "story/chapter.h"
 
+#include <algorithm>
+
+#include "game/core/application.h"
 #include "game/core/catalogue.h"
 #include "game/core/level_loader.h"
 #include "game/interface/buttons/map_button.h"
@@ -20,17 +23,23 @@ void AddChapter(Catalogue& catalogue, ChapterSetup (*setup)()) {
   }
   catalogue.Set(Name("assets/levels/{}/mod_{}", chapter.name, chapter.inventory),
                 chapter.make_inventory);
+  catalogue.SetChapter(chapter.name, chapter.numbers);
   catalogue.Set(LevelPath(chapter.name),
                 [setup](Level& level) { return std::make_unique<Chapter>(level, setup()); });
 }
 
 void Chapter::FillTables(ChapterTables& game) const {
   for (const ChapterRoom& room : setup_.rooms) {
-    if (room.make) game.room_names.push_back(room.name);
+    // A planned room that the catalogue has after all, such as a test's stand-in, is loaded.
+    const bool is_built = room.make || level_.app.catalogue().Find(RoomPath(name(), room.name));
+    (is_built ? game.room_names : game.planned_rooms).push_back(room.name);
     if (room.map) game.map_rooms[room.name] = *room.map;
   }
   game.dlg_witems_names = setup_.dlg_witems_names;
   if (setup_.fill_story_order) setup_.fill_story_order(game);
+  // A room that the order itself loads is built after all.
+  std::erase_if(game.planned_rooms,
+                [&](const std::string& room) { return std::ranges::count(game.room_names, room); });
 }
 
 void Chapter::Start(const std::string& param) {
@@ -44,6 +53,7 @@ void Chapter::Start(const std::string& param) {
   level_.Find<ChapterMap>()->CreateRooms(name());
   const std::string inventory_path = Name("assets/levels/{}/mod_{}", name(), setup_.inventory);
   if (Module* inventory = level_.LoadModule(inventory_path)) inventory->Init();
+  if (setup_.make_tutorials) level_.Adopt(setup_.make_tutorials(level_)).Init();
   level_.loader.InitRoom(kMenuLevel, "rm_credits");
 
   if (!level_.loader.LevelLoad(setup_.track, setup_.start_room, param)) return;

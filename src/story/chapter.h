@@ -35,6 +35,10 @@ struct ChapterSetup {
   std::vector<std::string> dlg_witems_names;
   // The story's events in a playable order, and the rows that the hint needs.
   std::function<void(ChapterTables& game)> fill_story_order;
+  // What sets the chapter apart in the shared code.
+  ChapterNumbers numbers;
+  // The chapter's own lessons (TutorialHooks), when it has any.
+  Catalogue::Factory make_tutorials;
 };
 
 // Lists the chapter's level module, its inventory and its rooms in the catalogue.

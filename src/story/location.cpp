@@ -15,7 +15,7 @@ Location::Location(Level& level, std::string chapter, std::string name)
 
 void Location::Init() {
   first_remark_ = here().name() + "_open";
-  first_visit_ = &here().Event("opn_" + here().name()).Inv(OpenOnMap(name())).Then([this] {
+  first_visit_ = &here().Event(FirstVisitEvent()).Inv(OpenOnMap(name())).Then([this] {
     cmn().Run(Remark(first_remark_));
   });
   Declare();

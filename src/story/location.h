@@ -31,6 +31,8 @@ class Location : public Room {
   // "opn_<location>", performed on the first arrival: it opens the room on the map and makes the
   // remark "<location>_open". Given an animation, input is locked from the black screen on.
   PlainEvent& FirstVisit() { return *first_visit_; }
+  // The first arrival's event, for a location that opens a chapter: "beg_level2".
+  virtual std::string FirstVisitEvent() { return "opn_" + here().name(); }
   // The same, with another remark.
   PlainEvent& FirstVisit(std::string remark);
   // The collectable that morphs here until it is found.

@@ -41,6 +41,11 @@ class Place {
 
   PickupEvent& Pickup(const std::string& thing) { return Add<PickupEvent>(thing); }
   UseEvent& Use(const std::string& item) { return Add<UseEvent>(item); }
+  // One of several uses of the item, under its own event name: "use_tweezers2".
+  UseEvent& Use(const std::string& item, const std::string& event) {
+    return static_cast<UseEvent&>(
+        *events_.emplace_back(std::make_unique<UseEvent>(*this, item, event)));
+  }
   ClickEvent& Click(const std::string& name) { return Add<ClickEvent>(name); }
   WinEvent& Win(const std::string& name) { return Add<WinEvent>(name); }
   PlainEvent& Event(const std::string& event) { return Add<PlainEvent>(event); }

@@ -239,10 +239,6 @@ Step Tutorial(std::string event, Vec2 pos, std::vector<TutorialArrow> arrows) {
   return [=](Cmn& cmn) { cmn.level.tutorials.TutorialShow(event, pos, arrows); };
 }
 
-Step FlowerOrCollectableTutorial() {
-  return [](Cmn& cmn) { cmn.level.tutorials.ShowFlowerOrCollectableTutorial(); };
-}
-
 Step HoldBarOpenForTutorial() {
   return [](Cmn& cmn) {
     const Interface& interface = cmn.level.interface;

@@ -118,8 +118,6 @@ Step Video(std::string name);
 
 // Tutorials. Each shows once, and only in the game modes that have them.
 Step Tutorial(std::string event, Vec2 pos, std::vector<TutorialArrow> arrows = {});
-// The one on flowers, or else the one on collectables, while the first of its kind is unfound.
-Step FlowerOrCollectableTutorial();
 // The tutorial's answer gives the player their auto-hide setting back.
 Step HoldBarOpenForTutorial();
 

@@ -155,8 +155,10 @@ Steps PickupEvent::Action() const {
                  TakeSound(), leave_if_empty);
 }
 
-UseEvent::UseEvent(Place& place, const std::string& item)
-    : EventOptions(place, "use_" + item),
+UseEvent::UseEvent(Place& place, const std::string& item) : UseEvent(place, item, "use_" + item) {}
+
+UseEvent::UseEvent(Place& place, const std::string& item, std::string event)
+    : EventOptions(place, std::move(event)),
       object_("inv_" + item),
       targets_{Name("obj_{}_use_{}", place.name(), item)},
       sound_("aud_use_" + item) {
@@ -184,6 +186,11 @@ UseEvent& UseEvent::SharesGatesWith(Place& other, Condition here) {
   return *this;
 }
 
+UseEvent& UseEvent::SharedBy(steps::Names uses) {
+  shared_by_ = std::move(uses);
+  return *this;
+}
+
 UseEvent& UseEvent::Sound(std::string file) {
   sound_ = std::move(file);
   return *this;
@@ -195,28 +202,54 @@ void UseEvent::Finish() {
   hint.use_place = targets_.front();
   const Object dragged = place_.cmn().Obj(object_);
   const bool is_item = GetObjectPrefix(object_) == "inv";
-  if (is_item || !dragged.handler(Trigger::kDrop)) dragged.On(Trigger::kDrop, [this] { Drop(); });
+  // A use of the same item declared before this one has its drop handler on the item already.
+  const auto& hints = place_.cmn().level.game.hint;
+  const bool follows_sibling = std::ranges::any_of(shared_by_, [&](const std::string& use) {
+    const auto found = hints.find(use);
+    return use != name() && found != hints.end() && found->second.inv_obj == object_;
+  });
+  if (follows_sibling) {
+    dragged.On(Trigger::kDrop, [this, others = dragged.handler(Trigger::kDrop)] {
+      if (!TryDrop()) others();
+    });
+  } else if (is_item || !dragged.handler(Trigger::kDrop)) {
+    dragged.On(Trigger::kDrop, [this] { Drop(); });
+  }
 
-  if (is_item) Prepend(inv_, RemoveItem(GetObjectName(object_)));
+  if (is_item && shared_by_.empty()) Prepend(inv_, RemoveItem(GetObjectName(object_)));
+  if (is_item && !shared_by_.empty()) {
+    Prepend(inv_, If(OthersDone(shared_by_, name()), {RemoveItem(GetObjectName(object_))}));
+  }
   Prepend(beg_, Delete(targets_));
 }
 
 void UseEvent::Drop() const {
+  if (!TryDrop()) place_.cmn().level.texts.WrongApply();
+}
+
+bool UseEvent::TryDrop() const {
   Cmn& cmn = place_.cmn();
   if (gate_partner_ &&
       (place_.IsDroppedOnGate(object_) || gate_partner_->IsDroppedOnGate(object_))) {
-    return cmn.Run(opens_here_.Holds(cmn) ? place_.Open() : gate_partner_->Open());
+    cmn.Run(opens_here_.Holds(cmn) ? place_.Open() : gate_partner_->Open());
+    return true;
   }
-  if (gate_requires_.Holds(cmn) && place_.OpenIfDroppedOnGate(object_)) return;
+  if (gate_requires_.Holds(cmn) && place_.OpenIfDroppedOnGate(object_)) return true;
 
   const auto is_hit = [this](const std::string& target) {
     return place_.IsDroppedOn(object_, target);
   };
-  if (std::ranges::any_of(targets_, is_hit) && requires_.Holds(cmn)) return cmn.Run(Perform());
-  for (const auto& [target, answer] : elsewhere_) {
-    if (place_.IsDroppedInRoomOn(object_, target)) return cmn.Run(answer);
+  if (std::ranges::any_of(targets_, is_hit) && requires_.Holds(cmn)) {
+    cmn.Run(Perform());
+    return true;
   }
-  cmn.level.texts.WrongApply();
+  for (const auto& [target, answer] : elsewhere_) {
+    if (place_.IsDroppedInRoomOn(object_, target)) {
+      cmn.Run(answer);
+      return true;
+    }
+  }
+  return false;
 }
 
 Steps UseEvent::Action() const {

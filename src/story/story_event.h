@@ -163,6 +163,8 @@ class PickupEvent : public EventOptions<PickupEvent> {
 class UseEvent : public EventOptions<UseEvent> {
  public:
   UseEvent(Place& place, const std::string& item);
+  // An event named otherwise than "use_<item>", for an item with several uses.
+  UseEvent(Place& place, const std::string& item, std::string event);
 
   // What is dragged, when it is not "inv_<item>".
   UseEvent& Takes(std::string object);
@@ -185,15 +187,22 @@ class UseEvent : public EventOptions<UseEvent> {
     return *this;
   }
 
+  // The item serves all of these uses, wherever they are declared, and leaves the inventory with
+  // the last of them, in whichever order they are done. A drop tries each of them in turn.
+  UseEvent& SharedBy(steps::Names uses);
+
   // The drop handler: tests where the item has landed.
   void Drop() const;
 
  private:
   Steps Action() const override;
   void Finish() override;
+  // Whether the drop meant something here.
+  bool TryDrop() const;
 
   std::string object_;
   std::vector<std::string> targets_;
+  std::vector<std::string> shared_by_;
   Condition requires_ = [] { return true; };
   Condition gate_requires_ = [] { return true; };
   Place* gate_partner_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/services/profiles.h"
 #include "game/core/level_loader.h"
+#include "game/core/object_names.h"
 #include "game/core/rooms.h"
 #include "game/interface/interface.h"
 #include "levels/catalogue.h"
@@ -37,6 +38,21 @@ ChapterTest::ChapterTest(std::string chapter, FillOrder fill_order) : chapter_(s
   profile_.lvl1_tutor_skip = true;
   for (const std::string& event : tables_.progress_names) {
     if (event.starts_with("tutor_")) MarkDone({event});
+  }
+}
+
+void ChapterTest::StandIn(const std::string& room, const std::string& back) {
+  catalogue_->Add<Room>(RoomPath(chapter_, room), room);
+  const std::string way_back =
+      back.empty() ? "" : Name(R"(<exit_gate in="{}" to="{}"/>)", GetObjectName(room), back);
+  stand_ins_.Write(
+      Name("levels/{}/{}/mod_{}.xml", chapter_, room, GetObjectName(room)),
+      Name(R"(<scene><obj name="{}"><backdrop><svg viewBox="-171 0 1366 768">)"
+           R"(<rect x="-171" width="1366" height="768" fill="night"/></svg></backdrop>)"
+           R"({}</obj></scene>)",
+           room, way_back));
+  if (std::ranges::count(extra_assets_, stand_ins_.path()) == 0) {
+    extra_assets_.insert(extra_assets_.begin(), stand_ins_.path());
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/core/level.h"
 #include "support/game_test.h"
+#include "support/temp_folder.h"
 
 namespace wh {
 
@@ -19,6 +20,9 @@ class ChapterTest : public GameTest {
   // Marks every event before `event` in the story's order done in `profile_`.
   void SkipTo(std::string_view event);
   void MarkDone(const std::vector<std::string>& events, bool done = true);
+  // A bare room with a way back to `back`, in place of a room that this build does not have yet,
+  // so that what leads there can be followed. Before the launch.
+  void StandIn(const std::string& room, const std::string& back = {});
   // Makes a profile of `profile_`, continues it in `room`, and runs the commands `then`.
   void StartIn(const std::string& room, std::string_view then = "settle");
   // Closes the game and continues from what was saved.
@@ -47,6 +51,7 @@ class ChapterTest : public GameTest {
  private:
   std::string chapter_;
   ChapterTables tables_;
+  TempFolder stand_ins_;
 };
 
 }  // namespace wh

@@ -18,17 +18,10 @@
 #include "game/mechanics/hint_rules.h"
 #include "game/mechanics/hint_search.h"
 #include "levels/chapter_test.h"
-#include "levels/level1/story_order.h"
+#include "levels/chapters.h"
 
 namespace wh {
 namespace {
-
-// A chapter is checked by naming it here; its script is "walkthroughs/<name>.txt".
-struct CheckedChapter {
-  const char* name;
-  void (*fill_order)(ChapterTables&);
-};
-constexpr CheckedChapter kCheckedChapters[] = {{"level1", level1::FillStoryOrder}};
 
 constexpr char kTutorialButton[] = "obj_int_tutorial_buttons_left";
 constexpr char kRewardButton[] = "obj_int_dialog_ho_button";
@@ -84,15 +77,17 @@ std::vector<std::string> Without(const std::set<std::string>& all,
 }
 
 class ResumeTest : public ChapterTest,
-                   public testing::WithParamInterface<std::tuple<CheckedChapter, int>> {
+                   public testing::WithParamInterface<std::tuple<TestedChapter, int>> {
  protected:
-  ResumeTest() : ChapterTest(chapter().name, chapter().fill_order) {}
+  ResumeTest() : ChapterTest(chapter().name, chapter().fill_story_order) {}
 
-  static const CheckedChapter& chapter() { return std::get<CheckedChapter>(GetParam()); }
+  static const TestedChapter& chapter() { return std::get<TestedChapter>(GetParam()); }
 
+  // From where the chapter before it left the game, if there is one.
   std::vector<Checkpoint> PlayWalkthrough() {
     auto straight_in = std::exchange(catalogue_, std::nullopt);
-    std::istringstream script(ReadWholeFile(Name("{}/{}.txt", WALKTHROUGHS, chapter().name)));
+    if (const TempFolder* start = DataAtStartOf(chapter())) CopyFiles(*start, data_);
+    std::istringstream script(ReadWholeFile(WalkthroughOf(chapter())));
     std::vector<Checkpoint> checkpoints;
     int actions = 0;
     int number = 0;
@@ -260,7 +255,7 @@ TEST_P(ResumeTest, AfterEveryActionTheGameIsAsItWasAndTheHintLeadsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, ResumeTest,
-                         testing::Combine(testing::ValuesIn(kCheckedChapters),
+                         testing::Combine(testing::ValuesIn(TestedChapters()),
                                           testing::Range(0, kShards)),
                          [](const auto& shard) {
                            return Name("{}_{}", std::get<0>(shard.param).name,

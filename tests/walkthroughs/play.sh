@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # play.sh GAME SCRIPT: plays the script on an empty data folder. Fails on a failed command, an
 # unknown name or a game callback that threw. A line "# options: ..." of the script gives the game
-# further options.
+# further options; a line "# continues: NAME" plays NAME.txt of the same folder first, on the same
+# data folder, so that a chapter's script goes on from where the one before it left the game.
 set -uo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-read -ra options <<<"$(sed -n 's/^# options: //p' "$2")"
 
-if ! "$1" "${options[@]}" --headless --seed 1 --data-dir "$work/data" --script "$2" >"$work/answers" 2>"$work/log"; then
-  tail -n 40 "$work/log"
-  tail -n 1 "$work/answers"
-  exit 1
-fi
-! grep -E '^unknown [a-z ]+: ' "$work/log"
+play() {
+  local before
+  before=$(sed -n 's/^# continues: //p' "$1")
+  if [[ -n $before ]]; then play "$(dirname "$1")/$before.txt" || return 1; fi
+  read -ra options <<<"$(sed -n 's/^# options: //p' "$1")"
+  if ! "$GAME" "${options[@]}" --headless --seed 1 --data-dir "$work/data" --script "$1" >"$work/answers" 2>"$work/log"; then
+    echo "$1 failed:"
+    tail -n 40 "$work/log"
+    tail -n 1 "$work/answers"
+    return 1
+  fi
+  ! grep -E '^unknown [a-z ]+: ' "$work/log"
+}
+
+GAME=$1
+play "$2"

@@ -55,7 +55,10 @@ void Application::SwitchLevel(std::string level, std::string param) {
     return engine_.log().Write("not switching to \"{}\": there is no such level", level);
   }
   if (catalogue_.Find(LevelPath(level))) return RequestStart(std::move(level), std::move(param));
+  ReturnUnavailable(std::move(level));
+}
 
+void Application::ReturnUnavailable(std::string level) {
   engine_.log().Write("the level {} is not in this build; returning to the menu", level);
   const Track track = level == FirstChapter(Track::kExt) ? Track::kExt : Track::kStd;
   state_.track(track).common.chapter = level;

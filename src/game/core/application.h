@@ -32,6 +32,8 @@ class Application {
   // Saves the profile and replaces the level with the engine's next step. A chapter that the
   // catalogue lacks is stored as the one to go on with, and the menu starts instead.
   void SwitchLevel(std::string level, std::string param);
+  // Saves and goes back to the menu, which tells the player that `level` is not in this build.
+  void ReturnUnavailable(std::string level);
 
   Engine& engine() const { return engine_; }
   const Catalogue& catalogue() const { return catalogue_; }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/names.h"
+#include "game/core/chapter_numbers.h"
 
 namespace wh {
 
@@ -31,8 +32,19 @@ class Catalogue {
     return found == factories_.end() ? nullptr : &found->second;
   }
 
+  void SetChapter(std::string name, ChapterNumbers numbers) {
+    chapters_[std::move(name)] = std::move(numbers);
+  }
+  // The defaults for a level that is no chapter.
+  const ChapterNumbers& Chapter(std::string_view name) const {
+    static const ChapterNumbers kNone;
+    const auto found = chapters_.find(name);
+    return found == chapters_.end() ? kNone : found->second;
+  }
+
  private:
   NameMap<Factory> factories_;
+  NameMap<ChapterNumbers> chapters_;
 };
 
 // "assets/levels/level1/mod_level1"

@@ -42,6 +42,7 @@ struct ChapterTables {
   };
 
   std::vector<std::string> room_names;       // in load order
+  std::vector<std::string> planned_rooms;    // listed by the chapter, but not in this build
   std::vector<std::string> progress_names;   // every event, in a playable order
   NameMap<std::string> progress_multyuse;    // a use, and the event that gives its item
   NameMap<int> progress_multyobj;            // a use, and the number of its item's parts

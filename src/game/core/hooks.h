@@ -90,11 +90,23 @@ class InventoryHooks {
  public:
   // The close-up "inv_complex_<item>" begins to fade out, and still counts as open.
   virtual void CloseUpClosing(const std::string& close_up) = 0;
-  // The first chapter's lesson on dragging an item into a close-up.
-  virtual void ShowTutor4() {}
 
  protected:
   ~InventoryHooks() = default;
+};
+
+// The chapter's own lessons, which follow from the answers in the shared tutorial box.
+class TutorialHooks {
+ public:
+  // Any answer, a skip's included, closed `tutorial`: lets go of what it held on screen.
+  virtual void LetGo(const std::string& tutorial) = 0;
+  // `tutorial` was answered "yes", "ok" or "empty": shows what follows it.
+  virtual void Answered(const std::string& tutorial, std::string_view button_id) = 0;
+  // The player opened the map.
+  virtual void MapOpened() = 0;
+
+ protected:
+  ~TutorialHooks() = default;
 };
 
 // The developer panel. Only developer builds have one.

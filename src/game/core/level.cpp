@@ -95,6 +95,10 @@ Module* Level::LoadModule(std::string_view path) {
   return &Adopt((*factory)(*this));
 }
 
+const ChapterNumbers& Level::chapter() const {
+  return app.catalogue().Chapter(state.played().common.chapter);
+}
+
 Module* Level::FindModule(std::string_view module_name) const {
   for (const auto& module : modules_) {
     if (module->name() == module_name) return module.get();

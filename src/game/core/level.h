@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/chapter_numbers.h"
 #include "game/core/chapter_tables.h"
 #include "game/core/saved_state.h"
 
@@ -63,6 +64,8 @@ class Level {
   // Reads the scene file at `path`, when there is one, and builds the class that the catalogue
   // lists for it; the caller then calls its Init. Null when the catalogue lists none.
   Module* LoadModule(std::string_view path);
+  // The numbers of the chapter that the current track plays.
+  const ChapterNumbers& chapter() const;
   // Takes over a module that is in no catalogue.
   template <typename T>
   T& Adopt(std::unique_ptr<T> module) {

@@ -21,7 +21,9 @@ void LevelLoader::Init() {
 
 void LevelLoader::LevelSwitch(const std::string& level, const std::string& param) {
   level_.app.SwitchLevel(level, param);
-  if (engine().IsLevelSwitchPending()) ShowLoadingScreen(engine(), level);
+  if (engine().IsLevelSwitchPending()) {
+    ShowLoadingScreen(engine(), level_.app.catalogue().Chapter(level).loading_clip);
+  }
 }
 
 bool LevelLoader::LevelLoad(Track track, const std::string& start_room,

@@ -6,6 +6,7 @@
 #include "engine/content/pictures.h"
 #include "engine/content/scene_files.h"
 #include "engine/input/zoom.h"
+#include "game/core/application.h"
 #include "game/core/event_queue.h"
 #include "game/core/object_names.h"
 #include "game/core/profile_keeper.h"
@@ -31,6 +32,12 @@ void Rooms::Init() { engine().scene_files().Load("assets/levels/common/mod_room_
 
 void Rooms::GotoRoom(std::string room, bool dontsave) {
   if (RefuseWhileSwitching(room)) return;
+  // The chapter goes on there in a later build, which the saved game will then enter.
+  if (std::ranges::count(level_.game.planned_rooms, room) > 0) {
+    engine().log().Write("the room {} is not in this build", room);
+    if (!level_.is_inmenunow && !dontsave) Record(room);
+    return level_.app.ReturnUnavailable(level_.name);
+  }
   if (!level_.is_inmenunow && !dontsave) {
     Record(room);
     level_.queue.CallRoomEventHandlers(room);
@@ -43,7 +50,9 @@ void Rooms::GotoRoom(std::string room, bool dontsave) {
 
 void Rooms::GotoStartRoom(const std::string& room) {
   const std::string& saved = state().played().common.currentroom;
-  GotoRoom(std::ranges::count(level_.game.room_names, saved) > 0 ? saved : room);
+  const bool is_known = std::ranges::count(level_.game.room_names, saved) > 0 ||
+                        std::ranges::count(level_.game.planned_rooms, saved) > 0;
+  GotoRoom(is_known ? saved : room);
 }
 
 void Rooms::Switch(std::string room) {

@@ -9,8 +9,8 @@
 
 namespace wh {
 
-// Shows the tutorial steps and chains them. Scene data has Tutorial11_Click, Tutorial14_Click and
-// Tutorial15_Click.
+// Shows the tutorial steps; what follows one is the chapter's own (TutorialHooks). Scene data has
+// Tutorial11_Click, Tutorial14_Click and Tutorial15_Click.
 class Tutorials : public Module {
  public:
   explicit Tutorials(Level& level) : Module(level, "common_impl") {}
@@ -20,29 +20,21 @@ class Tutorials : public Module {
   // Shows the tutorial of `event` unless that is done. A mode without tutorials marks it done.
   void TutorialShow(const std::string& event, Vec2 pos = kFieldCentre,
                     const std::vector<TutorialArrow>& arrows = {});
-  // The one on flowers, or else the one on collectables, while the first of its kind is unfound.
-  void ShowFlowerOrCollectableTutorial();
   // Answers the current one: "yes", "no", "some", "ok", "skip" or "empty".
   void Tutorial_Click(std::string_view button_id);
+  // It has a record, and is not done.
+  bool IsPending(std::string_view event) const;
 
   // The tutorial shown last.
   std::string current;
 
  private:
-  // It has a record, and is not done.
-  bool IsPending(std::string_view event) const;
   // Passes over an event without a record.
   void MarkDone(std::string_view event) const;
-  void MarkDone(int first, int last) const;
+  void MarkDone(const std::vector<std::string>& events) const;
 
   void SkipAll() const;
   void SkipBasics() const;
-  void FollowUp();
-  void AfterCloseUpTutorial() const;
-  void AfterFlowerTutorial();
-  void AfterAchievementTutorial();
-  void ShowCollectableTutorial();
-  void ShowTutor12();
   void LetGo() const;
   void ReleaseToasts() const;
   // False when it is refused, which leaves the tutorial up.

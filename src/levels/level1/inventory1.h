@@ -9,7 +9,8 @@ class Inventory1 : public ChapterInventory {
  public:
   explicit Inventory1(Level& level) : ChapterInventory(level, "level1", "inventory1") {}
 
-  void ShowTutor4() override;
+  // The lesson on dragging an item into a close-up.
+  void ShowTutor4();
 
  private:
   void Declare() override;

@@ -16,10 +16,19 @@
 #include "levels/level1/rm_talesofthepast.h"
 #include "levels/level1/rm_townsquare.h"
 #include "levels/level1/story_order.h"
+#include "levels/level1/tutorials1.h"
 #include "story/chapter.h"
 
 namespace wh::level1 {
 namespace {
+
+// "tutor_<first>" to "tutor_<last>", then `more`.
+std::vector<std::string> Tutorials(int first, int last, std::vector<std::string> more) {
+  std::vector<std::string> events;
+  for (int n = first; n <= last; ++n) events.push_back(Name("tutor_{}", n));
+  events.insert(events.end(), more.begin(), more.end());
+  return events;
+}
 
 ChapterSetup Setup() {
   return {
@@ -46,6 +55,11 @@ ChapterSetup Setup() {
       .dlg_witems_names = {"obj_neartown_dialog_policeman1", "obj_neartown_dialog_policeman2",
                            "obj_monsterhouse_dialog_torres1"},
       .fill_story_order = FillStoryOrder,
+      .numbers = {.skipped_tutorials = Tutorials(1, 17, {"tutor_19"}),
+                  .partly_skipped_tutorials = Tutorials(2, 13, {"tutor_16"}),
+                  .achievement_tutorial = 11,
+                  .loading_clip = "func_lvl1"},
+      .make_tutorials = [](Level& level) { return std::make_unique<Tutorials1>(level); },
   };
 }
 

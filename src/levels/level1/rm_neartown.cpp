@@ -5,6 +5,7 @@
 #include "game/interface/buttons/map_button.h"
 #include "game/mechanics/collectables.h"
 #include "game/mechanics/tutorials.h"
+#include "levels/level1/tutorials1.h"
 
 namespace wh::level1 {
 

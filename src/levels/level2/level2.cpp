@@ -7,6 +7,8 @@
 #include "levels/level2/mg_birds.h"
 #include "levels/level2/mg_insafe.h"
 #include "levels/level2/mg_memories.h"
+#include "levels/level2/rm_nearbridge.h"
+#include "levels/level2/rm_nearstation.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
 
@@ -28,8 +30,8 @@ ChapterSetup Setup() {
       // One row a line, in load order.
       .rooms =
           {
-              Planned("rm_nearbridge", MapRoom{.tasks_left = 2, .collectables = 3}),
-              Planned("rm_nearstation", MapRoom{.tasks_left = 1, .collectables = 3}),
+              RoomOf<NearBridge>("rm_nearbridge", MapRoom{.tasks_left = 2, .collectables = 3}),
+              RoomOf<NearStation>("rm_nearstation", MapRoom{.tasks_left = 1, .collectables = 3}),
               Planned("rm_policestation", MapRoom{.collectables = 2}),
               Planned("rm_nearchapel", MapRoom{.collectables = 3}),
               Planned("rm_swamp", MapRoom{.tasks_left = 4, .collectables = 2}),
@@ -44,6 +46,10 @@ ChapterSetup Setup() {
       .dlg_witems_names = {"obj_nearbridge_dialog_vuvidu1", "obj_policestation_dialog_maya2",
                            "obj_nearchapel_dialog_charles"},
       .fill_story_order = FillStoryOrder,
+      .numbers = {.skipped_tutorials = {"tutor_20", "tutor_21"},
+                  .partly_skipped_tutorials = {"tutor_21"},
+                  .achievement_tutorial = 22,
+                  .loading_clip = "func_lvl2"},
   };
 }
 

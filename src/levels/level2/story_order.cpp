@@ -8,32 +8,35 @@ void FillStoryOrder(ChapterTables& game) {
   // clang-format off
   game.progress_names = {
       // The bridge: the opening, Vuvidu, the car and the trunk.
-      "beg_level2", "clk_nearbridgefirst", "clk_carkey", "get_carkey", "use_carkey", "tutor_20",
+      "beg_level2", "clk_nearbridgefirst", "get_woodenfork", "get_rope", "get_carkey",
+      "use_carkey", "get_boxbutton1", "clk_carkey", "tutor_20",
       "use_holvl2cube", "use_holvl2phone", "use_holvl2glove", "use_holvl2pliers",
       "use_holvl2amulet1", "use_holvl2amulet2", "use_holvl2amulet3", "use_holvl2amulet4",
-      "win_intrunk", "use_crowbar", "use_jimmy", "win_pavement", "get_angelstatuette2", "get_belt",
-      "get_boxbutton1", "get_paddle", "get_rope", "get_shovel", "get_woodenfork", "get_woodplanks",
-      "use_woodplanks", "use_rope", "use_paddle", "opn_nearbridgeafterho",
-      // The station, up to the radio call.
-      "opn_nearstation", "clk_emptycan", "get_emptycan", "clk_hookthechain", "clk_wire",
-      "get_antirust", "get_rustysaw", "use_antirust", "get_saw", "use_saw", "use_woodenfork",
-      "get_wire", "use_wire", "get_boxbutton2", "get_boxbutton3", "use_shovel", "use_boxbutton",
-      "get_lever", "get_hook", "use_hook", "use_lever", "use_leverhook", "get_lvl2radio2",
-      "use_lvl2radio", "win_garage", "opn_nearstationdoor", "use_emptycan", "use_hose",
-      "get_gasoline", "get_paint", "get_wrench", "use_masteremblempart", "opn_memorial",
-      "get_memorialpicture", "use_angelstatuette1", "use_angelstatuette2", "get_pencil",
-      "get_bullet1", "use_tweezers1", "use_tweezers2", "use_tweezers3", "get_bullet2",
-      "get_bullet3",
-      // The police station.
+      "win_intrunk", "opn_nearbridgeafterho", "get_paddle", "use_crowbar", "get_woodplanks",
+      "get_shovel", "use_woodplanks", "use_rope", "use_paddle",
+      // The station, up to the radio call and the opened doors.
+      "opn_nearstation", "get_rustysaw", "get_boxbutton2", "opn_memorial", "get_pencil",
+      "use_shovel", "get_boxbutton3", "use_boxbutton", "get_antirust", "get_wire", "use_antirust",
+      "get_saw", "use_saw", "use_woodenfork", "clk_wire", "use_wire", "use_lvl2radio", "win_garage",
+      "get_emptycan", "get_hook", "get_lvl2radio2", "get_lever", "use_hook", "use_lever",
+      "use_leverhook", "clk_hookthechain", "opn_nearstationdoor",
+      // The police station, as far as it goes without what it sends for.
       "opn_policestation", "clk_turngeneratoron1", "clk_turngeneratoron2", "get_password",
-      "clk_policestationafterlight", "use_password", "get_tweezers", "get_stapler", "get_mop",
-      "use_mop", "use_wrench", "use_gasoline", "get_hose", "use_pencil", "use_hairpin",
-      "get_hairpin", "get_emerald", "use_memorialpicture", "clk_lookfiles",
-      "use_lvl2stethoscope", "win_cctv", "win_vuvidusdesk", "get_lvl2radio3", "opn_cell",
-      "get_jimmy", "win_insafe", "get_gun", "clk_pulloutclip", "use_bullet", "get_loadedgun",
-      "get_knife", "use_knife", "use_loadedgun", "clk_shoot1",
-      "clk_shoot2", "get_angelstatuette1", "get_masteremblempart1", "get_masteremblempart2",
-      "get_swanmedallion",
+      "clk_policestationafterlight", "use_password", "get_tweezers", "get_angelstatuette1",
+      "get_masteremblempart2", "get_stapler", "get_mop", "use_mop", "get_hose", "use_pencil",
+      "clk_lookfiles", "use_lvl2stethoscope", "win_cctv", "win_vuvidusdesk", "get_lvl2radio3",
+      "opn_cell", "get_jimmy", "win_insafe", "get_gun", "get_knife", "use_knife",
+      // Back at the bridge and the station with the jimmy, the first angel, the tweezers and the
+      // hose.
+      "use_jimmy", "win_pavement", "get_angelstatuette2", "get_belt", "use_angelstatuette1",
+      "use_angelstatuette2", "get_memorialpicture", "use_tweezers1", "get_bullet1",
+      "use_tweezers2", "get_bullet2", "use_tweezers3", "get_bullet3", "clk_pulloutclip",
+      "use_bullet", "get_loadedgun", "clk_emptycan", "use_emptycan", "use_hose", "get_gasoline",
+      // The police station's cell, opened by the shots.
+      "use_loadedgun", "clk_shoot1", "clk_shoot2", "get_masteremblempart1", "get_swanmedallion",
+      // The jeep, and what it and the memorial give to the police station.
+      "use_masteremblempart", "get_paint", "get_wrench", "use_wrench", "use_gasoline",
+      "use_memorialpicture", "get_hairpin", "get_emerald", "use_hairpin",
       // The near chapel.
       "opn_nearchapel", "clk_nearchapelfirst", "clk_statuefirst", "clk_charlesdlg",
       "get_charlespass", "opn_nearchapelfb", "opn_nearchapelafterfb", "get_spider", "use_spider",
@@ -108,6 +111,19 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_storkmedallion", "use_ladder"},
       {"use_swanmedallion", "use_ladder"},
       {"use_paint", "use_torch"},
+      {"get_boxbutton3", "use_shovel"},
+      {"get_antirust", "use_boxbutton"},
+      {"get_wire", "use_boxbutton"},
+      {"get_emptycan", "use_woodenfork"},
+      {"get_hook", "use_woodenfork"},
+      {"get_lvl2radio2", "win_garage"},
+      {"get_lever", "win_garage"},
+      {"clk_hookthechain", "use_leverhook"},
+      {"get_memorialpicture", "use_angelstatuette1"},
+      {"get_bullet1", "use_tweezers1"},
+      {"get_gasoline", "use_hose"},
+      {"get_paint", "use_masteremblempart"},
+      {"get_wrench", "use_masteremblempart"},
       // Later than the handler's own "clk_turngeneratoron2", which stands before it.
       {"use_password", "clk_policestationafterlight"},
       // What goes into a complex item waits for the item itself.

@@ -59,8 +59,12 @@ bool IsUnattendedRunWon(const Level& level) {
   if (level.state.track(Track::kExt).common.gamestart) return true;
   // Going on from a story that an earlier run left half played, to no bonus chapter, wins nothing.
   const TrackProgress::Common& story = level.state.track(Track::kStd).common;
-  const bool is_half_played =
-      story.gamestart && !story.gamewin && level.app.catalogue().Find(LevelPath(story.chapter));
+  // A story that has reached a room this build lacks has gone as far as it can.
+  const bool is_at_room_built = story.currentroom.empty() || level.app.catalogue().Find(RoomPath(
+                                                                 story.chapter, story.currentroom));
+  const bool is_half_played = story.gamestart && !story.gamewin &&
+                              level.app.catalogue().Find(LevelPath(story.chapter)) &&
+                              is_at_room_built;
   return !level.app.unavailable_level().empty() && !is_half_played;
 }
 

@@ -139,6 +139,7 @@ TEST_F(WidgetsTest, ThePauseScreenCoversTheGameEvenWithTheInterfaceOff) {
 }
 
 TEST_F(WidgetsTest, TheLoadingScreenShowsTheComingChapterUntilTheSwitch) {
+  catalogue_->SetChapter("level4", {.loading_clip = "func_lvl4"});
   StartChapter();
   for (const auto& [name, clip] : {std::pair{"level4", "func_lvl4"}, {"menu", "func_lvl1"}}) {
     level().loader.LevelSwitch(name);

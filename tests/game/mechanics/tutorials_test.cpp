@@ -29,51 +29,6 @@ class TutorialsTest : public FixtureLevelTest {
   bool IsDone(std::string_view event) { return level().flags.IsEventDone(event); }
 };
 
-TEST_F(TutorialsTest, YesLeadsThroughTheFirstLessons) {
-  StartWith({"tutor_enable", "tutor_6", "tutor_7"});
-  for (const char* next : {"str_tutor_6", "str_tutor_7", ""}) {
-    Answer("left");
-    EXPECT_EQ(Shown(), next);
-  }
-  level().tutorials.TutorialShow("tutor_6");
-  EXPECT_EQ(Shown(), "");
-  EXPECT_TRUE(CanClick("spr_yard_key"));
-}
-
-TEST_F(TutorialsTest, SomeKeepsOnlyTheExtras) {
-  StartWith({"tutor_enable", "tutor_6", "tutor_14", "tutor_16"});
-  Answer("center");
-  EXPECT_TRUE(IsDone("tutor_6"));
-  EXPECT_TRUE(IsDone("tutor_16"));
-  EXPECT_FALSE(IsDone("tutor_14"));
-  EXPECT_FALSE(state().lvl1_tutor_skip);
-}
-
-TEST_F(TutorialsTest, SkipEndsThemAll) {
-  StartWith({"tutor_6", "tutor_7", "tutor_17"});
-  Answer("right");
-  EXPECT_EQ(Shown(), "");
-  EXPECT_TRUE(IsDone("tutor_17"));
-  EXPECT_TRUE(state().lvl1_tutor_skip);
-  EXPECT_TRUE(state().bonus_tutors_shown.coll);
-}
-
-TEST_F(TutorialsTest, EitherAnswerGivesABarThatWasHeldOpenItsAutoHideBack) {
-  profile_.inventory_autohide = true;
-  const std::vector<std::string> tutorials{"tutor_4", "tutor_8", "tutor_9"};
-  AddEvents(tutorials);
-  StartChapter();
-  for (const std::string& tutorial : tutorials) {
-    for (const char* side : {"left", "right"}) {
-      level().flags.FindRecord(tutorial)->done = false;
-      level().Find<InventoryBar>()->SetAutohide(false);
-      level().tutorials.TutorialShow(tutorial);
-      Answer(side);
-      EXPECT_TRUE(level().interface.InventoryAutoHideGet()) << tutorial << " " << side;
-    }
-  }
-}
-
 TEST_F(TutorialsTest, AModeWithoutTutorialsMarksThemDone) {
   profile_.gamemode = GameMode::kAdvanced;
   StartWith({"tutor_6"});
@@ -81,32 +36,22 @@ TEST_F(TutorialsTest, AModeWithoutTutorialsMarksThemDone) {
   EXPECT_TRUE(IsDone("tutor_6"));
 }
 
-TEST_F(TutorialsTest, AFollowUpThatCannotBeShownLeavesNoBoxUp) {
-  const std::vector<std::string> tutorials{"tutor_enable", "tutor_13", "tutor_8", "tutor_14"};
-  AddEvents({"tutor_11"});
-  profile_.bonus.front() = true;
-  StartWith(tutorials);
-  for (const std::string& tutorial : tutorials) {
-    level().tutorials.TutorialShow(tutorial);
-    Wait(1);
-    Answer("left");
-    EXPECT_EQ(Shown(), "") << tutorial;
-    EXPECT_TRUE(CanClick("spr_yard_key")) << tutorial;
-  }
-}
+// A chapter names what its skip buttons pass over; other records stay as they are.
+TEST_F(TutorialsTest, SkippingMarksWhatTheChapterNames) {
+  catalogue_->SetChapter(kFixtureLevel, {.skipped_tutorials = {"tutor_20", "tutor_21"},
+                                         .partly_skipped_tutorials = {"tutor_21"}});
+  StartWith({"tutor_enable", "tutor_20", "tutor_21", "tutor_22", "tutor_6"});
+  Answer("center");
+  EXPECT_FALSE(IsDone("tutor_20"));
+  EXPECT_TRUE(IsDone("tutor_21"));
+  EXPECT_FALSE(state().lvl1_tutor_skip);
 
-TEST_F(TutorialsTest, TheFlowerLessonHandsOverToAWaitingAchievement) {
-  StartWith({"tutor_14", "tutor_11"});
-  level().achievements.CompleteAchiev("collect_1_flower");
-  Wait(1);
-  EXPECT_EQ(Shown(), "str_tutor_14");
-  Answer("left");
-  EXPECT_EQ(Shown(), "str_tutor_11");
-  Wait(6);
-  EXPECT_GT(Obj("spr_int_achiev_1").x(), 0);
-  Answer("left");
-  Wait(6);
-  EXPECT_LT(Obj("spr_int_achiev_1").x(), 0);
+  level().tutorials.TutorialShow("tutor_22");
+  Answer("right");
+  EXPECT_TRUE(IsDone("tutor_20"));
+  EXPECT_FALSE(IsDone("tutor_6"));
+  EXPECT_TRUE(state().lvl1_tutor_skip);
+  EXPECT_TRUE(state().bonus_tutors_shown.coll);
 }
 
 }  // namespace

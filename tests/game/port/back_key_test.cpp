@@ -82,19 +82,6 @@ TEST_F(BackKeyTest, DeclinesTheHintsTeleport) {
   EXPECT_TRUE(CanClick("grm_yard_shed"));
 }
 
-TEST_F(BackKeyTest, AnswersATutorial) {
-  AddEvents({"tutor_enable", "tutor_6"});
-  StartChapter();
-  level().tutorials.TutorialShow("tutor_enable");
-  Until("obj_int_tutorial_buttons_left");
-  PressBack();
-  Wait(1);
-  EXPECT_EQ(Obj("txt_int_tutorial").text(), "str_tutor_6");
-  PressBack();
-  Wait(1);
-  EXPECT_TRUE(CanClick("grm_yard_shed"));
-}
-
 TEST_F(BackKeyTest, TheAchievementsLeadBackToTheStory) {
   AddRoom("rm_achievements", R"(<obj name="rm_achievements"/>)");
   StartChapter();

@@ -10,19 +10,10 @@
 #include "levels/any_order/hint_follower.h"
 #include "levels/any_order/item_ledger.h"
 #include "levels/any_order/random_player.h"
+#include "levels/chapters.h"
 
 namespace wh {
 namespace {
-
-struct PlayedChapter {
-  std::string name;
-  NameMap<ItemLedger::Entry> irregular_items;
-};
-
-// In the story's order. Hints lead through the chapters before the one that is tested.
-const PlayedChapter kPlayedChapters[] = {
-    {"level1", {{"inv_dancer", {{"win_incave"}, {"get_moneysymbol", "get_snakehead"}}}}},
-};
 
 constexpr GameMode kModes[] = {GameMode::kCasual, GameMode::kAdvanced, GameMode::kHardcore,
                                GameMode::kCustom};
@@ -32,7 +23,7 @@ constexpr PlatformName kPlatforms[] = {PlatformName::kPc, PlatformName::kAndroid
 constexpr int kMostFruitlessSteps = 80;
 
 struct Game {
-  const PlayedChapter* chapter;
+  const TestedChapter* chapter;
   int seed;
 
   GameMode mode() const { return kModes[seed % std::size(kModes)]; }
@@ -50,7 +41,7 @@ std::vector<Game> Games() {
   if (seeds && std::sscanf(seeds, "%d-%d", &first, &last) == 1) last = first;
 
   std::vector<Game> games;
-  for (const PlayedChapter& chapter : kPlayedChapters) {
+  for (const TestedChapter& chapter : TestedChapters()) {
     for (int seed = first; seed <= last; ++seed) games.push_back({&chapter, seed});
   }
   return games;
@@ -66,7 +57,14 @@ class AnyOrderTest : public RecordedGame, public testing::WithParamInterface<Gam
     for (const char* mode : {"casual", "adv"}) {
       config_[Name("hint_time.{}", mode)] = config_[Name("skip_time.{}", mode)] = "4";
     }
-    StartRecording(GetParam().name());
+    // A later chapter starts where the walkthrough of the one before it left the game.
+    const TestedChapter& chapter = *GetParam().chapter;
+    if (const TempFolder* start = DataAtStartOf(chapter)) CopyFiles(*start, data_);
+    std::vector<std::string> before;
+    for (const std::string& script : WalkthroughsBefore(chapter)) {
+      before.push_back(WalkthroughCommand(script, "$data"));
+    }
+    StartRecording(GetParam().name(), before);
   }
 
   void PlayChapter() {

@@ -16,11 +16,12 @@ constexpr char kEndOfLaunch[] = "CLOSE\n";
 
 }  // namespace
 
-void RecordedGame::StartRecording(const std::string& name) {
+void RecordedGame::StartRecording(const std::string& name, const std::vector<std::string>& before) {
   extra_assets_.clear();
   script_path_ = Name("{}wickhollow_{}_{}.sh", testing::TempDir(), name, getpid());
   script_.open(script_path_);
   script_ << "data=$(mktemp -d)\n";
+  for (const std::string& command : before) script_ << command << " >/dev/null\n";
   std::cout << "To play this again: sh " << script_path_ << std::endl;
   LaunchRecorded();
 }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/core/level.h"
 #include "support/game_test.h"
@@ -40,7 +41,8 @@ class RecordedGame : public GameTest {
   bool IsInChapter();
 
  protected:
-  void StartRecording(const std::string& name);
+  // `before` are shell commands that make the data folder "$data" that the game starts from.
+  void StartRecording(const std::string& name, const std::vector<std::string>& before = {});
   // Keeps the script and says where it is when the test has failed.
   void TearDown() override;
 

@@ -15,21 +15,12 @@
 #include "game/core/rooms.h"
 #include "game/interface/panels/panel_control.h"
 #include "levels/chapter_test.h"
+#include "levels/chapters.h"
 #include "levels/damage/vandal.h"
 #include "levels/level1/level1_test.h"
 
 namespace wh {
 namespace {
-
-struct Subject {
-  const char* chapter;
-  void (*fill_order)(ChapterTables&);
-  const char* scene;       // the win event of a hidden-object scene in stages
-  const char* late_event;  // by then every location has been seen
-};
-constexpr Subject kSubjects[] = {
-    {"level1", level1::FillStoryOrder, "win_incave", "win_housedoors"},
-};
 
 constexpr char kProfile[] = "profile_1.json";
 constexpr char kList[] = "profiles.json";
@@ -37,7 +28,7 @@ constexpr char kSettings[] = "settings.json";
 constexpr int kMoves = 4;
 
 struct Case {
-  Subject subject;
+  const TestedChapter* subject;
   int seed;
   std::string win;  // of the puzzle or scene that is half played
 };
@@ -51,8 +42,10 @@ int SeedCount() {
 
 std::vector<Case> SceneCases() {
   std::vector<Case> cases;
-  for (const Subject& subject : kSubjects) {
-    for (int seed = 1; seed <= SeedCount(); ++seed) cases.push_back({subject, seed, subject.scene});
+  for (const TestedChapter& subject : TestedChapters()) {
+    for (int seed = 1; seed <= SeedCount(); ++seed) {
+      cases.push_back({&subject, seed, subject.staged_scene});
+    }
   }
   return cases;
 }
@@ -60,13 +53,13 @@ std::vector<Case> SceneCases() {
 // Each case loads the chapter twice, so a seed takes every other puzzle or scene.
 std::vector<Case> PuzzleCases() {
   std::vector<Case> cases;
-  for (const Subject& subject : kSubjects) {
+  for (const TestedChapter& subject : TestedChapters()) {
     ChapterTables tables;
-    subject.fill_order(tables);
+    subject.fill_story_order(tables);
     for (int nth = 0; const std::string& event : tables.progress_names) {
       if (!event.starts_with("win_")) continue;
       for (int seed = 1 + nth++ % 2; seed <= SeedCount(); seed += 2) {
-        cases.push_back({subject, seed, event});
+        cases.push_back({&subject, seed, event});
       }
     }
   }
@@ -93,7 +86,7 @@ class FullDisk {
 
 class DamagedDataTest : public ChapterTest, public testing::WithParamInterface<Case> {
  protected:
-  DamagedDataTest() : ChapterTest(GetParam().subject.chapter, GetParam().subject.fill_order) {
+  DamagedDataTest() : ChapterTest(GetParam().subject->name, GetParam().subject->fill_story_order) {
     seed_ = GetParam().seed;
   }
 
@@ -203,7 +196,7 @@ TEST_P(DamagedDataTest, EveryScreenOpensWithWildValuesInEveryField) {
   profile_.collect_found["rm_nowhere"] = 1;
   profile_.replay_time = {{"win_secretho1", {}}, {GetParam().win, {}}};
   profile_.strategy_guide_page = 1;
-  HalfPlay(GetParam().subject.late_event);
+  HalfPlay(GetParam().subject->late_event);
   Spoil(kProfile, vandal_.WildValues(data_.Read(kProfile), "/state", 1, names_));
   data_.Write(kSettings, vandal_.WildValues(data_.Read(kSettings), "", 1, names_));
 
@@ -213,7 +206,7 @@ TEST_P(DamagedDataTest, EveryScreenOpensWithWildValuesInEveryField) {
        {"rm_extra", "rm_achievements", "rm_collectable", "rm_secretroom", "rm_menu"}) {
     Visit(room);
   }
-  state().track(Track::kStd).common.chapter = GetParam().subject.chapter;  // it was lost too
+  state().track(Track::kStd).common.chapter = GetParam().subject->name;  // it was lost too
   ContinueStory();
   Do("wait 5\nsettle");  // a scene that is won already sends the player on
   for (const std::string& room : level().game.room_names | std::views::reverse) {
@@ -229,7 +222,7 @@ TEST_P(DamagedDataTest, TheStoryGoesOnWithWrongTypesAnywhere) {
   LaunchToMenu();
   ExpectToldOnce();
   ContinueStory();
-  EXPECT_EQ(status().level, GetParam().subject.chapter);
+  EXPECT_EQ(status().level, GetParam().subject->name);
 }
 
 TEST_P(DamagedDataTest, EachFileIsKeptAndReportedEvenAfterAQuitInTheIntro) {

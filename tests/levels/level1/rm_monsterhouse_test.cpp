@@ -200,6 +200,8 @@ TEST(HouseDoorsRulesTest, AMalformedLayoutIsRefused) {
 }
 
 TEST_F(MonsterHouseTest, TakingThePassEndsTheChapterAndTheLastVisitIsStored) {
+  // Left from an earlier run of chapter 2, which the new one must not inherit.
+  MarkDone({"clk_nearbridgefirst", "get_carkey"});
   StartAt("clk_torresmonster");
   Play({"clk_torresmonster"});
   Wait(8);
@@ -211,9 +213,14 @@ TEST_F(MonsterHouseTest, TakingThePassEndsTheChapterAndTheLastVisitIsStored) {
   Shot("house_outro");
   Do("wait 8\nsettle");
 
-  EXPECT_NE(status().level, "level1");
+  // Chapter 2 begins afresh at the bridge, with its opening.
+  EXPECT_EQ(status().level, "level2");
+  EXPECT_EQ(status().room, "rm_nearbridge");
   SavedState stored = SavedStateFromJson(engine().profiles().Load().json).value();
   EXPECT_TRUE(stored.played().records["get_torrespass"].done);
+  EXPECT_TRUE(IsDone("beg_level2"));
+  EXPECT_FALSE(IsDone("clk_nearbridgefirst"));
+  EXPECT_FALSE(IsDone("get_carkey"));
   EXPECT_EQ(stored.played().common.chapter, "level2");
   EXPECT_EQ(stored.played().common.currentroom, "rm_nearbridge");
 }

@@ -40,7 +40,7 @@ class CctvTest : public Level2ReplayTest {
  protected:
   // The police station is not built yet: the won scene leads to a room that the level lacks.
   CctvTest() {
-    AllowUnknown("rm_policestation");
+    StandIn("rm_policestation", "nearstation");
     AllowUnknown("grm_policestation_nearstation_focus");
   }
 

@@ -55,23 +55,31 @@ TEST_F(CubeReplayTest, StartsCleanTwiceOnTheSideItWasLeftOn) {
   EXPECT_FALSE(Logged("without a progress record"));
 }
 
-TEST_F(CubeReplayTest, TheHeartEndsAReplayWithTheResultWindow) {
+// The second win starts on side 1, where the first ended, with the cube whole again.
+TEST_F(CubeReplayTest, TheHeartEndsAReplayWithTheResultWindowTwiceInARow) {
   StartOnCubePage();
-  BeginReplay();
-  for (const char* item : {"car", "bench", "block"}) Find(item);
-  Turn();
-  for (const char* item : {"bridge", "boat", "roof", "memorial"}) Find(item);
-  for (const char* item : {"car", "bench", "block"}) Drag("itm_cube", item);
-  for (const char* object : {"semafor", "police"}) Drag("spr_cube", object);
-  Turn();
-  for (const char* item : {"bridge", "boat", "roof", "memorial"}) Drag("itm_cube", item);
-  for (const char* object : {"pier", "sign", "clock"}) Drag("spr_cube", object);
-  Find("heart");
-  Shot("cube_replay_won");
-  EXPECT_FALSE(Obj("grm_cube_nearchapel").input());
-  EXPECT_FALSE(Holds("inv_heartshard2"));
-  CloseResult();
-  ExpectStoryUntouched();
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    BeginReplay();
+    EXPECT_TRUE(CanClick("spr_cube_button_turn"));
+    EXPECT_FALSE(CanClick("spr_cube_heart"));
+    EXPECT_TRUE(Obj("spr_cube_heart_shadow"));
+    for (const char* item : {"car", "bench", "block"}) Find(item);
+    Turn();
+    for (const char* item : {"bridge", "boat", "roof", "memorial"}) Find(item);
+    for (const char* item : {"car", "bench", "block"}) Drag("itm_cube", item);
+    for (const char* object : {"semafor", "police"}) Drag("spr_cube", object);
+    Turn();
+    for (const char* item : {"bridge", "boat", "roof", "memorial"}) Drag("itm_cube", item);
+    for (const char* object : {"pier", "sign", "clock"}) Drag("spr_cube", object);
+    Find("heart");
+    Shot(Name("cube_replay_won_{}", round));
+    EXPECT_TRUE(IsSecretDone("win_cube"));
+    EXPECT_FALSE(Obj("grm_cube_nearchapel").input());
+    EXPECT_FALSE(Holds("inv_heartshard2"));
+    CloseResult();
+    ExpectStoryUntouched();
+  }
 }
 
 }  // namespace

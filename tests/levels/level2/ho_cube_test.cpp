@@ -1,3 +1,4 @@
+#include "game/interface/interface.h"
 #include "levels/level2/chapel_stand_in.h"
 
 namespace wh {
@@ -51,6 +52,32 @@ TEST_F(HoCubeTest, TheHintLeadsToTheBridgeByWayOfTheTurnButton) {
   EXPECT_EQ(Hint("bridge").use_place, "obj_cube_apply_bridge");
 }
 
+// Only what the hint shows, a click on one place or a drag from the thing that its second comet
+// marks to the first: the turn button, the finds, the placings and the heart.
+TEST_F(HoCubeTest, TheHintAloneLeadsThroughBothSidesToTheHeart) {
+  Enter();
+  constexpr int kMostHints = 40;
+  for (int hint = 1; hint <= kMostHints && !IsDone("win_cube"); ++hint) {
+    SCOPED_TRACE(hint);
+    level().interface.ButtonHintReload(0);
+    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+    Shot(Name("hint_cube_{}", hint));
+    const Object comet = Obj("fx_hint_place_ho_cube");
+    ASSERT_TRUE(comet) << "the hint shows nothing";
+    const Vec2 at = comet.AbsolutePos();
+    if (const Object second = Obj(comet.name() + "_double_hint")) {
+      const Vec2 from = second.AbsolutePos();
+      Do(Name("drag {} {} to {} {}", from.x, from.y, at.x, at.y));
+    } else {
+      Do(Name("click {} {}", at.x, at.y));
+    }
+    Do("settle\nwait 1\nsettle");
+  }
+  Do("until obj_int_dialog_ho_button\nclick obj_int_dialog_ho_button\nsettle");
+  EXPECT_TRUE(Holds("inv_heartshard2"));
+  EXPECT_EQ(status().room, "rm_nearchapel");
+}
+
 TEST_F(HoCubeTest, ATurnHoldsInputForItsWholeLength) {
   Enter();
   Click("spr_cube_button_turn");
@@ -73,6 +100,7 @@ TEST_F(HoCubeTest, ThingsDroppedOnTheWrongSideOrPlaceGoBack) {
 
   for (const char* item : {"bench", "block"}) Find(item);
   Turn();
+  EXPECT_FALSE(CanClick("spr_cube_semafor"));
   PlaceItem("bench");
   const Vec2 home = Obj("spr_cube_semafor").AbsolutePos();
   Drag("spr_cube_semafor", "300 320");

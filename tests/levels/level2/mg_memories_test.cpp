@@ -121,6 +121,8 @@ class MemoriesPlay : public Base {
 
 class MemoriesTest : public MemoriesPlay<Level2Test> {
  protected:
+  // The swamp is not built yet: a bare one stands in where the game leads back.
+  MemoriesTest() { StandIn("rm_swamp", "nearchapel"); }
   void Start() {
     SkipTo("opn_memories");
     StartIn("mg_memories");
@@ -130,8 +132,8 @@ class MemoriesTest : public MemoriesPlay<Level2Test> {
   void Continue() { Do("wait 1.2\nclick obj_memories_continue\nwait 0.1"); }
   void AllowSwamp() {
     for (const char* name :
-         {"rm_swamp", "gmg_swamp_memories", "grm_swamp_nearchapel_focus",
-          "spr_swamp_bookcase_book_1", "spr_swamp_bookcase_book_2", "spr_swamp_bookcase_book_3",
+         {"gmg_swamp_memories", "grm_swamp_nearchapel_focus", "spr_swamp_bookcase_book_1",
+          "spr_swamp_bookcase_book_2", "spr_swamp_bookcase_book_3",
           "spr_swamp_bookcase_book_1_without_page", "spr_swamp_bookcase_book_2_without_page",
           "spr_swamp_bookcase_book_3_without_page"}) {
       AllowUnknown(name);

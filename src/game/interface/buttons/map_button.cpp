@@ -5,13 +5,13 @@
 
 #include "engine/scene/flights.h"
 #include "engine/services/sound.h"
+#include "game/core/hooks.h"
 #include "game/interface/interface.h"
 #include "game/interface/messages.h"
 #include "game/mechanics/audio.h"
 #include "game/mechanics/cursor_kinds.h"
 #include "game/mechanics/event_flags.h"
 #include "game/mechanics/items.h"
-#include "game/mechanics/tutorials.h"
 
 namespace wh {
 namespace {
@@ -66,15 +66,8 @@ void MapButton::MouseDown() {
   Hover(false);
   level_.audio.PlayCommon("aud_game_click_globe_open");
   if (!level_.interface.GetCurrentComplexInv().empty()) level_.items.HideComplexItem();
-  ShowMapTutorial();
+  if (auto* chapter = level_.Find<TutorialHooks>()) chapter->MapOpened();
   Send(Event_ButtonMap_Click{});
-}
-
-void MapButton::ShowMapTutorial() const {
-  if (state().currentprogress != Track::kStd || state().played().common.chapter != "level1") return;
-  if (!level_.flags.IsEventDone("tutor_10") || level_.flags.IsEventDone("opn_maptutor")) return;
-  level_.flags.SetEventDone("opn_maptutor");
-  level_.tutorials.TutorialShow("tutor_16");
 }
 
 // A movement that is reversed half-way goes on from the mirrored frame.

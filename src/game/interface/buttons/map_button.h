@@ -25,7 +25,6 @@ class MapButton : public Widget {
 
  private:
   void MouseDown();
-  void ShowMapTutorial() const;
   void Hover(bool is_over);
 
   // Whether the hover video that runs is the entering one; none at rest.

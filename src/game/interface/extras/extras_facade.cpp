@@ -58,12 +58,7 @@ void ExtrasFacade::ShowAchiev(const std::string& achiev_name) const {
   }
 }
 
-int ExtrasFacade::AchievementTutorial() const {
-  const std::string& chapter = state().played().common.chapter;
-  if (chapter == "level2") return 22;
-  if (chapter == "level3") return 25;
-  return chapter == "level4" ? 28 : 11;
-}
+int ExtrasFacade::AchievementTutorial() const { return level_.chapter().achievement_tutorial; }
 
 // A flower tutorial that is up hands over to this one by itself.
 void ExtrasFacade::OfferAchievementTutorial() const {

@@ -6,12 +6,10 @@
 
 namespace wh {
 
-void ShowLoadingScreen(Engine& engine, std::string_view level) {
-  const bool has_own_clip = level == "level2" || level == "level3" || level == "level4";
+void ShowLoadingScreen(Engine& engine, std::string_view clip) {
   engine.scene_files().Load("assets/interface/int_loading_impl");
   engine.scene()["int_loading"].AttachTo(kApplicationRoot);
-  engine.scene()["anm_int_loading_loading"].PlayClip(
-      Name("func_lvl{}", has_own_clip ? level.back() : '1'));
+  engine.scene()["anm_int_loading_loading"].PlayClip(clip);
 }
 
 }  // namespace wh

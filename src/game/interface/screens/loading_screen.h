@@ -6,7 +6,8 @@ namespace wh {
 
 class Engine;
 
-// Covers everything with the loading picture of `level`, until the level switch clears the scene.
-void ShowLoadingScreen(Engine& engine, std::string_view level);
+// Covers everything with the loading picture, playing `clip` (the coming chapter's), until the
+// level switch clears the scene.
+void ShowLoadingScreen(Engine& engine, std::string_view clip);
 
 }  // namespace wh

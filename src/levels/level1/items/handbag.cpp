@@ -6,6 +6,7 @@
 #include "game/mechanics/achievements.h"
 #include "game/mechanics/tutorials.h"
 #include "levels/level1/items/items.h"
+#include "levels/level1/tutorials1.h"
 
 namespace wh::level1 {
 

@@ -211,17 +211,6 @@ TEST_F(ButtonsTest, TheMapFliesIntoItsButton) {
   EXPECT_TRUE(CanClick(kMapButtonObject));
 }
 
-TEST_F(ButtonsTest, TheFirstChaptersMapClickShowsItsTutorial) {
-  AddEvents({"tutor_10", "opn_maptutor", "tutor_16"});
-  StartAfter({"tutor_10"});
-  StartChapter();
-  state().played().common.chapter = "level1";
-  Click(kMapButtonObject);
-  EXPECT_FALSE(Obj(kMapButtonObject).input());
-  EXPECT_TRUE(state().played().records["opn_maptutor"].done);
-  EXPECT_EQ(level().tutorials.current, "tutor_16");
-}
-
 TEST_F(ButtonsTest, TheMapsHoverReversesFromTheMirroredFrame) {
   StartChapter();
   Do("move 143 708");

@@ -1,15 +1,15 @@
 // A load replays the done events in the story's order, so an item used before it is picked up in
 // that order would come back into the inventory.
 
-#include "levels/level1/story_order.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/base/names.h"
+#include "levels/chapters.h"
 
 namespace wh {
 namespace {
@@ -31,9 +31,11 @@ std::vector<std::string> GiversOf(const ChapterTables& tables, const std::string
   return {"get_" + item};
 }
 
-TEST(StoryOrderTest, EveryItemIsTakenBeforeItIsUsed) {
+class StoryOrderTest : public testing::TestWithParam<TestedChapter> {};
+
+TEST_P(StoryOrderTest, EveryItemIsTakenBeforeItIsUsed) {
   ChapterTables tables;
-  level1::FillStoryOrder(tables);
+  GetParam().fill_story_order(tables);
   const auto& order = tables.progress_names;
   const auto position = [&](const std::string& event) {
     return std::ranges::find(order, event) - order.begin();
@@ -47,6 +49,21 @@ TEST(StoryOrderTest, EveryItemIsTakenBeforeItIsUsed) {
     }
   }
 }
+
+// The walkthrough test plays the script of the chapter before it first, as these tests do.
+TEST_P(StoryOrderTest, TheWalkthroughGoesOnFromTheChapterThatTheTestsStartAfter) {
+  const std::string script = ReadWholeFile(WalkthroughOf(GetParam()));
+  ASSERT_FALSE(script.empty());
+  std::string continues;
+  std::istringstream lines(script);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("# continues: ")) continues = line.substr(line.find(": ") + 2);
+  }
+  EXPECT_EQ(continues, GetParam().continues);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, StoryOrderTest, testing::ValuesIn(TestedChapters()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace wh

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+#include "story/puzzle.h"
+
+namespace wh::level2 {
+
+// The jimmy on the suitcase: four parts of three sides each, and one chosen part that the turn
+// button acts on. Saved as the pair {sides, chosen}: "1" holds the four sides, "2" the chosen part.
+class PavementRules {
+ public:
+  static constexpr int kParts = 4;
+  static constexpr int kSides = 3;
+
+  static std::optional<PavementRules> From(const Layout& layout) {
+    const auto sides = CheckedList(layout, "1", kParts, 1, kSides);
+    const auto chosen = CheckedList(layout, "2", 1, 1, kParts);
+    if (!sides || !chosen) return std::nullopt;
+    PavementRules rules;
+    std::ranges::copy(*sides, rules.sides_.begin());
+    rules.chosen_ = chosen->front();
+    return rules;
+  }
+  static PavementRules Solved() {
+    PavementRules rules;
+    rules.sides_ = kWinState;
+    return rules;
+  }
+  Layout ToLayout() const { return {{"1", {sides_.begin(), sides_.end()}}, {"2", {chosen_}}}; }
+
+  // Parts and sides count from 1.
+  int side(int part) const { return sides_.at(part - 1); }
+  static int start_side(int part) { return kStartState.at(part - 1); }
+  static int solved_side(int part) { return kWinState.at(part - 1); }
+  int chosen() const { return chosen_; }
+  bool IsSolved() const { return sides_ == kWinState; }
+
+  // The chosen part shows its next side, the first after the last.
+  void Turn() {
+    int& shown = sides_.at(chosen_ - 1);
+    shown = shown % kSides + 1;
+  }
+  // The buttons that would leave the parts are disabled; the rules hold the ends all the same.
+  void Choose(int dir) { chosen_ = std::clamp(chosen_ + dir, 1, kParts); }
+
+ private:
+  static constexpr std::array<int, kParts> kStartState = {1, 2, 2, 3};
+  static constexpr std::array<int, kParts> kWinState = {3, 1, 3, 1};
+
+  std::array<int, kParts> sides_ = kStartState;
+  int chosen_ = kParts;
+};
+
+}  // namespace wh::level2

@@ -1,0 +1,74 @@
+#include "levels/chapters.h"
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <ranges>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/folders.h"
+#include "levels/level1/story_order.h"
+
+namespace wh {
+
+const std::vector<TestedChapter>& TestedChapters() {
+  static const std::vector<TestedChapter> kChapters{
+      {.name = "level1",
+       .fill_story_order = level1::FillStoryOrder,
+       .irregular_items = {{"inv_dancer", {{"win_incave"}, {"get_moneysymbol", "get_snakehead"}}}},
+       .staged_scene = "win_incave",
+       .late_event = "win_housedoors"},
+  };
+  return kChapters;
+}
+
+std::string WalkthroughOf(const TestedChapter& chapter) {
+  return Name("{}/{}.txt", WALKTHROUGHS, chapter.name);
+}
+
+std::vector<std::string> WalkthroughsBefore(const TestedChapter& chapter) {
+  std::vector<std::string> scripts;
+  for (std::string before = chapter.continues; !before.empty();) {
+    const auto found = std::ranges::find(TestedChapters(), before, &TestedChapter::name);
+    if (found == TestedChapters().end()) throw std::logic_error("no tested chapter " + before);
+    scripts.insert(scripts.begin(), WalkthroughOf(*found));
+    before = found->continues;
+  }
+  return scripts;
+}
+
+// As the walkthrough test does: with the options that the script's line "# options: ..." gives.
+std::string WalkthroughCommand(const std::string& script, const std::string& data) {
+  std::string options;
+  std::istringstream lines(ReadWholeFile(script));
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("# options: "))
+      options = line.substr(std::string_view("# options:").size());
+  }
+  return Name("'{}/wickhollow-dev'{} --headless --seed 1 --data-dir \"{}\" --script '{}'",
+              ExecutableFolder(), options, data, script);
+}
+
+const TempFolder* DataAtStartOf(const TestedChapter& chapter) {
+  static std::map<std::string, std::unique_ptr<TempFolder>> played;
+  if (chapter.continues.empty()) return nullptr;
+  std::unique_ptr<TempFolder>& data = played[chapter.name];
+  if (data) return data.get();
+
+  data = std::make_unique<TempFolder>();
+  for (const std::string& script : WalkthroughsBefore(chapter)) {
+    const std::string command = WalkthroughCommand(script, data->path()) + " >/dev/null";
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("failed to play " + script);
+  }
+  return data.get();
+}
+
+void CopyFiles(const TempFolder& from, const TempFolder& to) {
+  for (const std::string& file : from.Files()) to.Write(file, from.Read(file));
+}
+
+void PrintTo(const TestedChapter& chapter, std::ostream* out) { *out << chapter.name; }
+
+}  // namespace wh

@@ -1,0 +1,188 @@
+#include "game/core/event_queue.h"
+#include "game/interface/interface.h"
+#include "levels/level2/inventory2.h"
+#include "levels/level2/level2_test.h"
+#include "levels/level2/rm_nearbridge/pavement_rules.h"
+
+namespace wh {
+namespace {
+
+using level2::PavementRules;
+
+std::vector<int> Sides(const PavementRules& rules) {
+  return {rules.side(1), rules.side(2), rules.side(3), rules.side(4)};
+}
+
+TEST(PavementRulesTest, TheStartIsSavedAsThePairOfSidesAndChosenPart) {
+  const PavementRules start;
+  EXPECT_EQ(Sides(start), (std::vector{1, 2, 2, 3}));
+  EXPECT_EQ(start.chosen(), 4);
+  EXPECT_EQ(start.ToLayout(), (Layout{{"1", {1, 2, 2, 3}}, {"2", {4}}}));
+  EXPECT_EQ(PavementRules::Solved().ToLayout(), (Layout{{"1", {3, 1, 3, 1}}, {"2", {4}}}));
+}
+
+TEST(PavementRulesTest, ATurnShowsTheNextSideAndTheFirstAfterTheLast) {
+  PavementRules rules;
+  rules.Turn();
+  EXPECT_EQ(rules.side(4), 1);
+  rules.Turn();
+  rules.Turn();
+  EXPECT_EQ(rules.side(4), 3);
+  EXPECT_FALSE(rules.IsSolved());
+}
+
+TEST(PavementRulesTest, TheFewestTurnsFromTheStartSolveIt) {
+  PavementRules rules;
+  for (const int turns : {1, 1, 2, 2}) {  // parts 4, 3, 2 and 1
+    for (int turn = 0; turn < turns; ++turn) rules.Turn();
+    EXPECT_EQ(rules.IsSolved(), rules.chosen() == 1);
+    rules.Choose(-1);
+  }
+  EXPECT_TRUE(rules.IsSolved());
+  EXPECT_EQ(rules.chosen(), 1);
+}
+
+TEST(PavementRulesTest, AMalformedLayoutIsRefused) {
+  for (const Layout& layout : std::vector<Layout>{{},
+                                                  {{"1", {1, 2, 2}}, {"2", {4}}},
+                                                  {{"1", {1, 2, 2, 4}}, {"2", {4}}},
+                                                  {{"1", {1, 2, 2, 3}}, {"2", {5}}},
+                                                  {{"1", {1, 2, 2, 3}}}}) {
+    EXPECT_FALSE(PavementRules::From(layout));
+  }
+  EXPECT_EQ(PavementRules::From({{"1", {3, 1, 3, 2}}, {"2", {2}}})->chosen(), 2);
+}
+
+std::unique_ptr<Module> InventoryWithJimmy(Level& level) {
+  level.queue.AddSubscriber("get_jimmy",
+                            [&level] { level.interface.InventoryItemAdd("inv_jimmy"); });
+  return std::make_unique<level2::Inventory2>(level);
+}
+
+class PavementTest : public Level2Test {
+ protected:
+  // The jimmy comes from the police station, built elsewhere; the chapter's inventory hands it
+  // over.
+  PavementTest() { catalogue_->Set("assets/levels/level2/mod_inventory2", InventoryWithJimmy); }
+
+  void StartWithJimmy(const std::vector<std::string>& more = {}) {
+    MarkDone({"beg_level2", "clk_nearbridgefirst", "get_woodenfork", "get_jimmy"});
+    MarkDone(more);
+    StartIn("rm_nearbridge");
+  }
+  void PlaceJimmy() {
+    Play({"use_jimmy"});
+    Settle();
+  }
+  void Press(int button) { Do(Name("click spr_pavement_button_{}\nsettle", button)); }
+  std::vector<int> Shown(int view) {
+    std::vector<int> sides;
+    for (int part = 1; part <= 4; ++part) {
+      for (int side = 1; side <= 3; ++side) {
+        if (Obj(Name("spr_pavement_jimmy_{}_part_{}_{}", view, part, side)).alpha() == 1) {
+          sides.push_back(side);
+        }
+      }
+    }
+    return sides;
+  }
+  Layout Saved() { return state().played().records["win_pavement"].state; }
+};
+
+TEST_F(PavementTest, PlacingTheJimmyOpensThePuzzleAtItsStart) {
+  StartWithJimmy();
+  PlaceJimmy();
+  Shot("pavement_puzzle");
+  EXPECT_EQ(Shown(1), (std::vector{1, 2, 2, 3}));
+  EXPECT_EQ(Shown(2), (std::vector{1, 2, 2, 3}));
+  EXPECT_GT(Obj("spr_pavement_jimmy_1_part_4_3_focus").alpha(), 0);
+  EXPECT_FALSE(CanClick("spr_pavement_button_4"));
+  EXPECT_TRUE(CanClick("spr_pavement_button_3"));
+  Until("obj_int_button_reset");
+  EXPECT_EQ(Saved(), (Layout{{"1", {1, 2, 2, 3}}, {"2", {4}}}));
+}
+
+TEST_F(PavementTest, TurningEachPartToItsSideOpensTheSuitcase) {
+  StartWithJimmy();
+  PlaceJimmy();
+  for (const int turns : {1, 1, 2}) {  // parts 4, 3 and 2
+    for (int turn = 0; turn < turns; ++turn) Press(2);
+    Press(3);
+  }
+  Press(2);
+  EXPECT_FALSE(IsDone("win_pavement"));
+  EXPECT_FALSE(status().locked);
+  Press(2);
+  Do("wait 6\nsettle");
+  EXPECT_TRUE(IsDone("win_pavement"));
+  EXPECT_TRUE(state().noskipgames.contains("win_pavement"));
+  Shot("pavement_won");
+  Play({"get_angelstatuette2"});
+  EXPECT_TRUE(IsDone("get_belt"));
+  Resume();
+  EXPECT_TRUE(Holds("inv_belt"));
+  EXPECT_FALSE(Obj("gmg_pavement_jimmy"));
+}
+
+TEST_F(PavementTest, TheSecondViewShowsTheProfileAndLocksTheTurn) {
+  StartWithJimmy();
+  PlaceJimmy();
+  Press(3);
+  Press(1);
+  Shot("pavement_profile");
+  EXPECT_EQ(Obj("obj_pavement_jimmy_2").alpha(), 1);
+  EXPECT_FALSE(CanClick("spr_pavement_button_2"));
+  EXPECT_FALSE(CanClick("spr_pavement_button_3"));
+  // Closed and opened again in view 2, the part buttons come back by the chosen part alone.
+  CloseZone();
+  Do("tap gzz_nearbridge_pavement\ntap gmg_pavement_jimmy");
+  EXPECT_TRUE(CanClick("spr_pavement_button_3"));
+  EXPECT_TRUE(CanClick("spr_pavement_button_4"));
+  EXPECT_FALSE(CanClick("spr_pavement_button_2"));
+  Press(1);
+  EXPECT_TRUE(CanClick("spr_pavement_button_2"));
+}
+
+TEST_F(PavementTest, AResetGoesBackToTheStartInTheFirstView) {
+  StartWithJimmy();
+  PlaceJimmy();
+  Press(2);
+  Press(3);
+  Press(1);
+  PressReset();
+  EXPECT_EQ(Shown(1), (std::vector{1, 2, 2, 3}));
+  EXPECT_EQ(Obj("obj_pavement_jimmy_1").alpha(), 1);
+  EXPECT_EQ(Saved(), (Layout{{"1", {1, 2, 2, 3}}, {"2", {4}}}));
+  EXPECT_TRUE(CanClick("spr_pavement_button_2"));
+  EXPECT_FALSE(status().locked);
+}
+
+TEST_F(PavementTest, ASkipWinsWithoutCountingForTheAchievement) {
+  StartWithJimmy();
+  PlaceJimmy();
+  Press(1);
+  SkipPuzzle();
+  Do("wait 6\nsettle");
+  EXPECT_TRUE(IsDone("win_pavement"));
+  EXPECT_TRUE(state().played().records["win_pavement"].skip);
+  EXPECT_FALSE(state().noskipgames.contains("win_pavement"));
+}
+
+TEST_F(PavementTest, ALayoutKeptOverALoadComesBackInTheFirstView) {
+  profile_.played().records["win_pavement"].state = {{"1", {3, 1, 2, 1}}, {"2", {3}}};
+  StartWithJimmy({"use_jimmy"});
+  Do("tap gzz_nearbridge_pavement\ntap gmg_pavement_jimmy");
+  EXPECT_EQ(Shown(1), (std::vector{3, 1, 2, 1}));
+  Press(2);
+  Do("wait 6\nsettle");
+  EXPECT_TRUE(IsDone("win_pavement"));
+}
+
+TEST_F(PavementTest, AMalformedSavedLayoutGivesTheStart) {
+  profile_.played().records["win_pavement"].state = {{"1", {9, 9}}};
+  StartWithJimmy({"use_jimmy"});
+  EXPECT_EQ(Saved(), (Layout{{"1", {1, 2, 2, 3}}, {"2", {4}}}));
+}
+
+}  // namespace
+}  // namespace wh

@@ -1,0 +1,194 @@
+#include "game/core/event_queue.h"
+#include "game/interface/interface.h"
+#include "levels/level2/inventory2.h"
+#include "levels/level2/level2_test.h"
+
+namespace wh {
+namespace {
+
+// The police station is built elsewhere; here the chapter's inventory hands over what the bridge
+// needs of it.
+std::unique_ptr<Module> InventoryWithStationFinds(Level& level) {
+  for (const auto& [event, item] : {std::pair{"get_tweezers", "tweezers"},
+                                    {"win_intrunk", "crowbar"},
+                                    {"get_jimmy", "jimmy"}}) {
+    level.queue.AddSubscriber(
+        event, [&level, item] { level.interface.InventoryItemAdd(Name("inv_{}", item)); });
+  }
+  return std::make_unique<level2::Inventory2>(level);
+}
+
+class NearBridgeTest : public Level2Test {
+ protected:
+  NearBridgeTest() {
+    catalogue_->Set("assets/levels/level2/mod_inventory2", InventoryWithStationFinds);
+  }
+
+  void StartAt(std::string_view event) {
+    SkipTo(event);
+    StartIn("rm_nearbridge");
+  }
+  // Everything of the bridge's first stretch is done, so that each test marks only what it needs.
+  void StartAfterVuvidu(const std::vector<std::string>& more = {}) {
+    MarkDone({"beg_level2", "clk_nearbridgefirst", "get_woodenfork"});
+    MarkDone(more);
+    StartIn("rm_nearbridge");
+  }
+  std::string Remark() { return Obj("txt_int_blackbartext").text(); }
+};
+
+TEST_F(NearBridgeTest, TheChapterOpensWithItsVideoAndTheStartItems) {
+  StartIn("rm_nearbridge", "wait 1");
+  Shot("nearbridge_intro");
+  EXPECT_TRUE(IsDone("beg_level2"));
+  EXPECT_FALSE(CanClick("obj_nearbridge_clk_nearbridgefirst"));
+  Do("wait 12\nsettle");
+  Shot("nearbridge_open");
+  for (const char* item : {"lvl2radio", "lvl2stethoscope", "pigeonmedallion", "mindypass"}) {
+    EXPECT_TRUE(Holds(Name("inv_{}", item))) << item;
+  }
+  EXPECT_EQ(Remark(), "bbt_nearbridge_open");
+  EXPECT_TRUE(level().game.map_rooms["rm_nearbridge"].opened);
+  EXPECT_TRUE(CanClick("int_button_map"));
+  EXPECT_FALSE(CanClick("gzz_nearbridge_bridge"));
+}
+
+TEST_F(NearBridgeTest, LeavingDuringTheIntroGivesTheStartItemsWithoutIt) {
+  StartIn("rm_nearbridge", "wait 1");
+  Resume();
+  EXPECT_TRUE(Holds("inv_lvl2radio"));
+  EXPECT_TRUE(CanClick("obj_nearbridge_clk_nearbridgefirst"));
+}
+
+TEST_F(NearBridgeTest, VuvidusTalkGoesOnByContinueAndHerForkCannotBeRefused) {
+  StartAt("clk_nearbridgefirst");
+  Play({"clk_nearbridgefirst"});
+  Do("until spr_character_dialog_continue");
+  Shot("nearbridge_vuvidu");
+  EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_dlg_vuvidu1_phrase_1");
+  Click("spr_character_dialog_continue");
+  Wait(12);
+  // Phrase 2 runs its own 9.6 s from the continue, not what was left of phrase 1.
+  EXPECT_EQ(Remark(), "bbt_dlg_vuvidu1_phrase_3");
+  Do("click spr_character_dialog_skip\nsettle");
+  EXPECT_EQ(Remark(), "bbt_nearbridge_after_dialog_1");
+  EXPECT_TRUE(CanClick("spr_nearbridge_woodenfork"));
+
+  // While she holds the fork out, an item dropped anywhere is refused with the wrong-use text.
+  Do("put inv_lvl2radio on spr_nearbridge_woodenfork");
+  Wait(1);
+  EXPECT_EQ(Remark(), "bbt_wrongapply");
+  Resume();
+  EXPECT_TRUE(CanClick("spr_nearbridge_woodenfork"));
+  Play({"get_woodenfork", "get_rope"});
+  EXPECT_TRUE(Holds("inv_woodenfork"));
+  EXPECT_TRUE(Holds("inv_rope"));
+  EXPECT_FALSE(Obj("obj_nearbridge_dialog_vuvidu1"));
+  Shot("nearbridge_after_vuvidu");
+}
+
+TEST_F(NearBridgeTest, TheCarKeyTakesTheBoxButtonAndTheTrunkLeadsIntoItsScene) {
+  StartAfterVuvidu({"get_carkey"});
+  Play({"use_carkey"});
+  EXPECT_TRUE(IsDone("get_boxbutton1"));
+  Shot("nearbridge_abandonedcar");
+  Play({"clk_carkey"});
+  EXPECT_EQ(status().zone, "");
+  EXPECT_TRUE(CanClick("gho_nearbridge_intrunk"));
+  EXPECT_FALSE(Obj("gzz_nearbridge_abandonedcar"));
+  Resume();
+  EXPECT_TRUE(CanClick("gho_nearbridge_intrunk"));
+}
+
+TEST_F(NearBridgeTest, AShadowRushesPastOnTheFirstReturnFromTheTrunk) {
+  StartAfterVuvidu({"win_intrunk"});
+  EXPECT_TRUE(IsDone("opn_nearbridgeafterho"));
+  EXPECT_EQ(Remark(), "bbt_nearbridge_after_shadow");
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(Obj("obj_nearbridge_con").scale().x, 1);
+  EXPECT_EQ(Obj("obj_nearbridge_con").pos().x, 0);
+  Resume();
+  EXPECT_NE(Remark(), "bbt_nearbridge_after_shadow");
+}
+
+TEST_F(NearBridgeTest, TheCrowbarTakesThePaddleAndLoosensThePlanks) {
+  StartAfterVuvidu({"win_intrunk", "opn_nearbridgeafterho"});
+  Play({"use_crowbar"});
+  EXPECT_TRUE(IsDone("get_paddle"));
+  Play({"get_woodplanks"});
+  Shot("nearbridge_bridge");
+  EXPECT_TRUE(Holds("inv_woodplanks"));
+}
+
+// The tweezers serve three places in two rooms, and go with the last use, whichever it is.
+TEST_F(NearBridgeTest, TheTweezersStayUntilTheirThirdUse) {
+  StartAfterVuvidu({"get_tweezers"});
+  Play({"use_tweezers2"});
+  EXPECT_TRUE(IsDone("get_bullet2"));
+  EXPECT_TRUE(Holds("inv_tweezers"));
+  EXPECT_FALSE(Obj("gzz_nearbridge_bridge"));
+  Play({"use_tweezers3"});
+  EXPECT_TRUE(IsDone("get_bullet3"));
+  EXPECT_TRUE(Holds("inv_tweezers"));
+  EXPECT_FALSE(CanClick("gzz_nearbridge_pavement"));
+  Resume();
+  EXPECT_TRUE(Holds("inv_tweezers"));
+  EXPECT_TRUE(Holds("inv_bullet"));
+}
+
+TEST_F(NearBridgeTest, TheLastUseOfTheTweezersTakesThemAway) {
+  StartAfterVuvidu(
+      {"get_tweezers", "use_tweezers1", "get_bullet1", "use_tweezers2", "get_bullet2"});
+  EXPECT_TRUE(Holds("inv_tweezers"));
+  Play({"use_tweezers3"});
+  EXPECT_FALSE(Holds("inv_tweezers"));
+  Resume();
+  EXPECT_FALSE(Holds("inv_tweezers"));
+}
+
+TEST_F(NearBridgeTest, TheTweezersAreWrongElsewhere) {
+  StartAfterVuvidu({"get_tweezers"});
+  Do("tap gzz_nearbridge_riverbank\nput inv_tweezers on obj_riverbank_use_woodplanks");
+  EXPECT_EQ(Remark(), "bbt_wrongapply");
+  EXPECT_TRUE(Holds("inv_tweezers"));
+}
+
+TEST_F(NearBridgeTest, TheRaftTakesItsPartsInAnyAllowedOrderAndTheThirdFloatsIt) {
+  // The crossing leads into the station, which is built elsewhere.
+  AllowUnknown("rm_nearstation");
+  AllowUnknown("grm_nearstation_nearbridge_focus");
+  StartAfterVuvidu({"get_rope", "win_intrunk", "opn_nearbridgeafterho", "use_crowbar", "get_paddle",
+                    "get_woodplanks"});
+  Do("tap gzz_nearbridge_riverbank");
+  EXPECT_FALSE(CanClick("obj_riverbank_use_rope"));
+  Do("click obj_riverbank_use_woodplanks\nsettle");
+  EXPECT_EQ(Remark(), "bbt_obj_riverbank_use_woodplanks");
+  EXPECT_FALSE(status().locked);
+  Play({"use_woodplanks"});
+  EXPECT_TRUE(IsDone("get_shovel"));
+  Play({"use_paddle"});
+  Shot("nearbridge_riverbank");
+  Resume();
+  EXPECT_TRUE(CanClick("gzz_nearbridge_riverbank"));
+  GoToPlaceOf("use_rope");
+  Apply("inv_rope", "obj_riverbank_use_rope");
+  EXPECT_TRUE(IsDone("use_rope"));
+  EXPECT_TRUE(Heard("aud_vid_crosstheriver_mus"));
+  EXPECT_FALSE(Obj("gzz_nearbridge_riverbank"));
+}
+
+// Every zone, as a stranger sees it on a narrow screen.
+TEST_F(NearBridgeTest, EachZoneShowsWhatItWantsOnANarrowScreen) {
+  screen_size_ = {1024, 768};
+  StartAfterVuvidu();
+  Shot("nearbridge_narrow");
+  for (const char* zone : {"abandonedcar", "bridge", "pavement", "riverbank"}) {
+    Do(Name("tap gzz_nearbridge_{}", zone));
+    EXPECT_EQ(status().zone, Name("zz_{}", zone));
+    Shot(Name("nearbridge_{}_narrow", zone));
+    CloseZone();
+  }
+}
+
+}  // namespace
+}  // namespace wh

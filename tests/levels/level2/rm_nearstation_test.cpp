@@ -1,0 +1,365 @@
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "engine/base/names.h"
+#include "engine/services/profiles.h"
+#include "game/core/saved_state.h"
+
+#include "game/interface/interface.h"
+#include "game/mechanics/items.h"
+#include "levels/chapter_test.h"
+#include "levels/level2/story_order.h"
+
+namespace wh {
+namespace {
+
+class NearStationTest : public ChapterTest {
+ protected:
+  NearStationTest() : ChapterTest("level2", level2::FillStoryOrder) {}
+
+  // Arrives from the raft crossing, with the bridge behind.
+  void StartAt(std::string_view event) {
+    SkipTo(event);
+    StartIn("rm_nearstation");
+  }
+  // What the other places have handed over by now: they are not part of this build.
+  void Give(const std::vector<std::string>& items) {
+    for (const std::string& item : items) level().interface.InventoryItemAdd("inv_" + item);
+    Settle();
+  }
+  void GiveParts(const std::string& item, int count) {
+    level().interface.InventoryItemAdd(
+        "inv_" + item, {}, [this, item, count] { level().items.GetMultyObject(item, count); });
+    Settle();
+  }
+  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
+};
+
+TEST_F(NearStationTest, TheFirstVisitOpensTheStreetOnTheMap) {
+  StartAt("opn_nearstation");
+  Shot("nearstation");
+  EXPECT_TRUE(IsDone("opn_nearstation"));
+  EXPECT_EQ(Caption(), "bbt_nearstation_open");
+  EXPECT_EQ(level().game.map_rooms.at("rm_nearstation").opened, true);
+}
+
+// Each thing that waits for an item says which, and plays its own answer.
+TEST_F(NearStationTest, TouchesAnswerWithWhatTheyWaitFor) {
+  StartAt("get_pencil");
+  for (const auto& [zone, area, remark] :
+       {std::tuple{"gzz_nearstation_stationdoors", "obj_stationdoors_door_touch",
+                   "bbt_obj_stationdoors_door_touch"},
+        {"gzz_nearstation_garage", "obj_garage_use_saw", "bbt_obj_garage_use_saw"},
+        {"gzz_nearstation_memorial", "obj_memorial_use_tweezers", "bbt_obj_memorial_use_tweezers"},
+        {"gzz_nearstation_jeep", "obj_jeep_winch_touch", "bbt_obj_jeep_use_lever"},
+        {"gzz_nearstation_jeep", "obj_jeep_use_emptycan", "bbt_obj_jeep_use_emptycan"}}) {
+    SCOPED_TRACE(area);
+    if (!status().zone.empty()) CloseZone();
+    Do(Name("tap {}\nsettle\nclick {}", zone, area));
+    EXPECT_TRUE(status().locked);
+    Settle();
+    EXPECT_EQ(Caption(), remark);
+  }
+}
+
+TEST_F(NearStationTest, TheWireDroppedBeforeTheAntennaPullsItOutFirst) {
+  StartAt("clk_wire");
+  Give({"lvl2radio"});
+  Play({"use_wire"});
+  EXPECT_TRUE(IsDone("clk_wire"));
+  EXPECT_FALSE(Obj("gmg_garage_radio").active());
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(Obj("obj_garage_game").alpha(), 0);
+
+  // The second of the two opens the tuning board at once.
+  Play({"use_lvl2radio"});
+  Shot("garage_radio");
+  EXPECT_TRUE(Obj("gmg_garage_radio").active());
+  EXPECT_EQ(Obj("obj_garage_game").alpha(), 1);
+}
+
+TEST_F(NearStationTest, TheRadioTouchedFirstPullsOutTheAntenna) {
+  StartAt("clk_wire");
+  Do("tap gzz_nearstation_garage\nsettle\nclick obj_garage_use_wire\nsettle");
+  EXPECT_TRUE(IsDone("clk_wire"));
+  EXPECT_EQ(Caption(), "bbt_obj_garage_use_wire");
+}
+
+TEST_F(NearStationTest, ClosingTheMemorialWithTheNoteOpenTakesThePencil) {
+  StartAt("get_pencil");
+  Do("tap gzz_nearstation_memorial\nsettle");
+  EXPECT_FALSE(status().locked);
+  Click("spr_memorial_note_small");
+  Settle();
+  EXPECT_EQ(level().game.hint.at("get_pencil").get_obj, "spr_memorial_note_pencil");
+  mixer_.played.clear();
+  CloseZone();
+  EXPECT_TRUE(IsDone("get_pencil"));
+  EXPECT_TRUE(Holds("inv_pencil"));
+  EXPECT_TRUE(Heard("aud_game_take_stuff"));
+}
+
+TEST_F(NearStationTest, TheFirstLookAtTheMemorialShowsTheBoyOnce) {
+  StartAt("opn_memorial");
+  Do("tap gzz_nearstation_memorial\nsettle");
+  Shot("memorial");
+  EXPECT_TRUE(IsDone("opn_memorial"));
+  EXPECT_EQ(Caption(), "bbt_memorial_open");
+  CloseZone();
+  mixer_.played.clear();
+  Do("tap gzz_nearstation_memorial\nsettle");
+  EXPECT_FALSE(Heard("break_glass"));
+}
+
+TEST_F(NearStationTest, TheSecondNoteTurnedOverGivesThePictureWhenTheZoneCloses) {
+  StartAt("get_memorialpicture");
+  Do("tap gzz_nearstation_memorial\nsettle");
+  Shot("memorial_frame");
+  Click("obj_memorial_frame");
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_obj_memorial_note_2");
+  Click("obj_memorial_note_2_1");
+  Settle();
+  Shot("memorial_note");
+  CloseZone();
+  EXPECT_TRUE(IsDone("get_memorialpicture"));
+  EXPECT_TRUE(Holds("inv_memorialpicture"));
+}
+
+TEST_F(NearStationTest, TheSecondNoteLeftOnItsFirstPageLeavesThePictureInTheFrame) {
+  StartAt("get_memorialpicture");
+  Do("tap gzz_nearstation_memorial\nsettle");
+  Click("obj_memorial_frame");
+  Settle();
+  CloseZone();
+  EXPECT_FALSE(IsDone("get_memorialpicture"));
+  EXPECT_EQ(Obj("spr_memorial_memorialpicture").alpha(), 1);
+  EXPECT_EQ(level().game.hint.at("get_memorialpicture").get_obj, "spr_memorial_memorialpicture");
+  Play({"get_memorialpicture"});
+}
+
+TEST_F(NearStationTest, BothAngelsAfterALoadLeaveTheFrameOpen) {
+  StartAt("get_memorialpicture");
+  Do("tap gzz_nearstation_memorial\nsettle");
+  EXPECT_TRUE(CanClick("obj_memorial_frame"));
+  EXPECT_FALSE(Obj("anm_memorial_frame"));
+  const std::optional<Rect> crop = Obj("anm_memorial_angel2").crop();
+  ASSERT_TRUE(crop);
+  EXPECT_EQ(crop->w, 150);
+  EXPECT_EQ(crop->h, 200);
+}
+
+TEST_F(NearStationTest, TheBoxTakesTheButtonsOnlyAllThreeTogether) {
+  SkipTo("use_boxbutton");
+  MarkDone({"get_boxbutton3"}, false);
+  StartIn("rm_nearstation");
+  Apply("inv_boxbutton", "gzz_nearstation_jeep");
+  Apply("inv_boxbutton", "obj_jeep_use_boxbutton");
+  EXPECT_FALSE(IsDone("use_boxbutton"));
+  EXPECT_TRUE(Holds("inv_boxbutton"));
+  EXPECT_EQ(Obj("inv_boxbutton_num2").alpha(), 1);
+}
+
+// The hook and the lever in either order end alike: the winch pulls the hook to the doors.
+class WinchOrderTest : public NearStationTest,
+                       public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(WinchOrderTest, TheSecondOfHookAndLeverSetsTheWinchGoing) {
+  StartAt("use_hook");
+  const auto [first, second] = GetParam();
+  Play({first});
+  EXPECT_FALSE(IsDone("use_leverhook"));
+  EXPECT_EQ(status().zone, "zz_jeep");
+  mixer_.played.clear();
+  Play({second});
+  Settle();
+  EXPECT_TRUE(Heard("aud_zz_jeep_goes_mech"));
+  EXPECT_TRUE(Heard("aud_rm_nearstation_anim_hook"));
+  EXPECT_TRUE(IsDone("use_leverhook"));
+  EXPECT_EQ(status().zone, "");
+  EXPECT_EQ(Obj("anm_nearstation_hook").alpha(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, WinchOrderTest,
+                         testing::Values(std::pair{"use_hook", "use_lever"},
+                                         std::pair{"use_lever", "use_hook"}));
+
+TEST_F(NearStationTest, AWinchLeftHalfWayFinishesOnComingBack) {
+  StartAt("use_leverhook");
+  EXPECT_TRUE(IsDone("use_leverhook"));
+  EXPECT_FALSE(Obj("obj_nearstation_winch"));
+}
+
+TEST_F(NearStationTest, TheHookedChainTearsTheDoorsOpen) {
+  StartAt("clk_hookthechain");
+  Play({"clk_hookthechain"});
+  Settle();
+  Shot("nearstation_open");
+  EXPECT_TRUE(IsDone("opn_nearstationdoor"));
+  EXPECT_FALSE(Obj("gzz_nearstation_stationdoors"));
+  EXPECT_TRUE(CanClick("grm_nearstation_policestation"));
+}
+
+TEST_F(NearStationTest, GoingOnToAPlaceNotInThisBuildSavesAndReturnsToTheMenu) {
+  StartAt("opn_policestation");
+  Click("grm_nearstation_policestation");
+  Settle();
+  EXPECT_EQ(status().level, "menu");
+  EXPECT_TRUE(Logged("rm_policestation is not in this build"));
+  // A build that has the police station goes on there.
+  SavedState stored = SavedStateFromJson(engine().profiles().Load().json).value();
+  EXPECT_EQ(stored.played().common.chapter, "level2");
+  EXPECT_EQ(stored.played().common.currentroom, "rm_policestation");
+  EXPECT_TRUE(stored.played().records.at("opn_nearstationdoor").done);
+}
+
+class GarageRadioTest : public NearStationTest {
+ protected:
+  void OpenRadio() {
+    StartAt("win_garage");
+    GoToPlaceOf("win_garage");
+    Click("gmg_garage_radio");
+    Settle();
+  }
+  // Slides a slider to a stop by pointer, as a player would.
+  void SlideTo(int slider, int stop) {
+    const Vec2 board = Obj("obj_garage_game").AbsolutePos();
+    const Vec2 from = Obj(Name("spr_garage_slider_{}", slider)).AbsolutePos();
+    Do(Name("drag {} {} to {} {}\nsettle", from.x, from.y, from.x, board.y - 120 + 40 * stop));
+  }
+  void TuneAll() {
+    for (const auto& [slider, stop] :
+         {std::pair{1, 5}, {2, 3}, {3, 2}, {4, 3}, {5, 2}, {6, 1}, {7, 3}, {8, 4}}) {
+      SlideTo(slider, stop);
+    }
+  }
+  std::vector<int> Stops() { return state().played().records["win_garage"].state.at("1"); }
+};
+
+TEST_F(GarageRadioTest, ASliderLandsOnTheNearestStop) {
+  OpenRadio();
+  EXPECT_EQ(Obj("obj_garage_game").alpha(), 1);
+  SlideTo(1, 4);
+  EXPECT_EQ(Stops().front(), 4);
+  // Past the ends it stays on the end stops.
+  SlideTo(2, 9);
+  SlideTo(3, -3);
+  EXPECT_EQ(Stops().at(1), 5);
+  EXPECT_EQ(Stops().at(2), 1);
+}
+
+TEST_F(GarageRadioTest, TuningItBringsTheCallAndTheCanAndTheHook) {
+  OpenRadio();
+  TuneAll();
+  Shot("garage_tuned");
+  Wait(4);
+  EXPECT_EQ(Caption(), "bbt_dlg_garage_answer_1");
+  EXPECT_TRUE(status().locked);
+  mixer_.played.clear();
+  // Each click moves on at once, long before the line's own time.
+  for (int line = 2; line <= 7; ++line) Do("click obj_garage_game_continue\nwait 1");
+  EXPECT_EQ(Caption(), "bbt_dlg_garage_phrase_3");
+  Do("click obj_garage_game_continue");
+  Settle();
+  Shot("garage_after_call");
+  EXPECT_TRUE(IsDone("win_garage"));
+  EXPECT_TRUE(Holds("inv_emptycan"));
+  EXPECT_TRUE(Holds("inv_hook"));
+  EXPECT_EQ(Caption(), "bbt_garage_after_talk");
+  EXPECT_TRUE(state().noskipgames.contains("win_garage"));
+  Play({"get_lvl2radio2", "get_lever"});
+  EXPECT_FALSE(Obj("gzz_nearstation_garage"));
+}
+
+TEST_F(GarageRadioTest, LeavingKeepsTheSlidersAndHidesTheBoard) {
+  OpenRadio();
+  SlideTo(1, 5);
+  Wait(4);
+  CloseZone();
+  GoToPlaceOf("win_garage");
+  EXPECT_EQ(Obj("obj_garage_game").alpha(), 0);
+  EXPECT_EQ(Stops().front(), 5);
+  EXPECT_EQ(state().played().records["win_garage"].state.at("2").front(), 1);
+}
+
+TEST_F(GarageRadioTest, TheResetPutsEverySliderBackAndClearsTheGreen) {
+  OpenRadio();
+  SlideTo(1, 5);
+  Wait(4);
+  PressReset();
+  Settle();
+  EXPECT_EQ(Stops(), (std::vector<int>{2, 1, 4, 5, 5, 3, 2, 1}));
+  EXPECT_EQ(state().played().records["win_garage"].state.at("2"), std::vector<int>(8, 0));
+  EXPECT_EQ(Obj("spr_garage_color_1_1").alpha(), 0);
+  EXPECT_FALSE(status().locked);
+}
+
+TEST_F(GarageRadioTest, TheSkipTunesItAndPlaysTheSameCall) {
+  OpenRadio();
+  SkipPuzzle();
+  Settle();
+  EXPECT_TRUE(IsDone("win_garage"));
+  EXPECT_FALSE(state().noskipgames.contains("win_garage"));
+}
+
+TEST_F(NearStationTest, TheMemorialGateIsSwitchedOffOnceItIsEmpty) {
+  StartAt("use_tweezers2");
+  const Object gate = Obj("gzz_nearstation_memorial");
+  ASSERT_TRUE(gate);
+  EXPECT_FALSE(gate.active());
+  EXPECT_EQ(gate.alpha(), 0);
+}
+
+TEST_F(NearStationTest, TheCanUnderTheHoseGivesTheGasoline) {
+  StartAt("clk_emptycan");
+  Give({"hose"});
+  // The flap opens by itself before the can goes under it.
+  Play({"use_emptycan"});
+  EXPECT_TRUE(IsDone("clk_emptycan"));
+  EXPECT_FALSE(status().locked);
+  Play({"use_hose", "get_gasoline"});
+  EXPECT_TRUE(Holds("inv_gasoline"));
+  EXPECT_EQ(Obj("spr_jeep_gasoline_cap_2").alpha(), 1);
+}
+
+TEST_F(NearStationTest, TheWrenchTakesThePaintWithItAndEmptiesTheJeep) {
+  screen_size_ = {1024, 768};
+  StartAt("get_paint");
+  Shot("jeep_open_4_3");
+  mixer_.played.clear();
+  Play({"get_wrench"});
+  EXPECT_TRUE(IsDone("get_paint"));
+  EXPECT_TRUE(Holds("inv_paint"));
+  const auto is_take = [](const auto& sound) { return sound.id.ends_with("take_stuff"); };
+  EXPECT_EQ(std::ranges::count_if(mixer_.played, is_take), 1);
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj("gzz_nearstation_jeep"));
+}
+
+// The second box button lies in the garage too, and the box needs it: the garage waits for it.
+TEST_F(NearStationTest, TheGarageStaysWhileTheBoxButtonLiesThere) {
+  SkipTo("get_emptycan");
+  MarkDone({"get_boxbutton2"}, false);
+  StartIn("rm_nearstation");
+  Play({"get_emptycan", "get_lever"});
+  EXPECT_EQ(status().zone, "zz_garage");
+  Play({"get_boxbutton2"});
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj("gzz_nearstation_garage"));
+}
+
+TEST_F(NearStationTest, TheGarageGoesWithItsLastThing) {
+  StartAt("get_emptycan");
+  // The can and the hook lie together, and so do the lever and the radio part.
+  mixer_.played.clear();
+  Play({"get_emptycan"});
+  EXPECT_TRUE(IsDone("get_hook"));
+  Play({"get_lever"});
+  EXPECT_TRUE(IsDone("get_lvl2radio2"));
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj("gzz_nearstation_garage"));
+}
+
+}  // namespace
+}  // namespace wh
