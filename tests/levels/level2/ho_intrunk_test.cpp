@@ -226,6 +226,33 @@ TEST_F(InTrunkTest, LeavingTakesTheTrunksPiecesOffTheSharedPanel) {
   }
 }
 
+TEST_F(InTrunkTest, TheBridgesTrunkLeadsInAndIsEmptiedOnlyByTheWin) {
+  SkipTo("use_holvl2cube");
+  StartIn("rm_nearbridge");
+  Do("click gho_nearbridge_intrunk\nsettle\nwait 1\nsettle");
+  ASSERT_EQ(status().room, "ho_intrunk");
+  Open(1);
+  Do("click grm_intrunk_nearbridge\nsettle\nwait 1\nsettle");
+  ASSERT_EQ(status().room, "rm_nearbridge");
+  Resume();
+  EXPECT_EQ(Obj("spr_nearbridge_abandonedcar_objects").alpha(), 1) << "started is not won";
+  ASSERT_TRUE(CanClick("gho_nearbridge_intrunk"));
+
+  Do("click gho_nearbridge_intrunk\nsettle\nwait 1\nsettle");
+  ASSERT_EQ(status().room, "ho_intrunk");
+  EXPECT_EQ(record().panel_doors, (Doors{1, 0, 0, 0}));
+  for (int door = 2; door <= 4; ++door) Open(door);
+  for (int door = 1; door <= 4; ++door) FindColumn(door);
+  for (int door = 1; door <= 4; ++door) PlaceAmulet(door);
+  Click(Task("crowbar"));
+  Do("until obj_int_dialog_ho_button\nsettle\nclick obj_int_dialog_ho_button\nsettle\nwait "
+     "2\nsettle");
+  EXPECT_EQ(status().room, "rm_nearbridge");
+  EXPECT_TRUE(Holds("inv_crowbar"));
+  EXPECT_FALSE(Obj("gho_nearbridge_intrunk"));
+  EXPECT_FALSE(Obj("spr_nearbridge_abandonedcar_objects"));
+}
+
 TEST_F(InTrunkTest, TheFirstVisitExplainsTheDoors) {
   profile_.lvl1_tutor_skip = false;
   SkipTo("use_holvl2cube");
