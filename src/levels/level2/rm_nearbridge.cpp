@@ -53,8 +53,12 @@ void NearBridge::ShowWidgets(bool shown, bool fade) const {
 // The chapter begins with a video over a black room, and the bar and buttons come in after it.
 void NearBridge::DeclareOpening() {
   const Condition first_visit = !Done("beg_level2") && !InReplay();
-  OnPreOpen(
-      If(first_visit, {Lock(), [this] { ShowWidgets(false, false); }, Blackout(), StopAmbience()}));
+  // Any later arrival finds the room lit, also after the crossing left it black.
+  OnPreOpen(If(first_visit,
+               {Lock(), [this] { ShowWidgets(false, false); }, Blackout(), StopAmbience()},
+               {[this] {
+                 Obj(name()).SetColor({1, 1, 1});
+               }}));
   FirstVisit()
       .Inv(SetObjective(10), AddItem("lvl2radio"), AddItem("lvl2stethoscope"),
            AddItem("pigeonmedallion"), AddItem("mindypass"))
@@ -225,18 +229,25 @@ Place& NearBridge::DeclareRiverbank() {
   }
 
   // A look at the bank names what is missing, and shakes what is already there.
+  // The input comes back when the last part that shakes has done so.
   Steps touches;
   for (int number = 1; number <= 3; ++number) {
     Steps shake;
-    for (const Part& part : parts) {
+    for (size_t i = 0; i < std::size(parts); ++i) {
+      const Part& part = parts[i];
       const std::string use = Name("use_{}", part.item);
-      shake.push_back(If(Done(use), {Meanwhile(Sfx(Name("aud_xx_zz_riverbank_{}", part.item)),
-                                               Play(part.anim, part.rest))}));
+      const Step sound = Sfx(Name("aud_xx_zz_riverbank_{}", part.item));
+      Condition later_done = [] { return false; };
+      for (size_t j = i + 1; j < std::size(parts); ++j) {
+        later_done = later_done || Done(Name("use_{}", parts[j].item));
+      }
+      shake.push_back(If(Done(use), {If(later_done, {Meanwhile(sound, Play(part.anim, part.rest))},
+                                        {sound, Play(part.anim, part.rest)})}));
     }
     const std::string id = Name("obj_riverbank_use_{}", parts[number - 1].item);
-    touches.push_back(
-        InOrder(Remark(id), If(Done("use_woodplanks") || Done("use_rope") || Done("use_paddle"),
-                               {Locked(shake, Wait(0.5))})));
+    touches.push_back(InOrder(
+        Remark(id),
+        If(Done("use_woodplanks") || Done("use_rope") || Done("use_paddle"), {Locked(shake)})));
   }
   bank.NumberedHandler("touch_riverbank", touches);
   return bank;

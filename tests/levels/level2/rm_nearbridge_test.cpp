@@ -177,6 +177,34 @@ TEST_F(NearBridgeTest, TheRaftTakesItsPartsInAnyAllowedOrderAndTheThirdFloatsIt)
   EXPECT_FALSE(Obj("gzz_nearbridge_riverbank"));
 }
 
+// A look at the half-built raft shakes each part that lies there, and frees the input as they stop.
+TEST_F(NearBridgeTest, ALookAtTheRaftShakesWhatIsLaidAndThenLetsGo) {
+  StartAfterVuvidu({"use_crowbar", "get_paddle", "get_woodplanks", "get_shovel", "use_woodplanks",
+                    "use_paddle"});
+  Do("tap gzz_nearbridge_riverbank\nclick obj_riverbank_use_rope\nwait 0.2");
+  EXPECT_EQ(Remark(), "bbt_obj_riverbank_use_rope");
+  EXPECT_TRUE(status().locked);
+  EXPECT_TRUE(Heard("aud_xx_zz_riverbank_woodplanks"));
+  EXPECT_TRUE(Heard("aud_xx_zz_riverbank_paddle"));
+  EXPECT_FALSE(Heard("aud_xx_zz_riverbank_rope"));
+  Do("wait 0.25");
+  EXPECT_FALSE(status().locked);
+}
+
+// The crossing leaves the bridge black behind it; coming back gives it its light again.
+TEST_F(NearBridgeTest, TheBridgeIsLitAgainOnTheWayBackFromTheStation) {
+  StartAfterVuvidu({"get_rope", "win_intrunk", "opn_nearbridgeafterho", "use_crowbar", "get_paddle",
+                    "get_woodplanks", "use_woodplanks", "use_paddle"});
+  GoToPlaceOf("use_rope");
+  Apply("inv_rope", "obj_riverbank_use_rope");
+  Do("settle");
+  ASSERT_EQ(status().room, "rm_nearstation");
+  Do("tap grm_nearstation_nearbridge");
+  ASSERT_EQ(status().room, "rm_nearbridge");
+  EXPECT_EQ(Obj("rm_nearbridge").color(), (Color{1, 1, 1}));
+  EXPECT_TRUE(Heard("aud_rm_nearbridge_env"));
+}
+
 // Every zone, as a stranger sees it on a narrow screen.
 TEST_F(NearBridgeTest, EachZoneShowsWhatItWantsOnANarrowScreen) {
   screen_size_ = {1024, 768};
