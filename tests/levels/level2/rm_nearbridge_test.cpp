@@ -140,10 +140,14 @@ TEST_F(NearBridgeTest, TheLastUseOfTheTweezersTakesThemAway) {
   StartAfterVuvidu(
       {"get_tweezers", "use_tweezers1", "get_bullet1", "use_tweezers2", "get_bullet2"});
   EXPECT_TRUE(Holds("inv_tweezers"));
+  EXPECT_EQ(Obj("inv_gun_star_light").alpha(), 0);
   Play({"use_tweezers3"});
   EXPECT_FALSE(Holds("inv_tweezers"));
+  // With the third bullet the gun has what it needs.
+  EXPECT_EQ(Obj("inv_gun_star_light").alpha(), 1);
   Resume();
   EXPECT_FALSE(Holds("inv_tweezers"));
+  EXPECT_EQ(Obj("inv_gun_star_light").alpha(), 1);
 }
 
 TEST_F(NearBridgeTest, TheTweezersAreWrongElsewhere) {
