@@ -206,11 +206,15 @@ Place& NearBridge::DeclareRiverbank() {
       {"woodplanks", "anm_riverbank_boards", "func_boards_xx", "spr_nearbridge_riverbank_boards"},
       {"rope", "anm_riverbank_rope", "func_rope_xx", "spr_nearbridge_riverbank_rope2"},
       {"paddle", "anm_riverbank_paddle", "func_paddle_xx", "spr_nearbridge_riverbank_paddle"}};
-  const Step next_place = InOrder(
-      If(Done("use_woodplanks") && !Done("use_rope"), {Enable("obj_riverbank_use_rope")}),
-      If(Done("use_woodplanks") && !Done("use_paddle"), {Enable("obj_riverbank_use_paddle")}));
+  // The planks take the rope, and the rope or the paddle, whichever came first, the other one.
+  const std::string rope = "obj_riverbank_use_rope";
+  const std::string paddle = "obj_riverbank_use_paddle";
+  const Step next_places[] = {If(!Done("use_rope"), {Enable(rope)}, {Enable(paddle)}),
+                              If(!Done("use_paddle") && Done("use_woodplanks"), {Enable(paddle)}),
+                              If(!Done("use_rope") && Done("use_woodplanks"), {Enable(rope)})};
 
-  for (const Part& part : parts) {
+  for (size_t i = 0; i < std::size(parts); ++i) {
+    const Part& part = parts[i];
     const std::string use = Name("use_{}", part.item);
     const Condition is_last = OthersDone(kRaft, use);
     bank.Use(part.item)
@@ -223,7 +227,7 @@ Place& NearBridge::DeclareRiverbank() {
                  [this] { level_.port.GrmEventLightOn("grm_nearbridge_nearstation_focus"); },
                  Delete("spr_nearbridge_riverbank_rope2", "spr_nearbridge_riverbank_boards",
                         "spr_nearbridge_riverbank_paddle", "gzz_nearbridge_riverbank")},
-                {Show(part.sprite), Show(part.anim), Rewind(part.anim, part.rest), next_place}))
+                {Show(part.sprite), Show(part.anim), Rewind(part.anim, part.rest), next_places[i]}))
         .Then(If(is_last,
                  {CloseZone(), Video("crosstheriver"), Blackout(), GotoRoom("rm_nearstation")}));
   }

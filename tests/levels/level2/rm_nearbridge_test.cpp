@@ -181,6 +181,25 @@ TEST_F(NearBridgeTest, TheRaftTakesItsPartsInAnyAllowedOrderAndTheThirdFloatsIt)
   EXPECT_FALSE(Obj("gzz_nearbridge_riverbank"));
 }
 
+// The paddle lies ready from the start; the rope waits for the planks, also over a load.
+TEST_F(NearBridgeTest, ThePaddleMayGoOnBeforeThePlanksButTheRopeNot) {
+  StartAfterVuvidu({"get_rope", "win_intrunk", "opn_nearbridgeafterho", "use_crowbar", "get_paddle",
+                    "get_woodplanks"});
+  Do("tap gzz_nearbridge_riverbank");
+  EXPECT_FALSE(CanClick("obj_riverbank_use_rope"));
+  Play({"use_paddle"});
+  EXPECT_FALSE(CanClick("obj_riverbank_use_rope"));
+  Resume();
+  Do("tap gzz_nearbridge_riverbank");
+  EXPECT_FALSE(CanClick("obj_riverbank_use_rope"));
+  Play({"use_woodplanks"});
+  EXPECT_TRUE(CanClick("obj_riverbank_use_rope"));
+  Resume();
+  Do("tap gzz_nearbridge_riverbank");
+  EXPECT_TRUE(CanClick("obj_riverbank_use_rope"));
+  EXPECT_FALSE(IsDone("use_rope"));
+}
+
 // A look at the half-built raft shakes each part that lies there, and frees the input as they stop.
 TEST_F(NearBridgeTest, ALookAtTheRaftShakesWhatIsLaidAndThenLetsGo) {
   StartAfterVuvidu({"use_crowbar", "get_paddle", "get_woodplanks", "get_shovel", "use_woodplanks",
