@@ -162,8 +162,12 @@ TEST_F(PavementTest, AResetGoesBackToTheStartInTheFirstView) {
 TEST_F(PavementTest, AResetTakesTheTimeOfWhatItMovesBack) {
   StartWithJimmy();
   PlaceJimmy();
+  // At the start a reset leaves even the glow on the chosen part as it was.
+  Do("until obj_int_button_reset\nclick obj_int_button_reset\nwait 0.05");
+  EXPECT_GT(Obj("spr_pavement_jimmy_1_part_4_3_focus").alpha(), 0.25);
+  EXPECT_FALSE(status().locked);
   Press(2);
-  Do("until obj_int_button_reset\nclick obj_int_button_reset\nwait 0.35");
+  Do("click obj_int_button_reset\nwait 0.35");
   EXPECT_FALSE(status().locked);
   EXPECT_EQ(Shown(1), (std::vector{1, 2, 2, 3}));
   Press(2);

@@ -72,6 +72,11 @@ void Pavement::Init() {
             Rest(kSuitcase, "func_bag_open"), Enable(kSuitcase, "obj_pavement_case_inside"));
 }
 
+void Pavement::Reset() {
+  if (view_ == 1 && rules().ToLayout() == Rules().ToLayout()) return;
+  PuzzleOf::Reset();
+}
+
 Step Pavement::OpenMg() {
   return InOrder(
       Lock(), [this] { active_ = true; },
