@@ -175,13 +175,16 @@ Place& NearBridge::DeclarePavement() {
       .End(Show("spr_pavement_jimmy_small"), SwitchOn("gmg_pavement_jimmy"))
       .Then(pavement_->OpenMg());
 
-  PickupEvent& bullet =
-      pavement.Pickup("bullet3")
-          .PartOf("bullet", 3)
-          .CountsMapTask()
-          .Inv(LightGunWhenLoaded())
-          .End(Delete("anm_pavement_bullet"), SwitchOff("gzz_nearbridge_pavement"))
-          .Then(CloseZone());
+  // The bullet may be pulled out before the suitcase is open: the gate then stays until the
+  // last thing here is taken, so that the suitcase is not shut away for good.
+  const Names pavement_finds("get_carkey", "get_belt", "get_angelstatuette2", "get_bullet3");
+  pavement.SwitchedOffBy(pavement_finds);
+  PickupEvent& bullet = pavement.Pickup("bullet3")
+                            .PartOf("bullet", 3)
+                            .CountsMapTask()
+                            .Inv(LightGunWhenLoaded())
+                            .End(Delete("anm_pavement_bullet"))
+                            .Then(If(!AllDone(pavement_finds), {CloseZone()}));
   pavement.Use("tweezers", "use_tweezers3")
       .SharedBy(kTweezers)
       .Sound("aud_use_tweezers3")

@@ -122,7 +122,7 @@ TEST_F(NearBridgeTest, TheCrowbarTakesThePaddleAndLoosensThePlanks) {
 
 // The tweezers serve three places in two rooms, and go with the last use, whichever it is.
 TEST_F(NearBridgeTest, TheTweezersStayUntilTheirThirdUse) {
-  StartAfterVuvidu({"get_tweezers"});
+  StartAfterVuvidu({"get_tweezers", "get_carkey", "get_angelstatuette2", "get_belt"});
   Play({"use_tweezers2"});
   EXPECT_TRUE(IsDone("get_bullet2"));
   EXPECT_TRUE(Holds("inv_tweezers"));
@@ -134,6 +134,30 @@ TEST_F(NearBridgeTest, TheTweezersStayUntilTheirThirdUse) {
   Resume();
   EXPECT_TRUE(Holds("inv_tweezers"));
   EXPECT_TRUE(Holds("inv_bullet"));
+}
+
+// The tweezers may come before the jimmy: the bullet taken first leaves the suitcase in reach,
+// and the gate goes off with the last thing taken from the pavement.
+TEST_F(NearBridgeTest, TheThirdBulletTakenBeforeTheSuitcaseLeavesTheWayIn) {
+  StartAfterVuvidu({"get_carkey", "get_tweezers", "get_jimmy"});
+  Play({"use_tweezers3"});
+  EXPECT_TRUE(IsDone("get_bullet3"));
+  EXPECT_EQ(status().zone, "");
+  EXPECT_TRUE(CanClick("gzz_nearbridge_pavement"));
+  Resume();
+  EXPECT_TRUE(CanClick("gzz_nearbridge_pavement"));
+  Play({"use_jimmy"});
+  SkipPuzzle();
+  Do("wait 6\nsettle");
+  ASSERT_TRUE(IsDone("win_pavement"));
+  Play({"get_angelstatuette2"});
+  EXPECT_TRUE(IsDone("get_belt"));
+  const Object gate = Obj("gzz_nearbridge_pavement");
+  ASSERT_TRUE(gate);
+  EXPECT_FALSE(gate.active());
+  EXPECT_EQ(gate.alpha(), 0);
+  Resume();
+  EXPECT_FALSE(Obj("gzz_nearbridge_pavement").active());
 }
 
 TEST_F(NearBridgeTest, TheLastUseOfTheTweezersTakesThemAway) {
