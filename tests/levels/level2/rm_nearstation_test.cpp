@@ -295,6 +295,27 @@ TEST_F(GarageRadioTest, TheResetPutsEverySliderBackAndClearsTheGreen) {
   EXPECT_FALSE(status().locked);
 }
 
+// A slider held by the pointer while the beat turns another one green stays in hand, and lands
+// where it is let go.
+TEST_F(GarageRadioTest, ASliderHeldWhileAnotherTurnsGreenStaysInHand) {
+  OpenRadio();
+  SlideTo(2, 3);
+  const Vec2 board = Obj("obj_garage_game").AbsolutePos();
+  const Vec2 from = Obj("spr_garage_slider_1").AbsolutePos();
+  Do(Name("move {} {}\npress\nmove {} {}", from.x, from.y, from.x, board.y));
+  EXPECT_GT(Obj("spr_garage_slider_1_focus").alpha(), 0);
+  Wait(0.4);
+  // The glow goes while the slider is in hand.
+  EXPECT_EQ(Obj("spr_garage_slider_1_focus").alpha(), 0);
+  Wait(4);
+  ASSERT_EQ(state().played().records["win_garage"].state.at("2").at(1), 1);
+  Do(Name("move {} {}\nrelease", from.x, board.y + 80));
+  Settle();
+  EXPECT_EQ(Stops().front(), 5);
+  EXPECT_EQ(Obj("spr_garage_slider_1").pos().y, 80);
+  EXPECT_FALSE(status().locked);
+}
+
 TEST_F(GarageRadioTest, TheSkipTunesItAndPlaysTheSameCall) {
   OpenRadio();
   SkipPuzzle();

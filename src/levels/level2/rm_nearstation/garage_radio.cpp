@@ -46,6 +46,8 @@ void GarageRadio::Init() {
   Bind("ChooseSlider", [this](int slider) {
     dragged_ = slider;
     cmn_.Run(Sfx(Name("aud_mmg_zz_garage_move_{}", cmn_.level.engine.random().Between(1, 3))));
+    // A slider in hand shows no glow.
+    Hover(Name("spr_garage_slider_{}_focus", slider), false);
   });
   // A slider runs in its groove only, between the end stops.
   Bind("DragSlider", [this](int slider) { cmn_.Obj(Slider(slider)).SetPos({0, PointerY()}); });
