@@ -316,6 +316,18 @@ TEST_F(GarageRadioTest, ASliderHeldWhileAnotherTurnsGreenStaysInHand) {
   EXPECT_FALSE(status().locked);
 }
 
+// The sliders are dragged in the zone, so a phone's own drag is off while they are there.
+TEST_F(GarageRadioTest, ThePhoneDragIsOffInTheGarageUntilTheRadioIsTuned) {
+  StartAt("win_garage");
+  log_.clear();
+  GoToPlaceOf("win_garage");
+  EXPECT_TRUE(Logged("phone: drag mode off"));
+  log_.clear();
+  CloseZone();
+  EXPECT_TRUE(Logged("phone: drag mode on"));
+  EXPECT_FALSE(Logged("phone: drag mode off"));
+}
+
 TEST_F(GarageRadioTest, TheSkipTunesItAndPlaysTheSameCall) {
   OpenRadio();
   SkipPuzzle();

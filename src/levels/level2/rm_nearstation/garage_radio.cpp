@@ -52,7 +52,13 @@ void GarageRadio::Init() {
   // A slider runs in its groove only, between the end stops.
   Bind("DragSlider", [this](int slider) { cmn_.Obj(Slider(slider)).SetPos({0, PointerY()}); });
   Bind("DropSlider", [this](int slider) { Drop(slider); });
-  place_.OnPreOpen([this] { Prepare(); });
+  // The sliders are dragged in the zone itself, so a phone's own drag stays off while they are
+  // there.
+  place_.OnPreOpen([this] {
+    if (IsSettled()) return;
+    Prepare();
+    cmn_.Run(DragMode(false));
+  });
 }
 
 void GarageRadio::Reset() {
