@@ -256,6 +256,9 @@ TEST_F(GarageRadioTest, TuningItBringsTheCallAndTheCanAndTheHook) {
   Wait(4);
   EXPECT_EQ(Caption(), "bbt_dlg_garage_answer_1");
   EXPECT_TRUE(status().locked);
+  // The board glows with the signal while the call comes through.
+  EXPECT_TRUE(Obj("anm_garage_radio_big").playing());
+  Shot("garage_call");
   mixer_.played.clear();
   // Each click moves on at once, long before the line's own time.
   for (int line = 2; line <= 7; ++line) Do("click obj_garage_game_continue\nwait 1");

@@ -181,7 +181,7 @@ Steps GarageRadio::Finale() {
                             {{0, kLinear, 0.0}, {0.5, kLinear, 0.0}, {1, kLinear, 1.0}})),
           Animate("anm_garage_game_wave_1", Prop::kAlpha,
                   {{0, kLinear, 1.0}, {0.5, kLinear, 1.0}, {1, kLinear, 0.0}}),
-          Meanwhile(FadeIn("spr_garage_radio_icon_2", 0.3)),
+          Meanwhile(FadeIn("spr_garage_radio_icon_2", 0.3), Start("anm_garage_radio_big")),
           Animate("spr_garage_radio_icon_1", Prop::kAlpha,
                   {{0, kLinear, 0.0}, {0.3, kLinear, 1.0}, {0.6, kLinear, 1.0}}),
           call_,
