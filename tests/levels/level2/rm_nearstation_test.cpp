@@ -331,6 +331,31 @@ TEST_F(GarageRadioTest, ThePhoneDragIsOffInTheGarageUntilTheRadioIsTuned) {
   EXPECT_FALSE(Logged("phone: drag mode off"));
 }
 
+// With every slider where it started, the reset has nothing to undo: the beat goes on in turn.
+TEST_F(GarageRadioTest, AResetWithNothingMovedLeavesTheBeatGoingOn) {
+  // The slider whose light the beat flashes next, waiting up to a second for it.
+  const auto next_flash = [this] {
+    for (int frame = 0; frame < 60; ++frame) {
+      for (int slider = 1; slider <= 8; ++slider) {
+        for (int colour = 2; colour <= 4; ++colour) {
+          if (Obj(Name("spr_garage_color_{}_{}", slider, colour)).alpha() > 0) return slider;
+        }
+      }
+      Wait(1.0 / 60);
+    }
+    return 0;
+  };
+  OpenRadio();
+  const int flashed = next_flash();
+  ASSERT_NE(flashed, 0);
+  Wait(0.2);
+  PressReset();
+  EXPECT_FALSE(status().locked);
+  // The flash is over, and the next beat has not come yet.
+  Wait(0.12);
+  EXPECT_EQ(next_flash(), flashed % 8 + 1);
+}
+
 TEST_F(GarageRadioTest, TheSkipTunesItAndPlaysTheSameCall) {
   OpenRadio();
   SkipPuzzle();

@@ -62,6 +62,8 @@ void GarageRadio::Init() {
 }
 
 void GarageRadio::Reset() {
+  // With every slider where it started there is nothing to undo, and the beat goes on.
+  if (rules() == GarageRadioRules()) return;
   checked_ = 1;
   PuzzleOf::Reset();
 }
