@@ -1,6 +1,8 @@
 #include <string>
 
 #include "engine/base/names.h"
+#include "engine/content/pictures.h"
+#include "engine/engine.h"
 #include "game/core/level.h"
 #include "levels/level2/level2_test.h"
 
@@ -33,6 +35,33 @@ TEST_F(Level2MapTest, AnOpenedCardTakesThePlayerThereAndAnUnopenedOneDoesNot) {
 
   Do("click spr_int_map_rm_nearbridge\nsettle");
   EXPECT_EQ(status().room, "rm_nearbridge");
+}
+
+// With the station's doors torn open and nothing left at the bridge, the hint offers the police
+// station, with its picture; going there saves and returns to the menu, as the street's door does
+// in this build.
+TEST_F(Level2MapTest, TheHintOffersTheNextPlaceWithItsPicture) {
+  SkipTo("opn_policestation");
+  StartIn("rm_nearbridge", "settle\nwait 10");
+  Do("click int_button_hint\nwait 1");
+  Shot("level2_hint_policestation");
+  const std::string picture = Obj("spr_int_dialog_hint").picture();
+  EXPECT_EQ(picture, "assets/levels/level2/rm_policestation/miniback");
+  EXPECT_TRUE(engine().pictures().Exists(picture));
+
+  Do("click obj_int_dialog_hint_teleport\nsettle");
+  EXPECT_EQ(status().level, "menu");
+  EXPECT_TRUE(Logged("rm_policestation is not in this build"));
+}
+
+// Every place of the chapter has a picture for the hint's offer to go there.
+TEST_F(Level2MapTest, EveryPlaceHasAPictureToBeOffered) {
+  StartIn("rm_nearbridge");
+  for (const char* room :
+       {"nearbridge", "nearstation", "policestation", "nearchapel", "swamp", "dreams"}) {
+    SCOPED_TRACE(room);
+    EXPECT_TRUE(engine().pictures().Exists(Name("assets/levels/level2/rm_{}/miniback", room)));
+  }
 }
 
 }  // namespace
