@@ -1,0 +1,68 @@
+#include <string>
+
+#include "engine/base/names.h"
+#include "engine/content/pictures.h"
+#include "engine/engine.h"
+#include "game/core/level.h"
+#include "levels/level2/level2_test.h"
+
+namespace wh {
+namespace {
+
+class Level2MapTest : public Level2Test {
+ protected:
+  void OpenMap() { Do("until int_button_map\nclick int_button_map\nsettle"); }
+  std::string Subtitle() { return Obj("txt_int_blackbartext").text(); }
+};
+
+// Each room of the chapter has its card; the street's visit has opened the bridge and the street.
+TEST_F(Level2MapTest, AnOpenedCardTakesThePlayerThereAndAnUnopenedOneDoesNot) {
+  SkipTo("opn_nearstation");
+  StartIn("rm_nearstation", "settle\nwait 10");
+  OpenMap();
+  Shot("level2_map");
+  for (const char* room :
+       {"nearbridge", "nearstation", "policestation", "nearchapel", "swamp", "dreams"}) {
+    SCOPED_TRACE(room);
+    const bool opened = level().game.map_rooms.at(Name("rm_{}", room)).opened;
+    EXPECT_EQ(Obj(Name("spr_int_map_rm_{}", room)).alpha(), opened ? 1 : 0);
+    EXPECT_EQ(Obj(Name("spr_int_map_rm_{}_task", room)).picture().ends_with("/unknown"), !opened);
+  }
+
+  Do("click spr_int_map_rm_policestation\nwait 1");
+  EXPECT_EQ(Subtitle(), "bbt_wrong_map_clk");
+  EXPECT_EQ(status().room, "rm_nearstation");
+
+  Do("click spr_int_map_rm_nearbridge\nsettle");
+  EXPECT_EQ(status().room, "rm_nearbridge");
+}
+
+// With the station's doors torn open and nothing left at the bridge, the hint offers the police
+// station, with its picture; going there saves and returns to the menu, as the street's door does
+// in this build.
+TEST_F(Level2MapTest, TheHintOffersTheNextPlaceWithItsPicture) {
+  SkipTo("opn_policestation");
+  StartIn("rm_nearbridge", "settle\nwait 10");
+  Do("click int_button_hint\nwait 1");
+  Shot("level2_hint_policestation");
+  const std::string picture = Obj("spr_int_dialog_hint").picture();
+  EXPECT_EQ(picture, "assets/levels/level2/rm_policestation/miniback");
+  EXPECT_TRUE(engine().pictures().Exists(picture));
+
+  Do("click obj_int_dialog_hint_teleport\nsettle");
+  EXPECT_EQ(status().level, "menu");
+  EXPECT_TRUE(Logged("rm_policestation is not in this build"));
+}
+
+// Every place of the chapter has a picture for the hint's offer to go there.
+TEST_F(Level2MapTest, EveryPlaceHasAPictureToBeOffered) {
+  StartIn("rm_nearbridge");
+  for (const char* room :
+       {"nearbridge", "nearstation", "policestation", "nearchapel", "swamp", "dreams"}) {
+    SCOPED_TRACE(room);
+    EXPECT_TRUE(engine().pictures().Exists(Name("assets/levels/level2/rm_{}/miniback", room)));
+  }
+}
+
+}  // namespace
+}  // namespace wh
