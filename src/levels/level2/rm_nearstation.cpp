@@ -213,7 +213,8 @@ void NearStation::DeclareRadio(Place& garage) {
                   "spr_garage_radio_1", "spr_nearstation_gate_open", "spr_nearstation_lamp"),
            Show("anm_garage_after_talk"), Enable("anm_garage_after_talk"),
            Rest("anm_garage_after_talk"), Rewind("anm_garage_radio_wave", "func_way_wright"),
-           Show("spr_nearstation_radio", "spr_nearstation_lever"))
+           // The lamp went out with the call, but the door stays up.
+           Show("spr_nearstation_radio", "spr_nearstation_lever", "spr_nearstation_gate_dark"))
       .Then(Remark("garage_after_talk"));
 
   garage.Handler("zz_garage.OpenMg", OpenRadio());

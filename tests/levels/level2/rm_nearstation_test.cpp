@@ -237,6 +237,24 @@ class GarageRadioTest : public NearStationTest {
   std::vector<int> Stops() { return state().played().records["win_garage"].state.at("1"); }
 };
 
+// A lamp keeps a core of its last reading after the flash, and a reset clears them all.
+TEST_F(GarageRadioTest, ALampKeepsTheColourOfItsLastReading) {
+  OpenRadio();
+  Wait(4);
+  // Slider 1 starts three stops from its goal: red, and nothing else.
+  EXPECT_EQ(Obj("spr_garage_mark_1_4").alpha(), 1);
+  EXPECT_EQ(Obj("spr_garage_mark_1_2").alpha(), 0);
+  EXPECT_EQ(Obj("spr_garage_color_1_4").alpha(), 0);
+  SlideTo(1, 4);
+  Wait(4);
+  EXPECT_EQ(Obj("spr_garage_mark_1_2").alpha(), 1);
+  EXPECT_EQ(Obj("spr_garage_mark_1_4").alpha(), 0);
+  PressReset();
+  Settle();
+  for (int colour = 2; colour <= 4; ++colour)
+    EXPECT_EQ(Obj(Name("spr_garage_mark_1_{}", colour)).alpha(), 0);
+}
+
 TEST_F(GarageRadioTest, ASliderLandsOnTheNearestStop) {
   OpenRadio();
   EXPECT_EQ(Obj("obj_garage_game").alpha(), 1);

@@ -26,6 +26,9 @@ constexpr double kReach = 20;
 
 std::string Slider(int slider) { return Name("spr_garage_slider_{}", slider); }
 std::string Light(int slider, int colour) { return Name("spr_garage_color_{}_{}", slider, colour); }
+// A small core of the last colour stays in each lamp after its flash, so that a reading can be
+// looked at again before the beat comes round.
+std::string Mark(int slider, int colour) { return Name("spr_garage_mark_{}_{}", slider, colour); }
 
 const char* ColourSound(int colour) {
   switch (colour) {
@@ -131,6 +134,7 @@ void GarageRadio::Beat() {
   GarageRadioRules radio = rules();
   const bool was_green = radio.IsGreen(slider);
   const int colour = radio.Check(slider);
+  ShowMark(slider, colour);
   if (colour != GarageRadioRules::kGreen) {
     const int r = cmn_.level.engine.random().Between(1, 3);
     cmn_.Run(
@@ -161,8 +165,16 @@ Steps GarageRadio::Slide(const GarageRadioRules& before, const GarageRadioRules&
     }
   }
   slides.push_back(Wait(kSnapTime * longest));
-  slides.push_back([this] { Draw(); });
+  slides.push_back([this] {
+    for (int slider = 1; slider <= GarageRadioRules::kSliders; ++slider) ShowMark(slider, 0);
+    Draw();
+  });
   return slides;
+}
+
+void GarageRadio::ShowMark(int slider, int colour) {
+  for (int other = GarageRadioRules::kYellow; other <= GarageRadioRules::kRed; ++other)
+    cmn_.Obj(Mark(slider, other)).SetAlpha(other == colour ? 1 : 0);
 }
 
 Steps GarageRadio::ShowReset(const GarageRadioRules& before) {

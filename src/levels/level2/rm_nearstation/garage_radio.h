@@ -19,6 +19,7 @@ class GarageRadio : public PuzzleOf<GarageRadioRules> {
 
  private:
   void Draw() override;
+  void ShowMark(int slider, int colour);
   Steps Finale() override;
   Steps ShowReset(const GarageRadioRules& before) override;
   Steps ShowSkip(const GarageRadioRules& before) override;
