@@ -43,6 +43,9 @@ constexpr PutAway kPutAway[] = {
     {"obj_newspapermachine_note", "spr_newspapermachine_paper_1"},
     {"grm_thousandarmedstatue_left", "grm_thousandarmedstatue_right"},
     {"obj_filecabinet_note_1", "spr_filecabinet_case_small_2"},
+    {"obj_memorial_note", "spr_memorial_note_small"},
+    // The last slider to be set stays movable until the radio is tuned.
+    {"spr_garage_slider_8", "gmg_garage_radio"},
 };
 
 // Parts of names of what comes and goes with time, or with the scrolling of the bar.
@@ -144,7 +147,10 @@ class ResumeTest : public ChapterTest,
     const std::string event = HintedEvent();
     SCOPED_TRACE("the hint names " + event);
     ASSERT_NE(event, "");
-    ASSERT_TRUE(CanReach(level().game.hint.at(event).room));
+    const std::string& room = level().game.hint.at(event).room;
+    ASSERT_TRUE(CanReach(room));
+    // A way into a room that this build lacks is as far as the hint can lead.
+    if (std::ranges::count(level().game.planned_rooms, room) > 0) return;
     GoToPlaceOf(event);
     AnswerTutorials();
     if (status().room.starts_with("ho_")) return ExpectHintInScene();
