@@ -29,7 +29,7 @@ const std::vector<TestedChapter>& TestedChapters() {
                            {"inv_pigeonmedallion", {{"beg_level2"}, {"use_pigeonmedallion"}}},
                            {"inv_mindypass", {{"beg_level2"}, {}}}},
        .staged_scene = "win_intrunk",
-       .late_event = "opn_nearstationdoor"},
+       .late_event = "win_garage"},
   };
   return kChapters;
 }
