@@ -1,5 +1,6 @@
 #include "game/core/event_queue.h"
 #include "game/interface/interface.h"
+#include "game/mechanics/hint_search.h"
 #include "levels/level2/inventory2.h"
 #include "levels/level2/level2_test.h"
 
@@ -175,6 +176,16 @@ TEST_F(NearBridgeTest, TheRaftTakesItsPartsInAnyAllowedOrderAndTheThirdFloatsIt)
   EXPECT_TRUE(IsDone("use_rope"));
   EXPECT_TRUE(Heard("aud_vid_crosstheriver_mus"));
   EXPECT_FALSE(Obj("gzz_nearbridge_riverbank"));
+}
+
+// Rope and paddle wait for the planks, and so does the hint on the bank.
+TEST_F(NearBridgeTest, TheBankHintsAtNoPartOfTheRaftBeforeItsPlanks) {
+  StartAfterVuvidu(
+      {"get_rope", "win_intrunk", "opn_nearbridgeafterho", "use_crowbar", "get_paddle"});
+  Do("tap gzz_nearbridge_riverbank");
+  EXPECT_EQ(level().hints.FindCurrentHintPlace("zz_riverbank"), "get_shovel");
+  Do("tap spr_riverbank_shovel");
+  EXPECT_EQ(level().hints.FindCurrentHintPlace("zz_riverbank"), "");
 }
 
 // Every zone, as a stranger sees it on a narrow screen.
