@@ -31,6 +31,14 @@ void NearBridge::Load() {
   if (!PavementRules::From(record.state)) record.state = PavementRules().ToLayout();
 }
 
+void NearBridge::DeclareMemorialTweezers(Place& memorial, PickupEvent& bullet) {
+  memorial.Use("tweezers", "use_tweezers1")
+      .SharedBy(kTweezers)
+      .Sound("aud_use_tweezers1")
+      .Plays(Play("anm_memorial_bullet", "func_forceps_use"))
+      .Then(bullet.Perform());
+}
+
 void NearBridge::Declare() {
   DeclareOpening();
   DeclareScare();
@@ -53,8 +61,12 @@ void NearBridge::ShowWidgets(bool shown, bool fade) const {
 // The chapter begins with a video over a black room, and the bar and buttons come in after it.
 void NearBridge::DeclareOpening() {
   const Condition first_visit = !Done("beg_level2") && !InReplay();
-  OnPreOpen(
-      If(first_visit, {Lock(), [this] { ShowWidgets(false, false); }, Blackout(), StopAmbience()}));
+  // Any later arrival finds the room lit, also after the crossing left it black.
+  OnPreOpen(If(first_visit,
+               {Lock(), [this] { ShowWidgets(false, false); }, Blackout(), StopAmbience()},
+               {[this] {
+                 Obj(name()).SetColor({1, 1, 1});
+               }}));
   FirstVisit()
       .Inv(SetObjective(10), AddItem("lvl2radio"), AddItem("lvl2stethoscope"),
            AddItem("pigeonmedallion"), AddItem("mindypass"))
@@ -163,13 +175,16 @@ Place& NearBridge::DeclarePavement() {
       .End(Show("spr_pavement_jimmy_small"), SwitchOn("gmg_pavement_jimmy"))
       .Then(pavement_->OpenMg());
 
-  PickupEvent& bullet =
-      pavement.Pickup("bullet3")
-          .PartOf("bullet", 3)
-          .CountsMapTask()
-          .Inv(LightGunWhenLoaded())
-          .End(Delete("anm_pavement_bullet"), SwitchOff("gzz_nearbridge_pavement"))
-          .Then(CloseZone());
+  // The bullet may be pulled out before the suitcase is open: the gate then stays until the
+  // last thing here is taken, so that the suitcase is not shut away for good.
+  const Names pavement_finds("get_carkey", "get_belt", "get_angelstatuette2", "get_bullet3");
+  pavement.SwitchedOffBy(pavement_finds);
+  PickupEvent& bullet = pavement.Pickup("bullet3")
+                            .PartOf("bullet", 3)
+                            .CountsMapTask()
+                            .Inv(LightGunWhenLoaded())
+                            .End(Delete("anm_pavement_bullet"))
+                            .Then(If(!AllDone(pavement_finds), {CloseZone()}));
   pavement.Use("tweezers", "use_tweezers3")
       .SharedBy(kTweezers)
       .Sound("aud_use_tweezers3")
@@ -202,11 +217,15 @@ Place& NearBridge::DeclareRiverbank() {
       {"woodplanks", "anm_riverbank_boards", "func_boards_xx", "spr_nearbridge_riverbank_boards"},
       {"rope", "anm_riverbank_rope", "func_rope_xx", "spr_nearbridge_riverbank_rope2"},
       {"paddle", "anm_riverbank_paddle", "func_paddle_xx", "spr_nearbridge_riverbank_paddle"}};
-  const Step next_place = InOrder(
-      If(Done("use_woodplanks") && !Done("use_rope"), {Enable("obj_riverbank_use_rope")}),
-      If(Done("use_woodplanks") && !Done("use_paddle"), {Enable("obj_riverbank_use_paddle")}));
+  // The planks take the rope, and the rope or the paddle, whichever came first, the other one.
+  const std::string rope = "obj_riverbank_use_rope";
+  const std::string paddle = "obj_riverbank_use_paddle";
+  const Step next_places[] = {If(!Done("use_rope"), {Enable(rope)}, {Enable(paddle)}),
+                              If(!Done("use_paddle") && Done("use_woodplanks"), {Enable(paddle)}),
+                              If(!Done("use_rope") && Done("use_woodplanks"), {Enable(rope)})};
 
-  for (const Part& part : parts) {
+  for (size_t i = 0; i < std::size(parts); ++i) {
+    const Part& part = parts[i];
     const std::string use = Name("use_{}", part.item);
     const Condition is_last = OthersDone(kRaft, use);
     bank.Use(part.item)
@@ -219,24 +238,31 @@ Place& NearBridge::DeclareRiverbank() {
                  [this] { level_.port.GrmEventLightOn("grm_nearbridge_nearstation_focus"); },
                  Delete("spr_nearbridge_riverbank_rope2", "spr_nearbridge_riverbank_boards",
                         "spr_nearbridge_riverbank_paddle", "gzz_nearbridge_riverbank")},
-                {Show(part.sprite), Show(part.anim), Rewind(part.anim, part.rest), next_place}))
+                {Show(part.sprite), Show(part.anim), Rewind(part.anim, part.rest), next_places[i]}))
         .Then(If(is_last,
                  {CloseZone(), Video("crosstheriver"), Blackout(), GotoRoom("rm_nearstation")}));
   }
 
   // A look at the bank names what is missing, and shakes what is already there.
+  // The input comes back when the last part that shakes has done so.
   Steps touches;
   for (int number = 1; number <= 3; ++number) {
     Steps shake;
-    for (const Part& part : parts) {
+    for (size_t i = 0; i < std::size(parts); ++i) {
+      const Part& part = parts[i];
       const std::string use = Name("use_{}", part.item);
-      shake.push_back(If(Done(use), {Meanwhile(Sfx(Name("aud_xx_zz_riverbank_{}", part.item)),
-                                               Play(part.anim, part.rest))}));
+      const Step sound = Sfx(Name("aud_xx_zz_riverbank_{}", part.item));
+      Condition later_done = [] { return false; };
+      for (size_t j = i + 1; j < std::size(parts); ++j) {
+        later_done = later_done || Done(Name("use_{}", parts[j].item));
+      }
+      shake.push_back(If(Done(use), {If(later_done, {Meanwhile(sound, Play(part.anim, part.rest))},
+                                        {sound, Play(part.anim, part.rest)})}));
     }
     const std::string id = Name("obj_riverbank_use_{}", parts[number - 1].item);
-    touches.push_back(
-        InOrder(Remark(id), If(Done("use_woodplanks") || Done("use_rope") || Done("use_paddle"),
-                               {Locked(shake, Wait(0.5))})));
+    touches.push_back(InOrder(
+        Remark(id),
+        If(Done("use_woodplanks") || Done("use_rope") || Done("use_paddle"), {Locked(shake)})));
   }
   bank.NumberedHandler("touch_riverbank", touches);
   return bank;

@@ -112,7 +112,6 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_swanmedallion", "use_ladder"},
       {"use_paint", "use_torch"},
       {"use_rope", "use_woodplanks"},
-      {"use_paddle", "use_woodplanks"},
       {"get_boxbutton3", "use_shovel"},
       {"get_antirust", "use_boxbutton"},
       {"get_wire", "use_boxbutton"},

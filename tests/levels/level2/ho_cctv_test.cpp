@@ -100,7 +100,10 @@ TEST_F(CctvTest, OnlyTheCameraShownCanBeSearched) {
   EXPECT_FALSE(CanClick("obj_cctv_teddy")) << "a find counts once";
   EXPECT_EQ(record().state.at("1"), (std::vector<int>{0, 1, 0, 0}));
 
+  EXPECT_TRUE(Heard("level2/audio/env/aud_ho_cctv_env"));
+  EXPECT_TRUE(Heard("common/audio/aud_ho_1_mus"));
   Press(1);
+  EXPECT_TRUE(Heard("level2/audio/sfx/aud_ho_cctv_switch"));
   EXPECT_EQ(Shown(), 3) << "from the first camera back to the last";
   Shot("cctv_3");
   EXPECT_EQ(SlotColor(4), (Color{1, 1, 1}));

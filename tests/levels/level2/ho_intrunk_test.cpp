@@ -87,6 +87,9 @@ TEST_F(InTrunkTest, IsWonDoorByDoorAcrossAResume) {
   screen_size_ = {1366, 768};
   EXPECT_EQ(record().panel_doors, (Doors{0, 0, 0, 0}));
   for (const char* task : kTasks) EXPECT_FALSE(CanClick(Task(task))) << task;
+  for (const char* area :
+       {"obj_intrunk_hammer_2", "obj_intrunk_mic_3", "obj_intrunk_tie_2", "obj_intrunk_crowbar_3"})
+    EXPECT_FALSE(CanClick(area)) << area;
   EXPECT_FALSE(CanClick(Task("crowbar")));
 
   Drag(Task("cube"), Silhouette(2));
@@ -96,7 +99,11 @@ TEST_F(InTrunkTest, IsWonDoorByDoorAcrossAResume) {
   EXPECT_EQ(Obj(Task("cube")).pos(), (Vec2{0, 0}));
   EXPECT_EQ(record().panel_doors, (Doors{0, 0, 0, 0}));
 
+  EXPECT_TRUE(Heard("level2/audio/env/aud_ho_intrunk_env"));
+  EXPECT_TRUE(Heard("common/audio/aud_ho_1_mus"));
   Drag(Task("phone"), Silhouette(2));
+  EXPECT_TRUE(Heard("level2/audio/sfx/aud_ho_hointrunk_take"));
+  EXPECT_TRUE(Heard("level2/audio/sfx/aud_ho_hointrunk_insert"));
   EXPECT_TRUE(IsDone("use_holvl2phone")) << "done as it is dropped";
   EXPECT_FALSE(Obj(Task("phone")));
   EXPECT_FALSE(Obj("spr_intrunk_phone_shadow"));
@@ -155,7 +162,11 @@ TEST_F(InTrunkTest, IsWonDoorByDoorAcrossAResume) {
   Shot("trunk_crowbar");
   ASSERT_TRUE(CanClick(Task("crowbar")));
 
+  const Vec2 seen = Obj(Task("crowbar")).AbsolutePos();
   Click(Task("crowbar"));
+  const Vec2 leaves = Obj(Task("crowbar")).AbsolutePos();
+  EXPECT_NEAR(leaves.x, seen.x, 5) << "it flies from where it is seen";
+  EXPECT_NEAR(leaves.y, seen.y, 5);
   Do("until obj_int_dialog_ho_button\nsettle");
   EXPECT_TRUE(IsDone("win_intrunk"));
   EXPECT_FALSE(Holds("inv_crowbar"));
@@ -198,6 +209,48 @@ TEST_F(InTrunkTest, TheBeltsShowThatTheyAreLocked) {
   EXPECT_FALSE(Obj("anm_intrunk_belt_1").playing());
   Wait(0.35);
   EXPECT_FALSE(status().locked);
+  Wait(1);
+  Click("obj_intrunk_use_amulets");
+  EXPECT_TRUE(Obj("anm_intrunk_belt_2").playing()) << "each click shakes them again";
+}
+
+TEST_F(InTrunkTest, LeavingTakesTheTrunksPiecesOffTheSharedPanel) {
+  AllowUnknown("rm_nearbridge");
+  Enter();
+  Open(1);
+  FindColumn(1);
+  Do("click grm_intrunk_nearbridge\nsettle\nwait 2\nsettle");
+  for (int door = 1; door <= 4; ++door) {
+    EXPECT_EQ(Obj(Silhouette(door)).parent(), "") << door;
+    EXPECT_EQ(Obj(Amulet(door)).parent(), "") << door;
+  }
+}
+
+TEST_F(InTrunkTest, TheBridgesTrunkLeadsInAndIsEmptiedOnlyByTheWin) {
+  SkipTo("use_holvl2cube");
+  StartIn("rm_nearbridge");
+  Do("click gho_nearbridge_intrunk\nsettle\nwait 1\nsettle");
+  ASSERT_EQ(status().room, "ho_intrunk");
+  Open(1);
+  Do("click grm_intrunk_nearbridge\nsettle\nwait 1\nsettle");
+  ASSERT_EQ(status().room, "rm_nearbridge");
+  Resume();
+  EXPECT_EQ(Obj("spr_nearbridge_abandonedcar_objects").alpha(), 1) << "started is not won";
+  ASSERT_TRUE(CanClick("gho_nearbridge_intrunk"));
+
+  Do("click gho_nearbridge_intrunk\nsettle\nwait 1\nsettle");
+  ASSERT_EQ(status().room, "ho_intrunk");
+  EXPECT_EQ(record().panel_doors, (Doors{1, 0, 0, 0}));
+  for (int door = 2; door <= 4; ++door) Open(door);
+  for (int door = 1; door <= 4; ++door) FindColumn(door);
+  for (int door = 1; door <= 4; ++door) PlaceAmulet(door);
+  Click(Task("crowbar"));
+  Do("until obj_int_dialog_ho_button\nsettle\nclick obj_int_dialog_ho_button\nsettle\nwait "
+     "2\nsettle");
+  EXPECT_EQ(status().room, "rm_nearbridge");
+  EXPECT_TRUE(Holds("inv_crowbar"));
+  EXPECT_FALSE(Obj("gho_nearbridge_intrunk"));
+  EXPECT_FALSE(Obj("spr_nearbridge_abandonedcar_objects"));
 }
 
 TEST_F(InTrunkTest, TheFirstVisitExplainsTheDoors) {

@@ -157,6 +157,28 @@ TEST_F(PavementTest, AResetGoesBackToTheStartInTheFirstView) {
   EXPECT_FALSE(status().locked);
 }
 
+// In the first view a reset only turns the parts back, which takes a turn's time; from the
+// profile it takes the view's fade as well.
+TEST_F(PavementTest, AResetTakesTheTimeOfWhatItMovesBack) {
+  StartWithJimmy();
+  PlaceJimmy();
+  // At the start a reset leaves even the glow on the chosen part as it was.
+  Do("until obj_int_button_reset\nclick obj_int_button_reset\nwait 0.05");
+  EXPECT_GT(Obj("spr_pavement_jimmy_1_part_4_3_focus").alpha(), 0.25);
+  EXPECT_FALSE(status().locked);
+  Press(2);
+  Do("click obj_int_button_reset\nwait 0.35");
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(Shown(1), (std::vector{1, 2, 2, 3}));
+  Press(2);
+  Press(1);
+  Do("click obj_int_button_reset\nwait 0.35");
+  EXPECT_TRUE(status().locked);
+  Do("wait 0.2");
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(Obj("obj_pavement_jimmy_1").alpha(), 1);
+}
+
 TEST_F(PavementTest, ASkipWinsWithoutCountingForTheAchievement) {
   StartWithJimmy();
   PlaceJimmy();

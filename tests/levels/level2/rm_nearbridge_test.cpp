@@ -123,7 +123,7 @@ TEST_F(NearBridgeTest, TheCrowbarTakesThePaddleAndLoosensThePlanks) {
 
 // The tweezers serve three places in two rooms, and go with the last use, whichever it is.
 TEST_F(NearBridgeTest, TheTweezersStayUntilTheirThirdUse) {
-  StartAfterVuvidu({"get_tweezers"});
+  StartAfterVuvidu({"get_tweezers", "get_carkey", "get_angelstatuette2", "get_belt"});
   Play({"use_tweezers2"});
   EXPECT_TRUE(IsDone("get_bullet2"));
   EXPECT_TRUE(Holds("inv_tweezers"));
@@ -137,14 +137,57 @@ TEST_F(NearBridgeTest, TheTweezersStayUntilTheirThirdUse) {
   EXPECT_TRUE(Holds("inv_bullet"));
 }
 
+// The tweezers may come before the jimmy: the bullet taken first leaves the suitcase in reach,
+// and the gate goes off with the last thing taken from the pavement.
+TEST_F(NearBridgeTest, TheThirdBulletTakenBeforeTheSuitcaseLeavesTheWayIn) {
+  StartAfterVuvidu({"get_carkey", "get_tweezers", "get_jimmy"});
+  Play({"use_tweezers3"});
+  EXPECT_TRUE(IsDone("get_bullet3"));
+  EXPECT_EQ(status().zone, "");
+  EXPECT_TRUE(CanClick("gzz_nearbridge_pavement"));
+  Resume();
+  EXPECT_TRUE(CanClick("gzz_nearbridge_pavement"));
+  Play({"use_jimmy"});
+  SkipPuzzle();
+  Do("wait 6\nsettle");
+  ASSERT_TRUE(IsDone("win_pavement"));
+  Play({"get_angelstatuette2"});
+  EXPECT_TRUE(IsDone("get_belt"));
+  const Object gate = Obj("gzz_nearbridge_pavement");
+  ASSERT_TRUE(gate);
+  EXPECT_FALSE(gate.active());
+  EXPECT_EQ(gate.alpha(), 0);
+  Resume();
+  EXPECT_FALSE(Obj("gzz_nearbridge_pavement").active());
+}
+
 TEST_F(NearBridgeTest, TheLastUseOfTheTweezersTakesThemAway) {
   StartAfterVuvidu(
       {"get_tweezers", "use_tweezers1", "get_bullet1", "use_tweezers2", "get_bullet2"});
   EXPECT_TRUE(Holds("inv_tweezers"));
+  EXPECT_EQ(Obj("inv_gun_star_light").alpha(), 0);
   Play({"use_tweezers3"});
   EXPECT_FALSE(Holds("inv_tweezers"));
+  // With the third bullet the gun has what it needs.
+  EXPECT_EQ(Obj("inv_gun_star_light").alpha(), 1);
   Resume();
   EXPECT_FALSE(Holds("inv_tweezers"));
+  EXPECT_EQ(Obj("inv_gun_star_light").alpha(), 1);
+}
+
+// The first bullet is in the station's memorial; the same tweezers free it.
+TEST_F(NearBridgeTest, TheTweezersFreeTheBulletAtTheMemorial) {
+  SkipTo("use_tweezers1");
+  StartIn("rm_nearstation");
+  ASSERT_TRUE(Holds("inv_tweezers"));
+  Play({"use_tweezers1"});
+  EXPECT_TRUE(Heard("aud_use_tweezers1"));
+  EXPECT_TRUE(IsDone("get_bullet1"));
+  EXPECT_TRUE(Holds("inv_bullet"));
+  EXPECT_TRUE(Holds("inv_tweezers"));
+  Resume();
+  EXPECT_TRUE(Holds("inv_tweezers"));
+  EXPECT_FALSE(Obj("anm_memorial_bullet"));
 }
 
 TEST_F(NearBridgeTest, TheTweezersAreWrongElsewhere) {
@@ -178,14 +221,63 @@ TEST_F(NearBridgeTest, TheRaftTakesItsPartsInAnyAllowedOrderAndTheThirdFloatsIt)
   EXPECT_FALSE(Obj("gzz_nearbridge_riverbank"));
 }
 
-// Rope and paddle wait for the planks, and so does the hint on the bank.
-TEST_F(NearBridgeTest, TheBankHintsAtNoPartOfTheRaftBeforeItsPlanks) {
+// The rope waits for the planks, and so does the hint on the bank.
+TEST_F(NearBridgeTest, TheBankHintsAtTheRopeOnlyAfterThePlanks) {
   StartAfterVuvidu(
       {"get_rope", "win_intrunk", "opn_nearbridgeafterho", "use_crowbar", "get_paddle"});
   Do("tap gzz_nearbridge_riverbank");
   EXPECT_EQ(level().hints.FindCurrentHintPlace("zz_riverbank"), "get_shovel");
   Do("tap spr_riverbank_shovel");
+  EXPECT_EQ(level().hints.FindCurrentHintPlace("zz_riverbank"), "use_paddle");
+  Play({"use_paddle"});
   EXPECT_EQ(level().hints.FindCurrentHintPlace("zz_riverbank"), "");
+}
+
+// The paddle lies ready from the start; the rope waits for the planks, also over a load.
+TEST_F(NearBridgeTest, ThePaddleMayGoOnBeforeThePlanksButTheRopeNot) {
+  StartAfterVuvidu({"get_rope", "win_intrunk", "opn_nearbridgeafterho", "use_crowbar", "get_paddle",
+                    "get_woodplanks"});
+  Do("tap gzz_nearbridge_riverbank");
+  EXPECT_FALSE(CanClick("obj_riverbank_use_rope"));
+  Play({"use_paddle"});
+  EXPECT_FALSE(CanClick("obj_riverbank_use_rope"));
+  Resume();
+  Do("tap gzz_nearbridge_riverbank");
+  EXPECT_FALSE(CanClick("obj_riverbank_use_rope"));
+  Play({"use_woodplanks"});
+  EXPECT_TRUE(CanClick("obj_riverbank_use_rope"));
+  Resume();
+  Do("tap gzz_nearbridge_riverbank");
+  EXPECT_TRUE(CanClick("obj_riverbank_use_rope"));
+  EXPECT_FALSE(IsDone("use_rope"));
+}
+
+// A look at the half-built raft shakes each part that lies there, and frees the input as they stop.
+TEST_F(NearBridgeTest, ALookAtTheRaftShakesWhatIsLaidAndThenLetsGo) {
+  StartAfterVuvidu({"use_crowbar", "get_paddle", "get_woodplanks", "get_shovel", "use_woodplanks",
+                    "use_paddle"});
+  Do("tap gzz_nearbridge_riverbank\nclick obj_riverbank_use_rope\nwait 0.2");
+  EXPECT_EQ(Remark(), "bbt_obj_riverbank_use_rope");
+  EXPECT_TRUE(status().locked);
+  EXPECT_TRUE(Heard("aud_xx_zz_riverbank_woodplanks"));
+  EXPECT_TRUE(Heard("aud_xx_zz_riverbank_paddle"));
+  EXPECT_FALSE(Heard("aud_xx_zz_riverbank_rope"));
+  Do("wait 0.25");
+  EXPECT_FALSE(status().locked);
+}
+
+// The crossing leaves the bridge black behind it; coming back gives it its light again.
+TEST_F(NearBridgeTest, TheBridgeIsLitAgainOnTheWayBackFromTheStation) {
+  StartAfterVuvidu({"get_rope", "win_intrunk", "opn_nearbridgeafterho", "use_crowbar", "get_paddle",
+                    "get_woodplanks", "use_woodplanks", "use_paddle"});
+  GoToPlaceOf("use_rope");
+  Apply("inv_rope", "obj_riverbank_use_rope");
+  Do("settle");
+  ASSERT_EQ(status().room, "rm_nearstation");
+  Do("tap grm_nearstation_nearbridge");
+  ASSERT_EQ(status().room, "rm_nearbridge");
+  EXPECT_EQ(Obj("rm_nearbridge").color(), (Color{1, 1, 1}));
+  EXPECT_TRUE(Heard("aud_rm_nearbridge_env"));
 }
 
 // Every zone, as a stranger sees it on a narrow screen.

@@ -269,6 +269,9 @@ TEST_F(GarageRadioTest, TuningItBringsTheCallAndTheCanAndTheHook) {
   Wait(4);
   EXPECT_EQ(Caption(), "bbt_dlg_garage_answer_1");
   EXPECT_TRUE(status().locked);
+  // The board glows with the signal while the call comes through.
+  EXPECT_TRUE(Obj("anm_garage_radio_big").playing());
+  Shot("garage_call");
   mixer_.played.clear();
   // Each click moves on at once, long before the line's own time.
   for (int line = 2; line <= 7; ++line) Do("click obj_garage_game_continue\nwait 1");
@@ -306,6 +309,64 @@ TEST_F(GarageRadioTest, TheResetPutsEverySliderBackAndClearsTheGreen) {
   EXPECT_EQ(state().played().records["win_garage"].state.at("2"), std::vector<int>(8, 0));
   EXPECT_EQ(Obj("spr_garage_color_1_1").alpha(), 0);
   EXPECT_FALSE(status().locked);
+}
+
+// A slider held by the pointer while the beat turns another one green stays in hand, and lands
+// where it is let go.
+TEST_F(GarageRadioTest, ASliderHeldWhileAnotherTurnsGreenStaysInHand) {
+  OpenRadio();
+  SlideTo(2, 3);
+  const Vec2 board = Obj("obj_garage_game").AbsolutePos();
+  const Vec2 from = Obj("spr_garage_slider_1").AbsolutePos();
+  Do(Name("move {} {}\npress\nmove {} {}", from.x, from.y, from.x, board.y));
+  EXPECT_GT(Obj("spr_garage_slider_1_focus").alpha(), 0);
+  Wait(0.4);
+  // The glow goes while the slider is in hand.
+  EXPECT_EQ(Obj("spr_garage_slider_1_focus").alpha(), 0);
+  Wait(4);
+  ASSERT_EQ(state().played().records["win_garage"].state.at("2").at(1), 1);
+  Do(Name("move {} {}\nrelease", from.x, board.y + 80));
+  Settle();
+  EXPECT_EQ(Stops().front(), 5);
+  EXPECT_EQ(Obj("spr_garage_slider_1").pos().y, 80);
+  EXPECT_FALSE(status().locked);
+}
+
+// The sliders are dragged in the zone, so a phone's own drag is off while they are there.
+TEST_F(GarageRadioTest, ThePhoneDragIsOffInTheGarageUntilTheRadioIsTuned) {
+  StartAt("win_garage");
+  log_.clear();
+  GoToPlaceOf("win_garage");
+  EXPECT_TRUE(Logged("phone: drag mode off"));
+  log_.clear();
+  CloseZone();
+  EXPECT_TRUE(Logged("phone: drag mode on"));
+  EXPECT_FALSE(Logged("phone: drag mode off"));
+}
+
+// With every slider where it started, the reset has nothing to undo: the beat goes on in turn.
+TEST_F(GarageRadioTest, AResetWithNothingMovedLeavesTheBeatGoingOn) {
+  // The slider whose light the beat flashes next, waiting up to a second for it.
+  const auto next_flash = [this] {
+    for (int frame = 0; frame < 60; ++frame) {
+      for (int slider = 1; slider <= 8; ++slider) {
+        for (int colour = 2; colour <= 4; ++colour) {
+          if (Obj(Name("spr_garage_color_{}_{}", slider, colour)).alpha() > 0) return slider;
+        }
+      }
+      Wait(1.0 / 60);
+    }
+    return 0;
+  };
+  OpenRadio();
+  const int flashed = next_flash();
+  ASSERT_NE(flashed, 0);
+  Wait(0.2);
+  PressReset();
+  EXPECT_FALSE(status().locked);
+  // The flash is over, and the next beat has not come yet.
+  Wait(0.12);
+  EXPECT_EQ(next_flash(), flashed % 8 + 1);
 }
 
 TEST_F(GarageRadioTest, TheSkipTunesItAndPlaysTheSameCall) {

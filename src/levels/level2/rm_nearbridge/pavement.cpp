@@ -1,5 +1,7 @@
 #include "levels/level2/rm_nearbridge/pavement.h"
 
+#include <algorithm>
+
 #include "game/mechanics/cursor_kinds.h"
 #include "game/mechanics/texts.h"
 
@@ -68,6 +70,11 @@ void Pavement::Init() {
             Show("spr_nearbridge_pavement_bag_open", "spr_nearbridge_pavement_angel",
                  "spr_nearbridge_pavement_belt"),
             Rest(kSuitcase, "func_bag_open"), Enable(kSuitcase, "obj_pavement_case_inside"));
+}
+
+void Pavement::Reset() {
+  if (view_ == 1 && rules().ToLayout() == Rules().ToLayout()) return;
+  PuzzleOf::Reset();
 }
 
 Step Pavement::OpenMg() {
@@ -174,7 +181,10 @@ void Pavement::ChangePart(int dir) {
 
 Steps Pavement::TurnTo(const Rules& before, const Rules& after) {
   Steps steps;
+  // Back from the profile takes the view's fade; in the first view only the turned parts move.
+  double seconds = 0;
   if (view_ == 2) {
+    seconds = kViewTime;
     view_ = 1;
     SetButton(kTurnButton, true, kViewTime);
     steps.push_back(Meanwhile(Fade(View(2), 1, 0, kViewTime)));
@@ -182,12 +192,13 @@ Steps Pavement::TurnTo(const Rules& before, const Rules& after) {
   }
   for (int part = 1; part <= Rules::kParts; ++part) {
     if (before.side(part) == after.side(part)) continue;
+    seconds = std::max(seconds, kTurnTime);
     StopGlow(part, before.side(part));
     steps.push_back(Meanwhile(CrossFade(Picture(1, part, before.side(part)),
                                         Picture(1, part, after.side(part)), kTurnTime)));
   }
   StopGlow(before.chosen(), before.side(before.chosen()));
-  steps.push_back(Wait(steps.empty() ? 0 : kViewTime));
+  steps.push_back(Wait(seconds));
   steps.push_back([this] { Draw(); });
   return steps;
 }

@@ -11,6 +11,8 @@ class Pavement : public PuzzleOf<PavementRules> {
   explicit Pavement(Place& pavement);
 
   void Init() override;
+  // At the start, in the first view, there is nothing to put back.
+  void Reset() override;
   // Zooms in and raises the puzzle over the zone: after the jimmy is placed, and from its gate.
   Step OpenMg();
 

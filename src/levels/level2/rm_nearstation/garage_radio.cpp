@@ -46,14 +46,24 @@ void GarageRadio::Init() {
   Bind("ChooseSlider", [this](int slider) {
     dragged_ = slider;
     cmn_.Run(Sfx(Name("aud_mmg_zz_garage_move_{}", cmn_.level.engine.random().Between(1, 3))));
+    // A slider in hand shows no glow.
+    Hover(Name("spr_garage_slider_{}_focus", slider), false);
   });
   // A slider runs in its groove only, between the end stops.
   Bind("DragSlider", [this](int slider) { cmn_.Obj(Slider(slider)).SetPos({0, PointerY()}); });
   Bind("DropSlider", [this](int slider) { Drop(slider); });
-  place_.OnPreOpen([this] { Prepare(); });
+  // The sliders are dragged in the zone itself, so a phone's own drag stays off while they are
+  // there.
+  place_.OnPreOpen([this] {
+    if (IsSettled()) return;
+    Prepare();
+    cmn_.Run(DragMode(false));
+  });
 }
 
 void GarageRadio::Reset() {
+  // With every slider where it started there is nothing to undo, and the beat goes on.
+  if (rules() == GarageRadioRules()) return;
   checked_ = 1;
   PuzzleOf::Reset();
 }
@@ -173,7 +183,7 @@ Steps GarageRadio::Finale() {
                             {{0, kLinear, 0.0}, {0.5, kLinear, 0.0}, {1, kLinear, 1.0}})),
           Animate("anm_garage_game_wave_1", Prop::kAlpha,
                   {{0, kLinear, 1.0}, {0.5, kLinear, 1.0}, {1, kLinear, 0.0}}),
-          Meanwhile(FadeIn("spr_garage_radio_icon_2", 0.3)),
+          Meanwhile(FadeIn("spr_garage_radio_icon_2", 0.3), Start("anm_garage_radio_big")),
           Animate("spr_garage_radio_icon_1", Prop::kAlpha,
                   {{0, kLinear, 0.0}, {0.3, kLinear, 1.0}, {0.6, kLinear, 1.0}}),
           call_,

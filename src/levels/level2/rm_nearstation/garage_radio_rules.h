@@ -42,6 +42,8 @@ class GarageRadioRules {
     return {{"1", {stops_.begin(), stops_.end()}}, {"2", {marks_.begin(), marks_.end()}}};
   }
 
+  bool operator==(const GarageRadioRules&) const = default;
+
   // Sliders and stops count from 1; stop 1 is the top.
   int stop(int slider) const { return stops_.at(slider - 1); }
   int target(int slider) const { return kTargets.at(slider - 1); }
