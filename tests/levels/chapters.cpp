@@ -10,6 +10,7 @@
 
 #include "app/folders.h"
 #include "levels/level1/story_order.h"
+#include "levels/level2/story_order.h"
 
 namespace wh {
 
@@ -20,6 +21,15 @@ const std::vector<TestedChapter>& TestedChapters() {
        .irregular_items = {{"inv_dancer", {{"win_incave"}, {"get_moneysymbol", "get_snakehead"}}}},
        .staged_scene = "win_incave",
        .late_event = "win_housedoors"},
+      {.name = "level2",
+       .fill_story_order = level2::FillStoryOrder,
+       .continues = "level1",
+       // The start items are used in places that this build may lack.
+       .irregular_items = {{"inv_lvl2stethoscope", {{"beg_level2"}, {"use_lvl2stethoscope"}}},
+                           {"inv_pigeonmedallion", {{"beg_level2"}, {"use_pigeonmedallion"}}},
+                           {"inv_mindypass", {{"beg_level2"}, {}}}},
+       .staged_scene = "win_intrunk",
+       .late_event = "win_garage"},
   };
   return kChapters;
 }

@@ -43,11 +43,24 @@ constexpr PutAway kPutAway[] = {
     {"obj_newspapermachine_note", "spr_newspapermachine_paper_1"},
     {"grm_thousandarmedstatue_left", "grm_thousandarmedstatue_right"},
     {"obj_filecabinet_note_1", "spr_filecabinet_case_small_2"},
+    {"obj_memorial_note", "spr_memorial_note_small"},
+    // The last slider to be set stays movable until the radio is tuned.
+    {"spr_garage_slider_8", "gmg_garage_radio"},
 };
 
 // Parts of names of what comes and goes with time, or with the scrolling of the bar.
 constexpr std::string_view kPassing[] = {"_crow_touch", "int_blackbartext", "int_inventory",
                                          "spr_int_achiev_", "spr_int_bonus"};
+
+// In a zone whose puzzle keeps a beat of its own, what the beat may change while a continued game
+// puts its board back: the radio marks a slider set, and lets it go, only when its turn comes
+// round, and the last one ends the tuning and its frame's buttons.
+struct Beating {
+  const char* zone;
+  std::string_view part;
+};
+constexpr Beating kBeating[] = {{"zz_garage", "spr_garage_slider_"},
+                                {"zz_garage", "click obj_int_button_"}};
 
 // While one of these is in reach, the room is not.
 constexpr const char* kCovers[] = {kTutorialButton, kRewardButton, "dialog_common_button_right"};
@@ -133,9 +146,17 @@ class ResumeTest : public ChapterTest,
     // The game that went on was not kept waiting for its buttons to slide in.
     Wait(1);
     View view = Look();
-    EXPECT_THAT(Without(expected.facts, view.facts), testing::IsEmpty()) << "is lost";
+    const auto is_beating = [&](const std::string& fact) {
+      return std::ranges::any_of(kBeating, [&](const Beating& beating) {
+        return expected.zone == beating.zone && fact.find(beating.part) != std::string::npos;
+      });
+    };
+    std::set<std::string> expected_facts = expected.facts;
+    std::erase_if(expected_facts, is_beating);
+    std::erase_if(view.facts, is_beating);
+    EXPECT_THAT(Without(expected_facts, view.facts), testing::IsEmpty()) << "is lost";
     std::erase_if(view.facts, [](auto& fact) { return fact.starts_with("click obj_int_button_"); });
-    EXPECT_THAT(Without(view.facts, expected.facts), testing::IsEmpty()) << "is new";
+    EXPECT_THAT(Without(view.facts, expected_facts), testing::IsEmpty()) << "is new";
   }
 
   void ExpectHintLeadsOn() {
@@ -144,7 +165,10 @@ class ResumeTest : public ChapterTest,
     const std::string event = HintedEvent();
     SCOPED_TRACE("the hint names " + event);
     ASSERT_NE(event, "");
-    ASSERT_TRUE(CanReach(level().game.hint.at(event).room));
+    const std::string& room = level().game.hint.at(event).room;
+    ASSERT_TRUE(CanReach(room));
+    // A way into a room that this build lacks is as far as the hint can lead.
+    if (std::ranges::count(level().game.planned_rooms, room) > 0) return;
     GoToPlaceOf(event);
     AnswerTutorials();
     if (status().room.starts_with("ho_")) return ExpectHintInScene();

@@ -111,6 +111,7 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_storkmedallion", "use_ladder"},
       {"use_swanmedallion", "use_ladder"},
       {"use_paint", "use_torch"},
+      {"use_rope", "use_woodplanks"},
       {"get_boxbutton3", "use_shovel"},
       {"get_antirust", "use_boxbutton"},
       {"get_wire", "use_boxbutton"},

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "game/core/application.h"
+#include "game/core/catalogue.h"
 #include "game/mechanics/hint_rules.h"
 #include "levels/any_order/hint_follower.h"
 #include "levels/any_order/item_ledger.h"
@@ -93,9 +95,13 @@ class AnyOrderTest : public RecordedGame, public testing::WithParamInterface<Gam
  private:
   const std::string& chapter() const { return GetParam().chapter->name; }
 
-  // The story has gone on to the next chapter, whether or not this build has it.
+  // The story has gone on to the next chapter, whether or not this build has it, or into a room
+  // of this one that the build lacks, which is as far as it can go.
   bool IsOver() {
-    return ledger_ && progress().common.gamestart && progress().common.chapter != chapter();
+    if (!ledger_ || !progress().common.gamestart) return false;
+    const TrackProgress::Common& story = progress().common;
+    return story.chapter != chapter() ||
+           !app().catalogue().Find(RoomPath(story.chapter, story.currentroom));
   }
 
   // False when the chapter has ended meanwhile.

@@ -1,5 +1,6 @@
 #include "game/core/event_queue.h"
 #include "game/interface/interface.h"
+#include "game/mechanics/hint_search.h"
 #include "levels/level2/inventory2.h"
 #include "levels/level2/level2_test.h"
 
@@ -218,6 +219,18 @@ TEST_F(NearBridgeTest, TheRaftTakesItsPartsInAnyAllowedOrderAndTheThirdFloatsIt)
   EXPECT_TRUE(IsDone("use_rope"));
   EXPECT_TRUE(Heard("aud_vid_crosstheriver_mus"));
   EXPECT_FALSE(Obj("gzz_nearbridge_riverbank"));
+}
+
+// The rope waits for the planks, and so does the hint on the bank.
+TEST_F(NearBridgeTest, TheBankHintsAtTheRopeOnlyAfterThePlanks) {
+  StartAfterVuvidu(
+      {"get_rope", "win_intrunk", "opn_nearbridgeafterho", "use_crowbar", "get_paddle"});
+  Do("tap gzz_nearbridge_riverbank");
+  EXPECT_EQ(level().hints.FindCurrentHintPlace("zz_riverbank"), "get_shovel");
+  Do("tap spr_riverbank_shovel");
+  EXPECT_EQ(level().hints.FindCurrentHintPlace("zz_riverbank"), "use_paddle");
+  Play({"use_paddle"});
+  EXPECT_EQ(level().hints.FindCurrentHintPlace("zz_riverbank"), "");
 }
 
 // The paddle lies ready from the start; the rope waits for the planks, also over a load.

@@ -86,6 +86,19 @@ TEST_F(NearStationTest, TheRadioTouchedFirstPullsOutTheAntenna) {
   EXPECT_EQ(Caption(), "bbt_obj_garage_use_wire");
 }
 
+// The hint points at the pencil on the note, so a click there takes it.
+TEST_F(NearStationTest, ThePencilOnTheNoteTakesItsClick) {
+  StartAt("get_pencil");
+  Do("tap gzz_nearstation_memorial spr_memorial_note_small");
+  const std::string pencil = level().game.hint.at("get_pencil").get_obj;
+  ASSERT_TRUE(CanClick(pencil));
+  Click(pencil);
+  Settle();
+  EXPECT_TRUE(Holds("inv_pencil"));
+  EXPECT_FALSE(CanClick("obj_memorial_note"));
+  EXPECT_EQ(status().zone, "zz_memorial");
+}
+
 TEST_F(NearStationTest, ClosingTheMemorialWithTheNoteOpenTakesThePencil) {
   StartAt("get_pencil");
   Do("tap gzz_nearstation_memorial\nsettle");
