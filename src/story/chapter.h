@@ -35,6 +35,9 @@ struct ChapterSetup {
   std::vector<std::string> dlg_witems_names;
   // The story's events in a playable order, and the rows that the hint needs.
   std::function<void(ChapterTables& game)> fill_story_order;
+  // By module: the events of `progress_names` that a module not built yet will declare. They are
+  // taken as declared while their module declares none; once it declares one, it must declare all.
+  NameMap<std::vector<std::string>> planned_events;
 };
 
 // Lists the chapter's level module, its inventory and its rooms in the catalogue.
@@ -56,6 +59,8 @@ class Chapter : public LevelModule {
 
  private:
   void FillTables(ChapterTables& game) const;
+  // Records as unknown each event name that the declarations and the tables do not agree on.
+  void CheckEventNames() const;
 
   ChapterSetup setup_;
 };

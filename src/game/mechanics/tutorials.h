@@ -25,6 +25,9 @@ class Tutorials : public Module {
   // Answers the current one: "yes", "no", "some", "ok", "skip" or "empty".
   void Tutorial_Click(std::string_view button_id);
 
+  // "tutor_enable" and "tutor_<number>": the events that this code marks and tests, in any chapter.
+  static bool IsTutorial(std::string_view event);
+
   // The tutorial shown last.
   std::string current;
 
