@@ -1,6 +1,7 @@
 #include "levels/level2/level2.h"
 
 #include "levels/level2/inventory2.h"
+#include "levels/level2/planned_events.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
 
@@ -30,6 +31,7 @@ ChapterSetup Setup() {
       .dlg_witems_names = {"obj_nearbridge_dialog_vuvidu1", "obj_policestation_dialog_maya2",
                            "obj_nearchapel_dialog_charles"},
       .fill_story_order = FillStoryOrder,
+      .planned_events = PlannedEvents(),
   };
 }
 
