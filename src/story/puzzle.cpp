@@ -104,13 +104,4 @@ void Puzzle::Hover(const std::string& highlight, bool on) const {
   FadeFocus(Obj(highlight), on, kAnimTime, kEaseOut);
 }
 
-std::optional<std::vector<int>> CheckedList(const Layout& layout, std::string_view key, size_t size,
-                                            int low, int high) {
-  const auto found = layout.find(key);
-  if (found == layout.end() || found->second.size() != size) return std::nullopt;
-  const auto in_range = [=](int value) { return value >= low && value <= high; };
-  if (!std::ranges::all_of(found->second, in_range)) return std::nullopt;
-  return found->second;
-}
-
 }  // namespace wh

@@ -131,8 +131,4 @@ class PuzzleOf : public Puzzle {
   }
 };
 
-// The list `key` of a saved layout, when it has `size` numbers, each from `low` to `high`.
-std::optional<std::vector<int>> CheckedList(const Layout& layout, std::string_view key, size_t size,
-                                            int low, int high);
-
 }  // namespace wh

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "engine/base/names.h"
@@ -38,8 +40,34 @@ struct Stage {
   bool IsPastLast() const { return current > last; }
 };
 
-// A puzzle's or scene's own numbers, by name. Its owner checks them before use.
-using Layout = NameMap<std::vector<int>>;
+// A puzzle's or scene's own saved layout, in the shape that its story gives: a whole number, a
+// flag, or a list of layouts, as {{1, 2, 2, 3}, 4}. The empty list stands for none. Its owner
+// checks it before use.
+class Layout {
+ public:
+  Layout() = default;
+  Layout(int number) : value_(number) {}
+  Layout(std::same_as<bool> auto flag) : value_(flag) {}
+  Layout(std::initializer_list<Layout> entries) : value_(std::vector<Layout>(entries)) {}
+  Layout(std::vector<Layout> entries) : value_(std::move(entries)) {}
+  Layout(const std::vector<int>& numbers)
+      : value_(std::vector<Layout>(numbers.begin(), numbers.end())) {}
+
+  bool operator==(const Layout&) const = default;
+
+  std::optional<int> number() const;
+  std::optional<bool> flag() const;
+  // Null unless it is a list.
+  const std::vector<Layout>* list() const { return std::get_if<std::vector<Layout>>(&value_); }
+  bool empty() const { return list() && list()->empty(); }
+  // Entry `index` of a list of `size` entries, or null.
+  const Layout* Entry(size_t index, size_t size) const;
+  // A list of `size` numbers, each from `low` to `high`.
+  std::optional<std::vector<int>> Numbers(size_t size, int low, int high) const;
+
+ private:
+  std::variant<std::vector<Layout>, int, bool> value_;
+};
 
 // What is known of one story event. Only the win events use more than `done` and `start`.
 struct ProgressRecord {

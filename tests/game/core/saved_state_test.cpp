@@ -18,7 +18,7 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
   state.played().common = {true, true, "level4", "rm_altar", 0.25};
   ProgressRecord& win = state.played().records["win_cave"];
   win.start = true;
-  win.state["tiles"] = {3, 1, 2};
+  win.state = {{1, 2, 2, 3}, 4, true};
   win.skiptimer = 0;
   win.stage = Stage{2, 3};
   win.found = {{"bat", "", "spr_cave_bat"}};
@@ -41,7 +41,7 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
                              R"("hinttimer":0.25)",
                              R"("done":0)",
                              R"("start":1)",
-                             R"("state":{"tiles":[3,1,2]})",
+                             R"("state":[[1,2,2,3],4,true])",
                              R"("skiptimer":0.0)",
                              R"("stage":[2,3])",
                              R"("found":[{"object":"spr_cave_bat","task":"bat"}])",
@@ -57,6 +57,23 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
     EXPECT_THAT(json, HasSubstr(stored));
   }
   EXPECT_EQ(ToJson(SavedStateFromJson(json).value()), json);
+}
+
+// Saves of earlier builds kept layouts as named lists; such a layout is none, and its puzzle starts
+// afresh, while the rest of the record stays.
+TEST(SavedState, ALayoutInAnotherShapeReadsAsNone) {
+  SavedState state;
+  ProgressRecord& win = state.played().records["win_table"];
+  win.start = true;
+  win.state = {2, 4, 1, 3};
+  std::string json = ToJson(state);
+  const std::string shaped = R"("state":[2,4,1,3])";
+  ASSERT_THAT(json, HasSubstr(shaped));
+  json.replace(json.find(shaped), shaped.size(), R"("state":{"wheels":[2,4,1,3]})");
+
+  const ProgressRecord read = SavedStateFromJson(json).value().played().records.at("win_table");
+  EXPECT_TRUE(read.start);
+  EXPECT_TRUE(read.state.empty());
 }
 
 TEST(SavedState, MissingAndIllTypedFieldsTakeTheirDefaults) {
