@@ -90,7 +90,7 @@ void Puzzle::EndWin() {
     level_.extras.ShowStarsWindow();
     return;
   }
-  if (frame_ == Frame::kButtons && !record().skip &&
+  if (frame_ == Frame::kButtons && !record().skip.value_or(false) &&
       state().noskipgames.insert(win_.name()).second) {
     level_.achievements.CheckAchiev(AchievementGroup::kMg);
   }

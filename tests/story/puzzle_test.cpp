@@ -58,6 +58,8 @@ TEST_F(PuzzleTest, ALoadReplaysADoneWinButNotAStartedOne) {
   EXPECT_EQ(rewards_ + endings_, 0);
 
   crank_->Turn();
+  // Without buttons it is never skipped, and says nothing of it.
+  EXPECT_FALSE(state().played().records["win_crank"].skip);
   Settle();
   Resume();
   EXPECT_EQ(rewards_, 2);

@@ -75,7 +75,8 @@ struct ProgressRecord {
   bool start = false;
 
   Layout state;
-  bool skip = false;
+  // 1 when a skip solved the puzzle; 0 is written once a puzzle with buttons has had a start.
+  std::optional<bool> skip;
   std::optional<double> skiptimer;  // the share of the skip button's recharge still to run
 
   std::optional<Stage> stage;

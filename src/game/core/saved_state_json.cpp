@@ -54,7 +54,7 @@ void Fields(ProgressRecord& record, auto field) {
   field("done", record.done);
   field("start", record.start);
   field("state", Sparse{record.state});
-  field("skip", Sparse{record.skip});
+  field("skip", record.skip);
   field("skiptimer", record.skiptimer);
   field("stage", record.stage);
   field("found", Sparse{record.found});

@@ -19,6 +19,7 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
   ProgressRecord& win = state.played().records["win_cave"];
   win.start = true;
   win.state = {{1, 2, 2, 3}, 4, true};
+  win.skip = false;
   win.skiptimer = 0;
   win.stage = Stage{2, 3};
   win.found = {{"bat", "", "spr_cave_bat"}};
@@ -42,6 +43,7 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
                              R"("done":0)",
                              R"("start":1)",
                              R"("state":[[1,2,2,3],4,true])",
+                             R"("skip":0)",
                              R"("skiptimer":0.0)",
                              R"("stage":[2,3])",
                              R"("found":[{"object":"spr_cave_bat","task":"bat"}])",
@@ -60,7 +62,7 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
 }
 
 // Saves of earlier builds kept layouts as named lists; such a layout is none, and its puzzle starts
-// afresh, while the rest of the record stays.
+// afresh, while the rest of the record stays. As for any dropped value, a copy of the file is kept.
 TEST(SavedState, ALayoutInAnotherShapeReadsAsNone) {
   SavedState state;
   ProgressRecord& win = state.played().records["win_table"];
@@ -74,6 +76,7 @@ TEST(SavedState, ALayoutInAnotherShapeReadsAsNone) {
   const ProgressRecord read = SavedStateFromJson(json).value().played().records.at("win_table");
   EXPECT_TRUE(read.start);
   EXPECT_TRUE(read.state.empty());
+  EXPECT_FALSE(IsReadInFull(json));
 }
 
 TEST(SavedState, MissingAndIllTypedFieldsTakeTheirDefaults) {

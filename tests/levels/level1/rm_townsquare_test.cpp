@@ -117,6 +117,7 @@ TEST_F(TownSquareTest, TheCarsAreResetAndSkipped) {
   StartAt("win_benchonstop");
   GoToPlaceOf("win_benchonstop");
   Drive({2, 1, 4});
+  EXPECT_EQ(state().played().records["win_benchonstop"].skip, false);
   PressReset();
   EXPECT_EQ(LayoutOf("win_benchonstop"), BenchCarsRules().ToLayout());
   EXPECT_EQ(Obj("spr_benchonstop_mmg_1_lamp").alpha(), 0);
