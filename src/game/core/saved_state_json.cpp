@@ -60,8 +60,8 @@ void Fields(FoundObject& found, auto field) {
 void Fields(ProgressRecord& record, auto field) {
   field("done", record.done);
   field("start", record.start);
-  field("state", PuzzleState{record.state, record.nested_state});
-  field("skip", Sparse{record.skip});
+  field("state", Sparse{record.state});
+  field("skip", record.skip);
   field("skiptimer", record.skiptimer);
   field("stage", record.stage);
   field("found", Sparse{record.found});
@@ -160,6 +160,13 @@ struct Writer {
   static Json Write(const std::string& text) { return text; }
   static Json Write(GameMode mode) { return static_cast<int>(mode); }
   static Json Write(Track track) { return ToString(track); }
+  static Json Write(const Layout& layout) {
+    if (const auto number = layout.number()) return *number;
+    if (const auto flag = layout.flag()) return *flag;
+    Json json = Json::array();
+    for (const Layout& entry : *layout.list()) json.push_back(Write(entry));
+    return json;
+  }
 
   static Json Write(const NestedLayout& nested) {
     if (const double* number = nested.number()) {
@@ -264,6 +271,27 @@ struct Reader {
     return true;
   }
   static bool Read(const Json& json, Boolean flag) { return Read(json, flag.value); }
+
+  // Only numbers, flags and lists make a layout: anything else, such as the named lists that
+  // earlier builds saved, is none, and its puzzle starts afresh.
+  static bool Read(const Json& json, Layout& layout) {
+    if (json.is_boolean()) {
+      layout = json.get<bool>();
+    } else if (int number = 0; Read(json, number)) {
+      layout = number;
+    } else if (json.is_array()) {
+      std::vector<Layout> entries;
+      for (const Json& entry : json) {
+        Layout read;
+        if (!Read(entry, read)) return false;
+        entries.push_back(std::move(read));
+      }
+      layout = std::move(entries);
+    } else {
+      return false;
+    }
+    return true;
+  }
 
   static bool Read(const Json& json, GameMode& mode) {
     int number = -1;
