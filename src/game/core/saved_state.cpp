@@ -10,6 +10,12 @@ std::optional<int> Layout::number() const {
   return number ? std::optional(*number) : std::nullopt;
 }
 
+std::optional<double> Layout::real() const {
+  if (const double* real = std::get_if<double>(&value_)) return *real;
+  const std::optional<int> whole = number();
+  return whole ? std::optional<double>(*whole) : std::nullopt;
+}
+
 std::optional<bool> Layout::flag() const {
   const bool* flag = std::get_if<bool>(&value_);
   return flag ? std::optional(*flag) : std::nullopt;
@@ -30,6 +36,18 @@ std::optional<std::vector<int>> Layout::Numbers(size_t size, int low, int high) 
     numbers.push_back(*number);
   }
   return numbers;
+}
+
+std::optional<std::vector<double>> Layout::Reals(size_t size, double low, double high) const {
+  const std::vector<Layout>* entries = list();
+  if (!entries || entries->size() != size) return std::nullopt;
+  std::vector<double> reals;
+  for (const Layout& entry : *entries) {
+    const std::optional<double> real = entry.real();
+    if (!real || !(*real >= low && *real <= high)) return std::nullopt;
+    reals.push_back(*real);
+  }
+  return reals;
 }
 namespace {
 

@@ -41,52 +41,42 @@ struct Stage {
 };
 
 // A puzzle's or scene's own saved layout, in the shape that its story gives: a whole number, a
-// flag, or a list of layouts, as {{1, 2, 2, 3}, 4}. The empty list stands for none. Its owner
-// checks it before use.
+// real number, a flag, a list of layouts, as {{1, 2, 2, 3}, 4}, or a table of layouts by name. The
+// empty list stands for none. Its owner checks it before use.
 class Layout {
  public:
+  using Named = NameMap<Layout>;
+
   Layout() = default;
   Layout(int number) : value_(number) {}
+  Layout(double number) : value_(number) {}
   Layout(std::same_as<bool> auto flag) : value_(flag) {}
   Layout(std::initializer_list<Layout> entries) : value_(std::vector<Layout>(entries)) {}
   Layout(std::vector<Layout> entries) : value_(std::move(entries)) {}
   Layout(const std::vector<int>& numbers)
       : value_(std::vector<Layout>(numbers.begin(), numbers.end())) {}
+  Layout(Named named) : value_(std::move(named)) {}
 
   bool operator==(const Layout&) const = default;
 
   std::optional<int> number() const;
+  // A whole or real number.
+  std::optional<double> real() const;
   std::optional<bool> flag() const;
   // Null unless it is a list.
   const std::vector<Layout>* list() const { return std::get_if<std::vector<Layout>>(&value_); }
+  // Null unless it is a table by name.
+  const Named* named() const { return std::get_if<Named>(&value_); }
   bool empty() const { return list() && list()->empty(); }
   // Entry `index` of a list of `size` entries, or null.
   const Layout* Entry(size_t index, size_t size) const;
   // A list of `size` numbers, each from `low` to `high`.
   std::optional<std::vector<int>> Numbers(size_t size, int low, int high) const;
+  // A list of `size` whole or real numbers, each from `low` to `high`.
+  std::optional<std::vector<double>> Reals(size_t size, double low, double high) const;
 
  private:
-  std::variant<std::vector<Layout>, int, bool> value_;
-};
-
-// A layout kept as the nested list that its puzzle's rules give, such as {{1, 2, 2, 3}, 4}: a
-// number, a list, or values by name. None by default. Its owner checks it before use.
-struct NestedLayout {
-  using List = std::vector<NestedLayout>;
-  using Named = NameMap<NestedLayout>;
-
-  std::variant<std::monostate, double, List, Named> value;
-
-  NestedLayout() = default;
-  NestedLayout(double number) : value(number) {}
-  NestedLayout(List list) : value(std::move(list)) {}
-  NestedLayout(Named named) : value(std::move(named)) {}
-
-  bool empty() const { return std::holds_alternative<std::monostate>(value); }
-  const double* number() const { return std::get_if<double>(&value); }
-  const List* list() const { return std::get_if<List>(&value); }
-  const Named* named() const { return std::get_if<Named>(&value); }
-  bool operator==(const NestedLayout&) const = default;
+  std::variant<std::vector<Layout>, int, bool, double, Named> value_;
 };
 
 // What is known of one story event. Only the win events use more than `done` and `start`.
@@ -95,6 +85,7 @@ struct ProgressRecord {
   bool start = false;
 
   Layout state;
+  std::vector<int> items_found;  // flags of a scene's items, in its own order
   // 1 when a skip solved the puzzle; 0 is written once a puzzle with buttons has had a start.
   std::optional<bool> skip;
   std::optional<double> skiptimer;  // the share of the skip button's recharge still to run

@@ -61,8 +61,19 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
   EXPECT_EQ(ToJson(SavedStateFromJson(json).value()), json);
 }
 
-// Saves of earlier builds kept layouts as named lists; such a layout is none, and its puzzle starts
-// afresh, while the rest of the record stays. As for any dropped value, a copy of the file is kept.
+// Numbers, real numbers, flags, lists and tables by name are kept as they stand.
+TEST(SavedState, ALayoutKeepsItsShape) {
+  SavedState state;
+  ProgressRecord& win = state.played().records["win_table"];
+  win.state = {{0.7, 0.25, 1}, Layout::Named{{"use_axe", 1}, {"use_key", 0}}, true, {}};
+  const std::string json = ToJson(state);
+  EXPECT_THAT(json, HasSubstr(R"("state":[[0.7,0.25,1],{"use_axe":1,"use_key":0},true,[]])"));
+  EXPECT_TRUE(IsReadInFull(json));
+  EXPECT_EQ(SavedStateFromJson(json).value().played().records.at("win_table").state, win.state);
+}
+
+// A layout holding anything else, such as text, is none, and its puzzle starts afresh, while the
+// rest of the record stays. As for any dropped value, a copy of the file is kept.
 TEST(SavedState, ALayoutInAnotherShapeReadsAsNone) {
   SavedState state;
   ProgressRecord& win = state.played().records["win_table"];
@@ -71,7 +82,7 @@ TEST(SavedState, ALayoutInAnotherShapeReadsAsNone) {
   std::string json = ToJson(state);
   const std::string shaped = R"("state":[2,4,1,3])";
   ASSERT_THAT(json, HasSubstr(shaped));
-  json.replace(json.find(shaped), shaped.size(), R"("state":{"wheels":[2,4,1,3]})");
+  json.replace(json.find(shaped), shaped.size(), R"("state":{"wheels":[2,4,1,"3"]})");
 
   const ProgressRecord read = SavedStateFromJson(json).value().played().records.at("win_table");
   EXPECT_TRUE(read.start);

@@ -234,7 +234,12 @@ class GarageRadioTest : public NearStationTest {
       SlideTo(slider, stop);
     }
   }
-  std::vector<int> Stops() { return state().played().records["win_garage"].state.at("1"); }
+  // One of the two lists of the saved layout: 0 the stops, 1 the green marks.
+  std::vector<int> Saved(size_t list) {
+    const Layout* entry = state().played().records["win_garage"].state.Entry(list, 2);
+    return entry ? entry->Numbers(8, 0, 5).value_or(std::vector<int>()) : std::vector<int>();
+  }
+  std::vector<int> Stops() { return Saved(0); }
 };
 
 TEST_F(GarageRadioTest, ASliderLandsOnTheNearestStop) {
@@ -280,7 +285,7 @@ TEST_F(GarageRadioTest, LeavingKeepsTheSlidersAndHidesTheBoard) {
   GoToPlaceOf("win_garage");
   EXPECT_EQ(Obj("obj_garage_game").alpha(), 0);
   EXPECT_EQ(Stops().front(), 5);
-  EXPECT_EQ(state().played().records["win_garage"].state.at("2").front(), 1);
+  EXPECT_EQ(Saved(1).at(0), 1);
 }
 
 TEST_F(GarageRadioTest, TheResetPutsEverySliderBackAndClearsTheGreen) {
@@ -290,7 +295,7 @@ TEST_F(GarageRadioTest, TheResetPutsEverySliderBackAndClearsTheGreen) {
   PressReset();
   Settle();
   EXPECT_EQ(Stops(), (std::vector<int>{2, 1, 4, 5, 5, 3, 2, 1}));
-  EXPECT_EQ(state().played().records["win_garage"].state.at("2"), std::vector<int>(8, 0));
+  EXPECT_EQ(Saved(1), std::vector<int>(8, 0));
   EXPECT_EQ(Obj("spr_garage_color_1_1").alpha(), 0);
   EXPECT_FALSE(status().locked);
 }
