@@ -31,6 +31,14 @@ void NearBridge::Load() {
   if (!PavementRules::From(record.state)) record.state = PavementRules().ToLayout();
 }
 
+void NearBridge::DeclareMemorialTweezers(Place& memorial, PickupEvent& bullet) {
+  memorial.Use("tweezers", "use_tweezers1")
+      .SharedBy(kTweezers)
+      .Sound("aud_use_tweezers1")
+      .Plays(Play("anm_memorial_bullet", "func_forceps_use"))
+      .Then(bullet.Perform());
+}
+
 void NearBridge::Declare() {
   DeclareOpening();
   DeclareScare();

@@ -15,6 +15,10 @@ class NearBridge : public Location {
 
   void Load() override;
 
+  // The tweezers serve the station's memorial as well: there they free the bullet that `bullet`
+  // picks. Its records and closures go with the memorial.
+  static void DeclareMemorialTweezers(Place& memorial, PickupEvent& bullet);
+
  private:
   std::string FirstVisitEvent() override { return "beg_level2"; }
   void Declare() override;

@@ -9,6 +9,7 @@
 #include "game/mechanics/mini_games.h"
 #include "game/mechanics/texts.h"
 #include "game/port/port.h"
+#include "levels/level2/rm_nearbridge.h"
 
 namespace wh::level2 {
 
@@ -300,11 +301,13 @@ void NearStation::DeclareMemorial() {
       .End(Rest("anm_memorial_angel2"), CropTo("anm_memorial_angel2", kAngelCrop),
            Show("spr_nearstation_angel_2"), If(Done("use_angelstatuette1"), open_frame));
 
-  memorial.Pickup("bullet1")
-      .PartOf("bullet", 3)
-      .CountsMapTask()
-      .Inv(If(HasAllParts("bullet", 3), {SetMarker("gun", true)}))
-      .End(Delete("anm_memorial_bullet", "obj_memorial_bullet_touch", "spr_nearstation_bullet"));
+  PickupEvent& bullet1 = memorial.Pickup("bullet1")
+                             .PartOf("bullet", 3)
+                             .CountsMapTask()
+                             .Inv(If(HasAllParts("bullet", 3), {SetMarker("gun", true)}))
+                             .End(Delete("anm_memorial_bullet", "obj_memorial_bullet_touch",
+                                         "spr_nearstation_bullet"));
+  NearBridge::DeclareMemorialTweezers(memorial, bullet1);
 
   DeclareMemorialNotes(memorial);
   memorial.SwitchedOffBy("get_bullet1", "get_pencil", "get_boxbutton3", "get_memorialpicture");

@@ -146,6 +146,21 @@ TEST_F(NearBridgeTest, TheLastUseOfTheTweezersTakesThemAway) {
   EXPECT_FALSE(Holds("inv_tweezers"));
 }
 
+// The first bullet is in the station's memorial; the same tweezers free it.
+TEST_F(NearBridgeTest, TheTweezersFreeTheBulletAtTheMemorial) {
+  SkipTo("use_tweezers1");
+  StartIn("rm_nearstation");
+  ASSERT_TRUE(Holds("inv_tweezers"));
+  Play({"use_tweezers1"});
+  EXPECT_TRUE(Heard("aud_use_tweezers1"));
+  EXPECT_TRUE(IsDone("get_bullet1"));
+  EXPECT_TRUE(Holds("inv_bullet"));
+  EXPECT_TRUE(Holds("inv_tweezers"));
+  Resume();
+  EXPECT_TRUE(Holds("inv_tweezers"));
+  EXPECT_FALSE(Obj("anm_memorial_bullet"));
+}
+
 TEST_F(NearBridgeTest, TheTweezersAreWrongElsewhere) {
   StartAfterVuvidu({"get_tweezers"});
   Do("tap gzz_nearbridge_riverbank\nput inv_tweezers on obj_riverbank_use_woodplanks");
