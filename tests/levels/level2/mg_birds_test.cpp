@@ -508,7 +508,7 @@ TEST_F(BirdsTest, ASkipWinsButCountsForNoAchievement) {
   Start();
   SkipPuzzle();
   EXPECT_TRUE(IsDone("win_birds"));
-  EXPECT_TRUE(state().played().records["win_birds"].skip);
+  EXPECT_EQ(state().played().records["win_birds"].skip, std::optional(true));
   EXPECT_TRUE(state().playedgames.contains("win_birds"));
   EXPECT_FALSE(state().noskipgames.contains("win_birds"));
   // The ring takes the bulb along.

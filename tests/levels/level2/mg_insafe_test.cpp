@@ -243,7 +243,7 @@ TEST_F(InSafeTest, ASkipSlidesOnlyTheClosedPinsAndCountsForNoAchievement) {
   SkipPuzzle();
   EXPECT_TRUE(IsDone("win_insafe"));
   EXPECT_TRUE(Heard("aud_mg_insafe_right"));
-  EXPECT_TRUE(record().skip);
+  EXPECT_EQ(record().skip, std::optional(true));
   EXPECT_EQ(record().state, (Layout{{1, 1, 1}, model.direction(), model.position()}));
   EXPECT_TRUE(state().playedgames.contains("win_insafe"));
   EXPECT_FALSE(state().noskipgames.contains("win_insafe"));

@@ -249,13 +249,13 @@ TEST_F(MemoriesTest, AStageUnderWayIsResumedAndAResetRestartsOnlyIt) {
   EXPECT_TRUE(Heard("aud_mg_memories_to_pieces"));
   EXPECT_EQ(record().state, (Layout{{0.7, 0.1, 0.2}, 2, {1, 1, 0}}));
   EXPECT_EQ(-Obj(CloudName(2)).y(), Pixels(0.1));
-  EXPECT_FALSE(record().skip);
+  EXPECT_EQ(record().skip, std::optional(false));
 }
 
 TEST_F(MemoriesTest, ASkipPlaysEveryLineAndCountsForNoAchievement) {
   Start();
   Do("wait 125\nclick int_button_skip\nsettle\nclick dialog_common_button_left\nwait 1.5");
-  EXPECT_TRUE(record().skip);
+  EXPECT_EQ(record().skip, std::optional(true));
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_1");
   Continue();
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_2");

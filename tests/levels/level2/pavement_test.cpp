@@ -163,7 +163,7 @@ TEST_F(PavementTest, ASkipWinsWithoutCountingForTheAchievement) {
   SkipPuzzle();
   Do("wait 6\nsettle");
   EXPECT_TRUE(IsDone("win_pavement"));
-  EXPECT_TRUE(state().played().records["win_pavement"].skip);
+  EXPECT_EQ(state().played().records["win_pavement"].skip, std::optional(true));
   EXPECT_FALSE(state().noskipgames.contains("win_pavement"));
 }
 
@@ -181,6 +181,7 @@ TEST_F(PavementTest, AMalformedSavedLayoutGivesTheStart) {
   profile_.played().records["win_pavement"].state = {{9, 9}};
   StartWithJimmy({"use_jimmy"});
   EXPECT_EQ(Saved(), (Layout{{1, 2, 2, 3}, 4}));
+  EXPECT_EQ(state().played().records["win_pavement"].skip, std::optional(false));
 }
 
 }  // namespace
