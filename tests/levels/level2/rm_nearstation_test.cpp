@@ -9,10 +9,28 @@
 #include "game/interface/interface.h"
 #include "game/mechanics/items.h"
 #include "levels/chapter_test.h"
+#include "levels/level2/rm_nearstation/garage_radio_rules.h"
 #include "levels/level2/story_order.h"
 
 namespace wh {
 namespace {
+
+using level2::GarageRadioRules;
+
+TEST(GarageRadioRulesTest, TheLayoutIsTheStopsAndTheGreenMarks) {
+  const Layout start{{2, 1, 4, 5, 5, 3, 2, 1}, {0, 0, 0, 0, 0, 0, 0, 0}};
+  EXPECT_EQ(GarageRadioRules().ToLayout(), start);
+  ASSERT_TRUE(GarageRadioRules::From(start));
+  EXPECT_EQ(GarageRadioRules::From(GarageRadioRules::Solved().ToLayout())->IsSolved(), true);
+  // A green mark stands only on its stop (slider 1 is tuned at 5).
+  for (const Layout& bad : {Layout{}, Layout{{2, 1, 4, 5, 5, 3, 2}, {0, 0, 0, 0, 0, 0, 0, 0}},
+                            Layout{{2, 1, 4, 5, 5, 3, 2, 6}, {0, 0, 0, 0, 0, 0, 0, 0}},
+                            Layout{{2, 1, 4, 5, 5, 3, 2, 1}, {2, 0, 0, 0, 0, 0, 0, 0}},
+                            Layout{{2, 1, 4, 5, 5, 3, 2, 1}, {1, 0, 0, 0, 0, 0, 0, 0}},
+                            Layout{{2, 1, 4, 5, 5, 3, 2, 1}}}) {
+    EXPECT_FALSE(GarageRadioRules::From(bad));
+  }
+}
 
 class NearStationTest : public ChapterTest {
  protected:
