@@ -6,9 +6,11 @@ function(precompile target)
     target_precompile_headers(${target} PRIVATE
       <algorithm> <array> <cmath> <deque> <functional> <map> <memory> <optional> <set> <span>
       <string> <string_view> <unordered_map> <unordered_set> <variant> <vector> <fmt/core.h> ${ARGN})
-    # Through a precompiled header GCC 12 sees overflows in std::string that are not there.
+    # Through a precompiled header GCC 12 sees overflows in std::string that are not there, and,
+    # optimising, uninitialised members in a variant or an optional that is always set.
     target_compile_options(${target} PRIVATE
-      $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread>)
+      $<$<CXX_COMPILER_ID:GNU>:-Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread
+                               -Wno-maybe-uninitialized>)
   endif()
 endfunction()
 

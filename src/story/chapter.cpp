@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/unknown_names.h"
 #include "game/core/application.h"
 #include "game/core/catalogue.h"
 #include "game/core/level_loader.h"
@@ -11,6 +12,7 @@
 #include "game/mechanics/audio.h"
 #include "game/mechanics/collectables.h"
 #include "game/mechanics/sparkles.h"
+#include "game/mechanics/tutorials.h"
 #include "story/level_widgets.h"
 #include "story/replay.h"
 
@@ -42,6 +44,51 @@ void Chapter::FillTables(ChapterTables& game) const {
                 [&](const std::string& room) { return std::ranges::count(game.room_names, room); });
 }
 
+namespace {
+
+// The events that the shared code marks and tests in whichever chapter lists them.
+bool IsSharedEvent(std::string_view event) {
+  return Tutorials::IsTutorial(event) || event == "opn_maptutor";
+}
+
+}  // namespace
+
+void Chapter::CheckEventNames() const {
+  const ChapterTables& game = level_.game;
+  UnknownNames& unknown = engine().unknown();
+  const NameSet listed(game.progress_names.begin(), game.progress_names.end());
+  const auto require_listed = [&](const std::string& event) {
+    if (!listed.contains(event)) unknown.Record("event", event);
+  };
+  for (const auto& [event, module] : game.declared_events) require_listed(event);
+  for (const auto& [use, giver] : game.progress_multyuse) {
+    require_listed(use);
+    require_listed(giver);
+  }
+  for (const auto& [use, parts] : game.progress_multyobj) require_listed(use);
+  for (const auto& [event, unblocker] : game.progress_blockeduse) {
+    require_listed(event);
+    require_listed(unblocker);
+  }
+  for (const auto& [event, after] : game.progress_exeptions) {
+    require_listed(event);
+    require_listed(after);
+  }
+
+  NameSet declaring;
+  for (const auto& [event, module] : game.declared_events) declaring.insert(module);
+  NameSet planned;
+  for (const auto& [module, events] : setup_.planned_events) {
+    if (!declaring.contains(module)) planned.insert(events.begin(), events.end());
+  }
+  for (const std::string& event : game.progress_names) {
+    if (!game.declared_events.contains(event) && !planned.contains(event) &&
+        !IsSharedEvent(event)) {
+      unknown.Record("event", event);
+    }
+  }
+}
+
 void Chapter::Start(const std::string& param) {
   AddChapterWidgets(level_);
   level_.loader.InitRoom(kMenuLevel, "rm_achievements");
@@ -56,7 +103,9 @@ void Chapter::Start(const std::string& param) {
   if (setup_.make_tutorials) level_.Adopt(setup_.make_tutorials(level_)).Init();
   level_.loader.InitRoom(kMenuLevel, "rm_credits");
 
-  if (!level_.loader.LevelLoad(setup_.track, setup_.start_room, param)) return;
+  const bool is_loaded = level_.loader.LevelLoad(setup_.track, setup_.start_room, param);
+  CheckEventNames();
+  if (!is_loaded) return;
   state().track(setup_.track).common.gamestart = true;
   level_.audio.PlayBackgroundMusic();
   level_.sparkles.DialogCustomUpdate();

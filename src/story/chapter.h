@@ -39,6 +39,9 @@ struct ChapterSetup {
   ChapterNumbers numbers;
   // The chapter's own lessons (TutorialHooks), when it has any.
   Catalogue::Factory make_tutorials;
+  // By module: the events of `progress_names` that a module not built yet will declare. They are
+  // taken as declared while their module declares none; once it declares one, it must declare all.
+  NameMap<std::vector<std::string>> planned_events;
 };
 
 // Lists the chapter's level module, its inventory and its rooms in the catalogue.
@@ -60,6 +63,8 @@ class Chapter : public LevelModule {
 
  private:
   void FillTables(ChapterTables& game) const;
+  // Records as unknown each event name that the declarations and the tables do not agree on.
+  void CheckEventNames() const;
 
   ChapterSetup setup_;
 };

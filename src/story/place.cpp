@@ -61,6 +61,10 @@ Step Place::BindGate() {
   };
 }
 
+void Place::Declare(const std::string& event) {
+  cmn_.level.game.declared_events.emplace(event, module());
+}
+
 void Place::Finish() {
   for (const auto& event : events_) event->Finish();
   if (kind() == Kind::kZone) DefineZone();

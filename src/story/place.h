@@ -32,6 +32,7 @@ class Place {
   Kind kind() const { return address_.kind; }
   const std::string& id() const { return address_.id; }
   const std::string& location() const { return address_.location; }
+  const std::string& module() const { return address_.module; }
   // As it stands in its objects' names: "cafe", "table", "complex_radio".
   std::string name() const;
   // The object that leads in: "gzz_cafe_table", "gmg_cafe_backsupply", "inv_radio".
@@ -59,6 +60,11 @@ class Place {
   // "touch_<thing>": a remark on something that needs an item first, with input locked.
   void Touch(const std::string& thing, auto&&... steps) {
     Handler("touch_" + thing, steps::Locked(steps...));
+  }
+
+  // Events that the place's own steps mark, with no declaration of their own.
+  void Marks(const auto&... events) {
+    for (const std::string& event : steps::Names(events...)) Declare(event);
   }
 
   // When the last of these events is done there is nothing left here: the player leaves, and the
@@ -91,6 +97,7 @@ class Place {
   void ForgetProgress();
 
   // For the events.
+  void Declare(const std::string& event);
   void Bind(const std::string& handler, Callback run);
   HintRecord Hint(HintRecord::Type type) const;
   bool IsDroppedOn(const std::string& item, const std::string& target) const;

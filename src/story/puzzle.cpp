@@ -90,7 +90,7 @@ void Puzzle::EndWin() {
     level_.extras.ShowStarsWindow();
     return;
   }
-  if (frame_ == Frame::kButtons && !record().skip &&
+  if (frame_ == Frame::kButtons && !record().skip.value_or(false) &&
       state().noskipgames.insert(win_.name()).second) {
     level_.achievements.CheckAchiev(AchievementGroup::kMg);
   }
@@ -102,15 +102,6 @@ void Puzzle::EndWin() {
 void Puzzle::Hover(const std::string& highlight, bool on) const {
   level_.cursors.ShowCursor(on ? CURSOR_HAND : CURSOR_DEFAULT);
   FadeFocus(Obj(highlight), on, kAnimTime, kEaseOut);
-}
-
-std::optional<std::vector<int>> CheckedList(const Layout& layout, std::string_view key, size_t size,
-                                            int low, int high) {
-  const auto found = layout.find(key);
-  if (found == layout.end() || found->second.size() != size) return std::nullopt;
-  const auto in_range = [=](int value) { return value >= low && value <= high; };
-  if (!std::ranges::all_of(found->second, in_range)) return std::nullopt;
-  return found->second;
 }
 
 }  // namespace wh

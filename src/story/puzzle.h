@@ -60,6 +60,8 @@ class Puzzle : public Module, public PuzzleControls {
   Step CheckWin();
   // Once it is solved, nothing may change it.
   bool IsSettled() const { return winning_ || IsWon(); }
+  // Its reset and skip; such a puzzle saves whether it was skipped.
+  bool HasButtons() const { return frame_ == Frame::kButtons; }
   ProgressRecord& record() const;
   // A highlight and the hand cursor, for the pointer's enter and leave.
   void Hover(const std::string& highlight, bool on) const;
@@ -99,7 +101,7 @@ class PuzzleOf : public Puzzle {
   void Reset() override {
     if (IsSettled()) return;
     const Rules before = rules();
-    record().skip = false;
+    if (HasButtons()) record().skip = false;
     Move(Rules(), ShowReset(before), [this] { Draw(); });
   }
 
@@ -113,7 +115,10 @@ class PuzzleOf : public Puzzle {
  protected:
   // The saved layout, or the start when that is missing or malformed.
   Rules rules() const { return Rules::From(record().state).value_or(Rules()); }
-  void Store(const Rules& rules) const { record().state = rules.ToLayout(); }
+  void Store(const Rules& rules) const {
+    record().state = rules.ToLayout();
+    if (HasButtons() && !record().skip) record().skip = false;
+  }
   // Stores the layout after a move, plays the steps under the lock and tests for the win. A solved
   // puzzle ignores it, since nothing would lift that lock.
   void Move(const Rules& after, auto&&... steps) {
@@ -130,9 +135,5 @@ class PuzzleOf : public Puzzle {
     return InOrder([this] { Draw(); });
   }
 };
-
-// The list `key` of a saved layout, when it has `size` numbers, each from `low` to `high`.
-std::optional<std::vector<int>> CheckedList(const Layout& layout, std::string_view key, size_t size,
-                                            int low, int high);
 
 }  // namespace wh

@@ -21,6 +21,7 @@ void Prepend(Steps& list, Step step) { list.insert(list.begin(), std::move(step)
 
 StoryEvent::StoryEvent(Place& place, std::string name) : place_(place), name_(std::move(name)) {
   Cmn& cmn = place.cmn();
+  place.Declare(name_);
   Subscribe("beg", cmn.room(), [this, &cmn] { cmn.Run(beg_); });
   Subscribe("inv", EventQueue::kInstant, [this, &cmn] { cmn.Run(inv_); });
   Subscribe("mid", cmn.room(), [this, &cmn] { cmn.Run(mid_); });
@@ -44,7 +45,7 @@ void StoryEvent::Subscribe(const std::string& phase, const std::string& room, Ca
   };
   EventQueue& queue = place_.cmn().level.queue;
   queue.AddSubscriber(name_, guarded, room);
-  queue.AddSubscriber(Name("{}_{}", name_, phase), guarded, room);
+  queue.AddSubscriber(PhaseName(phase), guarded, room);
 }
 
 void StoryEvent::BindTo(const std::string& name, Trigger trigger) const {
@@ -56,9 +57,11 @@ void StoryEvent::BindTo(const std::string& name, Trigger trigger) const {
   });
 }
 
-Step StoryEvent::FirePhase(std::string_view phase) const {
-  return Fire(Name("{}_{}", name_, phase));
+std::string StoryEvent::PhaseName(std::string_view phase) const {
+  return Name("{}_{}", name_, phase);
 }
+
+Step StoryEvent::FirePhase(std::string_view phase) const { return Fire(PhaseName(phase)); }
 
 HintRecord& StoryEvent::WriteHint(HintRecord::Type type) const {
   return place_.cmn().level.game.hint[name_] = place_.Hint(type);

@@ -26,12 +26,14 @@ class StoryEvent {
   bool is_staged() const { return !plays_.empty(); }
   // Does what the player's click would, and waits for it.
   Step Perform() const;
+  // "<event>_<phase>", for a script that fires its phases itself.
+  std::string PhaseName(std::string_view phase) const;
+  Step FirePhase(std::string_view phase) const;
 
  protected:
   void AddPhase(const std::string& phase, const std::string& room, Steps steps);
   // Offers the handler to scene data, and gives it to `object` unless the scene has bound that.
   void BindTo(const std::string& object, Trigger trigger) const;
-  Step FirePhase(std::string_view phase) const;
   HintRecord& WriteHint(HintRecord::Type type) const;
 
   // The phases run only while this holds.

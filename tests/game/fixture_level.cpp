@@ -41,6 +41,7 @@ class FixtureRoom : public Room {
   }
 
   HintRecord& AddHint(const std::string& event, HintRecord::Type type) const {
+    level_.game.declared_events.emplace(event, name());
     HintRecord& hint = level_.game.hint[event];
     hint.type = type;
     hint.room = name();
@@ -120,13 +121,15 @@ class FixtureLevelTest::FixtureChapter : public Chapter {
                         .start_room = "rm_yard",
                         .rooms = {{.name = "rm_yard", .map = MapRoom{}},
                                   {.name = "rm_shed", .map = MapRoom{}}},
-                        .fill_story_order = [test](ChapterTables& game) {
-                          game.room_names = {"rm_yard", "rm_shed"};
-                          game.progress_names = {"get_key", "use_key", "get_gem"};
-                          game.progress_blockeduse = {{"get_gem", "use_key"}};
-                          for (const auto& edit : test->table_edits_) edit(game);
-                          game.room_names.push_back(kHooksRoom);
-                        }}) {}
+                        .fill_story_order =
+                            [test](ChapterTables& game) {
+                              game.room_names = {"rm_yard", "rm_shed"};
+                              game.progress_names = {"get_key", "use_key", "get_gem"};
+                              game.progress_blockeduse = {{"get_gem", "use_key"}};
+                              for (const auto& edit : test->table_edits_) edit(game);
+                              game.room_names.push_back(kHooksRoom);
+                            },
+                        .planned_events = test->planned_events_}) {}
 };
 
 class FixtureLevelTest::InitHooks : public Room {
@@ -184,8 +187,10 @@ SavedState FixtureLevelTest::Stored() {
 }
 
 void FixtureLevelTest::AddEvents(std::vector<std::string> events) {
+  // The test stands in for whatever would declare them.
   EditTables([events](ChapterTables& game) {
     game.progress_names.insert(game.progress_names.end(), events.begin(), events.end());
+    for (const std::string& event : events) game.declared_events.emplace(event, kFixtureLevel);
   });
 }
 

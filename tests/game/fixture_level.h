@@ -69,7 +69,7 @@ class FixtureLevelTest : public GameTest {
   void AddRoom(const std::string& name, std::string_view objects) {
     AddRoom<Room>(name, objects, name);
   }
-  // Appended to `progress_names`.
+  // Appended to `progress_names`, and taken as declared.
   void AddEvents(std::vector<std::string> events);
   // Runs at each start of the chapter, after its own tables are filled and before any room's Init.
   void EditTables(std::function<void(ChapterTables&)> edit);
@@ -81,6 +81,9 @@ class FixtureLevelTest : public GameTest {
   void WriteAsset(std::string_view path, std::string_view content);
   // Texts by key.
   void AddStrings(const NameMap<std::string>& texts);
+
+  // The chapter's events that modules not built yet will declare, by module.
+  NameMap<std::vector<std::string>> planned_events_;
 
   // Its chapter is the fixture's. Set `played().common.currentroom` to start in another room.
   SavedState profile_;

@@ -11,11 +11,12 @@ struct CrankRules {
   static constexpr int kTurns = 2;
 
   static std::optional<CrankRules> From(const Layout& layout) {
-    const auto turns = CheckedList(layout, "turns", 1, 0, kTurns);
-    return turns ? std::optional(CrankRules{turns->front()}) : std::nullopt;
+    const auto turns = layout.number();
+    return turns && *turns >= 0 && *turns <= kTurns ? std::optional(CrankRules{*turns})
+                                                    : std::nullopt;
   }
   static CrankRules Solved() { return {kTurns}; }
-  Layout ToLayout() const { return {{"turns", {turns}}}; }
+  Layout ToLayout() const { return turns; }
   bool IsSolved() const { return turns == kTurns; }
 
   int turns = 0;

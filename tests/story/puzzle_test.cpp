@@ -12,11 +12,11 @@ struct CrankRules {
   static constexpr int kTurns = 2;
 
   static std::optional<CrankRules> From(const Layout& layout) {
-    const auto turns = CheckedList(layout, "turns", 1, 0, kTurns);
+    const auto turns = layout.Numbers(1, 0, kTurns);
     return turns ? std::optional(CrankRules{turns->front()}) : std::nullopt;
   }
   static CrankRules Solved() { return {kTurns}; }
-  Layout ToLayout() const { return {{"turns", {turns}}}; }
+  Layout ToLayout() const { return {turns}; }
   bool IsSolved() const { return turns == kTurns; }
 
   int turns = 0;
@@ -54,10 +54,12 @@ class PuzzleTest : public StoryTest {
 };
 
 TEST_F(PuzzleTest, ALoadReplaysADoneWinButNotAStartedOne) {
-  StartWith({{"turns", {1}}});
+  StartWith({1});
   EXPECT_EQ(rewards_ + endings_, 0);
 
   crank_->Turn();
+  // Without buttons it is never skipped, and says nothing of it.
+  EXPECT_FALSE(state().played().records["win_crank"].skip);
   Settle();
   Resume();
   EXPECT_EQ(rewards_, 2);
@@ -66,7 +68,7 @@ TEST_F(PuzzleTest, ALoadReplaysADoneWinButNotAStartedOne) {
 }
 
 TEST_F(PuzzleTest, NothingDuringOrAfterTheFinaleWinsAgainOrLocksTheInput) {
-  StartWith({{"turns", {1}}});
+  StartWith({1});
   crank_->Turn();
   for (const bool won : {false, true}) {
     ASSERT_EQ(IsDone("win_crank"), won);
@@ -83,7 +85,7 @@ TEST_F(PuzzleTest, NothingDuringOrAfterTheFinaleWinsAgainOrLocksTheInput) {
 }
 
 TEST_F(PuzzleTest, AFinaleCutShortByClosingPlaysAtTheNextBeginning) {
-  StartWith({{"turns", {1}}});
+  StartWith({1});
   crank_->Turn();
   Resume();
   EXPECT_EQ(rewards_, 0);
@@ -93,7 +95,7 @@ TEST_F(PuzzleTest, AFinaleCutShortByClosingPlaysAtTheNextBeginning) {
 }
 
 TEST_F(PuzzleTest, AMalformedLayoutGivesTheStart) {
-  StartWith({{"turns", {7}}});
+  StartWith({7});
   crank_->Turn();
   EXPECT_EQ(state().played().records["win_crank"].state, CrankRules{1}.ToLayout());
 }

@@ -53,6 +53,9 @@ struct ChapterTables {
   NameMap<MapRoom> map_rooms;
   NameMap<Vec2> zz_end_pos;
 
+  // Each event that a module's code declares, and that module, so that a misspelt name shows.
+  NameMap<std::string> declared_events;
+
   NameMap<HintRecord> hint;
   NameMap<Relation> relations;
   bool play_hint_aud = false;  // off while the level is being built

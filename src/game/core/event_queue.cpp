@@ -1,7 +1,10 @@
 #include "game/core/event_queue.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/base/unknown_names.h"
+#include "engine/engine.h"
 #include "game/core/rooms.h"
 
 namespace wh {
@@ -32,6 +35,11 @@ void EventQueue::CallRoomEventHandlers(std::string room) {
 }
 
 void EventQueue::CallEventHandler(std::string_view event, std::string_view room) {
+  // What nobody hears and nothing records can only be a misspelt name.
+  if (!subscribers_.contains(event) &&
+      std::ranges::find(level_.game.progress_names, event) == level_.game.progress_names.end()) {
+    engine().unknown().Record("event", event);
+  }
   AddSubscribersToQueue(event);
   CallRoomEventHandlers(room.empty() ? level_.rooms.GetCurrent() : std::string(room));
 }

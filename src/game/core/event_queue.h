@@ -22,7 +22,8 @@ class EventQueue : public Module {
   void AddSubscribersToQueue(std::string_view event);
   // Runs and removes what is queued for `room`, and what is instant.
   void CallRoomEventHandlers(std::string room);
-  // Queues, then drains for `room`, or for the room on screen when that is empty.
+  // Queues, then drains for `room`, or for the room on screen when that is empty. An event that
+  // nothing subscribes to and that has no progress record is an unknown name.
   void CallEventHandler(std::string_view event, std::string_view room = {});
 
  private:

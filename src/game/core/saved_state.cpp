@@ -1,8 +1,54 @@
 #include "game/core/saved_state.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace wh {
+
+std::optional<int> Layout::number() const {
+  const int* number = std::get_if<int>(&value_);
+  return number ? std::optional(*number) : std::nullopt;
+}
+
+std::optional<double> Layout::real() const {
+  if (const double* real = std::get_if<double>(&value_)) return *real;
+  const std::optional<int> whole = number();
+  return whole ? std::optional<double>(*whole) : std::nullopt;
+}
+
+std::optional<bool> Layout::flag() const {
+  const bool* flag = std::get_if<bool>(&value_);
+  return flag ? std::optional(*flag) : std::nullopt;
+}
+
+const Layout* Layout::Entry(size_t index, size_t size) const {
+  const std::vector<Layout>* entries = list();
+  return entries && entries->size() == size && index < size ? &(*entries)[index] : nullptr;
+}
+
+std::optional<std::vector<int>> Layout::Numbers(size_t size, int low, int high) const {
+  const std::vector<Layout>* entries = list();
+  if (!entries || entries->size() != size) return std::nullopt;
+  std::vector<int> numbers;
+  for (const Layout& entry : *entries) {
+    const std::optional<int> number = entry.number();
+    if (!number || *number < low || *number > high) return std::nullopt;
+    numbers.push_back(*number);
+  }
+  return numbers;
+}
+
+std::optional<std::vector<double>> Layout::Reals(size_t size, double low, double high) const {
+  const std::vector<Layout>* entries = list();
+  if (!entries || entries->size() != size) return std::nullopt;
+  std::vector<double> reals;
+  for (const Layout& entry : *entries) {
+    const std::optional<double> real = entry.real();
+    if (!real || !(*real >= low && *real <= high)) return std::nullopt;
+    reals.push_back(*real);
+  }
+  return reals;
+}
 namespace {
 
 constexpr std::array<std::string_view, kTracks.size()> kTrackNames{"std", "ext", "secret"};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,27 +40,43 @@ struct Stage {
   bool IsPastLast() const { return current > last; }
 };
 
-// A puzzle's or scene's own numbers, by name. Its owner checks them before use.
-using Layout = NameMap<std::vector<int>>;
+// A puzzle's or scene's own saved layout, in the shape that its story gives: a whole number, a
+// real number, a flag, a list of layouts, as {{1, 2, 2, 3}, 4}, or a table of layouts by name. The
+// empty list stands for none. Its owner checks it before use.
+class Layout {
+ public:
+  using Named = NameMap<Layout>;
 
-// A layout kept as the nested list that its puzzle's rules give, such as {{1, 2, 2, 3}, 4}: a
-// number, a list, or values by name. None by default. Its owner checks it before use.
-struct NestedLayout {
-  using List = std::vector<NestedLayout>;
-  using Named = NameMap<NestedLayout>;
+  Layout() = default;
+  Layout(int number) : value_(number) {}
+  Layout(double number) : value_(number) {}
+  Layout(std::same_as<bool> auto flag) : value_(flag) {}
+  Layout(std::initializer_list<Layout> entries) : value_(std::vector<Layout>(entries)) {}
+  Layout(std::vector<Layout> entries) : value_(std::move(entries)) {}
+  Layout(const std::vector<int>& numbers)
+      : value_(std::vector<Layout>(numbers.begin(), numbers.end())) {}
+  Layout(Named named) : value_(std::move(named)) {}
 
-  std::variant<std::monostate, double, List, Named> value;
+  bool operator==(const Layout&) const = default;
 
-  NestedLayout() = default;
-  NestedLayout(double number) : value(number) {}
-  NestedLayout(List list) : value(std::move(list)) {}
-  NestedLayout(Named named) : value(std::move(named)) {}
+  std::optional<int> number() const;
+  // A whole or real number.
+  std::optional<double> real() const;
+  std::optional<bool> flag() const;
+  // Null unless it is a list.
+  const std::vector<Layout>* list() const { return std::get_if<std::vector<Layout>>(&value_); }
+  // Null unless it is a table by name.
+  const Named* named() const { return std::get_if<Named>(&value_); }
+  bool empty() const { return list() && list()->empty(); }
+  // Entry `index` of a list of `size` entries, or null.
+  const Layout* Entry(size_t index, size_t size) const;
+  // A list of `size` numbers, each from `low` to `high`.
+  std::optional<std::vector<int>> Numbers(size_t size, int low, int high) const;
+  // A list of `size` whole or real numbers, each from `low` to `high`.
+  std::optional<std::vector<double>> Reals(size_t size, double low, double high) const;
 
-  bool empty() const { return std::holds_alternative<std::monostate>(value); }
-  const double* number() const { return std::get_if<double>(&value); }
-  const List* list() const { return std::get_if<List>(&value); }
-  const Named* named() const { return std::get_if<Named>(&value); }
-  bool operator==(const NestedLayout&) const = default;
+ private:
+  std::variant<std::vector<Layout>, int, bool, double, Named> value_;
 };
 
 // What is known of one story event. Only the win events use more than `done` and `start`.
@@ -68,9 +85,9 @@ struct ProgressRecord {
   bool start = false;
 
   Layout state;
-  // Instead of `state`, for a puzzle whose layout is a nested list. Both are saved as "state".
-  NestedLayout nested_state;
-  bool skip = false;
+  std::vector<int> items_found;  // flags of a scene's items, in its own order
+  // 1 when a skip solved the puzzle; 0 is written once a puzzle with buttons has had a start.
+  std::optional<bool> skip;
   std::optional<double> skiptimer;  // the share of the skip button's recharge still to run
 
   std::optional<Stage> stage;

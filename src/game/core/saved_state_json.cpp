@@ -26,12 +26,6 @@ struct Sparse {
 template <typename T>
 Sparse(T&) -> Sparse<T>;
 
-// A record's "state": a nested list when the puzzle keeps one, else the layout by name.
-struct PuzzleState {
-  Layout& layout;
-  NestedLayout& nested;
-};
-
 void Fields(SavedState::Project& project, auto field) {
   field("name", project.name);
   field("version", project.version);
@@ -60,8 +54,9 @@ void Fields(FoundObject& found, auto field) {
 void Fields(ProgressRecord& record, auto field) {
   field("done", record.done);
   field("start", record.start);
-  field("state", PuzzleState{record.state, record.nested_state});
-  field("skip", Sparse{record.skip});
+  field("state", Sparse{record.state});
+  field("items_found", Sparse{record.items_found});
+  field("skip", record.skip);
   field("skiptimer", record.skiptimer);
   field("stage", record.stage);
   field("found", Sparse{record.found});
@@ -160,28 +155,18 @@ struct Writer {
   static Json Write(const std::string& text) { return text; }
   static Json Write(GameMode mode) { return static_cast<int>(mode); }
   static Json Write(Track track) { return ToString(track); }
-
-  static Json Write(const NestedLayout& nested) {
-    if (const double* number = nested.number()) {
-      // Whole numbers are written as such: {9, 16, 1}, not {9.0, 16.0, 1.0}.
-      const bool whole = std::trunc(*number) == *number && std::abs(*number) < 1e15;
-      return whole ? Json(static_cast<int64_t>(*number)) : Json(*number);
-    }
-    if (const NestedLayout::List* list = nested.list()) {
-      Json json = Json::array();
-      for (const NestedLayout& entry : *list) json.push_back(Write(entry));
+  static Json Write(const Layout& layout) {
+    if (const auto number = layout.number()) return *number;
+    if (const auto flag = layout.flag()) return *flag;
+    if (const auto real = layout.real()) return *real;
+    if (const Layout::Named* named = layout.named()) {
+      Json json = Json::object();
+      for (const auto& [name, entry] : *named) json[name] = Write(entry);
       return json;
     }
-    Json json = Json::object();
-    if (const NestedLayout::Named* named = nested.named()) {
-      for (const auto& [name, entry] : *named) json[name] = Write(entry);
-    }
+    Json json = Json::array();
+    for (const Layout& entry : *layout.list()) json.push_back(Write(entry));
     return json;
-  }
-
-  static Json Write(PuzzleState state) {
-    if (!state.nested.empty()) return Write(state.nested);
-    return Write(Sparse{state.layout});
   }
 
   template <typename T>
@@ -265,6 +250,36 @@ struct Reader {
   }
   static bool Read(const Json& json, Boolean flag) { return Read(json, flag.value); }
 
+  // Only numbers, flags, lists and tables by name make a layout: anything else is none, and its
+  // puzzle starts afresh.
+  static bool Read(const Json& json, Layout& layout) {
+    if (json.is_boolean()) {
+      layout = json.get<bool>();
+    } else if (int number = 0; Read(json, number)) {
+      layout = number;
+    } else if (json.is_number_float() && std::isfinite(json.get<double>()) &&
+               std::abs(json.get<double>()) <= kLargestNumber) {
+      layout = json.get<double>();
+    } else if (json.is_object()) {
+      Layout::Named named;
+      for (const auto& [name, entry] : json.items()) {
+        if (!Read(entry, named[name])) return false;
+      }
+      layout = std::move(named);
+    } else if (json.is_array()) {
+      std::vector<Layout> entries;
+      for (const Json& entry : json) {
+        Layout read;
+        if (!Read(entry, read)) return false;
+        entries.push_back(std::move(read));
+      }
+      layout = std::move(entries);
+    } else {
+      return false;
+    }
+    return true;
+  }
+
   static bool Read(const Json& json, GameMode& mode) {
     int number = -1;
     Read(json, number);
@@ -284,37 +299,6 @@ struct Reader {
   template <typename T>
   static bool Read(const Json& json, Sparse<T> field) {
     return Read(json, field.value);
-  }
-
-  // Anything that is neither number, list nor object is refused.
-  static bool Read(const Json& json, NestedLayout& nested) {
-    if (json.is_number()) {
-      nested = json.get<double>();
-    } else if (json.is_array()) {
-      NestedLayout::List list;
-      for (const Json& entry : json) {
-        if (!Read(entry, list.emplace_back())) return false;
-      }
-      nested = std::move(list);
-    } else if (json.is_object()) {
-      NestedLayout::Named named;
-      for (const auto& [name, entry] : json.items()) {
-        if (!Read(entry, named[name])) return false;
-      }
-      nested = std::move(named);
-    } else {
-      return false;
-    }
-    return true;
-  }
-
-  // A list is a nested layout; an object is a layout by name.
-  static bool Read(const Json& json, PuzzleState state) {
-    if (!json.is_array()) return Read(json, state.layout);
-    NestedLayout read;
-    if (!Read(json, read)) return false;
-    state.nested = std::move(read);
-    return true;
   }
 
   template <typename T>

@@ -86,7 +86,7 @@ void Achievements::EndTimePassing(const std::string& room) {
   }
 
   const ProgressRecord* win = level_.flags.FindRecord("win_" + name);
-  const bool skipped = kind == "mg" && win && win->skip;
+  const bool skipped = kind == "mg" && win && win->skip.value_or(false);
   if (!skipped) {
     StopwatchHoClose();
     if (entry.mapped() == 1) {

@@ -1,5 +1,8 @@
 #include "game/mechanics/tutorials.h"
 
+#include <charconv>
+
+#include "engine/services/screen.h"
 #include "game/core/hooks.h"
 #include "game/core/rooms.h"
 #include "game/interface/extras/extras_facade.h"
@@ -18,6 +21,20 @@ bool HoldsToastInView(std::string_view event) {
 }
 
 }  // namespace
+
+// The highest number that a skip of the tutorials marks.
+constexpr int kLastTutorial = 31;
+
+bool Tutorials::IsTutorial(std::string_view event) {
+  if (event == "tutor_enable") return true;
+  constexpr std::string_view kPrefix = "tutor_";
+  if (!event.starts_with(kPrefix)) return false;
+  const std::string_view digits = event.substr(kPrefix.size());
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  return error == std::errc() && end == digits.data() + digits.size() && digits.front() != '0' &&
+         number >= 1 && number <= kLastTutorial;
+}
 
 void Tutorials::Init() {
   Bind("Tutorial11_Click", [this] {

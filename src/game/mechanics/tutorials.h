@@ -25,6 +25,9 @@ class Tutorials : public Module {
   // It has a record, and is not done.
   bool IsPending(std::string_view event) const;
 
+  // "tutor_enable" and "tutor_<number>": the events that this code marks and tests, in any chapter.
+  static bool IsTutorial(std::string_view event);
+
   // The tutorial shown last.
   std::string current;
 

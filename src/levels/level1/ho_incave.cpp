@@ -47,6 +47,10 @@ constexpr InCave::Door kDoors[] = {
      .sound = "aud_ho_incave_insert_paper"},
 };
 
+size_t DoorIndex(const InCave::Door& door) {
+  return std::ranges::find(kDoors, door.part, &InCave::Door::part) - std::begin(kDoors);
+}
+
 constexpr char kPanelDoors[] = "obj_incave_doors";
 constexpr double kPanelDoorDownY = 100;
 constexpr double kPanelDoorDelay = 2;
@@ -170,7 +174,9 @@ void InCave::UsePart(const Door& door) {
   part.AttachTo(door.panel_door).SetPos({});
   if (!fits) return level_.texts.WrongApply();
 
-  record().state[door.use()] = {1};
+  std::vector<int> open = OpenDoors();
+  open[DoorIndex(door)] = 1;
+  record().state = open;
   cmn_.Run(Conceal(door.sprite()), Disable(door.leaf), Locked(Sfx(door.sound), Play(door.leaf)),
            [this] { DrawScene(); });
 }
@@ -196,6 +202,12 @@ bool InCave::IsColumnCleared(const Door& door) const {
   });
 }
 
-bool InCave::IsOpen(const Door& door) const { return record().state.contains(door.use()); }
+// The saved state holds a flag for each door, in order: 1 once its part has opened it.
+std::vector<int> InCave::OpenDoors() const {
+  constexpr size_t kCount = std::size(kDoors);
+  return record().state.Numbers(kCount, 0, 1).value_or(std::vector<int>(kCount, 0));
+}
+
+bool InCave::IsOpen(const Door& door) const { return OpenDoors()[DoorIndex(door)] == 1; }
 
 }  // namespace wh::level1

@@ -31,6 +31,7 @@ class InCave : public HiddenObjectScene {
 
   bool IsColumnCleared(const Door& door) const;
   bool IsOpen(const Door& door) const;
+  std::vector<int> OpenDoors() const;
   Object Slot(int slot) const { return Obj("obj_int_taskpanel_task_{}", slot); }
 };
 

@@ -60,6 +60,7 @@ void Cafe::DeclareControlCover(Place& control) {
       .Before(Sfx("aud_zz_signboardcontrol_take_keys"))
       .End(Delete("spr_cafe_control_keys"));
 
+  control.Marks("use_toyhammernail");
   const Steps strike = {
       Show(setting),  Hide(cover),   Play(setting),  Sfx("aud_zz_signboardcontrol_hammer_nail"),
       Show(striking), Hide(setting), Play(striking), Mark("use_toyhammernail")};
@@ -128,19 +129,18 @@ void Cafe::DeclareControlMechanism(Place& control) {
 
 // Taking the amulet frees the winch. Input stays locked while the zone closes and the burger rises.
 void Cafe::DeclareLift(Place& control) {
-  control.Pickup("amuletcocktail")
-      .Script(Mark("get_amuletcocktail"), Fire("get_amuletcocktail_inv"),
-              Fire("get_amuletcocktail_mid"), TakeSound(), Lock(), Show("anm_cafe_burger_1"),
-              Sfx("aud_zz_signboardcontrol_after_mech"),
+  PickupEvent& amulet = control.Pickup("amuletcocktail");
+  amulet
+      .Script(Mark(amulet.name()), amulet.FirePhase("inv"), amulet.FirePhase("mid"), TakeSound(),
+              Lock(), Show("anm_cafe_burger_1"), Sfx("aud_zz_signboardcontrol_after_mech"),
               Play("anm_signboardcontrol_chain", "func_chain2"), Wait(0.5), CloseZone())
       .Mid(Delete(control.gate(), "spr_cafe_control_amulet", "anm_cafe_burger_0",
                   "obj_cafe_signboardcontrol"))
       .End(Delete("anm_cafe_burger_1", "obj_cafe_burger_bbt"), Show("anm_cafe_burger_2"),
            Enable("obj_cafe_dark_bbt"));
 
-  control.OnClose(
-      If(Done("get_amuletcocktail"), {Sfx("aud_rm_cafe_lift"), Play("anm_cafe_burger_1"), Unlock(),
-                                      Fire("get_amuletcocktail_end")}));
+  control.OnClose(If(Done(amulet.name()), {Sfx("aud_rm_cafe_lift"), Play("anm_cafe_burger_1"),
+                                           Unlock(), amulet.FirePhase("end")}));
 }
 
 void Cafe::DeclareTable(Place& table) {
@@ -154,6 +154,7 @@ void Cafe::DeclareTable(Place& table) {
   table.OnPreOpen(If(!Done("opn_table"), {Lock()}));
   table.OnOpen(If(!Done("opn_table"), {first_look.Perform()}));
   table.OnClose([this] { level_.texts.HideNote({.fade = false}); });
+  table.Marks("clk_radio");
   table.Handler("clk_radio", Locked(Rewind(radio), Play(radio)), MarkAndFire("clk_radio"));
 
   table.Pickup("loudspeaker").Lights("brokenradio");

@@ -38,6 +38,8 @@ Step BigHeadSpeaks(Steps when_all_is_said = {}) {
 
 void MonsterHouse::Declare() {
   HoldsCollectable(3);
+  here().Marks("clk_monsterheadtalks1", "clk_monsterheadtalks2", "clk_monsterheadtalks3",
+               "use_greeblueneye");
   FirstVisit()
       .Inv(BlockOnMap("rm_neartown"), BlockOnMap("rm_townsquare"), BlockOnMap("rm_store"),
            BlockOnMap("rm_cafe"), SetObjective(5))
@@ -59,20 +61,19 @@ void MonsterHouse::DeclareGloomyNurse(Step open_zones) {
   const std::string figure = "obj_monsterhouse_dialog_stop";
   const std::string nurse = "anm_monsterhouse_dialog_stop";
 
-  here()
-      .Click("monsterhousefirst")
-      .At("gzz_monsterhouse_housedoors")
-      .Script(Fire("clk_monsterhousefirst_beg"), Mark("clk_monsterhousefirst"), StopAmbience(),
-              Video("gloomynurse"), RoomAmbience(), Music("aud_danger_1_mus", 80),
-              Remark("monsterhouse_after_vid_gloomynurse"), Fire("clk_monsterhousefirst_end"))
+  ClickEvent& first = here().Click("monsterhousefirst");
+  first.At("gzz_monsterhouse_housedoors")
+      .Script(first.FirePhase("beg"), Mark(first.name()), StopAmbience(), Video("gloomynurse"),
+              RoomAmbience(), Music("aud_danger_1_mus", 80),
+              Remark("monsterhouse_after_vid_gloomynurse"), first.FirePhase("end"))
       .Beg(Delete("obj_monsterhouse_clk_monsterhousefirst"))
       .End(Delete("anm_monsterhouse_mindy_1"), Attach(figure, name()), open_zones,
            Reveal(figure, "obj_monsterhouse_use_blueeye", "obj_monsterhouse_use_greeneye"));
 
-  here()
-      .Use("flashlight")
-      .Script(Fire("use_flashlight_inv"), Fire("use_flashlight_beg"), Mark("use_flashlight"),
-              StopAmbience(), Video("nursescared"), Fire("use_flashlight_end"), RoomAmbience(),
+  UseEvent& flashlight = here().Use("flashlight");
+  flashlight
+      .Script(flashlight.FirePhase("inv"), flashlight.FirePhase("beg"), Mark(flashlight.name()),
+              StopAmbience(), Video("nursescared"), flashlight.FirePhase("end"), RoomAmbience(),
               Remark("monsterhouse_after_vid_nursescared"))
       .End(Delete(figure));
 
@@ -144,12 +145,12 @@ Place& MonsterHouse::DeclareStoneHead() {
   const std::string eyes = "anm_stonehead_open_eyes";
 
   // The flashback takes over the lock as the zone closes, and fires the end phase.
-  head.Use("flowerearring")
-      .GateRequires(Done("use_flashlight"))
+  UseEvent& earring = head.Use("flowerearring");
+  earring.GateRequires(Done("use_flashlight"))
       .Requires(HasAllParts("flowerearring", 2))
-      .Script(Fire("use_flowerearring_inv"), Fire("use_flowerearring_beg"), Lock(),
+      .Script(earring.FirePhase("inv"), earring.FirePhase("beg"), Lock(),
               Sfx("aud_use_flowerearring"), Play(mouth, "func_flowerearring"), Show(eyes),
-              Play(eyes), Mark("use_flowerearring"), CloseZone())
+              Play(eyes), Mark(earring.name()), CloseZone())
       .End(Delete("spr_monsterhouse_stonehead_eyes_close", "spr_monsterhouse_stonehead_cover_1"),
            Rest(mouth, "func_flowerearring"), Enable(mouth), Rest(eyes),
            Show(eyes, "spr_monsterhouse_stonehead_earing_1", "spr_monsterhouse_stonehead_cover_2"));
@@ -159,7 +160,7 @@ Place& MonsterHouse::DeclareStoneHead() {
                                          .due_after = "use_flowerearring",
                                          .extra_delay = 5,
                                          .extra_seconds = 5,
-                                         .after = {Fire("use_flowerearring_end")},
+                                         .after = {earring.FirePhase("end")},
                                          .zone_grows_from = {822, 454}});
   OnPreOpen(flashback.LockIfDue());
   OnOpen(flashback.BeginIfDue());
@@ -272,6 +273,7 @@ Place& MonsterHouse::DeclareDoors() {
 }
 
 void MonsterHouse::DeclareTorres() {
+  ClickEvent& click = here().Click("torresmonster");
   Conversation& talk = Conversation::Add(
       here(), {.name = "torres1",
                .lines = {{"phrase_1", "aud_mindy_torres_voc_1", 6.5, 1},
@@ -280,12 +282,10 @@ void MonsterHouse::DeclareTorres() {
                          {"phrase_4", "aud_mindy_torres_voc_4", 9, 4}},
                .handover = {Sfx("aud_dlg_badge"),
                             Play("anm_monsterhouse_dialog_torres1_body", "func_get_torrespass")},
-               .after = {Fire("clk_torresmonster_end"), Remark("monsterhouse_after_dialog")}});
+               .after = {click.FirePhase("end"), Remark("monsterhouse_after_dialog")}});
 
-  here()
-      .Click("torresmonster")
-      .At("obj_monsterhouse_clk_torresmonster_2")
-      .Script(Fire("clk_torresmonster_beg"), Mark("clk_torresmonster"), talk.Begin())
+  click.At("obj_monsterhouse_clk_torresmonster_2")
+      .Script(click.FirePhase("beg"), Mark(click.name()), talk.Begin())
       .Beg(Delete("obj_monsterhouse_clk_torresmonster", "obj_monsterhouse_clk_torresmonster_2"))
       .End(talk.Stand());
   OnOpen(If(Done("clk_torresmonster") && !Done("get_torrespass"), {talk.Resume()}));

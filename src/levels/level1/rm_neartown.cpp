@@ -150,6 +150,7 @@ void NearTown::DeclareChest(Place& trailer) {
 }
 
 void NearTown::DeclareFirstTalk(Step open_zones) {
+  ClickEvent& first = here().Click("neartownfirst");
   Conversation& talk = Conversation::Add(
       here(), {.name = "policeman1",
                .lines = {{"phrase_1", "aud_officer_derez_voc_1", 7.5, 1},
@@ -157,13 +158,11 @@ void NearTown::DeclareFirstTalk(Step open_zones) {
                          {"phrase_2", "aud_officer_derez_voc_2", 7, 2}},
                .handover = {Sfx("aud_rm_neartown_dlg_police_1"),
                             Play("anm_neartown_dialog_policeman1_body", "func_policeman_get_bag")},
-               .after = {Fire("clk_neartownfirst_end"), Remark("neartown_after_dialog_1"),
-                         ShowObjective(), HandbagTutorial()}});
+               .after = {first.FirePhase("end"), Remark("neartown_after_dialog_1"), ShowObjective(),
+                         HandbagTutorial()}});
 
-  here()
-      .Click("neartownfirst")
-      .At("obj_neartown_clk_neartownfirst_2")
-      .Script(Fire("clk_neartownfirst_beg"), Mark("clk_neartownfirst"), talk.Begin())
+  first.At("obj_neartown_clk_neartownfirst_2")
+      .Script(first.FirePhase("beg"), Mark(first.name()), talk.Begin())
       .Beg(Delete("obj_neartown_clk_neartownfirst", "obj_neartown_clk_neartownfirst_2"))
       .End(talk.Stand(), Reveal("obj_neartown_use_collectivephoto", "obj_neartown_trailer_bbt"),
            open_zones);
@@ -183,33 +182,31 @@ void NearTown::DeclareSecondTalk() {
                             Start(body, "func_policeman_get_open_hand_wayting"),
                             FadeIn("spr_neartown_dialog_policeman2_picture", 0.3),
                             Play(body, "func_policeman_take_photo")};
+  UseEvent& photo = here().Use("collectivephoto");
   const Steps raise_radio = {Sfx("aud_rm_neartown_dlg_police_radio"),
                              Play(body, "func_policeman_get_radio")};
-  Conversation& talk =
-      Conversation::Add(here(), {.name = "policeman2",
-                                 .lines = {{"phrase_1",
-                                            "aud_officer_derez_voc_3",
-                                            5,
-                                            1,
-                                            take_photo,
-                                            {Start(body, "func_policeman_wayting")}},
-                                           {"phrase_2",
-                                            "aud_officer_derez_voc_4",
-                                            3.5,
-                                            2,
-                                            raise_radio,
-                                            {Start(body, "func_policeman_wayting_radio")}},
-                                           {"answer_1", "aud_maya_1_voc", 4},
-                                           {"phrase_3", "aud_officer_derez_voc_5", 10, 3}},
-                                 .handover = {Sfx("aud_rm_neartown_dlg_police_3"),
-                                              Play(body, "func_policeman_get_radio_map_key")},
-                                 .after = {Fire("use_collectivephoto_end"),
-                                           Remark("neartown_after_dialog_2"), ShowObjective()}});
+  Conversation& talk = Conversation::Add(
+      here(),
+      {.name = "policeman2",
+       .lines = {{"phrase_1",
+                  "aud_officer_derez_voc_3",
+                  5,
+                  1,
+                  take_photo,
+                  {Start(body, "func_policeman_wayting")}},
+                 {"phrase_2",
+                  "aud_officer_derez_voc_4",
+                  3.5,
+                  2,
+                  raise_radio,
+                  {Start(body, "func_policeman_wayting_radio")}},
+                 {"answer_1", "aud_maya_1_voc", 4},
+                 {"phrase_3", "aud_officer_derez_voc_5", 10, 3}},
+       .handover = {Sfx("aud_rm_neartown_dlg_police_3"),
+                    Play(body, "func_policeman_get_radio_map_key")},
+       .after = {photo.FirePhase("end"), Remark("neartown_after_dialog_2"), ShowObjective()}});
 
-  here()
-      .Use("collectivephoto")
-      .Script(Fire("use_collectivephoto_inv"), Fire("use_collectivephoto_beg"),
-              Mark("use_collectivephoto"), talk.Begin())
+  photo.Script(photo.FirePhase("inv"), photo.FirePhase("beg"), Mark(photo.name()), talk.Begin())
       .Inv(SetObjective(9))
       .End(talk.Stand(), Delete("anm_neartown_officer"), Reveal("obj_neartown_officer_bbt"),
            Show("anm_neartown_officer_2"));
@@ -218,17 +215,15 @@ void NearTown::DeclareSecondTalk() {
   const Condition both_taken = Done("get_brokenradio", "get_policestar");
   const Step step_back = If(both_taken, {talk.Dismiss()});
   const Step gone = If(both_taken, {Delete(talk.overlay())});
-  const auto fly_map = [this] {
-    level_.Find<MapButton>()->MapActivate("spr_neartown_map", [this] {
-      cmn().Run(Fire("get_policestar_inv2"),
-                Tutorial("tutor_10", {450, 384}, {{{-260, 220}, 2.6}}));
+  PickupEvent& star = here().Pickup("policestar");
+  const auto fly_map = [this, &star] {
+    level_.Find<MapButton>()->MapActivate("spr_neartown_map", [this, &star] {
+      cmn().Run(star.FirePhase("inv2"), Tutorial("tutor_10", {450, 384}, {{{-260, 220}, 2.6}}));
     });
   };
 
   here().Pickup("brokenradio").Complex().Leaves(step_back).End(gone);
-  here()
-      .Pickup("policestar")
-      .Phase("inv2", [this] { level_.Find<MapButton>()->MapSetActive("spr_neartown_map"); })
+  star.Phase("inv2", [this] { level_.Find<MapButton>()->MapSetActive("spr_neartown_map"); })
       .Leaves(fly_map, step_back)
       .End(gone);
 

@@ -34,6 +34,7 @@ void Store::DeclareFridge() {
 void Store::DeclareStoreRoom() {
   Place& room = AddZone("storeroom");
   StoreRoomPuzzle& puzzle = Puzzle::Add<StoreRoomPuzzle>(room);
+  room.Marks("opn_storeroom");
   room.OnOpen(If(!Done("opn_storeroom"), {Mark("opn_storeroom"), Remark("storeroom_open")}));
 
   room.Pickup("oiler")

@@ -171,13 +171,15 @@ void TalesOfThePast::DeclareTape(Place& displays) {
   const std::string wires = "anm_displays_broken_wires";
   const std::string monitor = "anm_displays_monitor";
   const Condition both_in = Done("use_videocassette", "use_adhesivebandage");
+  displays.Marks(kTape);
 
   const auto use = [&](const std::string& item, Steps plays) -> UseEvent& {
-    const std::string event = "use_" + item;
-    const auto defer_end = [this, event] { fb_func_ = event + "_end"; };
-    return displays.Use(item).Script(
-        Fire(event + "_inv"), Fire(event + "_beg"), Lock(), Sfx("aud_" + event), plays, Mark(event),
-        If(both_in, {Mark(kTape), defer_end, CloseZone()}, {Unlock(), Fire(event + "_end")}));
+    UseEvent& event = displays.Use(item);
+    const auto defer_end = [this, &event] { fb_func_ = event.PhaseName("end"); };
+    return event.Script(
+        event.FirePhase("inv"), event.FirePhase("beg"), Lock(), Sfx("aud_" + event.name()), plays,
+        Mark(event.name()),
+        If(both_in, {Mark(kTape), defer_end, CloseZone()}, {Unlock(), event.FirePhase("end")}));
   };
   const Steps waiting = {Show(monitor, "spr_talesofthepast_displays_tv_1"),
                          Start(monitor, "func_monitor_wayt_cassette")};

@@ -70,13 +70,11 @@ void TownSquare::DeclareClown(Step open_zones) {
   const std::string burning = "vid_townsquare_clown_burn";
   const std::string way_to_cafe = "grm_townsquare_cafe";
 
-  here()
-      .Click("townsquarefirst")
-      .At(way_to_cafe)
-      .Script(Fire("clk_townsquarefirst_beg"), Mark("clk_townsquarefirst"), StopAmbience(),
-              Video("figure"), Unlock(), RoomAmbience(), Music("aud_danger_1_mus", 80),
-              Remark("townsquare_after_vid_figure"), Fire("clk_townsquarefirst_end"),
-              Fire("clk_townsquarefirst_tsk"), ShowObjective())
+  ClickEvent& first = here().Click("townsquarefirst");
+  first.At(way_to_cafe)
+      .Script(first.FirePhase("beg"), Mark(first.name()), StopAmbience(), Video("figure"), Unlock(),
+              RoomAmbience(), Music("aud_danger_1_mus", 80), Remark("townsquare_after_vid_figure"),
+              first.FirePhase("end"), first.FirePhase("tsk"), ShowObjective())
       .Beg(Delete("obj_townsquare_clk_townsquarefirst", "obj_townsquare_clk_townsquarefirst_2"))
       .End(Delete("anm_townsquare_boy_scare", "spr_townsquare_clown_1"), open_zones,
            Conceal(way_to_cafe), Show(clown), Enable("obj_townsquare_use_burningmixture"))

@@ -142,6 +142,7 @@ void HoCube::DeclarePlacing() {
   for (const Placing& placing : kPlacings) {
     const std::string name(placing.name);
     const std::string event = Event(name);
+    place_.Marks(event);
     ho_hint_progress_names.push_back(event);
     HintRecord hint = place_.Hint(HintRecord::Type::kUse);
     hint.inv_obj = FindItem(name) ? Name("itm_cube_{}", name) : Name("spr_cube_{}", name);
@@ -218,11 +219,11 @@ void HoCube::PrepareReplay() {
     placed.done = false;
     placed.start = false;
   }
-  record().state["items_found"].assign(kItems.size(), 0);
+  record().items_found.assign(kItems.size(), 0);
 }
 
 std::vector<int>& HoCube::ItemsFound() {
-  std::vector<int>& found = record().state["items_found"];
+  std::vector<int>& found = record().items_found;
   const bool is_sound = found.size() == kItems.size() &&
                         std::ranges::all_of(found, [](int flag) { return flag == 0 || flag == 1; });
   if (!is_sound) found.assign(kItems.size(), 0);

@@ -84,7 +84,8 @@ void InTrunk::DeclareDoor(int door) {
   const std::string tool = Tool(door);
   Steps gone = {Delete(tool)};
   if (kDoorTools[door - 1].has_shadow) gone.push_back(Delete(tool + "_shadow"));
-  place_.Event(ToolEvent(door)).Beg(gone).End(Delete(Silhouette(door))).Script([this, door] {
+  tool_events_.at(door - 1) = &place_.Event(ToolEvent(door));
+  tool_events_.at(door - 1)->Beg(gone).End(Delete(Silhouette(door))).Script([this, door] {
     DropTool(door);
   });
 
@@ -95,8 +96,9 @@ void InTrunk::DeclareDoor(int door) {
 }
 
 void InTrunk::DeclareAmulet(int door) {
-  place_.Event(AmuletEvent(door))
-      .Beg(Delete(Amulet(door), BeltTarget(door)))
+  amulet_events_.at(door - 1) = &place_.Event(AmuletEvent(door));
+  amulet_events_.at(door - 1)
+      ->Beg(Delete(Amulet(door), BeltTarget(door)))
       .End(Hide(Belt(door)), Show(OpeningBelt(door)), Rest(OpeningBelt(door)))
       .Script([this, door] { DropAmulet(door); });
 
@@ -193,9 +195,9 @@ void InTrunk::DropTool(int door) {
     if (door == 4) tool.SetAngle(0);
     return;
   }
-  const std::string event = ToolEvent(door);
-  cmn_.Run(Mark(event), Fire(event + "_beg"), Lock(), Sfx("aud_ho_hointrunk_insert"));
-  panel().OpenPanelDoor(door, [this, event] { cmn_.Run(Unlock(), Fire(event + "_end")); });
+  const PlainEvent& event = *tool_events_.at(door - 1);
+  cmn_.Run(Mark(event.name()), event.FirePhase("beg"), Lock(), Sfx("aud_ho_hointrunk_insert"));
+  panel().OpenPanelDoor(door, [this, &event] { cmn_.Run(Unlock(), event.FirePhase("end")); });
 }
 
 void InTrunk::DropAmulet(int door) {
@@ -206,7 +208,8 @@ void InTrunk::DropAmulet(int door) {
     return level_.texts.WrongApply();
   }
   const int placed = CountAmulets();
-  cmn_.Run(Fire(AmuletEvent(door) + "_beg"), Lock(), Sfx("aud_ho_hointrunk_insert_open"));
+  cmn_.Run(amulet_events_.at(door - 1)->FirePhase("beg"), Lock(),
+           Sfx("aud_ho_hointrunk_insert_open"));
   Obj(OpeningBelt(door)).SetLayer(kOpenBeltLayer).SetAlpha(1);
   Obj(Belt(door)).SetAlpha(0);
   cmn_.Run(Play(OpeningBelt(door)), [this, door, placed] { FreeBelt(door, placed); });
@@ -215,8 +218,8 @@ void InTrunk::DropAmulet(int door) {
 // The belt is open: the crowbar shifts as far as the belts left now let it.
 void InTrunk::FreeBelt(int door, int placed) {
   Obj(OpeningBelt(door)).SetLayer(kRestingBeltLayer);
-  const std::string event = AmuletEvent(door);
-  cmn_.Run(Play(HeldCrowbar(placed + 1)), Unlock(), Mark(event), Fire(event + "_end"),
+  const PlainEvent& event = *amulet_events_.at(door - 1);
+  cmn_.Run(Play(HeldCrowbar(placed + 1)), Unlock(), Mark(event.name()), event.FirePhase("end"),
            [this, door, placed] {
              if (placed < kDoors - 1) {
                Obj(HeldCrowbar(placed + 1)).SetAlpha(0);

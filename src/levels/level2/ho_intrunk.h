@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "story/hidden_object_scene.h"
@@ -36,6 +37,10 @@ class InTrunk : public HiddenObjectScene {
   void TouchBelts();
   int CountAmulets() const;
   TaskPanel& panel() const;
+
+  // By door, counted from 1: the tool's and the amulet's events, whose phases the drops fire.
+  std::array<PlainEvent*, 4> tool_events_{};
+  std::array<PlainEvent*, 4> amulet_events_{};
 };
 
 }  // namespace wh::level2

@@ -7,6 +7,7 @@
 #include "levels/level2/mg_birds.h"
 #include "levels/level2/mg_insafe.h"
 #include "levels/level2/mg_memories.h"
+#include "levels/level2/planned_events.h"
 #include "levels/level2/rm_nearbridge.h"
 #include "levels/level2/rm_nearstation.h"
 #include "levels/level2/story_order.h"
@@ -50,6 +51,7 @@ ChapterSetup Setup() {
                   .partly_skipped_tutorials = {"tutor_21"},
                   .achievement_tutorial = 22,
                   .loading_clip = "func_lvl2"},
+      .planned_events = PlannedEvents(),
   };
 }
 

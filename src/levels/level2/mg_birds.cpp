@@ -93,8 +93,8 @@ class Maze : public Puzzle {
   void Exit();
 
  private:
-  MazeRules rules() const { return MazeRules::From(record().nested_state).value_or(MazeRules()); }
-  void Store(const MazeRules& rules) const { record().nested_state = rules.ToLayout(); }
+  MazeRules rules() const { return MazeRules::From(record().state).value_or(MazeRules()); }
+  void Store(const MazeRules& rules) const { record().state = rules.ToLayout(); }
   void StartConditions() const {
     record().skip = false;
     Store(MazeRules());
@@ -185,7 +185,7 @@ void Maze::Enter() {
   }
   if (IsWon()) return Draw();
   // A missing or malformed layout gives the start.
-  if (!MazeRules::From(record().nested_state)) StartConditions();
+  if (!MazeRules::From(record().state)) StartConditions();
   ShowInventory(false);
   Obj(kBar).SetInput(false).SetAlpha(0).FadeTo(1, kVeilTime, kLinear,
                                                [this] { Obj(kBar).SetInput(true); });

@@ -28,7 +28,10 @@ Step LightGunWhenLoaded() {
 void NearBridge::Load() {
   // A missing or malformed layout is the start layout, written where the puzzle keeps it.
   ProgressRecord& record = state().played().records["win_pavement"];
-  if (!PavementRules::From(record.state)) record.state = PavementRules().ToLayout();
+  if (!PavementRules::From(record.state)) {
+    record.state = PavementRules().ToLayout();
+    record.skip = false;
+  }
 }
 
 void NearBridge::DeclareMemorialTweezers(Place& memorial, PickupEvent& bullet) {
@@ -270,17 +273,17 @@ Place& NearBridge::DeclareRiverbank() {
 
 void NearBridge::DeclareVuvidu(Step open_zones) {
   const std::string body = "anm_nearbridge_dialog_vuvidu1_body";
+  ClickEvent& first = here().Click("nearbridgefirst");
   Conversation& talk = Conversation::Add(
       here(), {.name = "vuvidu1",
                .lines = {{"phrase_1", "aud_derez_1_voc", 13, 1},
                          {"phrase_2", "aud_derez_2_voc", 9.6, 2},
                          {"phrase_3", "aud_derez_3_voc", 10, 3}},
                .handover = {Sfx("aud_dlg_spirit_take_stuff_1"), Play(body, "func_get_rope")},
-               .after = {Fire("clk_nearbridgefirst_end"), Remark("nearbridge_after_dialog_1")}});
+               .after = {first.FirePhase("end"), Remark("nearbridge_after_dialog_1")}});
 
-  here()
-      .Click("nearbridgefirst")
-      .Script(Fire("clk_nearbridgefirst_beg"), Mark("clk_nearbridgefirst"), Lock(),
+  first
+      .Script(first.FirePhase("beg"), Mark(first.name()), Lock(),
               Sfx("aud_rm_nearbridge_spirit_appear"), Music("aud_flashback_mus", 40),
               Show("anm_nearbridge_vuvidu"), Play("anm_nearbridge_vuvidu", "func_vuvidu_in"),
               talk.Begin())

@@ -18,7 +18,8 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
   state.played().common = {true, true, "level4", "rm_altar", 0.25};
   ProgressRecord& win = state.played().records["win_cave"];
   win.start = true;
-  win.state["tiles"] = {3, 1, 2};
+  win.state = {{1, 2, 2, 3}, 4, true};
+  win.skip = false;
   win.skiptimer = 0;
   win.stage = Stage{2, 3};
   win.found = {{"bat", "", "spr_cave_bat"}};
@@ -41,7 +42,8 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
                              R"("hinttimer":0.25)",
                              R"("done":0)",
                              R"("start":1)",
-                             R"("state":{"tiles":[3,1,2]})",
+                             R"("state":[[1,2,2,3],4,true])",
+                             R"("skip":0)",
                              R"("skiptimer":0.0)",
                              R"("stage":[2,3])",
                              R"("found":[{"object":"spr_cave_bat","task":"bat"}])",
@@ -59,20 +61,33 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
   EXPECT_EQ(ToJson(SavedStateFromJson(json).value()), json);
 }
 
-TEST(SavedState, ANestedLayoutIsSavedAsItsList) {
+// Numbers, real numbers, flags, lists and tables by name are kept as they stand.
+TEST(SavedState, ALayoutKeepsItsShape) {
   SavedState state;
-  state.played().records["win_pavement"].nested_state =
-      NestedLayout::List{NestedLayout::List{1, 2, 2.5}, NestedLayout::Named{{"use_key", 1}}};
+  ProgressRecord& win = state.played().records["win_table"];
+  win.state = {{0.7, 0.25, 1}, Layout::Named{{"use_axe", 1}, {"use_key", 0}}, true, {}};
   const std::string json = ToJson(state);
-  EXPECT_THAT(json, HasSubstr(R"("state":[[1,2,2.5],{"use_key":1}])"));
-  const std::optional<SavedState> read = SavedStateFromJson(json);
-  ASSERT_TRUE(read);
-  EXPECT_EQ(ToJson(*read), json);
-  EXPECT_TRUE(read->track(Track::kStd).records.at("win_pavement").state.empty());
+  EXPECT_THAT(json, HasSubstr(R"("state":[[0.7,0.25,1],{"use_axe":1,"use_key":0},true,[]])"));
+  EXPECT_TRUE(IsReadInFull(json));
+  EXPECT_EQ(SavedStateFromJson(json).value().played().records.at("win_table").state, win.state);
+}
 
-  const auto read_back = SavedStateFromJson(R"({"progress":{"std":{"win_a":{"state":[1,"x"]}}}})");
-  ASSERT_TRUE(read_back);
-  EXPECT_TRUE(read_back->track(Track::kStd).records.at("win_a").nested_state.empty());
+// A layout holding anything else, such as text, is none, and its puzzle starts afresh, while the
+// rest of the record stays. As for any dropped value, a copy of the file is kept.
+TEST(SavedState, ALayoutInAnotherShapeReadsAsNone) {
+  SavedState state;
+  ProgressRecord& win = state.played().records["win_table"];
+  win.start = true;
+  win.state = {2, 4, 1, 3};
+  std::string json = ToJson(state);
+  const std::string shaped = R"("state":[2,4,1,3])";
+  ASSERT_THAT(json, HasSubstr(shaped));
+  json.replace(json.find(shaped), shaped.size(), R"("state":{"wheels":[2,4,1,"3"]})");
+
+  const ProgressRecord read = SavedStateFromJson(json).value().played().records.at("win_table");
+  EXPECT_TRUE(read.start);
+  EXPECT_TRUE(read.state.empty());
+  EXPECT_FALSE(IsReadInFull(json));
 }
 
 TEST(SavedState, MissingAndIllTypedFieldsTakeTheirDefaults) {

@@ -33,6 +33,7 @@ class HintTest : public FixtureLevelTest {
   void AddFirstEvent(const std::string& event, const HintRecord& record) {
     EditTables([=](ChapterTables& game) {
       game.progress_names.insert(game.progress_names.begin(), event);
+      game.declared_events.emplace(event, kFixtureLevel);
     });
     OnInit([=](Level& level) { level.game.hint[event] = record; });
   }

@@ -40,10 +40,11 @@ TEST(CarMosaicRulesTest, BetweenTwoPlacesAPieceTakesItsOwnOrElseTheFirst) {
 
 TEST(CarMosaicRulesTest, AMalformedLayoutIsRefused) {
   ASSERT_TRUE(Mosaic::From(Mosaic().ToLayout()));
-  for (const auto& [key, value] : {std::pair{"places", 4}, {"turns", 8}, {"x", 900}}) {
-    Layout layout = Mosaic().ToLayout();
-    layout[key].assign(Mosaic::kPieces, value);
-    EXPECT_FALSE(Mosaic::From(layout)) << key;
+  // Places, turns and x positions out of range.
+  for (const auto& [entry, value] : {std::pair{0, 4}, {1, 8}, {2, 900}}) {
+    std::vector<Layout> entries = *Mosaic().ToLayout().list();
+    entries[entry] = std::vector<int>(Mosaic::kPieces, value);
+    EXPECT_FALSE(Mosaic::From(entries)) << entry;
   }
 }
 

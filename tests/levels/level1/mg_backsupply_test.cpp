@@ -18,14 +18,14 @@ TEST(BackSupplyRulesTest, TheStartIsDarkAndTheSolutionLightsEveryLamp) {
 TEST(BackSupplyRulesTest, CurrentThatEntersTheRingStops) {
   // It comes through 19, 18, 13, 7 and 2 to 3, and goes round by 4, 10 and 9.
   const auto ring = BackSupplyRules::From(
-      {{"turns", {0, 0, 3, 3, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 3, 0, 1}}});
+      std::vector{0, 0, 3, 3, 0, 0, 0, 0, 1, 2, 0, 0, 0, 0, 0, 0, 0, 1, 3, 0, 1});
   ASSERT_TRUE(ring);
   EXPECT_EQ(ring->Trace().crosspoints, (std::set{2, 3, 4, 7, 9, 10, 13, 18, 19}));
 }
 
 TEST(BackSupplyRulesTest, AMalformedLayoutIsRefused) {
   for (const auto& turns : {std::vector(20, 0), std::vector(21, 4), std::vector(21, -1)}) {
-    EXPECT_FALSE(BackSupplyRules::From({{"turns", turns}}));
+    EXPECT_FALSE(BackSupplyRules::From(turns));
   }
 }
 

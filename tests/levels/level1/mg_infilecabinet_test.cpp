@@ -82,9 +82,8 @@ TEST_P(MalformedShadowsTest, StartAgainWithTheDove) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedGames, MalformedShadowsTest,
-                         testing::Values(Layout{{"matches", {9}}, {"arrived", {1}}},
-                                         Layout{{"matches", {3}}, {"arrived", {2}}},
-                                         Layout{{"matches", {3}}}));
+                         testing::Values(Layout{9, true}, Layout{3, 2}, Layout{3},
+                                         Layout{{3}, true}));
 
 TEST_F(InFileCabinetTest, ASkipOpensTheCellButEarnsNothing) {
   Enter();

@@ -21,13 +21,19 @@ const Cells kDeadEnd =
 constexpr size_t kFullBoard[] = {56, 68, 88};
 
 TEST(FridgeRulesTest, AMalformedLayoutIsRefused) {
-  const Layout good = FridgeRules(2).ToLayout();
+  const std::vector<Layout> good = *FridgeRules(2).ToLayout().list();
   EXPECT_TRUE(FridgeRules::From(good));
-  for (const auto& [key, value] :
-       Layout{{"board", {4}}, {"kinds", std::vector<int>(kFullBoard[2], 6)}}) {
-    Layout bad = good;
-    bad[key] = value;
-    EXPECT_FALSE(FridgeRules::From(bad)) << key;
+  // A fourth board, a touched flag on an untouched board, a board that is no grid, and a board
+  // before the current one that is not cleared.
+  const std::vector<std::pair<size_t, Layout>> changes = {
+      {3, 4},
+      {4, false},
+      {1, std::vector<int>(kFullBoard[2], 6)},
+      {0, FridgeRules(1).ToLayout().list()->front()}};
+  for (const auto& [entry, value] : changes) {
+    std::vector<Layout> bad = good;
+    bad[entry] = value;
+    EXPECT_FALSE(FridgeRules::From(bad)) << entry;
   }
 }
 

@@ -69,7 +69,7 @@ TEST_F(CafeTest, TheFirstVisitOffersWhatLiesInTheOpenAndNoMore) {
 
 TEST_F(CafeTest, TheLockSpellsTheCodeWordAndGivesUpTheCase) {
   SkipTo("use_radiowithcodeword");
-  profile_.played().records["win_table"].state = {{"wheels", {9, 0}}};
+  profile_.played().records["win_table"].state = {9, 0};
   StartIn("rm_cafe");
   Play({"use_radiowithcodeword"});
   EXPECT_EQ(LockWord(), "LENS");

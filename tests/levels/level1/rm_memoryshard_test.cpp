@@ -17,8 +17,11 @@ class MemoryShardTest : public Level1Test {
   void Turn(std::initializer_list<int> switches) {
     for (const int number : switches) Do(Name("click spr_filecabinet_switch_{}\nsettle", number));
   }
+  // The switches' positions, or the dials'.
   std::vector<int> Positions(const std::string& event) {
-    return state().played().records[event].state["positions"];
+    const Layout& saved = state().played().records[event].state;
+    if (const auto dials = SafeDialRules::From(saved)) return dials->positions;
+    return RadioWaveRules::From(saved).value().positions;
   }
   std::string Caption() { return Obj("txt_int_blackbartext").text(); }
 };
@@ -166,7 +169,7 @@ TEST_F(MemoryShardTest, ASkippedWaveStillGivesTheCode) {
 
 TEST_F(MemoryShardTest, TheHintLeadsThroughTheSafeWhichGivesTheRadioBack) {
   SkipTo("win_filecabinet2");
-  profile_.played().records["win_filecabinet2"].state = {{"positions", {1, 99, 1, 1}}};
+  profile_.played().records["win_filecabinet2"].state = {1, 99, 1, 1};
   StartIn("rm_memoryshard");
   const auto follow_hint = [this](int presses) {
     GoToPlaceOf("win_filecabinet2");

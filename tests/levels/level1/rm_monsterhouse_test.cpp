@@ -195,8 +195,11 @@ TEST_F(MonsterHouseTest, TheDoorsResetFromTheSecondStageAndSkip) {
 
 TEST(HouseDoorsRulesTest, AMalformedLayoutIsRefused) {
   EXPECT_TRUE(HouseDoorsRules::From(HouseDoorsRules::Solved().ToLayout())->IsSolved());
-  EXPECT_FALSE(HouseDoorsRules::From({{"found", {1, 1}}, {"eyes", {1, 1, 2}}}));
-  EXPECT_FALSE(HouseDoorsRules::From({{"found", {1, 1, 1, 1, 1}}, {"eyes", {0, 1, 4}}}));
+  EXPECT_FALSE(HouseDoorsRules::From(Layout{{1, 1}, {1, 1, 2}, 1}));
+  EXPECT_FALSE(HouseDoorsRules::From(Layout{{1, 1, 1, 1, 1}, {0, 1, 4}, 2}));
+  // The stage follows from the pairs found.
+  EXPECT_FALSE(HouseDoorsRules::From(Layout{{1, 1, 1, 1, 1}, {1, 1, 2}, 1}));
+  EXPECT_FALSE(HouseDoorsRules::From(Layout{{0, 0, 0, 0, 0}, {1, 1, 2}}));
 }
 
 TEST_F(MonsterHouseTest, TakingThePassEndsTheChapterAndTheLastVisitIsStored) {

@@ -160,7 +160,7 @@ TEST_F(StoreTest, MendedKeysOpenTheLockerAndItsLastThingClosesIt) {
 
 TEST_F(StoreTest, AResetBringsTheKeysBackAndASkipOpensTheLocker) {
   // A lifted half of a key that has left the board cannot be.
-  profile_.played().records["win_locker"].state = {{"joined", {1, 0, 0}}, {"lifted", {0}}};
+  profile_.played().records["win_locker"].state = {{1, 1}, {0, 0, 1, 1, 1, 1, 1, 1, 1}};
   StartAt("win_locker");
   GoToPlaceOf("win_locker");
   Choose({"1_1", "1_2", "4"});

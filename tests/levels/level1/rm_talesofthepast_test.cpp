@@ -39,13 +39,16 @@ class TalesTest : public Level1Test {
 };
 
 TEST(DisplaysRulesTest, AMalformedLayoutIsRefused) {
-  const Layout start = DisplaysRules().ToLayout();
-  EXPECT_TRUE(DisplaysRules::From(start));
+  const DisplaysRules start;
+  EXPECT_TRUE(DisplaysRules::From(start.ToLayout()));
   for (const int first : {0, 9, 13}) {
-    Layout layout = start;
-    layout["places"][0] = first;
-    EXPECT_FALSE(DisplaysRules::From(layout)) << first;
+    std::vector<int> places = start.places;
+    places[0] = first;
+    EXPECT_FALSE(DisplaysRules::From(Layout{start.selected, places})) << first;
   }
+  // The selection comes first, as a number.
+  EXPECT_FALSE(DisplaysRules::From(Layout{start.places, start.selected}));
+  EXPECT_FALSE(DisplaysRules::From(Layout{Layout{0}, start.places}));
 }
 
 TEST_F(TalesTest, TheRoomIsBlackUntilTheLightHasPlayed) {
@@ -201,7 +204,7 @@ TEST_F(TalesTest, RingsPutOnEarlyWaitForTheTape) {
   PressRings({2});
   SkipPuzzle();
   EXPECT_TRUE(IsDone("win_thousandarmed"));
-  EXPECT_EQ(Record("win_thousandarmed").state.at("count"), std::vector{7});
+  EXPECT_EQ(Record("win_thousandarmed").state, Layout{7});
   EXPECT_TRUE(state().noskipgames.empty());
 }
 
@@ -226,8 +229,7 @@ TEST_P(MalformedRingsTest, StartWithEveryRingDark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SavedCounts, MalformedRingsTest,
-                         testing::Values(Layout{{"count", {8}}}, Layout{{"count", {-1}}},
-                                         Layout{{"count", {2, 5}}}, Layout{{"lit", {2}}}));
+                         testing::Values(Layout{8}, Layout{-1}, Layout{2, 5}, Layout{{2}}));
 
 TEST_F(TalesTest, ThreeRingsAreNotEnough) {
   StartAt("use_signetring", {"get_signetring1"});
@@ -243,7 +245,7 @@ TEST_F(TalesTest, AFlashbackStillDuePlaysOnEntry) {
 }
 
 TEST_F(TalesTest, ASkipCutShortByClosingIsWonAtTheNextOpening) {
-  profile_.played().records["win_thousandarmed"].state = {{"count", {7}}};
+  profile_.played().records["win_thousandarmed"].state = {7};
   StartAt("win_thousandarmed");
   GoToPlaceOf("win_thousandarmed");
   EXPECT_EQ(LitRings().size(), 6);

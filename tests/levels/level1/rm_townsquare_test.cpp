@@ -117,6 +117,7 @@ TEST_F(TownSquareTest, TheCarsAreResetAndSkipped) {
   StartAt("win_benchonstop");
   GoToPlaceOf("win_benchonstop");
   Drive({2, 1, 4});
+  EXPECT_EQ(state().played().records["win_benchonstop"].skip, false);
   PressReset();
   EXPECT_EQ(LayoutOf("win_benchonstop"), BenchCarsRules().ToLayout());
   EXPECT_EQ(Obj("spr_benchonstop_mmg_1_lamp").alpha(), 0);
@@ -258,21 +259,19 @@ TEST_F(TownSquareTest, ATouchSendsTheCrowOffUntilItComesAgain) {
 }
 
 TEST(BenchCarsRulesTest, RefusesLayoutsThatCouldNotBeSolved) {
-  EXPECT_TRUE(BenchCarsRules::From({{"cars", {0, 4, 1, 3}}}));
+  EXPECT_TRUE(BenchCarsRules::From(std::vector{0, 4, 1, 3}));
   for (const std::vector<int>& cars : {std::vector{1, 0, 3},
                                        {1, 2, 3, 4},
                                        {0, 0, 0, 0},
                                        {1, 1, 3, 4},
                                        {1, 0, 4, 3},
                                        {9, 0, 3, 4}}) {
-    EXPECT_FALSE(BenchCarsRules::From({{"cars", cars}})) << testing::PrintToString(cars);
+    EXPECT_FALSE(BenchCarsRules::From(cars)) << testing::PrintToString(cars);
   }
 }
 
 TEST(DoorWheelsRulesTest, OnlyTheSharedSymbolsMayChangePlaces) {
-  const auto read = [](std::vector<int> symbols) {
-    return DoorWheelsRules::From({{"symbols", symbols}});
-  };
+  const auto read = [](std::vector<int> symbols) { return DoorWheelsRules::From(symbols); };
   EXPECT_TRUE(read({0, 1, 2, 3, 5, 4, 6, 7, 8, 9})->IsSolved());
   EXPECT_FALSE(read({0, 1, 2, 4, 3, 5, 6, 7, 8, 9})->IsSolved());
   EXPECT_FALSE(read({0, 1, 2, 3, 4, 4, 6, 7, 8, 9}));

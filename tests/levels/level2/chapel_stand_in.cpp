@@ -4,6 +4,7 @@
 #include "game/interface/interface.h"
 #include "levels/level2/ho_cube.h"
 #include "levels/level2/inventory2.h"
+#include "levels/level2/planned_events.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
 #include "story/steps.h"
@@ -60,6 +61,7 @@ ChapterSetup StandInSetup() {
                  .map = MapRoom{}},
                 RoomOf<level2::HoCube>("ho_cube")},
       .fill_story_order = level2::FillStoryOrder,
+      .planned_events = level2::PlannedEvents(),
   };
 }
 

@@ -26,12 +26,13 @@ TEST(CctvScreensTest, ArrowsGoRoundTheThreeCameras) {
 TEST(CctvScreensTest, ADamagedRecordFindsNothing) {
   using level2::cctv::ReadFinds;
   const level2::cctv::Finds none{};
-  const Layout good{{"1", {1, 0, 0, 1}}, {"2", {0, 0, 0, 0}}, {"3", {0, 1, 0, 0}}};
+  const Layout good{{1, 0, 0, 1}, {0, 0, 0, 0}, {0, 1, 0, 0}};
   EXPECT_EQ(ReadFinds(good)[0], (std::array<int, 4>{1, 0, 0, 1}));
   EXPECT_EQ(ReadFinds(good)[2], (std::array<int, 4>{0, 1, 0, 0}));
   for (const Layout& bad :
-       {Layout{}, Layout{{"1", {1, 0, 0}}, {"2", {0, 0, 0, 0}}, {"3", {}}},
-        Layout{{"1", {2, 0, 0, 0}}, {"2", {0, 0, 0, 0}}, {"3", {0, 0, 0, 0}}}}) {
+       {Layout{}, Layout{{1, 0, 0}, {0, 0, 0, 0}, Layout{}},
+        Layout{{2, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}, Layout{{0, 0, 0, 0}, {0, 0, 0, 0}},
+        Layout(Layout::Named{{"1", {0, 0, 0, 0}}, {"2", {0, 0, 0, 0}}, {"3", {0, 0, 0, 0}}})}) {
     EXPECT_EQ(ReadFinds(bad), none);
   }
 }
@@ -98,7 +99,7 @@ TEST_F(CctvTest, OnlyTheCameraShownCanBeSearched) {
   LetPanelRest();
   EXPECT_FALSE(Obj("spr_cctv_teddy"));
   EXPECT_FALSE(CanClick("obj_cctv_teddy")) << "a find counts once";
-  EXPECT_EQ(record().state.at("1"), (std::vector<int>{0, 1, 0, 0}));
+  EXPECT_EQ(record().state, (Layout{{0, 1, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
 
   EXPECT_TRUE(Heard("level2/audio/env/aud_ho_cctv_env"));
   EXPECT_TRUE(Heard("common/audio/aud_ho_1_mus"));
@@ -182,10 +183,10 @@ TEST_F(CctvTest, ADamagedRecordStartsTheCamerasAfresh) {
   SkipTo("win_cctv");
   profile_.played().records["win_cctv"].start = true;
   profile_.played().records["win_cctv"].stage = Stage{1, 2};
-  profile_.played().records["win_cctv"].state = {{"1", {1, 7}}};
+  profile_.played().records["win_cctv"].state = {{1, 7}};
   StartIn("ho_cctv");
   LetPanelRest();
-  EXPECT_EQ(record().state.at("1"), (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(record().state, (Layout{{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}));
   EXPECT_TRUE(CanClick("obj_cctv_stroller"));
 }
 

@@ -1,3 +1,4 @@
+#include "game/core/saved_state.h"
 #include "game/interface/interface.h"
 #include "levels/level2/chapel_stand_in.h"
 
@@ -115,6 +116,9 @@ TEST_F(HoCubeTest, ComesBackAsLeftInTheLevelAndAfterALoadOnSideOne) {
   Enter();
   SolveSide2();
   Find("bridge");
+  // Found items keep their flag once placed: bridge, car, bench and block of the seven.
+  EXPECT_EQ(Record().items_found, (std::vector<int>{1, 1, 0, 1, 0, 1, 0}));
+  EXPECT_THAT(ToJson(state()), testing::HasSubstr(R"("items_found":[1,1,0,1,0,1,0])"));
   Do("click grm_cube_nearchapel\nsettle");
   Do("click gho_nearchapel_cube\nsettle");
   EXPECT_TRUE(CanClick("spr_cube_roof"));

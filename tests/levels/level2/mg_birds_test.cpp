@@ -160,32 +160,36 @@ TEST(MazeRulesTest, TheLayoutRoundTripsAndAMalformedOneIsRefused) {
   EXPECT_EQ(back->ToLayout(), solved.ToLayout());
   EXPECT_TRUE(back->IsSolved());
 
-  using List = NestedLayout::List;
+  using List = std::vector<Layout>;
   // The start layout with one entry, or one number of an entry, replaced.
-  const auto broken = [](size_t entry, std::optional<size_t> at, NestedLayout value) {
-    NestedLayout layout = MazeRules().ToLayout();
-    auto& entries = std::get<List>(layout.value);
+  const auto broken = [](size_t entry, std::optional<size_t> at, Layout value) {
+    List entries = *MazeRules().ToLayout().list();
     if (!at) {
       entries[entry] = std::move(value);
     } else {
-      std::get<List>(entries[entry].value)[*at] = std::move(value);
+      List inner = *entries[entry].list();
+      inner[*at] = std::move(value);
+      entries[entry] = std::move(inner);
     }
-    return layout;
+    return Layout(std::move(entries));
   };
-  NestedLayout short_list = MazeRules().ToLayout();
-  std::get<List>(short_list.value).pop_back();
-  for (const NestedLayout& layout :
-       {NestedLayout(), short_list, broken(0, 0, 0), broken(0, 0, 1.5), broken(0, 2, 5),
-        broken(1, 3, 2), broken(2, std::nullopt, List(11, 0)), broken(3, std::nullopt, List{3, 3}),
+  List short_entries = *MazeRules().ToLayout().list();
+  short_entries.pop_back();
+  const Layout short_list(short_entries);
+  Layout::Named two_uses{{"use_axe", 0}, {"use_bird", 0}};
+  for (const Layout& layout :
+       {Layout(), short_list, broken(0, 0, 0), broken(0, 0, 1.5), broken(0, 2, 5), broken(1, 3, 2),
+        broken(2, std::nullopt, List(11, 0)), broken(3, std::nullopt, List{3, 3}),
         broken(3, std::nullopt, List{13}), broken(4, 2, 3), broken(5, std::nullopt, List{}),
-        broken(6, 1, List{10, 6}), broken(6, 2, List{5, 2, 3})}) {
+        broken(6, 1, List{10, 6}), broken(6, 2, List{5, 2, 3}),
+        broken(5, std::nullopt, two_uses)}) {
     EXPECT_FALSE(MazeRules::From(layout));
   }
 }
 
 TEST(MazeRulesTest, TheStartIsSavedAsThePartsList) {
   SavedState state;
-  state.played().records["win_birds"].nested_state = MazeRules().ToLayout();
+  state.played().records["win_birds"].state = MazeRules().ToLayout();
   EXPECT_THAT(
       ToJson(state),
       testing::HasSubstr(
@@ -208,7 +212,7 @@ class MazePlay : public Base {
   using Base::state;
 
   MazeRules Now() {
-    const auto maze = MazeRules::From(state().played().records["win_birds"].nested_state);
+    const auto maze = MazeRules::From(state().played().records["win_birds"].state);
     EXPECT_TRUE(maze);
     return maze.value_or(MazeRules());
   }
@@ -368,7 +372,7 @@ TEST_F(BirdsTest, AStoneLostOnAResetLineComesBackAndTheGoalWaitsForTheNextStep) 
   saved.player = {13, 4};
   saved.flags[MazeRules::kGoalFlag - 1] = 1;
   SkipTo("win_birds");
-  profile_.played().records["win_birds"].nested_state = saved.ToLayout();
+  profile_.played().records["win_birds"].state = saved.ToLayout();
   StartIn("mg_birds");
   EXPECT_EQ(Obj("spr_birds_obstacle_13_2").alpha(), 1);
 
@@ -394,7 +398,7 @@ TEST_F(BirdsTest, APlayerOnAStoneStartStepsAsideWhenTheStonesComeHome) {
   saved.gate1 = 1;
   saved.player = {11, 6};
   SkipTo("win_birds");
-  profile_.played().records["win_birds"].nested_state = saved.ToLayout();
+  profile_.played().records["win_birds"].state = saved.ToLayout();
   StartIn("mg_birds");
   Press(kLeft);
   const MazeRules after = Now();
@@ -407,7 +411,7 @@ TEST_F(BirdsTest, APlayerOnAStoneStartStepsAsideWhenTheStonesComeHome) {
 
 TEST_F(BirdsTest, AMalformedSavedLayoutGivesTheStart) {
   SkipTo("win_birds");
-  profile_.played().records["win_birds"].nested_state = NestedLayout::List{1, 2, 3};
+  profile_.played().records["win_birds"].state = Layout{1, 2, 3};
   StartIn("mg_birds");
   EXPECT_EQ(Now().ToLayout(), MazeRules().ToLayout());
   EXPECT_EQ(Obj("obj_birds_back").pos(), (Vec2{0, 0}));
@@ -467,7 +471,7 @@ TEST_F(BirdsTest, TheHookWaitsInItsSlotWhileTheChestBreaksAndThePoleGrowsThere) 
   saved.bar = {2, 4};
   saved.taken[1] = saved.taken[3] = 1;
   SkipTo("win_birds");
-  profile_.played().records["win_birds"].nested_state = saved.ToLayout();
+  profile_.played().records["win_birds"].state = saved.ToLayout();
   StartIn("mg_birds");
   Drag("spr_birds_inv_item_2", "obj_birds_obstacle_use_4");
   // The axe's slot has closed up; the chest is still breaking.
@@ -488,7 +492,7 @@ TEST_F(BirdsTest, TheDippedCupFadesAsTheFilledOneArrives) {
   saved.bar = {3};
   saved.taken[2] = 1;
   SkipTo("win_birds");
-  profile_.played().records["win_birds"].nested_state = saved.ToLayout();
+  profile_.played().records["win_birds"].state = saved.ToLayout();
   StartIn("mg_birds");
   Drag("spr_birds_inv_item_3", "obj_birds_obstacle_use_2");
   // The dip takes 0.8 s; the fade 0.3 s and the arrival 0.5 s start together at its end.
@@ -504,7 +508,7 @@ TEST_F(BirdsTest, ASkipWinsButCountsForNoAchievement) {
   Start();
   SkipPuzzle();
   EXPECT_TRUE(IsDone("win_birds"));
-  EXPECT_TRUE(state().played().records["win_birds"].skip);
+  EXPECT_EQ(state().played().records["win_birds"].skip, std::optional(true));
   EXPECT_TRUE(state().playedgames.contains("win_birds"));
   EXPECT_FALSE(state().noskipgames.contains("win_birds"));
   // The ring takes the bulb along.

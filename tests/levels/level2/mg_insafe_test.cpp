@@ -101,14 +101,12 @@ TEST(SafeLockRulesTest, TheShortestRoutesOpenEachLockOnce) {
 TEST(SafeLockRulesTest, AMalformedLayoutIsRefused) {
   const Layout good = SafeLockRules().ToLayout();
   EXPECT_TRUE(SafeLockRules::From(good));
-  for (const auto& [key, value] : Layout{{"locks", {0, 2, 0}},
-                                         {"direction", {4}},
-                                         {"position", {26}},
-                                         {"position", {0}},
-                                         {"locks", {1, 1}}}) {
-    Layout bad = good;
-    bad[key] = value;
-    EXPECT_FALSE(SafeLockRules::From(bad)) << key;
+  EXPECT_EQ(good, (Layout{{0, 0, 0}, 0, 15}));
+  for (const Layout& bad :
+       {Layout{{0, 2, 0}, 0, 15}, Layout{{0, 0, 0}, 4, 15}, Layout{{0, 0, 0}, 0, 26},
+        Layout{{0, 0, 0}, 0, 0}, Layout{{1, 1}, 0, 15}, Layout{{0, 0, 0}, 0},
+        Layout{{0, 0, 0}, {0}, 15}, Layout{}}) {
+    EXPECT_FALSE(SafeLockRules::From(bad));
   }
 }
 
@@ -245,8 +243,8 @@ TEST_F(InSafeTest, ASkipSlidesOnlyTheClosedPinsAndCountsForNoAchievement) {
   SkipPuzzle();
   EXPECT_TRUE(IsDone("win_insafe"));
   EXPECT_TRUE(Heard("aud_mg_insafe_right"));
-  EXPECT_TRUE(record().skip);
-  EXPECT_EQ(record().state.at("position"), std::vector{model.position()});
+  EXPECT_EQ(record().skip, std::optional(true));
+  EXPECT_EQ(record().state, (Layout{{1, 1, 1}, model.direction(), model.position()}));
   EXPECT_TRUE(state().playedgames.contains("win_insafe"));
   EXPECT_FALSE(state().noskipgames.contains("win_insafe"));
   EXPECT_TRUE(CanClick("spr_insafe_gun"));
@@ -272,7 +270,7 @@ TEST_F(InSafeTest, ALoadAfterTheWinShowsTheOpenSafe) {
 
 TEST_F(InSafeTest, AMalformedSaveGivesTheStart) {
   SkipTo("win_insafe");
-  profile_.played().records["win_insafe"].state = {{"locks", {1, 1, 1}}, {"position", {40}}};
+  profile_.played().records["win_insafe"].state = {{1, 1, 1}, 0, 40};
   StartIn("mg_insafe");
   EXPECT_FALSE(IsDone("win_insafe"));
   EXPECT_FALSE(PinOpen(1));

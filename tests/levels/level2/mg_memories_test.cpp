@@ -88,11 +88,16 @@ TEST(MemoriesRulesTest, StagesRestartAndMoveOn) {
 TEST(MemoriesRulesTest, AMalformedLayoutIsRefused) {
   const Layout good = MemoriesRules().ToLayout();
   EXPECT_TRUE(MemoriesRules::From(good));
-  for (const auto& [key, value] :
-       Layout{{"clouds", {0, 161, 0}}, {"stage", {4}}, {"begun", {1, 1}}, {"clouds", {-1, 0, 0}}}) {
-    Layout bad = good;
-    bad[key] = value;
-    EXPECT_FALSE(MemoriesRules::From(bad)) << key;
+  EXPECT_EQ(good, (Layout{{0.7, 0.2, 0.6}, 1, {0, 0, 0}}));
+  EXPECT_EQ(MemoriesRules::Solved().ToLayout(), (Layout{{0.3, 0.6, 0.8}, 3, {1, 1, 1}}));
+  // Whole numbers are values too: 1 is the top of the track.
+  EXPECT_TRUE(MemoriesRules::From(Layout{{1, 0, 0.5}, 2, {1, 0, 0}}));
+  for (const Layout& bad :
+       {Layout{{0, 1.01, 0}, 1, {0, 0, 0}}, Layout{{-0.1, 0, 0}, 1, {0, 0, 0}},
+        Layout{{0.7, 0.2, 0.6}, 4, {0, 0, 0}}, Layout{{0.7, 0.2, 0.6}, 1, {1, 1}},
+        Layout{{0.7, 0.2}, 1, {0, 0, 0}}, Layout{{0.7, 0.2, 0.6}, 1.5, {0, 0, 0}},
+        Layout{{0.7, 0.2, 0.6}, 1}, Layout{}}) {
+    EXPECT_FALSE(MemoriesRules::From(bad));
   }
 }
 
@@ -128,6 +133,11 @@ class MemoriesTest : public MemoriesPlay<Level2Test> {
     StartIn("mg_memories");
   }
   ProgressRecord& record() { return state().played().records["win_memories"]; }
+  // Entry `index` of the saved layout {values, stage, begun}, or none.
+  Layout Entry(size_t index) {
+    const Layout* entry = record().state.Entry(index, 3);
+    return entry ? *entry : Layout();
+  }
   std::string Caption() { return Obj("txt_int_blackbartext").text(); }
   void Continue() { Do("wait 1.2\nclick obj_memories_continue\nwait 0.1"); }
   void AllowSwamp() {
@@ -147,14 +157,13 @@ TEST_F(MemoriesTest, RealMovesBringTheThreeMemoriesBack) {
   EXPECT_TRUE(Logged("drag mode off"));
   EXPECT_TRUE(Heard("aud_mg_memories_to_pieces"));
   Shot("memories");
-  EXPECT_EQ(record().state,
-            (Layout{{"clouds", {112, 32, 96}}, {"stage", {1}}, {"begun", {1, 0, 0}}}));
+  EXPECT_EQ(record().state, (Layout{{0.7, 0.2, 0.6}, 1, {1, 0, 0}}));
 
   Solve(1);
   Wait(1.2);
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_1");
   EXPECT_NE(level().audio.voc().find("aud_mg_memories_1_voc"), std::string::npos);
-  EXPECT_EQ(record().state.at("stage"), std::vector{2});
+  EXPECT_EQ(Entry(1), Layout(2));
   // The line holds the input: neither a reset nor a cloud takes it.
   EXPECT_FALSE(CanClick("obj_int_button_reset"));
   EXPECT_FALSE(CanClick(CloudName(1)));
@@ -201,16 +210,16 @@ TEST_F(MemoriesTest, ACloudStopsAtItsEndsAndIsStoredOnlyAtTheDrop) {
   Do(Name("move {} {}\npress\nmove {} {}", at.x, at.y, at.x, at.y - 100));
   EXPECT_EQ(Obj(CloudName(1)).y(), -160);
   EXPECT_EQ(Obj("obj_memories_picture_1_1").y(), 271 + 230 * (1 - 0.9));
-  EXPECT_EQ(record().state.at("clouds"), (std::vector{112, 32, 96}));
+  EXPECT_EQ(Entry(0), (Layout{0.7, 0.2, 0.6}));
   Do(Name("move {} {}", at.x, at.y - 58));
   EXPECT_EQ(Obj(CloudName(1)).y(), -160);
   Do(Name("move {} {}", at.x, at.y - 40));
   EXPECT_EQ(Obj(CloudName(1)).y(), -152);
   Do("release\nsettle");
-  EXPECT_EQ(record().state.at("clouds"), (std::vector{152, 32, 96}));
+  EXPECT_EQ(Entry(0), (Layout{0.95, 0.2, 0.6}));
   // A second pull starts from the stored place, not from zero.
   Pull(1, -20);
-  EXPECT_EQ(record().state.at("clouds"), (std::vector{132, 32, 96}));
+  EXPECT_EQ(Entry(0), (Layout{0.825, 0.2, 0.6}));
   EXPECT_EQ(Obj(CloudName(1)).y(), -132);
 }
 
@@ -218,9 +227,9 @@ TEST_F(MemoriesTest, TenPixelsOffIsNotSolvedAndNineIs) {
   Start();
   Solve(1, /*miss=*/10);
   Settle();
-  EXPECT_EQ(record().state.at("stage"), std::vector{1});
+  EXPECT_EQ(Entry(1), Layout(1));
   Pull(3, -1, "wait 1.2");
-  EXPECT_EQ(record().state.at("stage"), std::vector{2});
+  EXPECT_EQ(Entry(1), Layout(2));
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_1");
 }
 
@@ -238,16 +247,15 @@ TEST_F(MemoriesTest, AStageUnderWayIsResumedAndAResetRestartsOnlyIt) {
 
   PressReset();
   EXPECT_TRUE(Heard("aud_mg_memories_to_pieces"));
-  EXPECT_EQ(record().state,
-            (Layout{{"clouds", {112, 16, 32}}, {"stage", {2}}, {"begun", {1, 1, 0}}}));
+  EXPECT_EQ(record().state, (Layout{{0.7, 0.1, 0.2}, 2, {1, 1, 0}}));
   EXPECT_EQ(-Obj(CloudName(2)).y(), Pixels(0.1));
-  EXPECT_FALSE(record().skip);
+  EXPECT_EQ(record().skip, std::optional(false));
 }
 
 TEST_F(MemoriesTest, ASkipPlaysEveryLineAndCountsForNoAchievement) {
   Start();
   Do("wait 125\nclick int_button_skip\nsettle\nclick dialog_common_button_left\nwait 1.5");
-  EXPECT_TRUE(record().skip);
+  EXPECT_EQ(record().skip, std::optional(true));
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_1");
   Continue();
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_2");

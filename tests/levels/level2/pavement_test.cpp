@@ -17,8 +17,8 @@ TEST(PavementRulesTest, TheStartIsSavedAsThePairOfSidesAndChosenPart) {
   const PavementRules start;
   EXPECT_EQ(Sides(start), (std::vector{1, 2, 2, 3}));
   EXPECT_EQ(start.chosen(), 4);
-  EXPECT_EQ(start.ToLayout(), (Layout{{"1", {1, 2, 2, 3}}, {"2", {4}}}));
-  EXPECT_EQ(PavementRules::Solved().ToLayout(), (Layout{{"1", {3, 1, 3, 1}}, {"2", {4}}}));
+  EXPECT_EQ(start.ToLayout(), (Layout{{1, 2, 2, 3}, 4}));
+  EXPECT_EQ(PavementRules::Solved().ToLayout(), (Layout{{3, 1, 3, 1}, 4}));
 }
 
 TEST(PavementRulesTest, ATurnShowsTheNextSideAndTheFirstAfterTheLast) {
@@ -43,14 +43,13 @@ TEST(PavementRulesTest, TheFewestTurnsFromTheStartSolveIt) {
 }
 
 TEST(PavementRulesTest, AMalformedLayoutIsRefused) {
-  for (const Layout& layout : std::vector<Layout>{{},
-                                                  {{"1", {1, 2, 2}}, {"2", {4}}},
-                                                  {{"1", {1, 2, 2, 4}}, {"2", {4}}},
-                                                  {{"1", {1, 2, 2, 3}}, {"2", {5}}},
-                                                  {{"1", {1, 2, 2, 3}}}}) {
+  for (const Layout& layout :
+       {Layout{}, Layout{{1, 2, 2}, 4}, Layout{{1, 2, 2, 4}, 4}, Layout{{1, 2, 2, 3}, 5},
+        Layout{{1, 2, 2, 3}}, Layout{{1, 2, 2, 3}, {4}}, Layout{{1, 2, 2, 3}, 4, 1},
+        Layout(Layout::Named{{"1", {1, 2, 2, 3}}, {"2", {4}}})}) {
     EXPECT_FALSE(PavementRules::From(layout));
   }
-  EXPECT_EQ(PavementRules::From({{"1", {3, 1, 3, 2}}, {"2", {2}}})->chosen(), 2);
+  EXPECT_EQ(PavementRules::From(Layout{{3, 1, 3, 2}, 2})->chosen(), 2);
 }
 
 std::unique_ptr<Module> InventoryWithJimmy(Level& level) {
@@ -99,7 +98,7 @@ TEST_F(PavementTest, PlacingTheJimmyOpensThePuzzleAtItsStart) {
   EXPECT_FALSE(CanClick("spr_pavement_button_4"));
   EXPECT_TRUE(CanClick("spr_pavement_button_3"));
   Until("obj_int_button_reset");
-  EXPECT_EQ(Saved(), (Layout{{"1", {1, 2, 2, 3}}, {"2", {4}}}));
+  EXPECT_EQ(Saved(), (Layout{{1, 2, 2, 3}, 4}));
 }
 
 TEST_F(PavementTest, TurningEachPartToItsSideOpensTheSuitcase) {
@@ -152,7 +151,7 @@ TEST_F(PavementTest, AResetGoesBackToTheStartInTheFirstView) {
   PressReset();
   EXPECT_EQ(Shown(1), (std::vector{1, 2, 2, 3}));
   EXPECT_EQ(Obj("obj_pavement_jimmy_1").alpha(), 1);
-  EXPECT_EQ(Saved(), (Layout{{"1", {1, 2, 2, 3}}, {"2", {4}}}));
+  EXPECT_EQ(Saved(), (Layout{{1, 2, 2, 3}, 4}));
   EXPECT_TRUE(CanClick("spr_pavement_button_2"));
   EXPECT_FALSE(status().locked);
 }
@@ -186,12 +185,12 @@ TEST_F(PavementTest, ASkipWinsWithoutCountingForTheAchievement) {
   SkipPuzzle();
   Do("wait 6\nsettle");
   EXPECT_TRUE(IsDone("win_pavement"));
-  EXPECT_TRUE(state().played().records["win_pavement"].skip);
+  EXPECT_EQ(state().played().records["win_pavement"].skip, std::optional(true));
   EXPECT_FALSE(state().noskipgames.contains("win_pavement"));
 }
 
 TEST_F(PavementTest, ALayoutKeptOverALoadComesBackInTheFirstView) {
-  profile_.played().records["win_pavement"].state = {{"1", {3, 1, 2, 1}}, {"2", {3}}};
+  profile_.played().records["win_pavement"].state = {{3, 1, 2, 1}, 3};
   StartWithJimmy({"use_jimmy"});
   Do("tap gzz_nearbridge_pavement\ntap gmg_pavement_jimmy");
   EXPECT_EQ(Shown(1), (std::vector{3, 1, 2, 1}));
@@ -201,9 +200,10 @@ TEST_F(PavementTest, ALayoutKeptOverALoadComesBackInTheFirstView) {
 }
 
 TEST_F(PavementTest, AMalformedSavedLayoutGivesTheStart) {
-  profile_.played().records["win_pavement"].state = {{"1", {9, 9}}};
+  profile_.played().records["win_pavement"].state = {{9, 9}};
   StartWithJimmy({"use_jimmy"});
-  EXPECT_EQ(Saved(), (Layout{{"1", {1, 2, 2, 3}}, {"2", {4}}}));
+  EXPECT_EQ(Saved(), (Layout{{1, 2, 2, 3}, 4}));
+  EXPECT_EQ(state().played().records["win_pavement"].skip, std::optional(false));
 }
 
 }  // namespace

@@ -9,10 +9,28 @@
 #include "game/interface/interface.h"
 #include "game/mechanics/items.h"
 #include "levels/chapter_test.h"
+#include "levels/level2/rm_nearstation/garage_radio_rules.h"
 #include "levels/level2/story_order.h"
 
 namespace wh {
 namespace {
+
+using level2::GarageRadioRules;
+
+TEST(GarageRadioRulesTest, TheLayoutIsTheStopsAndTheGreenMarks) {
+  const Layout start{{2, 1, 4, 5, 5, 3, 2, 1}, {0, 0, 0, 0, 0, 0, 0, 0}};
+  EXPECT_EQ(GarageRadioRules().ToLayout(), start);
+  ASSERT_TRUE(GarageRadioRules::From(start));
+  EXPECT_EQ(GarageRadioRules::From(GarageRadioRules::Solved().ToLayout())->IsSolved(), true);
+  // A green mark stands only on its stop (slider 1 is tuned at 5).
+  for (const Layout& bad : {Layout{}, Layout{{2, 1, 4, 5, 5, 3, 2}, {0, 0, 0, 0, 0, 0, 0, 0}},
+                            Layout{{2, 1, 4, 5, 5, 3, 2, 6}, {0, 0, 0, 0, 0, 0, 0, 0}},
+                            Layout{{2, 1, 4, 5, 5, 3, 2, 1}, {2, 0, 0, 0, 0, 0, 0, 0}},
+                            Layout{{2, 1, 4, 5, 5, 3, 2, 1}, {1, 0, 0, 0, 0, 0, 0, 0}},
+                            Layout{{2, 1, 4, 5, 5, 3, 2, 1}}}) {
+    EXPECT_FALSE(GarageRadioRules::From(bad));
+  }
+}
 
 class NearStationTest : public ChapterTest {
  protected:
@@ -247,7 +265,12 @@ class GarageRadioTest : public NearStationTest {
       SlideTo(slider, stop);
     }
   }
-  std::vector<int> Stops() { return state().played().records["win_garage"].state.at("1"); }
+  // One of the two lists of the saved layout: 0 the stops, 1 the green marks.
+  std::vector<int> Saved(size_t list) {
+    const Layout* entry = state().played().records["win_garage"].state.Entry(list, 2);
+    return entry ? entry->Numbers(8, 0, 5).value_or(std::vector<int>()) : std::vector<int>();
+  }
+  std::vector<int> Stops() { return Saved(0); }
 };
 
 // A lamp keeps a core of its last reading after the flash, and a reset clears them all.
@@ -314,7 +337,7 @@ TEST_F(GarageRadioTest, LeavingKeepsTheSlidersAndHidesTheBoard) {
   GoToPlaceOf("win_garage");
   EXPECT_EQ(Obj("obj_garage_game").alpha(), 0);
   EXPECT_EQ(Stops().front(), 5);
-  EXPECT_EQ(state().played().records["win_garage"].state.at("2").front(), 1);
+  EXPECT_EQ(Saved(1).at(0), 1);
 }
 
 TEST_F(GarageRadioTest, TheResetPutsEverySliderBackAndClearsTheGreen) {
@@ -324,7 +347,7 @@ TEST_F(GarageRadioTest, TheResetPutsEverySliderBackAndClearsTheGreen) {
   PressReset();
   Settle();
   EXPECT_EQ(Stops(), (std::vector<int>{2, 1, 4, 5, 5, 3, 2, 1}));
-  EXPECT_EQ(state().played().records["win_garage"].state.at("2"), std::vector<int>(8, 0));
+  EXPECT_EQ(Saved(1), std::vector<int>(8, 0));
   EXPECT_EQ(Obj("spr_garage_color_1_1").alpha(), 0);
   EXPECT_FALSE(status().locked);
 }
@@ -342,7 +365,9 @@ TEST_F(GarageRadioTest, ASliderHeldWhileAnotherTurnsGreenStaysInHand) {
   // The glow goes while the slider is in hand.
   EXPECT_EQ(Obj("spr_garage_slider_1_focus").alpha(), 0);
   Wait(4);
-  ASSERT_EQ(state().played().records["win_garage"].state.at("2").at(1), 1);
+  const Layout& layout = state().played().records["win_garage"].state;
+  ASSERT_TRUE(layout.Entry(1, 2));
+  ASSERT_EQ(layout.Entry(1, 2)->Numbers(8, 0, 1).value_or(std::vector<int>(8)).at(1), 1);
   Do(Name("move {} {}\nrelease", from.x, board.y + 80));
   Settle();
   EXPECT_EQ(Stops().front(), 5);

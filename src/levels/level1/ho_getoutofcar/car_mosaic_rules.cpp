@@ -57,10 +57,14 @@ CarMosaicRules::CarMosaicRules() : places_(kPieces, 0) {
 }
 
 std::optional<CarMosaicRules> CarMosaicRules::From(const Layout& layout) {
-  const auto places = CheckedList(layout, "places", kPieces, 0, kPieces);
-  const auto turns = CheckedList(layout, "turns", kPieces, 0, kTurns - 1);
-  const auto x = CheckedList(layout, "x", kPieces, kFreeAreaMin.x, kRightmostStart);
-  const auto y = CheckedList(layout, "y", kPieces, kFreeAreaMin.y, kFreeAreaMax.y);
+  const auto list = [&layout](size_t index, int low, int high) {
+    const Layout* const entry = layout.Entry(index, 4);
+    return entry ? entry->Numbers(kPieces, low, high) : std::nullopt;
+  };
+  const auto places = list(0, 0, kPieces);
+  const auto turns = list(1, 0, kTurns - 1);
+  const auto x = list(2, static_cast<int>(kFreeAreaMin.x), kRightmostStart);
+  const auto y = list(3, static_cast<int>(kFreeAreaMin.y), static_cast<int>(kFreeAreaMax.y));
   if (!places || !turns || !x || !y) return std::nullopt;
 
   CarMosaicRules rules;
@@ -77,12 +81,13 @@ std::optional<CarMosaicRules> CarMosaicRules::From(const Layout& layout) {
 }
 
 Layout CarMosaicRules::ToLayout() const {
-  Layout layout{{"places", places_}, {"turns", turns_}};
+  std::vector<int> x;
+  std::vector<int> y;
   for (const Vec2 position : positions_) {
-    layout["x"].push_back(static_cast<int>(position.x));
-    layout["y"].push_back(static_cast<int>(position.y));
+    x.push_back(static_cast<int>(position.x));
+    y.push_back(static_cast<int>(position.y));
   }
-  return layout;
+  return {places_, turns_, x, y};
 }
 
 Vec2 CarMosaicRules::PlacePos(int place) { return kTable[place - 1].place; }

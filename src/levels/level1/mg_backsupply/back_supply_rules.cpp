@@ -57,7 +57,7 @@ int SideTowards(int crosspoint, int neighbour) {
 }  // namespace
 
 std::optional<BackSupplyRules> BackSupplyRules::From(const Layout& layout) {
-  const auto saved = CheckedList(layout, "turns", kCrosspoints, 0, kSides - 1);
+  const auto saved = layout.Numbers(kCrosspoints, 0, kSides - 1);
   if (!saved) return std::nullopt;
   BackSupplyRules rules;
   std::ranges::copy(*saved, rules.turns_.begin());
@@ -70,7 +70,8 @@ BackSupplyRules BackSupplyRules::Solved() {
   return rules;
 }
 
-Layout BackSupplyRules::ToLayout() const { return {{"turns", {turns_.begin(), turns_.end()}}}; }
+// The quarter turns of each piece.
+Layout BackSupplyRules::ToLayout() const { return std::vector<int>(turns_.begin(), turns_.end()); }
 
 void BackSupplyRules::Turn(int crosspoint) {
   int& turns = turns_.at(crosspoint - 1);

@@ -31,13 +31,16 @@ struct HandShadowRules {
   static HandShadowRules Solved() { return {kCount, true}; }
 
   static std::optional<HandShadowRules> From(const Layout& layout) {
-    const auto matches = CheckedList(layout, "matches", 1, 0, kCount);
-    const auto arrived = CheckedList(layout, "arrived", 1, 0, 1);
-    if (!matches || !arrived) return std::nullopt;
-    return HandShadowRules{matches->front(), arrived->front() == 1};
+    const Layout* const count = layout.Entry(0, 2);
+    const Layout* const shown = layout.Entry(1, 2);
+    const auto matched = count ? count->number() : std::nullopt;
+    const auto seen = shown ? shown->flag() : std::nullopt;
+    if (!matched || *matched < 0 || *matched > kCount || !seen) return std::nullopt;
+    return HandShadowRules{*matched, *seen};
   }
 
-  Layout ToLayout() const { return {{"matches", {matches}}, {"arrived", {arrived}}}; }
+  // The right answers, and whether the first arrival has been shown.
+  Layout ToLayout() const { return {matches, arrived}; }
   bool IsSolved() const { return matches == kCount; }
 
   // The one to match next; only while unsolved.

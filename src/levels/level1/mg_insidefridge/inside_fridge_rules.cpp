@@ -45,13 +45,59 @@ FridgeRules::FridgeRules(int board) : board_(board) {
   for (const char digit : kStartLayouts[board - 1]) kinds_.push_back(digit - '0');
 }
 
-std::optional<FridgeRules> FridgeRules::From(const Layout& layout) {
-  const auto board = CheckedList(layout, "board", 1, 1, kBoards);
-  const auto kinds = CheckedList(layout, "kinds", kRows * kColumns, 0, kKinds);
-  if (!board || !kinds) return std::nullopt;
+namespace {
 
-  FridgeRules rules(board->front());
-  rules.kinds_ = *kinds;
+// The grid of a board as saved: its rows from the top, with the empty row under the field.
+constexpr int kSavedRows = FridgeRules::kRows + 1;
+
+Layout GridOf(const std::vector<int>& kinds) {
+  std::vector<Layout> rows;
+  for (int row = 0; row < kSavedRows; ++row) {
+    std::vector<int> cells(FridgeRules::kColumns, 0);
+    if (row < FridgeRules::kRows) {
+      std::copy_n(kinds.begin() + row * FridgeRules::kColumns, FridgeRules::kColumns,
+                  cells.begin());
+    }
+    rows.emplace_back(cells);
+  }
+  return rows;
+}
+
+std::optional<std::vector<int>> KindsOf(const Layout* grid) {
+  std::vector<int> kinds;
+  for (int row = 0; grid && row < kSavedRows; ++row) {
+    const Layout* const cells = grid->Entry(row, kSavedRows);
+    const auto numbers =
+        cells ? cells->Numbers(FridgeRules::kColumns, 0, FridgeRules::kKinds) : std::nullopt;
+    if (!numbers) return std::nullopt;
+    const bool is_field = row < FridgeRules::kRows;
+    if (!is_field && std::ranges::count(*numbers, 0) != FridgeRules::kColumns) return std::nullopt;
+    if (is_field) kinds.insert(kinds.end(), numbers->begin(), numbers->end());
+  }
+  if (!grid) return std::nullopt;
+  return kinds;
+}
+
+}  // namespace
+
+std::optional<FridgeRules> FridgeRules::From(const Layout& layout) {
+  constexpr size_t kEntries = kBoards + 2;
+  const Layout* const number = layout.Entry(kBoards, kEntries);
+  const Layout* const untouched = layout.Entry(kBoards + 1, kEntries);
+  const auto board = number ? number->number() : std::nullopt;
+  const auto is_untouched = untouched ? untouched->flag() : std::nullopt;
+  if (!board || *board < 1 || *board > kBoards || !is_untouched) return std::nullopt;
+
+  // The boards before the current one are cleared, and those after it as they start.
+  FridgeRules rules(*board);
+  for (int other = 1; other <= kBoards; ++other) {
+    const auto kinds = KindsOf(layout.Entry(other - 1, kEntries));
+    if (!kinds) return std::nullopt;
+    if (other == *board) rules.kinds_ = *kinds;
+    if (other < *board && std::ranges::count(*kinds, 0) != std::ssize(*kinds)) return std::nullopt;
+    if (other > *board && *kinds != FridgeRules(other).kinds_) return std::nullopt;
+  }
+  if (rules.IsUntouched() != *is_untouched) return std::nullopt;
   return rules;
 }
 
@@ -61,7 +107,19 @@ FridgeRules FridgeRules::Solved() {
   return rules;
 }
 
-Layout FridgeRules::ToLayout() const { return {{"board", {board_}}, {"kinds", kinds_}}; }
+// The three boards, the current board's number, and whether that board is as it started.
+Layout FridgeRules::ToLayout() const {
+  std::vector<Layout> entries;
+  for (int other = 1; other <= kBoards; ++other) {
+    const std::vector<int> cleared(kinds_.size(), 0);
+    entries.push_back(GridOf(other < board_   ? cleared
+                             : other > board_ ? FridgeRules(other).kinds_
+                                              : kinds_));
+  }
+  entries.emplace_back(board_);
+  entries.emplace_back(IsUntouched());
+  return entries;
+}
 
 bool FridgeRules::HasMoves() const {
   return std::ranges::any_of(FilledCells(), [this](Cell cell) { return !GroupAt(cell).empty(); });

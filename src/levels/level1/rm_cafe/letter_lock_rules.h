@@ -15,7 +15,7 @@ class LetterLockRules {
   static constexpr int kLetters = 4;
 
   static std::optional<LetterLockRules> From(const Layout& layout) {
-    const auto saved = CheckedList(layout, "wheels", kWheels, 1, kLetters);
+    const auto saved = layout.Numbers(kWheels, 1, kLetters);
     if (!saved) return std::nullopt;
     LetterLockRules rules;
     std::ranges::copy(*saved, rules.letters_.begin());
@@ -26,7 +26,8 @@ class LetterLockRules {
     rules.letters_ = kRightCode;
     return rules;
   }
-  Layout ToLayout() const { return {{"wheels", {letters_.begin(), letters_.end()}}}; }
+  // The letter of each wheel.
+  Layout ToLayout() const { return std::vector<int>(letters_.begin(), letters_.end()); }
 
   // Wheels and letters count from 1.
   int letter(int wheel) const { return letters_.at(wheel - 1); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -18,17 +19,28 @@ struct RadioWaveRules {
   static RadioWaveRules Solved() { return {{2, 1, 1, 3}, {1, 1, 1, -1}}; }
 
   static std::optional<RadioWaveRules> From(const Layout& layout) {
-    const auto positions = CheckedList(layout, "positions", kSwitches, 1, kPositions);
-    const auto directions = CheckedList(layout, "directions", kSwitches, -1, 1);
-    if (!positions || !directions) return std::nullopt;
+    RadioWaveRules rules;
     for (int i = 0; i < kSwitches; ++i) {
-      const int next = (*positions)[i] + (*directions)[i];
-      if ((*directions)[i] == 0 || next < 1 || next > kPositions) return std::nullopt;
+      const Layout* entry = layout.Entry(i, kSwitches);
+      const auto pair = entry ? entry->Numbers(2, -1, kPositions) : std::nullopt;
+      if (!pair) return std::nullopt;
+      const auto [position, direction] = std::pair((*pair)[0], (*pair)[1]);
+      const int next = position + direction;
+      if (position < 1 || direction == 0 || next < 1 || next > kPositions) return std::nullopt;
+      rules.positions[i] = position;
+      rules.directions[i] = direction;
     }
-    return RadioWaveRules{*positions, *directions};
+    return rules;
   }
 
-  Layout ToLayout() const { return {{"positions", positions}, {"directions", directions}}; }
+  // A pair for each switch: its position, and the direction of its next move.
+  Layout ToLayout() const {
+    std::vector<Layout> pairs;
+    for (size_t i = 0; i < std::min(positions.size(), directions.size()); ++i) {
+      pairs.push_back({positions[i], directions[i]});
+    }
+    return pairs;
+  }
   bool IsSolved() const { return positions == Solved().positions; }
 
   // Switches count from 1.

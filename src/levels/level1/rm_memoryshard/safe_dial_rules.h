@@ -25,12 +25,12 @@ struct SafeDialRules {
   static SafeDialRules Solved() { return {{2, 4, 8, 3}}; }
 
   static std::optional<SafeDialRules> From(const Layout& layout) {
-    const auto positions = CheckedList(layout, "positions", kDials, 1, kPositions);
+    const auto positions = layout.Numbers(kDials, 1, kPositions);
     if (!positions) return std::nullopt;
     return SafeDialRules{*positions};
   }
 
-  Layout ToLayout() const { return {{"positions", positions}}; }
+  Layout ToLayout() const { return positions; }
   bool IsSolved() const { return positions == Solved().positions; }
 
   int position(int dial) const { return positions.at(dial - 1); }

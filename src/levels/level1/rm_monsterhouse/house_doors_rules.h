@@ -17,15 +17,20 @@ class HouseDoorsRules {
   static constexpr int kColours = 3;
 
   static std::optional<HouseDoorsRules> From(const Layout& layout) {
-    const auto found = CheckedList(layout, "found", kPairs, 0, 1);
-    const auto eyes = CheckedList(layout, "eyes", kEyes, 1, kColours);
-    if (!found || !eyes) return std::nullopt;
+    const Layout* const found = layout.Entry(0, 3);
+    const Layout* const eyes = layout.Entry(1, 3);
+    const Layout* const stage = layout.Entry(2, 3);
+    const auto flags = found ? found->Numbers(kPairs, 0, 1) : std::nullopt;
+    const auto colours = eyes ? eyes->Numbers(kEyes, 1, kColours) : std::nullopt;
+    if (!flags || !colours || !stage) return std::nullopt;
     HouseDoorsRules rules;
-    rules.found_ = *found;
-    if (rules.AllFound()) rules.eyes_ = *eyes;
+    rules.found_ = *flags;
+    if (stage->number() != rules.stage()) return std::nullopt;
+    if (rules.AllFound()) rules.eyes_ = *colours;
     return rules;
   }
-  Layout ToLayout() const { return {{"found", found_}, {"eyes", eyes_}}; }
+  // The found pairs, the eyes' colours, and the stage.
+  Layout ToLayout() const { return {found_, eyes_, stage()}; }
 
   static HouseDoorsRules Solved() {
     HouseDoorsRules rules;
@@ -35,6 +40,8 @@ class HouseDoorsRules {
   }
   bool IsSolved() const { return AllFound() && eyes_ == Solved().eyes_; }
 
+  // 1 while pairs are sought, 2 for the eyes.
+  int stage() const { return AllFound() ? 2 : 1; }
   bool IsFound(int pair) const { return found_[pair - 1] == 1; }
   bool AnyFound() const { return std::ranges::count(found_, 1) > 0; }
   // The second stage has begun.

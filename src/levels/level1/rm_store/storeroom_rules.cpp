@@ -13,17 +13,22 @@ constexpr std::array kPictureOnButton{4, 5, 2, 1, 3, 3, 3, 1, 4, 2, 4, 2, 5, 1, 
 }  // namespace
 
 std::optional<StoreRoomRules> StoreRoomRules::From(const Layout& layout) {
-  const auto lit = CheckedList(layout, "lit", kButtons, 0, 1);
-  const auto position = CheckedList(layout, "position", 1, 1, kPictures + 1);
-  const auto shown = CheckedList(layout, "shown", 1, 0, 1);
-  const auto wrong = CheckedList(layout, "wrong", 1, 0, kButtons);
-  if (!lit || !position || !shown || !wrong) return std::nullopt;
+  const Layout* const buttons = layout.Entry(0, 3);
+  const Layout* const sequence = layout.Entry(1, 3);
+  const Layout* const wrong = layout.Entry(2, 3);
+  const auto lit = buttons ? buttons->Numbers(kButtons, 0, 1) : std::nullopt;
+  const auto pair = sequence ? sequence->Numbers(2, 0, kPictures + 1) : std::nullopt;
+  const auto wrong_button = wrong ? wrong->number() : std::nullopt;
+  if (!lit || !pair || (*pair)[0] < 1 || (*pair)[1] > 1 || !wrong_button || *wrong_button < 0 ||
+      *wrong_button > kButtons) {
+    return std::nullopt;
+  }
 
   StoreRoomRules rules;
   rules.lit_ = *lit;
-  rules.position_ = position->front();
-  rules.picture_shown_ = shown->front() != 0;
-  rules.wrong_button_ = wrong->front();
+  rules.position_ = (*pair)[0];
+  rules.picture_shown_ = (*pair)[1] != 0;
+  rules.wrong_button_ = *wrong_button;
   return rules;
 }
 
@@ -34,11 +39,10 @@ StoreRoomRules StoreRoomRules::Solved() {
   return rules;
 }
 
+// The lit buttons, the position in the sequence with whether its picture shows, and the button
+// pressed out of turn.
 Layout StoreRoomRules::ToLayout() const {
-  return {{"lit", lit_},
-          {"position", {position_}},
-          {"shown", {picture_shown_}},
-          {"wrong", {wrong_button_}}};
+  return {lit_, Layout{position_, picture_shown_ ? 1 : 0}, wrong_button_};
 }
 
 bool StoreRoomRules::IsSolved() const { return std::ranges::count(lit_, 0) == 0; }

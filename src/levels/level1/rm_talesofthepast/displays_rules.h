@@ -14,10 +14,15 @@ struct DisplaysRules {
   static constexpr int kCount = 12;
 
   static std::optional<DisplaysRules> From(const Layout& layout) {
-    const auto selected = CheckedList(layout, "selected", 1, 0, kCount);
-    const auto places = CheckedList(layout, "places", kCount, 1, kCount);
-    if (!selected || !places || !std::ranges::is_permutation(*places, Solved().places)) return {};
-    const DisplaysRules rules{selected->front(), *places};
+    const Layout* const selected = layout.Entry(0, 2);
+    const Layout* const places = layout.Entry(1, 2);
+    const auto selected_number = selected ? selected->number() : std::nullopt;
+    const auto place_numbers = places ? places->Numbers(kCount, 1, kCount) : std::nullopt;
+    if (!selected_number || *selected_number < 0 || *selected_number > kCount || !place_numbers ||
+        !std::ranges::is_permutation(*place_numbers, Solved().places)) {
+      return {};
+    }
+    const DisplaysRules rules{*selected_number, *place_numbers};
     if (rules.selected != 0 && rules.IsHome(rules.selected)) return {};
     return rules;
   }
@@ -26,7 +31,8 @@ struct DisplaysRules {
     std::iota(rules.places.begin(), rules.places.end(), 1);
     return rules;
   }
-  Layout ToLayout() const { return {{"selected", {selected}}, {"places", places}}; }
+  // The selected figurine, and the figurine on each place.
+  Layout ToLayout() const { return {selected, places}; }
   bool IsSolved() const { return std::ranges::is_sorted(places); }
   bool operator==(const DisplaysRules&) const = default;
 

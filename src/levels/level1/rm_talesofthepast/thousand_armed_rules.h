@@ -16,12 +16,13 @@ struct ThousandArmedRules {
   static constexpr int kSkipped = kRings + 1;
 
   static std::optional<ThousandArmedRules> From(const Layout& layout) {
-    const auto saved = CheckedList(layout, "count", 1, 0, kSkipped);
+    const auto saved = layout.Numbers(1, 0, kSkipped);
     if (!saved) return {};
     return ThousandArmedRules{saved->front()};
   }
   static ThousandArmedRules Solved() { return {kSkipped}; }
-  Layout ToLayout() const { return {{"count", {count}}}; }
+  // The count of rings pressed in turn.
+  Layout ToLayout() const { return {count}; }
   bool IsSolved() const { return count >= kRings; }
 
   std::span<const int> lit() const { return std::span(kOrder).first(std::min(count, kRings)); }

@@ -24,13 +24,14 @@ class BenchCarsRules {
   }
 
   static std::optional<BenchCarsRules> From(const Layout& layout) {
-    const auto cars = CheckedList(layout, "cars", kPlaces, kNoCar, kPlaces);
+    const auto cars = layout.Numbers(kPlaces, kNoCar, kPlaces);
     if (!cars || OrderRoundTheTrack(*cars) != OrderRoundTheTrack(Solved().cars_)) return {};
     BenchCarsRules rules;
     rules.cars_ = *cars;
     return rules;
   }
-  Layout ToLayout() const { return {{"cars", cars_}}; }
+  // The car at each place.
+  Layout ToLayout() const { return cars_; }
 
   int CarAt(int place) const { return cars_[place - 1]; }
   int PlaceOf(int car) const { return std::ranges::find(cars_, car) - cars_.begin() + 1; }

@@ -34,12 +34,13 @@ class DoorWheelsRules {
 
   static std::optional<DoorWheelsRules> From(const Layout& layout) {
     DoorWheelsRules rules;
-    const auto symbols = CheckedList(layout, "symbols", kSymbols, 0, kSymbols - 1);
+    const auto symbols = layout.Numbers(kSymbols, 0, kSymbols - 1);
     if (!symbols || !std::ranges::is_permutation(*symbols, rules.symbols_)) return {};
     rules.symbols_ = *symbols;
     return rules;
   }
-  Layout ToLayout() const { return {{"symbols", symbols_}}; }
+  // The symbol in each slot.
+  Layout ToLayout() const { return symbols_; }
 
   int SymbolIn(int slot) const { return symbols_[slot]; }
   // The symbols of the two shared slots look alike, and count in either.

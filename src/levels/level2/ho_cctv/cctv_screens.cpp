@@ -35,7 +35,8 @@ Vec2 ArrowTo(int screen, int shown) {
 Finds ReadFinds(const Layout& state) {
   Finds finds{};
   for (int screen = 1; screen <= kCameras; ++screen) {
-    const auto flags = CheckedList(state, std::to_string(screen), kSlots, 0, 1);
+    const Layout* screen_list = state.Entry(screen - 1, kCameras);
+    const auto flags = screen_list ? screen_list->Numbers(kSlots, 0, 1) : std::nullopt;
     if (!flags) return {};
     std::ranges::copy(*flags, finds[screen - 1].begin());
   }
@@ -43,10 +44,10 @@ Finds ReadFinds(const Layout& state) {
 }
 
 void WriteFinds(Layout& state, const Finds& finds) {
-  for (int screen = 1; screen <= kCameras; ++screen) {
-    const auto& flags = finds[screen - 1];
-    state[std::to_string(screen)] = {flags.begin(), flags.end()};
-  }
+  std::vector<Layout> screens;
+  for (const auto& flags : finds)
+    screens.emplace_back(std::vector<int>(flags.begin(), flags.end()));
+  state = std::move(screens);
 }
 
 }  // namespace wh::level2::cctv

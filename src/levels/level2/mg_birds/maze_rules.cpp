@@ -1,6 +1,7 @@
 #include "levels/level2/mg_birds/maze_rules.h"
 
 #include <algorithm>
+#include <limits>
 #include <ranges>
 
 namespace wh::level2 {
@@ -49,26 +50,16 @@ const std::array<std::vector<Cell>, MazeRules::kObstacles> kUseCells = {{
     {{13, 4}},
 }};
 
-using List = NestedLayout::List;
+using List = std::vector<Layout>;
 
 template <typename Range>
-NestedLayout Numbers(const Range& values) {
-  List list;
-  for (const int value : values) list.emplace_back(value);
-  return list;
+Layout Numbers(const Range& values) {
+  return std::vector<int>(std::begin(values), std::end(values));
 }
 
 // The entry's whole numbers, when it is a list of `size` of them.
-std::optional<std::vector<int>> WholeNumbers(const NestedLayout& entry, size_t size) {
-  const List* list = entry.list();
-  if (!list || list->size() != size) return std::nullopt;
-  std::vector<int> numbers;
-  for (const NestedLayout& value : *list) {
-    const double* number = value.number();
-    if (!number || *number != static_cast<int>(*number)) return std::nullopt;
-    numbers.push_back(static_cast<int>(*number));
-  }
-  return numbers;
+std::optional<std::vector<int>> WholeNumbers(const Layout& entry, size_t size) {
+  return entry.Numbers(size, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
 bool IsFlag(int value) { return value == 0 || value == 1; }
@@ -93,7 +84,7 @@ const MazeRules::Use* MazeRules::UseOf(int item) {
   return found == kUses.end() ? nullptr : &*found;
 }
 
-std::optional<MazeRules> MazeRules::From(const NestedLayout& layout) {
+std::optional<MazeRules> MazeRules::From(const Layout& layout) {
   const List* entries = layout.list();
   if (!entries || entries->size() != 7) return std::nullopt;
   const List& entry = *entries;
@@ -103,7 +94,7 @@ std::optional<MazeRules> MazeRules::From(const NestedLayout& layout) {
   const List* bar_list = entry[3].list();
   const auto bar = bar_list ? WholeNumbers(entry[3], bar_list->size()) : std::nullopt;
   const auto gates = WholeNumbers(entry[4], 3);
-  const NestedLayout::Named* uses = entry[5].named();
+  const Layout::Named* uses = entry[5].named();
   const List* pieces = entry[6].list();
   if (!player || !flags || !taken || !bar || bar->size() > 7 || !gates || !uses || !pieces ||
       pieces->size() != 3) {
@@ -117,9 +108,9 @@ std::optional<MazeRules> MazeRules::From(const NestedLayout& layout) {
   MazeRules rules;
   for (size_t i = 0; i < kUses.size(); ++i) {
     const auto found = uses->find(kUses[i].flag);
-    const double* value = found == uses->end() ? nullptr : found->second.number();
-    if (!value || (*value != 0 && *value != 1)) return std::nullopt;
-    rules.used[i] = static_cast<int>(*value);
+    const std::optional<int> value = found == uses->end() ? std::nullopt : found->second.number();
+    if (!value || !IsFlag(*value)) return std::nullopt;
+    rules.used[i] = *value;
   }
   if (!std::ranges::all_of(*flags, IsFlag) || !std::ranges::all_of(*taken, IsFlag) ||
       !IsFlag((*gates)[0]) || !IsFlag((*gates)[1])) {
@@ -168,8 +159,8 @@ MazeRules MazeRules::Solved() {
   return rules;
 }
 
-NestedLayout MazeRules::ToLayout() const {
-  NestedLayout::Named uses;
+Layout MazeRules::ToLayout() const {
+  Layout::Named uses;
   for (size_t i = 0; i < kUses.size(); ++i) uses[std::string(kUses[i].flag)] = used[i];
   return List{
       Numbers(std::array{player.x, player.y, facing}),

@@ -77,9 +77,9 @@ class MazeRules {
   // The saved layout: {player {x, y, facing}, 14 flags, 12 taken flags, the bar, {gate 1, gate 2,
   // raft side}, the use flags by name, {stone 1 {x, y}, stone 2 {x, y}, paraplane {column, row,
   // facing}}}.
-  static std::optional<MazeRules> From(const NestedLayout& layout);
+  static std::optional<MazeRules> From(const Layout& layout);
   static MazeRules Solved();
-  NestedLayout ToLayout() const;
+  Layout ToLayout() const;
   bool IsSolved() const { return player == kGoal; }
   bool IsUntouched() const;
 

@@ -33,14 +33,21 @@ const Node& At(int node) { return kGraph.at(node - 1); }
 }  // namespace
 
 std::optional<SafeLockRules> SafeLockRules::From(const Layout& layout) {
-  const auto locks = CheckedList(layout, "locks", kLocks, 0, 1);
-  const auto direction = CheckedList(layout, "direction", 1, 0, 3);
-  const auto position = CheckedList(layout, "position", 1, 1, kNodes);
-  if (!locks || !direction || !position) return std::nullopt;
+  const Layout* lock_list = layout.Entry(0, 3);
+  const Layout* direction_entry = layout.Entry(1, 3);
+  const Layout* position_entry = layout.Entry(2, 3);
+  if (!lock_list || !direction_entry || !position_entry) return std::nullopt;
+  const auto locks = lock_list->Numbers(kLocks, 0, 1);
+  const auto direction = direction_entry->number();
+  const auto position = position_entry->number();
+  if (!locks || !direction || *direction < 0 || *direction > 3 || !position || *position < 1 ||
+      *position > kNodes) {
+    return std::nullopt;
+  }
   SafeLockRules rules;
   for (int lock = 0; lock < kLocks; ++lock) rules.locks_[lock] = (*locks)[lock] != 0;
-  rules.direction_ = direction->front();
-  rules.position_ = position->front();
+  rules.direction_ = *direction;
+  rules.position_ = *position;
   return rules;
 }
 
@@ -51,9 +58,7 @@ SafeLockRules SafeLockRules::Solved() {
 }
 
 Layout SafeLockRules::ToLayout() const {
-  return {{"locks", {locks_[0], locks_[1], locks_[2]}},
-          {"direction", {direction_}},
-          {"position", {position_}}};
+  return {std::vector<int>{locks_[0], locks_[1], locks_[2]}, direction_, position_};
 }
 
 int SafeLockRules::Neighbour(int node, int direction) { return At(node).next.at(direction); }

@@ -161,13 +161,20 @@ bool MemoriesRules::Fits(int stage, const Values& values) {
 }
 
 std::optional<MemoriesRules> MemoriesRules::From(const Layout& layout) {
-  const auto clouds = CheckedList(layout, "clouds", kClouds, 0, kTrack);
-  const auto stage = CheckedList(layout, "stage", 1, 1, kStages);
-  const auto begun = CheckedList(layout, "begun", kStages, 0, 1);
-  if (!clouds || !stage || !begun) return std::nullopt;
+  const Layout* cloud_list = layout.Entry(0, 3);
+  const Layout* stage_entry = layout.Entry(1, 3);
+  const Layout* begun_list = layout.Entry(2, 3);
+  if (!cloud_list || !stage_entry || !begun_list) return std::nullopt;
+  const auto clouds = cloud_list->Reals(kClouds, 0, 1);
+  const auto stage = stage_entry->number();
+  const auto begun = begun_list->Numbers(kStages, 0, 1);
+  if (!clouds || !stage || *stage < 1 || *stage > kStages || !begun) return std::nullopt;
   MemoriesRules rules;
-  std::ranges::copy(*clouds, rules.pixels_.begin());
-  rules.stage_ = stage->front();
+  // The values are kept as whole pixels of the cloud's track.
+  for (int cloud = 0; cloud < kClouds; ++cloud) {
+    rules.pixels_[cloud] = static_cast<int>(std::lround((*clouds)[cloud] * kTrack));
+  }
+  rules.stage_ = *stage;
   for (int index = 0; index < kStages; ++index) rules.begun_[index] = (*begun)[index] != 0;
   return rules;
 }
@@ -181,9 +188,8 @@ MemoriesRules MemoriesRules::Solved() {
 }
 
 Layout MemoriesRules::ToLayout() const {
-  return {{"clouds", {pixels_.begin(), pixels_.end()}},
-          {"stage", {stage_}},
-          {"begun", {begun_[0], begun_[1], begun_[2]}}};
+  return {std::vector<Layout>{Layout(value(1)), Layout(value(2)), Layout(value(3))}, stage_,
+          std::vector<int>{begun_[0], begun_[1], begun_[2]}};
 }
 
 void MemoriesRules::SetCloud(int cloud, int pixels) {

@@ -9,19 +9,22 @@
 namespace wh::level2 {
 
 // The jimmy on the suitcase: four parts of three sides each, and one chosen part that the turn
-// button acts on. Saved as the pair {sides, chosen}: "1" holds the four sides, "2" the chosen part.
+// button acts on. Saved as the pair {sides, chosen}, as {{1, 2, 2, 3}, 4}.
 class PavementRules {
  public:
   static constexpr int kParts = 4;
   static constexpr int kSides = 3;
 
   static std::optional<PavementRules> From(const Layout& layout) {
-    const auto sides = CheckedList(layout, "1", kParts, 1, kSides);
-    const auto chosen = CheckedList(layout, "2", 1, 1, kParts);
-    if (!sides || !chosen) return std::nullopt;
+    const Layout* side_list = layout.Entry(0, 2);
+    const Layout* chosen_entry = layout.Entry(1, 2);
+    if (!side_list || !chosen_entry) return std::nullopt;
+    const auto sides = side_list->Numbers(kParts, 1, kSides);
+    const auto chosen = chosen_entry->number();
+    if (!sides || !chosen || *chosen < 1 || *chosen > kParts) return std::nullopt;
     PavementRules rules;
     std::ranges::copy(*sides, rules.sides_.begin());
-    rules.chosen_ = chosen->front();
+    rules.chosen_ = *chosen;
     return rules;
   }
   static PavementRules Solved() {
@@ -29,7 +32,7 @@ class PavementRules {
     rules.sides_ = kWinState;
     return rules;
   }
-  Layout ToLayout() const { return {{"1", {sides_.begin(), sides_.end()}}, {"2", {chosen_}}}; }
+  Layout ToLayout() const { return {std::vector<int>(sides_.begin(), sides_.end()), chosen_}; }
 
   // Parts and sides count from 1.
   int side(int part) const { return sides_.at(part - 1); }

@@ -19,8 +19,11 @@ class GarageRadioRules {
   enum Colour { kGreen = 1, kYellow, kGinger, kRed };
 
   static std::optional<GarageRadioRules> From(const Layout& layout) {
-    const auto stops = CheckedList(layout, "1", kSliders, 1, kStops);
-    const auto marks = CheckedList(layout, "2", kSliders, 0, 1);
+    const Layout* stop_list = layout.Entry(0, 2);
+    const Layout* mark_list = layout.Entry(1, 2);
+    if (!stop_list || !mark_list) return std::nullopt;
+    const auto stops = stop_list->Numbers(kSliders, 1, kStops);
+    const auto marks = mark_list->Numbers(kSliders, 0, 1);
     if (!stops || !marks) return std::nullopt;
     GarageRadioRules rules;
     std::ranges::copy(*stops, rules.stops_.begin());
@@ -39,7 +42,8 @@ class GarageRadioRules {
   }
   // The stops, then the green marks.
   Layout ToLayout() const {
-    return {{"1", {stops_.begin(), stops_.end()}}, {"2", {marks_.begin(), marks_.end()}}};
+    return {std::vector<int>(stops_.begin(), stops_.end()),
+            std::vector<int>(marks_.begin(), marks_.end())};
   }
 
   bool operator==(const GarageRadioRules&) const = default;
