@@ -239,6 +239,20 @@ TEST_F(NearBridgeTest, ThePaddleMayGoOnBeforeThePlanksButTheRopeNot) {
   EXPECT_FALSE(IsDone("use_rope"));
 }
 
+// The paddle and the rope go on wherever on the raft a player drops them, not only at one end.
+TEST_F(NearBridgeTest, ThePartsGoOnWhereverTheyAreDroppedOnTheRaft) {
+  StartAfterVuvidu({"get_rope", "win_intrunk", "opn_nearbridgeafterho", "use_crowbar", "get_paddle",
+                    "get_woodplanks"});
+  Do("tap gzz_nearbridge_riverbank");
+  const Vec2 raft = Obj("obj_riverbank_use_woodplanks").AbsolutePos();
+  Do(Name("put inv_paddle on {} {}\nsettle", raft.x - 120, raft.y + 30));
+  EXPECT_TRUE(IsDone("use_paddle"));
+  Do("put inv_woodplanks on obj_riverbank_use_woodplanks\nsettle");
+  ASSERT_TRUE(IsDone("use_woodplanks"));
+  Do("click obj_riverbank_use_rope\nsettle");
+  EXPECT_EQ(Remark(), "bbt_obj_riverbank_use_rope");
+}
+
 // A look at the half-built raft shakes each part that lies there, and frees the input as they stop.
 TEST_F(NearBridgeTest, ALookAtTheRaftShakesWhatIsLaidAndThenLetsGo) {
   StartAfterVuvidu({"use_crowbar", "get_paddle", "get_woodplanks", "get_shovel", "use_woodplanks",
