@@ -93,6 +93,7 @@ TEST_F(NearBridgeTest, TheCarKeyTakesTheBoxButtonAndTheTrunkLeadsIntoItsScene) {
   EXPECT_TRUE(IsDone("get_boxbutton1"));
   Shot("nearbridge_abandonedcar");
   Play({"clk_carkey"});
+  Shot("nearbridge_car_open");
   EXPECT_EQ(status().zone, "");
   EXPECT_TRUE(CanClick("gho_nearbridge_intrunk"));
   EXPECT_FALSE(Obj("gzz_nearbridge_abandonedcar"));
