@@ -94,6 +94,7 @@ TEST_F(NearBridgeTest, TheCarKeyTakesTheBoxButtonAndTheTrunkLeadsIntoItsScene) {
   EXPECT_TRUE(IsDone("get_boxbutton1"));
   Shot("nearbridge_abandonedcar");
   Play({"clk_carkey"});
+  Shot("nearbridge_car_open");
   EXPECT_EQ(status().zone, "");
   EXPECT_TRUE(CanClick("gho_nearbridge_intrunk"));
   EXPECT_FALSE(Obj("gzz_nearbridge_abandonedcar"));
@@ -250,6 +251,20 @@ TEST_F(NearBridgeTest, ThePaddleMayGoOnBeforeThePlanksButTheRopeNot) {
   Do("tap gzz_nearbridge_riverbank");
   EXPECT_TRUE(CanClick("obj_riverbank_use_rope"));
   EXPECT_FALSE(IsDone("use_rope"));
+}
+
+// The paddle and the rope go on wherever on the raft a player drops them, not only at one end.
+TEST_F(NearBridgeTest, ThePartsGoOnWhereverTheyAreDroppedOnTheRaft) {
+  StartAfterVuvidu({"get_rope", "win_intrunk", "opn_nearbridgeafterho", "use_crowbar", "get_paddle",
+                    "get_woodplanks"});
+  Do("tap gzz_nearbridge_riverbank");
+  const Vec2 raft = Obj("obj_riverbank_use_woodplanks").AbsolutePos();
+  Do(Name("put inv_paddle on {} {}\nsettle", raft.x - 120, raft.y + 30));
+  EXPECT_TRUE(IsDone("use_paddle"));
+  Do("put inv_woodplanks on obj_riverbank_use_woodplanks\nsettle");
+  ASSERT_TRUE(IsDone("use_woodplanks"));
+  Do("click obj_riverbank_use_rope\nsettle");
+  EXPECT_EQ(Remark(), "bbt_obj_riverbank_use_rope");
 }
 
 // A look at the half-built raft shakes each part that lies there, and frees the input as they stop.

@@ -21,7 +21,9 @@ constexpr char kHideTimer[] = "tmr_bonus";
 constexpr double kWidgetX = 1125;
 constexpr double kHiddenX = 5;
 constexpr double kShownX = -165;
-constexpr Vec2 kLanding{-176, 0};
+constexpr double kIconX = -66;  // the flower icon's place on the plate
+// A collected flower lands on the panel's icon, never over the digits it is adding to.
+constexpr Vec2 kLanding{kShownX + kIconX, 0};
 
 constexpr double kSlideTime = 1;
 constexpr double kWaitTime = 2;
