@@ -1,0 +1,31 @@
+#pragma once
+
+#include "story/location.h"
+
+namespace wh::level2 {
+
+// The police station behind the station's torn doors: the cell with its case files, the
+// generator, Maya's call, Vuvidu's desk with its code lock, the locker and the safe. The passage at
+// the end of the case files leads, one way only, into the nightmare world.
+class PoliceStation : public Location {
+ public:
+  explicit PoliceStation(Level& level) : Location(level, "level2", "rm_policestation") {}
+
+ private:
+  void Declare() override;
+
+  // The room itself: its first visit, the light scare and the passage (rm_policestation.cpp).
+  void DeclareRoom();
+  // The cell and the generator (rm_policestation.cpp).
+  void DeclareCell();
+  void DeclareGenerator();
+  // Maya's call over the radio (rm_policestation.cpp).
+  void DeclareMayaCall();
+
+  // Vuvidu's desk with its code lock, the locker and the safe (rm_policestation/desk.cpp).
+  void DeclareDesk();
+  void DeclareLocker();
+  void DeclareSafe();
+};
+
+}  // namespace wh::level2
