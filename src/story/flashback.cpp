@@ -95,6 +95,7 @@ void Flashback::Enter(int number) {
   }
   clip.Play([this] { End(Ending::kPlayedOut); });
   buttons.SetContinue([this] { End(Ending::kContinued); });
+  if (!script_.extra_subtitle) return;
   Obj(Part("tmr", "_sub")).StartTimer(script_.extra_delay, [this] { ShowExtraSubtitle(); });
 }
 
@@ -129,8 +130,9 @@ void Flashback::End(Ending ending) {
   cmn.Run(InterfaceInput(true), Lock(), script_.closing, ShowPanels(true));
   Silence(skipped ? kSkippedVoiceFade : kVoiceFade);
   level_.character_buttons.CharacterDialogButtonsHide();
-  Obj(Part("tmr", "_sub")).Stop();
-  if (!skipped && script_.extra_seconds) Obj(Part("obj", "_add_sub")).FadeTo(0, kExtraCutTime);
+  if (script_.extra_subtitle) Obj(Part("tmr", "_sub")).Stop();
+  if (!skipped && script_.extra_subtitle && script_.extra_seconds)
+    Obj(Part("obj", "_add_sub")).FadeTo(0, kExtraCutTime);
   if (ending == Ending::kContinued) {
     level_.audio.StopAllMus();
     level_.audio.PlayBackgroundMusic();

@@ -25,6 +25,8 @@ class Flashback : public Module {
     Steps closing = {};
     Steps after = {};
     Vec2 zone_grows_from;
+    // Whether the last clip has the extra subtitle "str_<name>_add_sub" at all.
+    bool extra_subtitle = true;
   };
 
   // The flashback lives as long as the level.

@@ -8,6 +8,7 @@
 #include "levels/level2/mg_insafe.h"
 #include "levels/level2/mg_memories.h"
 #include "levels/level2/planned_events.h"
+#include "levels/level2/rm_dreams.h"
 #include "levels/level2/rm_nearbridge.h"
 #include "levels/level2/rm_nearstation.h"
 #include "levels/level2/story_order.h"
@@ -36,7 +37,7 @@ ChapterSetup Setup() {
               Planned("rm_policestation", MapRoom{.collectables = 2}),
               Planned("rm_nearchapel", MapRoom{.collectables = 3}),
               Planned("rm_swamp", MapRoom{.tasks_left = 4, .collectables = 2}),
-              Planned("rm_dreams", MapRoom{.tasks_left = 2, .collectables = 4}),
+              RoomOf<Dreams>("rm_dreams", MapRoom{.tasks_left = 2, .collectables = 4}),
               RoomOf<InTrunk>("ho_intrunk"),
               RoomOf<Cctv>("ho_cctv"),
               RoomOf<HoCube>("ho_cube"),

@@ -58,11 +58,12 @@ void FillStoryOrder(ChapterTables& game) {
       "clk_onguillotine1", "clk_onguillotine2", "clk_onguillotine3", "win_smallcave",
       "opn_memories", "win_memories", "get_happypicture",
       // The dreams.
-      "opn_dreams", "opn_dreamsfb", "get_ladder", "use_ladder", "get_torch", "use_taredtorch",
-      "get_healingwater", "use_pigeonmedallion", "use_storkmedallion", "use_swanmedallion",
-      "use_divinationpowder", "use_wheel", "use_belt", "use_wheelbelt", "use_bowl",
-      "opn_birds", "win_birds", "get_weddingring1", "get_bulb", "use_bulb", "get_weddingring2", "get_ballerina",
-      "use_bridefigurine", "use_groomfigurine", "opn_dreamsshowring", "win_bonfire",
+      "opn_dreams", "use_bridefigurine", "use_groomfigurine", "use_ladder", "get_ladder",
+      "get_ballerina", "use_pigeonmedallion", "use_storkmedallion", "use_swanmedallion",
+      "opn_birds", "win_birds", "get_weddingring1", "get_bulb", "use_bulb",
+      "use_wheel", "use_belt", "use_wheelbelt", "use_bowl", "get_healingwater",
+      "use_taredtorch", "get_torch", "use_divinationpowder", "win_bonfire", "opn_dreamsfb",
+      "opn_dreamsshowring", "get_weddingring2",
       // The chapter's end, back at the chapel.
       "use_weddingring1", "use_weddingring2", "use_happypicture", "use_weddingringsandpic",
       // The tutorials.
@@ -90,6 +91,9 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_bullet", 3}, {"use_boxbutton", 3}, {"use_bookpage", 3}, {"use_masteremblempart", 2}};
   game.progress_blockeduse = {
       {"use_bowl", "use_wheelbelt"},
+      {"use_pigeonmedallion", "use_ladder"},
+      {"use_storkmedallion", "use_ladder"},
+      {"use_swanmedallion", "use_ladder"},
       {"use_weddingring1", "use_heartshards"},
       {"use_weddingring2", "use_heartshards"},
       {"use_happypicture", "use_heartshards"},

@@ -1,0 +1,244 @@
+#include <algorithm>
+
+#include "game/core/saved_state.h"
+#include "game/interface/interface.h"
+#include "levels/chapter_test.h"
+#include "levels/level2/rm_dreams/bonfire_pairs_rules.h"
+#include "levels/level2/story_order.h"
+
+namespace wh {
+namespace {
+
+using level2::BonfirePairsRules;
+using Press = BonfirePairsRules::Press;
+
+TEST(BonfirePairsRulesTest, TheLayoutIsAFlagPairForEachPair) {
+  const Layout start{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}};
+  EXPECT_EQ(BonfirePairsRules().ToLayout(), start);
+  EXPECT_TRUE(BonfirePairsRules::From(BonfirePairsRules::Solved().ToLayout())->IsSolved());
+  const Layout selected{{0, 0}, {0, 1}, {1, 1}, {0, 0}, {0, 0}};
+  ASSERT_TRUE(BonfirePairsRules::From(selected));
+  EXPECT_EQ(BonfirePairsRules::From(selected)->Selection(), (std::array{2, 2}));
+  EXPECT_EQ(BonfirePairsRules::From(selected)->PairsLeft(), 4);
+  // Two selections at once, a flag out of range, a pair short, a pair too many.
+  for (const Layout& bad :
+       {Layout{}, Layout{{1, 0}, {0, 1}, {0, 0}, {0, 0}, {0, 0}},
+        Layout{{2, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, Layout{{0, 0}, {0, 0}, {0, 0}, {0, 0}},
+        Layout{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+        Layout{{0, 0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}) {
+    EXPECT_FALSE(BonfirePairsRules::From(bad));
+  }
+}
+
+TEST(BonfirePairsRulesTest, APressSelectsMovesTakesBackOrFinds) {
+  BonfirePairsRules pairs;
+  EXPECT_EQ(pairs.Choose(3, 2), Press::kSelect);
+  EXPECT_EQ(pairs.Selection(), (std::array{3, 2}));
+  EXPECT_EQ(pairs.Choose(1, 1), Press::kMoveSelection);
+  EXPECT_EQ(pairs.ToLayout(), (Layout{{1, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}));
+  EXPECT_EQ(pairs.Choose(1, 1), Press::kDeselect);
+  EXPECT_EQ(pairs, BonfirePairsRules());
+  // Picture 2 first finds the pair as well as picture 1 first.
+  EXPECT_EQ(pairs.Choose(4, 2), Press::kSelect);
+  EXPECT_EQ(pairs.Choose(4, 1), Press::kMatch);
+  EXPECT_TRUE(pairs.IsFound(4));
+  EXPECT_EQ(pairs.PairsLeft(), 4);
+  EXPECT_EQ(pairs.FirstUntouched(), 1);
+  // A found pair is out of play, and keeps whatever is selected.
+  EXPECT_EQ(pairs.Choose(2, 1), Press::kSelect);
+  EXPECT_EQ(pairs.Choose(4, 1), Press::kNone);
+  EXPECT_EQ(pairs.Selection(), (std::array{2, 1}));
+}
+
+// The dreams, with what the near chapel, the swamp and the police station hand over given by
+// hand: those places are not part of this build.
+class DreamsTest : public ChapterTest {
+ protected:
+  DreamsTest() : ChapterTest("level2", level2::FillStoryOrder) { StandIn("rm_nearchapel"); }
+
+  void StartAt(std::string_view event) {
+    SkipTo(event);
+    StartIn("rm_dreams");
+  }
+  void Give(const std::vector<std::string>& items) {
+    for (const std::string& item : items) level().interface.InventoryItemAdd("inv_" + item);
+    Settle();
+  }
+  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
+  bool Live(std::string_view name) { return Obj(name).input() && Obj(name).alpha() > 0; }
+  void Press(int pair, int picture) {
+    Do(Name("click obj_bonfire_pair_{}_{}\nsettle", pair, picture));
+  }
+  Layout& PairsLayout() { return state().played().records["win_bonfire"].state; }
+  void PlayPairsBut(int last) {
+    for (int pair = 1; pair <= BonfirePairsRules::kPairs; ++pair) {
+      if (pair == last) continue;
+      Press(pair, 2);
+      Press(pair, 1);
+    }
+  }
+};
+
+TEST_F(DreamsTest, TheFirstVisitOpensTheDreamsOnTheMapOnce) {
+  StartAt("opn_dreams");
+  Shot("dreams");
+  EXPECT_TRUE(IsDone("opn_dreams"));
+  EXPECT_EQ(Caption(), "bbt_dreams_open");
+  EXPECT_TRUE(Heard("aud_scare_4_mus"));
+  EXPECT_TRUE(level().game.map_rooms.at("rm_dreams").opened);
+}
+
+// The couple goes on in either order; only the second starts the cake's growth into the ladder.
+class CakeTest : public DreamsTest,
+                 public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(CakeTest, TheCoupleOnTheCakeGrowsTheLadder) {
+  const auto [first, second] = GetParam();
+  StartAt("opn_dreams");
+  Give({first, second});
+  // On the cake's gate the figurine opens the close-up, and stays in hand.
+  Apply(Name("inv_{}", first), "gzz_dreams_weddingcake");
+  EXPECT_EQ(status().zone, "zz_weddingcake");
+  EXPECT_TRUE(Holds(Name("inv_{}", first)));
+  Apply(Name("inv_{}", first), Name("obj_weddingcake_use_{}", first));
+  EXPECT_FALSE(Holds(Name("inv_{}", first)));
+  EXPECT_EQ(status().zone, "zz_weddingcake");
+  Shot(Name("weddingcake_{}", first));
+  Do(Name("drag inv_{} to obj_weddingcake_use_{}\nwait 2.5", second, second));
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(IsDone("use_ladder"));
+  Settle();
+  EXPECT_EQ(status().zone, "");
+  EXPECT_TRUE(IsDone("use_ladder"));
+  EXPECT_FALSE(Obj("gzz_dreams_weddingcake"));
+  EXPECT_TRUE(Live("gzz_dreams_oncloud"));
+  EXPECT_EQ(Obj("spr_dreams_weddingcake_bride").alpha(), 1);
+  EXPECT_EQ(Obj("spr_dreams_weddingcake_groom").alpha(), 1);
+  Shot(Name("ladder_{}", first));
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, CakeTest,
+                         testing::Values(std::pair{"bridefigurine", "groomfigurine"},
+                                         std::pair{"groomfigurine", "bridefigurine"}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+TEST_F(DreamsTest, AGrowthCutShortPlaysAgainAtTheNextEntry) {
+  SkipTo("use_ladder");
+  StartIn("rm_dreams", "wait 1");
+  EXPECT_TRUE(status().locked);
+  Settle();
+  EXPECT_TRUE(IsDone("use_ladder"));
+  EXPECT_FALSE(status().locked);
+  EXPECT_TRUE(Live("gzz_dreams_oncloud"));
+}
+
+TEST_F(DreamsTest, AMedallionWaitsForTheLadder) {
+  StartAt("opn_dreams");
+  Give({"storkmedallion"});
+  mixer_.played.clear();
+  Apply("inv_storkmedallion", "560 140");
+  EXPECT_TRUE(Heard("aud_game_use_stuff_wrong"));
+  EXPECT_EQ(status().zone, "");
+  EXPECT_TRUE(Holds("inv_storkmedallion"));
+}
+
+// The ballerina comes first; the third medallion, whichever it is, leads into the maze, and the
+// maze leads back.
+TEST_F(DreamsTest, TheThirdMedallionOpensTheWayIntoTheMaze) {
+  StartAt("get_ladder");
+  Give({"storkmedallion", "swanmedallion"});
+  ASSERT_TRUE(Holds("inv_pigeonmedallion"));
+  Apply("inv_swanmedallion", "gzz_dreams_oncloud");
+  EXPECT_EQ(status().zone, "zz_oncloud");
+  Shot("oncloud");
+  // The slots answer only once the ballerina is off them.
+  EXPECT_FALSE(CanClick("obj_oncloud_use_swanmedallion"));
+  Click("spr_oncloud_ballerina");
+  Settle();
+  EXPECT_TRUE(Holds("inv_ballerina"));
+  EXPECT_EQ(status().zone, "zz_oncloud");
+  Click("obj_oncloud_use_pigeonmedallion");
+  EXPECT_EQ(Caption(), "bbt_obj_oncloud_use_medallion");
+  Settle();
+  for (const char* medallion : {"swanmedallion", "pigeonmedallion"}) {
+    Apply(Name("inv_{}", medallion), Name("obj_oncloud_use_{}", medallion));
+    EXPECT_TRUE(IsDone(Name("use_{}", medallion)));
+    EXPECT_EQ(status().room, "rm_dreams");
+  }
+  Shot("oncloud_two");
+  Apply("inv_storkmedallion", "obj_oncloud_use_storkmedallion");
+  EXPECT_EQ(status().room, "mg_birds");
+  Do("wait 3.5\nsettle\ntap grm_birds_dreams");
+  EXPECT_EQ(status().room, "rm_dreams");
+  EXPECT_FALSE(Obj("gzz_dreams_oncloud"));
+  Shot("cloudgate_open");
+  Do("tap gmg_dreams_birds");
+  EXPECT_EQ(status().room, "mg_birds");
+}
+
+class MillTest : public DreamsTest,
+                 public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+// The belt and the wheel go on in either order; only the second starts the mill, and then the
+// bowl draws the healing water.
+TEST_P(MillTest, TheTurningMillGivesHealingWater) {
+  const auto [first, second] = GetParam();
+  StartAt("use_wheel");
+  Give({"bowl"});
+  ASSERT_TRUE(Holds("inv_belt") && Holds("inv_wheel"));
+  Do("tap gzz_dreams_waterfall");
+  // The bowl waits for the mill.
+  Apply("inv_bowl", "obj_waterfall_use_wheel");
+  EXPECT_TRUE(Holds("inv_bowl"));
+  Apply(Name("inv_{}", first), Name("obj_waterfall_use_{}", first));
+  EXPECT_TRUE(IsDone(Name("use_{}", first)));
+  EXPECT_FALSE(IsDone("use_wheelbelt"));
+  EXPECT_FALSE(Live("obj_waterfall_use_bowl"));
+  Shot(Name("waterfall_{}", first));
+  Apply(Name("inv_{}", second), Name("obj_waterfall_use_{}", second));
+  EXPECT_TRUE(IsDone("use_wheelbelt"));
+  EXPECT_TRUE(Live("obj_waterfall_use_bowl"));
+  EXPECT_EQ(Obj("spr_dreams_flowers_1").alpha(), 1);
+  Shot("waterfall_turning");
+  Apply("inv_bowl", "obj_waterfall_use_bowl");
+  EXPECT_TRUE(Holds("inv_healingwater"));
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj("gzz_dreams_waterfall"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, MillTest,
+                         testing::Values(std::pair{"belt", "wheel"}, std::pair{"wheel", "belt"}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
+TEST_F(DreamsTest, TheMillsPlacesAnswerAClick) {
+  StartAt("use_wheel");
+  Do("tap gzz_dreams_waterfall\nclick obj_waterfall_use_belt");
+  EXPECT_EQ(Caption(), "bbt_obj_waterfall_use_belt");
+  EXPECT_TRUE(status().locked);
+  Settle();
+  Apply("inv_wheel", "obj_waterfall_use_wheel");
+  // With a part fitted the mill no longer stirs, but still says what it lacks.
+  Do("click obj_waterfall_use_belt");
+  EXPECT_EQ(Caption(), "bbt_obj_waterfall_use_belt");
+  EXPECT_FALSE(status().locked);
+  // Out and in again, the wheel turns alone.
+  CloseZone();
+  Do("tap gzz_dreams_waterfall");
+  EXPECT_EQ(Obj("anm_waterfall_wheel").clip(), "func_waterfall_onlywheel");
+  EXPECT_TRUE(Obj("anm_waterfall_wheel").playing());
+}
+
+TEST_F(DreamsTest, TheLitTorchComesAtOnceAndTheFireStaysOpen) {
+  StartAt("use_taredtorch");
+  Give({"taredtorch"});
+  Apply("inv_taredtorch", "gzz_dreams_bonfire");
+  EXPECT_EQ(status().zone, "zz_bonfire");
+  Shot("bonfire");
+  Apply("inv_taredtorch", "obj_bonfire_use_taredtorch");
+  EXPECT_TRUE(Holds("inv_torch"));
+  EXPECT_FALSE(Holds("inv_taredtorch"));
+  EXPECT_EQ(status().zone, "zz_bonfire");
+}
+
+}  // namespace
+}  // namespace wh
