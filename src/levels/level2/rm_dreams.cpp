@@ -192,10 +192,14 @@ void Dreams::DeclareWaterfall() {
   Place& waterfall = AddZone("waterfall");
 
   const Steps mill_runs = {
-      Delete(kMill, kWheel, "anm_dreams_leaves"), Reveal("obj_waterfall_use_bowl"),
+      Delete(kMill, kWheel, "anm_dreams_leaves"),
+      Reveal("obj_waterfall_use_bowl"),
       Show("anm_dreams_wheel", "spr_dreams_waterfall_light", "spr_dreams_wheel_light",
            "spr_dreams_flowers_1", "spr_dreams_flowers_2", "spr_dreams_flowers_3"),
-      Start("anm_dreams_wheel"), Rewind("anm_waterfall_waterfall", "func_waterfall_2")};
+      Start("anm_dreams_wheel"),
+      Show("anm_waterfall_running"),
+      Start("anm_waterfall_running"),
+      Rewind("anm_waterfall_waterfall", "func_waterfall_2")};
   const Steps mill_starts = {Show(kMill), Play(kMill, "func_start")};
   const Steps water_flows = {Mark("use_wheelbelt"), Start("anm_waterfall_waterfall")};
 
@@ -260,17 +264,20 @@ void Dreams::DeclareBonfire() {
   bonfire.Use("divinationpowder")
       .Plays(Show(blue_fire), Show("obj_bonfire_ho"), Show(cards), Play(kFire, "func_bag_use"),
              Fade("obj_bonfire_frame", 0, 1, 0.5))
-      .End(Delete("anm_bonfire_fire", "anm_bonfire_smoke", "anm_dreams_bonfire"),
-           Attach(kFire, "obj_bonfire_ho"), Show("anm_dreams_bonfire_2", "obj_bonfire_frame"),
-           Reveal(cards), Show(blue_fire), Disable("obj_bonfire_inside"), Reveal("obj_bonfire_ho"),
-           Rewind(kFire, "func_miniho_anm"))
+      .End(
+          Delete("anm_bonfire_fire", "anm_bonfire_smoke", "anm_dreams_bonfire"),
+          // Under the pictures, which must stay clear.
+          Attach(kFire, "obj_bonfire_ho"), [](Cmn& cmn) { cmn.Obj(kFire).SetLayer(-1); },
+          Show("anm_dreams_bonfire_2", "obj_bonfire_frame"), Reveal(cards), Show(blue_fire),
+          Disable("obj_bonfire_inside"), Reveal("obj_bonfire_ho"), Rewind(kFire, "func_miniho_anm"))
       .Then(Start(kFire));
 
   // The pairs draw themselves before the hand's hooks below.
   BonfirePairs& pairs = Puzzle::Add<BonfirePairs>(bonfire);
   pairs.win()
-      .End(Attach(kFire, "obj_bonfire_inside"), Rewind(kFire, "func_blue_bonfire_anm"),
-           Start(kFire), Delete("obj_bonfire_ho"))
+      .End(
+          Attach(kFire, "obj_bonfire_inside"), [](Cmn& cmn) { cmn.Obj(kFire).SetLayer(-1); },
+          Rewind(kFire, "func_blue_bonfire_anm"), Start(kFire), Delete("obj_bonfire_ho"))
       .Then(CloseZone());
 
   // After the memory, a hand rises from the fire with the second ring.

@@ -240,5 +240,140 @@ TEST_F(DreamsTest, TheLitTorchComesAtOnceAndTheFireStaysOpen) {
   EXPECT_EQ(status().zone, "zz_bonfire");
 }
 
+class BonfireTest : public DreamsTest {
+ protected:
+  // The powder is in the fire, and the close-up open.
+  void StartPairs() {
+    StartAt("use_divinationpowder");
+    Give({"divinationpowder"});
+    Apply("inv_divinationpowder", "gzz_dreams_bonfire");
+    Apply("inv_divinationpowder", "obj_bonfire_use_divinationpowder");
+    ASSERT_TRUE(IsDone("use_divinationpowder"));
+  }
+  const HintRecord& PairsHint() { return level().game.hint.at("win_bonfire"); }
+  bool IsSelected(int pair, int picture) {
+    return Obj(Name("obj_bonfire_pair_{}_{}", pair, picture)).scale().x == 1.2 &&
+           Obj(Name("spr_bonfire_pair_{}_{}_focus", pair, picture)).alpha() == 1;
+  }
+};
+
+TEST_F(BonfireTest, ThePairsAreFoundByRealPresses) {
+  StartPairs();
+  Shot("bonfire_pairs");
+  EXPECT_EQ(Obj("txt_bonfire_pairs").text(), "x 5");
+  Press(1, 2);
+  EXPECT_TRUE(IsSelected(1, 2));
+  EXPECT_EQ(PairsHint().type, HintRecord::Type::kClick);
+  EXPECT_EQ(PairsHint().use_place, "obj_bonfire_pair_1_1");
+  // A second press takes it back, and the hint goes back to the first untouched pair.
+  Press(1, 2);
+  EXPECT_FALSE(IsSelected(1, 2));
+  EXPECT_EQ(PairsHint().type, HintRecord::Type::kUse);
+  EXPECT_EQ(PairsHint().inv_obj, "obj_bonfire_pair_1_2");
+  EXPECT_EQ(PairsHint().use_place, "obj_bonfire_pair_1_1");
+  // A picture of another pair only moves the selection.
+  Press(2, 1);
+  Press(3, 2);
+  EXPECT_FALSE(IsSelected(2, 1));
+  EXPECT_TRUE(IsSelected(3, 2));
+  EXPECT_EQ(PairsLayout(), (Layout{{0, 0}, {0, 0}, {0, 1}, {0, 0}, {0, 0}}));
+  // The selection outlasts the close-up.
+  CloseZone();
+  Do("tap gzz_dreams_bonfire");
+  EXPECT_TRUE(IsSelected(3, 2));
+  Do("click obj_bonfire_pair_3_1\nwait 0.5");
+  EXPECT_TRUE(status().locked);
+  Settle();
+  EXPECT_EQ(Obj("txt_bonfire_pairs").text(), "x 4");
+  EXPECT_FALSE(Obj("spr_bonfire_pair_3_1"));
+  // A found pair takes no more presses.
+  EXPECT_FALSE(CanClick("obj_bonfire_pair_3_1"));
+  EXPECT_FALSE(CanClick("obj_bonfire_pair_3_2"));
+  Shot("bonfire_pair_found");
+}
+
+TEST_F(BonfireTest, TheWinPlaysTheMemoryAndTheHandHoldsOutTheRing) {
+  StartPairs();
+  PlayPairsBut(5);
+  Press(5, 1);
+  Do("click obj_bonfire_pair_5_2");
+  // The memory begins under the lock, as the close-up goes.
+  const Object memory = Obj("obj_dreams_dialog_charlesflashback2");
+  for (int frame = 0; frame < 600 && memory.parent() != "rm_dreams"; ++frame) Wait(0.02);
+  EXPECT_TRUE(IsDone("win_bonfire"));
+  EXPECT_TRUE(IsDone("opn_dreamsfb"));
+  EXPECT_TRUE(status().locked);
+  EXPECT_LT(memory.alpha(), 1);
+  EXPECT_FALSE(CanClick("gzz_dreams_bonfire"));
+  Do("wait 2");
+  Shot("charlesflashback2_1");
+  EXPECT_EQ(Caption(), "bbt_charlesflashback2_voc_1");
+  Do("click obj_character_dialog_continue\nwait 1");
+  EXPECT_EQ(Caption(), "bbt_charlesflashback2_voc_2");
+  Do("click spr_character_dialog_skip\nwait 1");
+  EXPECT_TRUE(status().locked);
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_dreams_after_vid_charlesflashback2");
+  EXPECT_EQ(status().zone, "zz_bonfire");
+  EXPECT_TRUE(IsDone("opn_dreamsshowring"));
+  EXPECT_FALSE(Obj("obj_dreams_dialog_charlesflashback2"));
+  Shot("bonfire_ring");
+  const int tasks = level().game.map_rooms.at("rm_dreams").tasks_left;
+  Click("spr_bonfire_weddingring2");
+  Settle();
+  EXPECT_TRUE(Holds("inv_weddingring2"));
+  EXPECT_EQ(level().game.map_rooms.at("rm_dreams").tasks_left, tasks - 1);
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(CanClick("gzz_dreams_bonfire"));
+}
+
+// Cut short by quitting, the memory is not played again, and the hand waits in the fire.
+TEST_F(BonfireTest, AMemoryCutShortIsNotPlayedAgain) {
+  SkipTo("opn_dreamsfb");
+  StartIn("rm_dreams", "wait 2");
+  EXPECT_EQ(Obj("obj_dreams_dialog_charlesflashback2").parent(), "rm_dreams");
+  Resume();
+  EXPECT_TRUE(IsDone("opn_dreamsfb"));
+  EXPECT_FALSE(Obj("obj_dreams_dialog_charlesflashback2"));
+  Do("tap gzz_dreams_bonfire");
+  EXPECT_TRUE(IsDone("opn_dreamsshowring"));
+  EXPECT_TRUE(CanClick("spr_bonfire_weddingring2"));
+}
+
+TEST_F(BonfireTest, ASavedLayoutIsDrawnAgain) {
+  SkipTo("win_bonfire");
+  MarkDone({"use_divinationpowder"});
+  profile_.played().records["win_bonfire"].state = Layout{{1, 1}, {1, 0}, {0, 0}, {1, 1}, {0, 0}};
+  StartIn("rm_dreams");
+  Do("tap gzz_dreams_bonfire");
+  EXPECT_EQ(Obj("txt_bonfire_pairs").text(), "x 3");
+  EXPECT_FALSE(Obj("spr_bonfire_pair_1_1"));
+  EXPECT_TRUE(IsSelected(2, 1));
+  Press(2, 2);
+  EXPECT_EQ(Obj("txt_bonfire_pairs").text(), "x 2");
+}
+
+TEST_F(BonfireTest, AMalformedLayoutStartsAfresh) {
+  SkipTo("win_bonfire");
+  MarkDone({"use_divinationpowder"});
+  profile_.played().records["win_bonfire"].state = Layout{{1, 0}, {1, 0}, {0, 0}, {1, 1}, {0, 0}};
+  StartIn("rm_dreams");
+  Do("tap gzz_dreams_bonfire");
+  EXPECT_EQ(Obj("txt_bonfire_pairs").text(), "x 5");
+  EXPECT_TRUE(Obj("spr_bonfire_pair_1_1"));
+  EXPECT_FALSE(IsSelected(1, 1));
+}
+
+// A layout saved as solved wins as soon as the fire is opened.
+TEST_F(BonfireTest, ASolvedLayoutWinsAtTheOpening) {
+  SkipTo("win_bonfire");
+  MarkDone({"use_divinationpowder"});
+  profile_.played().records["win_bonfire"].state = BonfirePairsRules::Solved().ToLayout();
+  StartIn("rm_dreams");
+  Do("tap gzz_dreams_bonfire");
+  EXPECT_TRUE(IsDone("win_bonfire"));
+  EXPECT_TRUE(IsDone("opn_dreamsfb"));
+}
+
 }  // namespace
 }  // namespace wh
