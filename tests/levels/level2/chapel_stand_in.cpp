@@ -5,6 +5,7 @@
 #include "levels/level2/ho_cube.h"
 #include "levels/level2/inventory2.h"
 #include "levels/level2/planned_events.h"
+#include "levels/level2/rm_dreams.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
 #include "story/steps.h"
@@ -59,7 +60,8 @@ ChapterSetup StandInSetup() {
       .rooms = {{.name = "rm_nearchapel",
                  .make = [](Level& level) { return std::make_unique<Chapel>(level); },
                  .map = MapRoom{}},
-                RoomOf<level2::HoCube>("ho_cube")},
+                RoomOf<level2::HoCube>("ho_cube"),
+                RoomOf<level2::Dreams>("rm_dreams")},
       .fill_story_order = level2::FillStoryOrder,
       .planned_events = level2::PlannedEvents(),
   };

@@ -133,11 +133,10 @@ TEST_F(DreamsTest, AGrowthCutShortPlaysAgainAtTheNextEntry) {
 }
 
 TEST_F(DreamsTest, AMedallionWaitsForTheLadder) {
-  StartAt("opn_dreams");
+  StartAt("use_bridefigurine");
   Give({"storkmedallion"});
-  mixer_.played.clear();
   Apply("inv_storkmedallion", "560 140");
-  EXPECT_TRUE(Heard("aud_game_use_stuff_wrong"));
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
   EXPECT_EQ(status().zone, "");
   EXPECT_TRUE(Holds("inv_storkmedallion"));
 }
@@ -171,6 +170,8 @@ TEST_F(DreamsTest, TheThirdMedallionOpensTheWayIntoTheMaze) {
   Do("wait 3.5\nsettle\ntap grm_birds_dreams");
   EXPECT_EQ(status().room, "rm_dreams");
   EXPECT_FALSE(Obj("gzz_dreams_oncloud"));
+  // The ladder stands whole, also after the load that the maze began with.
+  EXPECT_EQ(Obj("spr_dreams_ladder").scale().y, 1);
   Shot("cloudgate_open");
   Do("tap gmg_dreams_birds");
   EXPECT_EQ(status().room, "mg_birds");
@@ -348,6 +349,7 @@ TEST_F(BonfireTest, ASavedLayoutIsDrawnAgain) {
   Do("tap gzz_dreams_bonfire");
   EXPECT_EQ(Obj("txt_bonfire_pairs").text(), "x 3");
   EXPECT_FALSE(Obj("spr_bonfire_pair_1_1"));
+  EXPECT_FALSE(CanClick("obj_bonfire_pair_1_2"));
   EXPECT_TRUE(IsSelected(2, 1));
   Press(2, 2);
   EXPECT_EQ(Obj("txt_bonfire_pairs").text(), "x 2");
@@ -373,6 +375,32 @@ TEST_F(BonfireTest, ASolvedLayoutWinsAtTheOpening) {
   Do("tap gzz_dreams_bonfire");
   EXPECT_TRUE(IsDone("win_bonfire"));
   EXPECT_TRUE(IsDone("opn_dreamsfb"));
+}
+
+// The ring is taken after the memory, but the torch may not have been lit yet: the fire stays
+// open for it, since the swamp's path needs the lit torch.
+TEST_F(BonfireTest, TheFireWaitsForTheTorchAfterTheRing) {
+  SkipTo("get_weddingring2");
+  MarkDone({"use_taredtorch", "get_torch"}, false);
+  StartIn("rm_dreams");
+  Give({"taredtorch"});
+  Do("tap gzz_dreams_bonfire\nclick spr_bonfire_weddingring2\nsettle");
+  EXPECT_TRUE(Holds("inv_weddingring2"));
+  EXPECT_EQ(status().zone, "");
+  Apply("inv_taredtorch", "gzz_dreams_bonfire");
+  Apply("inv_taredtorch", "obj_bonfire_use_taredtorch");
+  EXPECT_TRUE(Holds("inv_torch"));
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(CanClick("gzz_dreams_bonfire"));
+}
+
+TEST_F(DreamsTest, TheCakeSaysWhatItWaitsFor) {
+  StartAt("use_bridefigurine");
+  Do("tap gzz_dreams_weddingcake\nclick obj_weddingcake_use_bridefigurine");
+  EXPECT_TRUE(status().locked);
+  EXPECT_EQ(Caption(), "bbt_obj_weddingcake_use_figurine");
+  Settle();
+  EXPECT_FALSE(IsDone("use_bridefigurine"));
 }
 
 }  // namespace
