@@ -403,5 +403,21 @@ TEST_F(DreamsTest, TheCakeSaysWhatItWaitsFor) {
   EXPECT_FALSE(IsDone("use_bridefigurine"));
 }
 
+// Each event of the dreams can be done where its hint leads, in the story's order.
+TEST_F(DreamsTest, TheHintsLeadThroughTheDreams) {
+  StartAt("use_bridefigurine");
+  Give({"bridefigurine", "groomfigurine", "storkmedallion", "swanmedallion", "bowl", "taredtorch",
+        "divinationpowder"});
+  Play({"use_bridefigurine", "use_groomfigurine", "get_ballerina", "use_pigeonmedallion",
+        "use_storkmedallion", "use_swanmedallion"});
+  EXPECT_EQ(status().room, "mg_birds");
+  Do("wait 3.5\nsettle\ntap grm_birds_dreams");
+  Play({"use_wheel", "use_belt", "use_bowl", "use_taredtorch", "use_divinationpowder"});
+  EXPECT_TRUE(Holds("inv_healingwater") && Holds("inv_torch") && Holds("inv_ballerina"));
+  // Until the first press, the hint points from one picture of the first pair to the other.
+  EXPECT_EQ(level().game.hint.at("win_bonfire").inv_obj, "spr_bonfire_pair_1_1");
+  EXPECT_EQ(level().game.hint.at("win_bonfire").use_place, "spr_bonfire_pair_1_2");
+}
+
 }  // namespace
 }  // namespace wh
