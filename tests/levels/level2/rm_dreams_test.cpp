@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 
+#include "engine/input/pointer.h"
 #include "game/core/saved_state.h"
 #include "game/interface/interface.h"
 #include "levels/chapter_test.h"
@@ -417,6 +419,29 @@ TEST_F(DreamsTest, TheHintsLeadThroughTheDreams) {
   // Until the first press, the hint points from one picture of the first pair to the other.
   EXPECT_EQ(level().game.hint.at("win_bonfire").inv_obj, "spr_bonfire_pair_1_1");
   EXPECT_EQ(level().game.hint.at("win_bonfire").use_place, "spr_bonfire_pair_1_2");
+}
+
+// Three flowers and the keepsake lie in the glade, all in reach from the first visit on.
+TEST_F(DreamsTest, PickingAllItsFindsClearsTheMapRecord) {
+  SkipTo("opn_dreams");
+  StartIn("rm_dreams", "settle\nwait 1");
+  const auto find_in_reach = [this]() -> std::optional<std::string> {
+    for (const Pointer::Target& target : engine().pointer().Targets()) {
+      if (target.name.starts_with("spr_bonus_") || target.name.starts_with("obj_col_")) {
+        return target.name;
+      }
+    }
+    return std::nullopt;
+  };
+  for (int picked = 0; picked <= 4; ++picked) {
+    std::optional<std::string> find = find_in_reach();
+    // An achievement's toast may cover the next one for a while.
+    if (!find) Wait(10);
+    find = find_in_reach();
+    if (!find) break;
+    Do(Name("click {}\nsettle\nwait 1", *find));
+  }
+  EXPECT_EQ(state().collect_found["rm_dreams"], 4);
 }
 
 }  // namespace
