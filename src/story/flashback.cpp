@@ -52,6 +52,7 @@ std::string Flashback::Part(std::string_view kind, std::string_view part) const 
 }
 
 Object Flashback::Clip(int number) const {
+  if (script_.clips_named_as_dialog) return Obj(Part("vid", Name("_{}", number)));
   return Obj("vid_{}_{}_{}", location_.name(), script_.name, number);
 }
 

@@ -27,6 +27,9 @@ class Flashback : public Module {
     Vec2 zone_grows_from;
     // Whether the last clip has the extra subtitle "str_<name>_add_sub" at all.
     bool extra_subtitle = true;
+    // Whether the clips are named like the memory's object, "vid_<location>_dialog_<name>_<n>",
+    // rather than "vid_<location>_<name>_<n>".
+    bool clips_named_as_dialog = false;
   };
 
   // The flashback lives as long as the level.

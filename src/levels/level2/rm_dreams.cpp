@@ -102,10 +102,11 @@ void Dreams::DeclareWeddingCake() {
     cake.Use(figurine.item)
         .Sound("aud_use_bridefigurine")
         .Plays(
-            Play(animation, clip),
+            Show(animation), Play(animation, clip),
             If(is_last, {Meanwhile(Play("anm_weddingcake_transform_fx", "func_cake_transform_fx")),
                          Play("anm_weddingcake_cake", "func_cake_transform")}))
-        .End(If(is_last, {Delete(cake.gate(), "obj_dreams_weddingcake")}, {Rest(animation, clip)}),
+        .End(If(is_last, {Delete(cake.gate(), "obj_dreams_weddingcake")},
+                {Show(animation), Rest(animation, clip)}),
              Show(on_cake))
         // The cake's growth in the room unlocks again.
         .Then(If(is_last, {Lock(), CloseZone()}));
@@ -298,7 +299,8 @@ void Dreams::DeclareBonfire() {
                                          // The hand's rise in the bonfire unlocks.
                                          .after = {Lock()},
                                          .zone_grows_from = {512, 384},
-                                         .extra_subtitle = false});
+                                         .extra_subtitle = false,
+                                         .clips_named_as_dialog = true});
   OnPreOpen(flashback.LockIfDue());
   OnOpen(flashback.BeginIfDue());
   bonfire.OnClose(HideNoteAtOnce());

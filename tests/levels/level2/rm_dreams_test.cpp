@@ -105,7 +105,15 @@ TEST_P(CakeTest, TheCoupleOnTheCakeGrowsTheLadder) {
   Apply(Name("inv_{}", first), Name("obj_weddingcake_use_{}", first));
   EXPECT_FALSE(Holds(Name("inv_{}", first)));
   EXPECT_EQ(status().zone, "zz_weddingcake");
+  // The figurine stands on the cake, also after a load.
+  const std::string figure = Name("anm_weddingcake_{}", std::string_view(first).substr(0, 5));
+  EXPECT_EQ(Obj(figure).alpha(), 1);
   Shot(Name("weddingcake_{}", first));
+  Resume();
+  // What the stand-ins handed over is rebuilt by no event.
+  Give({second});
+  Do("tap gzz_dreams_weddingcake");
+  EXPECT_EQ(Obj(figure).alpha(), 1);
   Do(Name("drag inv_{} to obj_weddingcake_use_{}\nwait 2.5", second, second));
   EXPECT_TRUE(status().locked);
   EXPECT_FALSE(IsDone("use_ladder"));
@@ -313,6 +321,8 @@ TEST_F(BonfireTest, TheWinPlaysTheMemoryAndTheHandHoldsOutTheRing) {
   EXPECT_EQ(Caption(), "bbt_charlesflashback2_voc_1");
   Do("click obj_character_dialog_continue\nwait 1");
   EXPECT_EQ(Caption(), "bbt_charlesflashback2_voc_2");
+  // Named as the phone's video fitting knows it.
+  EXPECT_TRUE(Obj("vid_dreams_dialog_charlesflashback2_2").playing());
   Do("click spr_character_dialog_skip\nwait 1");
   EXPECT_TRUE(status().locked);
   Settle();
@@ -352,6 +362,8 @@ TEST_F(BonfireTest, ASavedLayoutIsDrawnAgain) {
   EXPECT_EQ(Obj("txt_bonfire_pairs").text(), "x 3");
   EXPECT_FALSE(Obj("spr_bonfire_pair_1_1"));
   EXPECT_FALSE(CanClick("obj_bonfire_pair_1_2"));
+  // Nothing of a found pair is left to see.
+  EXPECT_EQ(Obj("obj_bonfire_pair_4_1").alpha(), 0);
   EXPECT_TRUE(IsSelected(2, 1));
   Press(2, 2);
   EXPECT_EQ(Obj("txt_bonfire_pairs").text(), "x 2");

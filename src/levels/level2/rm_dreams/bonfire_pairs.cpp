@@ -46,7 +46,7 @@ void BonfirePairs::Draw() {
       const Object card = Obj(Card(pair, picture));
       if (pairs.IsFound(pair)) {
         // A found pair is out of play: its swollen, see-through cards take no press.
-        card.SetInput(false);
+        card.SetInput(false).SetAlpha(0).SetScale(kVanishScale);
         Obj(Picture(pair, picture)).Delete();
         Obj(Glow(pair, picture)).Delete();
         continue;
