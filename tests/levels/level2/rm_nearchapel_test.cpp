@@ -1,0 +1,146 @@
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/base/names.h"
+#include "engine/services/profiles.h"
+#include "game/core/saved_state.h"
+#include "game/interface/interface.h"
+#include "game/mechanics/character_buttons.h"
+#include "game/mechanics/items.h"
+#include "levels/level2/level2_test.h"
+
+namespace wh {
+namespace {
+
+class NearChapelTest : public Level2Test {
+ protected:
+  // Comes through the police station's passage, with the town behind.
+  void StartAt(std::string_view event, const std::vector<std::string>& items = {}) {
+    SkipTo(event);
+    StartIn("rm_nearchapel");
+    Give(items);
+  }
+  // What the places that are not part of this build have handed over by now.
+  void Give(const std::vector<std::string>& items) {
+    for (const std::string& item : items) level().interface.InventoryItemAdd("inv_" + item);
+    Settle();
+  }
+  void OpenWindow() { Do("tap gzz_nearchapel_chapelwindow\nsettle"); }
+  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
+  std::string Dialog() { return level().character_buttons.current_dialog; }
+  SavedState Stored() { return SavedStateFromJson(engine().profiles().Load().json).value(); }
+};
+
+TEST_F(NearChapelTest, TheFirstVisitShutsTheTownOnTheMap) {
+  StartAt("opn_nearchapel");
+  Shot("nearchapel");
+  EXPECT_TRUE(IsDone("opn_nearchapel"));
+  EXPECT_EQ(Caption(), "bbt_nearchapel_open");
+  EXPECT_EQ(state().global_task_first, 14);
+  const auto& rooms = level().game.map_rooms;
+  EXPECT_TRUE(rooms.at("rm_nearchapel").opened);
+  for (const char* town : {"rm_nearbridge", "rm_nearstation", "rm_policestation"}) {
+    EXPECT_TRUE(rooms.at(town).blocked) << town;
+  }
+
+  // A reload blocks them again.
+  Resume();
+  EXPECT_TRUE(level().game.map_rooms.at("rm_nearstation").blocked);
+  EXPECT_EQ(status().room, "rm_nearchapel");
+}
+
+TEST_F(NearChapelTest, TheCloseUpsWakeOnlyWithTheFirstLook) {
+  StartAt("clk_nearchapelfirst");
+  // The chapel itself is the first look; the gates beside it do nothing yet.
+  EXPECT_FALSE(CanClick("gzz_nearchapel_chapelwindow"));
+  Do("click gzz_nearchapel_bigtree\nsettle");
+  EXPECT_EQ(status().zone, "");
+
+  Play({"clk_nearchapelfirst"});
+  EXPECT_FALSE(Obj("anm_nearchapel_monster"));
+  EXPECT_EQ(Caption(), "bbt_nearchapel_after_vid_chapelmonster");
+  EXPECT_TRUE(Heard("aud_vid_chapelmonster_mus"));
+
+  // A press on one gate and a release on another opens neither.
+  const Vec2 window = Obj("gzz_nearchapel_chapelwindow").AbsolutePos();
+  const Vec2 statue = Obj("gzz_nearchapel_statue").AbsolutePos();
+  Do(Name("move {} {}\npress\nmove {} {}\nrelease\nsettle", statue.x, statue.y, window.x,
+          window.y));
+  EXPECT_EQ(status().zone, "");
+  OpenWindow();
+  EXPECT_EQ(status().zone, "zz_chapelwindow");
+  CloseZone();
+
+  // After a reload the gates are bound again.
+  Resume();
+  OpenWindow();
+  EXPECT_EQ(status().zone, "zz_chapelwindow");
+}
+
+TEST_F(NearChapelTest, TheBoxAndTheFigurineGiveTheirThings) {
+  StartAt("use_ballerina", {"ballerina"});
+  OpenWindow();
+  EXPECT_FALSE(CanClick("spr_chapelwindow_bell2"));
+  Click("obj_chapelwindow_use_ballerina");
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_obj_chapelwindow_use_ballerina");
+  Play({"use_ballerina", "get_bell2", "get_spring", "get_bridefigurine"});
+  EXPECT_FALSE(Obj("spr_nearchapel_chapelwindow_box_cover"));
+  EXPECT_FALSE(Obj("spr_nearchapel_chapelwindow_figurine"));
+  EXPECT_TRUE(Holds("inv_bell2") && Holds("inv_spring") && Holds("inv_bridefigurine"));
+  Shot("chapelwindow_box");
+
+  Resume();
+  EXPECT_TRUE(Holds("inv_bell2") && !Holds("inv_ballerina"));
+  OpenWindow();
+  EXPECT_EQ(Obj("anm_chapelwindow_chest").alpha(), 1);
+  EXPECT_FALSE(CanClick("obj_chapelwindow_use_ballerina"));
+}
+
+// Either shard may go in first; the second transforms the bride, closes the window and begins
+// the memory, under the lock until its buttons are up.
+class HeartShardsTest : public NearChapelTest,
+                        public testing::WithParamInterface<std::tuple<int, int>> {};
+
+TEST_P(HeartShardsTest, TheSecondShardBeginsTheFlashback) {
+  const auto [first, second] = GetParam();
+  SkipTo("use_heartshard2");
+  MarkDone({"use_heartshard1"}, false);
+  StartIn("rm_nearchapel");
+  Give({"heartshard1"});
+  OpenWindow();
+  Click("obj_chapelwindow_girl");
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_obj_chapelwindow_use_heartshard");
+
+  Play({Name("use_heartshard{}", first)});
+  EXPECT_EQ(status().zone, "zz_chapelwindow");
+  EXPECT_FALSE(IsDone("use_heartshards"));
+  EXPECT_EQ(Obj(Name("spr_chapelwindow_girl_rubyheart_{}", first)).alpha(), 1);
+  EXPECT_EQ(Obj(Name("spr_chapelwindow_girl_rubyheart_{}", second)).alpha(), 0);
+  EXPECT_EQ(Obj("spr_nearchapel_chapelwindow_girl_heart").alpha(), first == 1 ? 1 : 0);
+
+  Do(Name("drag inv_heartshard{} to obj_chapelwindow_use_heartshard{}", second, second));
+  const Object memory = Obj("obj_nearchapel_dialog_charlesflashback1");
+  for (int step = 0; step < 100 && memory.alpha() == 0; ++step) Wait(0.05);
+  ASSERT_GT(memory.alpha(), 0);
+  ASSERT_LT(memory.alpha(), 1);
+  EXPECT_EQ(status().zone, "");
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(CanClick("gzz_nearchapel_statue"));
+  EXPECT_TRUE(IsDone("use_heartshards") && IsDone("opn_nearchapelfb"));
+  EXPECT_EQ(state().global_task_first, 15);
+
+  Wait(1);
+  EXPECT_EQ(Dialog(), "obj_nearchapel_dialog_charlesflashback1");
+  EXPECT_EQ(Caption(), "bbt_charlesflashback1_voc_1");
+  EXPECT_EQ(Obj("int_button_hint").alpha(), 0);
+  Shot(Name("charles_flashback_{}", first));
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, HeartShardsTest,
+                         testing::Values(std::tuple{1, 2}, std::tuple{2, 1}));
+
+}  // namespace
+}  // namespace wh
