@@ -4,6 +4,7 @@
 
 #include "engine/base/names.h"
 #include "engine/services/profiles.h"
+#include "game/core/application.h"
 #include "game/core/saved_state.h"
 #include "game/interface/interface.h"
 #include "game/mechanics/character_buttons.h"
@@ -27,7 +28,9 @@ class NearChapelTest : public Level2Test {
     Settle();
   }
   void OpenWindow() { Do("tap gzz_nearchapel_chapelwindow\nsettle"); }
+  void Press(std::string_view button) { Do(Name("until {0}\nclick {0}\nsettle", button)); }
   std::string Caption() { return Obj("txt_int_blackbartext").text(); }
+
   std::string Dialog() { return level().character_buttons.current_dialog; }
   SavedState Stored() { return SavedStateFromJson(engine().profiles().Load().json).value(); }
 };
@@ -141,6 +144,148 @@ TEST_P(HeartShardsTest, TheSecondShardBeginsTheFlashback) {
 
 INSTANTIATE_TEST_SUITE_P(EitherOrder, HeartShardsTest,
                          testing::Values(std::tuple{1, 2}, std::tuple{2, 1}));
+
+TEST_F(NearChapelTest, AMemoryDueAtArrivalPlaysAndReopensTheWindowForTheHands) {
+  StartAt("opn_nearchapelfb");
+  EXPECT_EQ(Dialog(), "obj_nearchapel_dialog_charlesflashback1");
+  Do("wait 1\nclick obj_character_dialog_continue\nwait 1.5");
+  EXPECT_EQ(Caption(), "bbt_charlesflashback1_voc_2");
+  // Clip 2 has a line of its own, which leaves with the clip.
+  EXPECT_EQ(Obj("obj_nearchapel_dialog_charlesflashback1_add_sub").alpha(), 1);
+  Do("click obj_character_dialog_continue\nwait 1");
+  EXPECT_EQ(Caption(), "bbt_charlesflashback1_voc_3");
+  EXPECT_EQ(Obj("obj_nearchapel_dialog_charlesflashback1_add_sub").alpha(), 0);
+
+  Press("obj_character_dialog_continue");
+  EXPECT_EQ(Dialog(), "");
+  EXPECT_FALSE(Obj("obj_nearchapel_dialog_charlesflashback1"));
+  EXPECT_EQ(status().zone, "zz_chapelwindow");
+  EXPECT_TRUE(IsDone("opn_nearchapelafterfb"));
+  EXPECT_FALSE(Obj("spr_nearchapel_chapelwindow_girl_1"));
+  EXPECT_EQ(Obj("int_button_hint").alpha(), 1);
+  Shot("chapelwindow_hands");
+  Play({"get_bowl", "get_bookpage3"});
+  EXPECT_TRUE(Holds("inv_bowl") && Holds("inv_bookpage"));
+}
+
+TEST_F(NearChapelTest, AMemoryLeftBeforeTheHandsShowsThemAtTheNextOpening) {
+  StartAt("opn_nearchapelafterfb");
+  EXPECT_FALSE(Obj("obj_nearchapel_dialog_charlesflashback1"));
+  EXPECT_EQ(Dialog(), "");
+  OpenWindow();
+  EXPECT_TRUE(IsDone("opn_nearchapelafterfb"));
+  EXPECT_FALSE(status().locked);
+  Play({"get_bowl"});
+}
+
+TEST_F(NearChapelTest, TheBowlAndThePageWaitForTheOpenHands) {
+  StartAt("opn_nearchapelfb");
+  Press("spr_character_dialog_skip");
+  EXPECT_EQ(status().zone, "zz_chapelwindow");
+  EXPECT_EQ(Caption(), "bbt_nearchapel_after_vid_charlesflashback1");
+  EXPECT_TRUE(IsDone("opn_nearchapelafterfb"));
+  CloseZone();
+  Resume();
+  OpenWindow();
+  EXPECT_TRUE(CanClick("spr_chapelwindow_bowl"));
+  EXPECT_FALSE(Obj("obj_nearchapel_dialog_charlesflashback1"));
+}
+
+// The rings and the picture go to the bride in any order once her heart is whole; the last frees
+// the couple, and Charles can be spoken to.
+TEST_F(NearChapelTest, TheGiftsFreeTheCoupleInAnyOrder) {
+  SkipTo("use_heartshard2");
+  MarkDone({"use_heartshard1"}, false);
+  MarkDone({"get_weddingring1", "get_weddingring2", "get_happypicture"});
+  StartIn("rm_nearchapel");
+  Give({"heartshard1", "weddingring2"});
+  OpenWindow();
+  Apply("inv_weddingring2", "obj_chapelwindow_use_weddingring2");
+  Wait(1);
+  EXPECT_TRUE(Holds("inv_weddingring2"));
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+
+  Play({"use_heartshard1", "use_heartshard2"});
+  Press("spr_character_dialog_skip");
+  Play({"use_happypicture", "use_weddingring2"});
+  EXPECT_EQ(status().zone, "zz_chapelwindow");
+  EXPECT_EQ(Obj("spr_nearchapel_chapelwindow_girl_photo").alpha(), 1);
+  EXPECT_EQ(Obj("anm_nearchapel_couple").alpha(), 0);
+  Play({"use_weddingring1"});
+  EXPECT_TRUE(IsDone("use_weddingringsandpic"));
+  EXPECT_TRUE(Heard("aud_vid_monstertransform_mus"));
+  EXPECT_EQ(status().zone, "");
+  EXPECT_EQ(Caption(), "bbt_nearchapel_after_vid_monstertransform");
+  EXPECT_EQ(Obj("anm_nearchapel_couple").alpha(), 1);
+  EXPECT_FALSE(Obj("gzz_nearchapel_chapelwindow"));
+  EXPECT_TRUE(CanClick("obj_nearchapel_clk_charlesdlg_2"));
+  Shot("nearchapel_couple");
+
+  Resume();
+  EXPECT_EQ(Obj("anm_nearchapel_couple").alpha(), 1);
+  EXPECT_FALSE(Obj("spr_nearchapel_chapelwindow_girl_2"));
+  EXPECT_TRUE(CanClick("obj_nearchapel_clk_charlesdlg"));
+}
+
+TEST_F(NearChapelTest, CharlesTalksHandsOverHisPassAndItEndsTheChapter) {
+  StartAt("clk_charlesdlg", {"ballerina"});
+  Do("click spr_bonus_24\nsettle");
+  ASSERT_TRUE(state().bonus[23]);
+
+  Play({"clk_charlesdlg"});
+  EXPECT_EQ(Caption(), "bbt_dlg_charles_phrase_1");
+  EXPECT_FALSE(CanClick("int_button_map"));
+  Do("until spr_character_dialog_continue\nclick spr_character_dialog_continue\nwait 6");
+  EXPECT_EQ(Caption(), "bbt_dlg_charles_answer_1");
+  Do("wait 1");
+  EXPECT_EQ(Caption(), "bbt_dlg_charles_phrase_2");
+  Press("spr_character_dialog_skip");
+  EXPECT_EQ(Caption(), "bbt_nearchapel_after_dialog");
+  EXPECT_EQ(Dialog(), "obj_nearchapel_dialog_charles");
+  Shot("charles_pass");
+
+  // Until the pass is taken, no item can be used anywhere.
+  Apply("inv_ballerina", "gzz_nearchapel_statue");
+  Wait(1);
+  EXPECT_TRUE(Holds("inv_ballerina"));
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  Resume();
+  EXPECT_EQ(Dialog(), "obj_nearchapel_dialog_charles");
+  EXPECT_TRUE(CanClick("spr_nearchapel_charlespass"));
+
+  Click("spr_nearchapel_charlespass");
+  EXPECT_EQ(Dialog(), "");
+  EXPECT_TRUE(status().locked);
+  const SavedState before = state();
+  Settle();
+  EXPECT_TRUE(Heard("aud_vid_lvl2outro_mus"));
+
+  // Chapter 3 is not built: the switch is kept, and the menu says so.
+  EXPECT_EQ(status().level, "menu");
+  EXPECT_EQ(app().unavailable_level(), "level3");
+  SavedState stored = Stored();
+  EXPECT_TRUE(stored.played().records.at("get_charlespass").done);
+  EXPECT_EQ(stored.played().common.chapter, "level3");
+  EXPECT_EQ(stored.played().common.currentroom, "rm_evacuationcamp");
+  EXPECT_TRUE(stored.bonus[23]);
+  EXPECT_EQ(stored.bonus_count, before.bonus_count);
+  EXPECT_EQ(stored.collectable.size(), before.collectable.size());
+  for (const auto& [name, achievement] : before.achiev) {
+    EXPECT_EQ(stored.achiev.at(name).count, achievement.count) << name;
+  }
+}
+
+TEST_F(NearChapelTest, AChapterLoadedAfterThePassPlaysTheOutroAgain) {
+  SkipTo("tutor_21");
+  StartIn("rm_nearchapel", "wait 0.3");
+  EXPECT_TRUE(status().locked);
+  EXPECT_EQ(Obj("rm_nearchapel").color().r, 0);
+  Settle();
+  EXPECT_EQ(status().level, "menu");
+  EXPECT_EQ(app().unavailable_level(), "level3");
+  EXPECT_EQ(Stored().played().common.chapter, "level3");
+  EXPECT_EQ(Stored().played().common.currentroom, "rm_evacuationcamp");
+}
 
 }  // namespace
 }  // namespace wh
