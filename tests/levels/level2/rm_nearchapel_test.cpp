@@ -81,6 +81,24 @@ TEST_F(NearChapelTest, TheCloseUpsWakeOnlyWithTheFirstLook) {
   EXPECT_EQ(status().zone, "zz_chapelwindow");
 }
 
+// On a 4:3 screen every way in and every flower lies in reach, clear of the panels.
+TEST_F(NearChapelTest, EverythingIsInReachOnANarrowScreen) {
+  screen_size_ = {1024, 768};
+  SkipTo("clk_statuefirst");
+  StartIn("rm_nearchapel");
+  Shot("nearchapel_narrow");
+  for (const char* name :
+       {"gzz_nearchapel_chapelwindow", "gzz_nearchapel_bigtree", "gzz_nearchapel_statue",
+        "gzz_nearchapel_cobweb", "gzz_nearchapel_talkinggate", "spr_bonus_23", "spr_bonus_24",
+        "spr_bonus_25"}) {
+    EXPECT_TRUE(CanClick(name)) << name;
+  }
+  OpenWindow();
+  Shot("chapelwindow_narrow");
+  EXPECT_TRUE(CanClick("spr_chapelwindow_bridefigurine"));
+  EXPECT_TRUE(CanClick("obj_chapelwindow_use_ballerina"));
+}
+
 TEST_F(NearChapelTest, TheBoxAndTheFigurineGiveTheirThings) {
   StartAt("use_ballerina", {"ballerina"});
   OpenWindow();
