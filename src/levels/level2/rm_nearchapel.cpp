@@ -121,7 +121,7 @@ void NearChapel::DeclareChapelWindow() {
                                          .extra_delay = 0.8,
                                          .extra_seconds = 6.2,
                                          .extra_clip = 2,
-                                         .after = {ShowObjective()},
+                                         .after = {ShowObjective(), Music("aud_flashback_mus", 40)},
                                          .zone_grows_from = {512, 384}});
   OnPreOpen(flashback.LockIfDue());
   OnOpen(flashback.BeginIfDue());

@@ -47,9 +47,14 @@ TEST_F(NearChapelTest, TheFirstVisitShutsTheTownOnTheMap) {
     EXPECT_TRUE(rooms.at(town).blocked) << town;
   }
 
-  // A reload blocks them again.
+  // A reload blocks them again, and the map no longer leads back.
   Resume();
   EXPECT_TRUE(level().game.map_rooms.at("rm_nearstation").blocked);
+  Do("wait 6\nuntil int_button_map\nclick int_button_map\nsettle");
+  Shot("nearchapel_map");
+  Do("click spr_int_map_rm_nearbridge\nwait 1");
+  EXPECT_EQ(Caption(), "bbt_blocked_map_clk");
+  Settle();
   EXPECT_EQ(status().room, "rm_nearchapel");
 }
 
@@ -157,6 +162,7 @@ TEST_P(HeartShardsTest, TheSecondShardBeginsTheFlashback) {
   EXPECT_EQ(Dialog(), "obj_nearchapel_dialog_charlesflashback1");
   EXPECT_EQ(Caption(), "bbt_charlesflashback1_voc_1");
   EXPECT_EQ(Obj("int_button_hint").alpha(), 0);
+  EXPECT_FALSE(CanClick("gzz_nearchapel_statue"));
   Shot(Name("charles_flashback_{}", first));
 }
 
@@ -182,6 +188,9 @@ TEST_F(NearChapelTest, AMemoryDueAtArrivalPlaysAndReopensTheWindowForTheHands) {
   EXPECT_FALSE(Obj("spr_nearchapel_chapelwindow_girl_1"));
   EXPECT_EQ(Obj("int_button_hint").alpha(), 1);
   Shot("chapelwindow_hands");
+  // After the memory the bride has nothing more to say about her heart.
+  Do("click obj_chapelwindow_girl\nsettle");
+  EXPECT_EQ(Caption(), "bbt_nearchapel_after_vid_charlesflashback1");
   Play({"get_bowl", "get_bookpage3"});
   EXPECT_TRUE(Holds("inv_bowl") && Holds("inv_bookpage"));
 }
@@ -253,6 +262,7 @@ TEST_F(NearChapelTest, CharlesTalksHandsOverHisPassAndItEndsTheChapter) {
   Play({"clk_charlesdlg"});
   EXPECT_EQ(Caption(), "bbt_dlg_charles_phrase_1");
   EXPECT_FALSE(CanClick("int_button_map"));
+  EXPECT_FALSE(CanClick("gzz_nearchapel_statue"));
   Do("until spr_character_dialog_continue\nclick spr_character_dialog_continue\nwait 6");
   EXPECT_EQ(Caption(), "bbt_dlg_charles_answer_1");
   Do("wait 1");
@@ -298,7 +308,8 @@ TEST_F(NearChapelTest, AChapterLoadedAfterThePassPlaysTheOutroAgain) {
   StartIn("rm_nearchapel", "wait 0.3");
   EXPECT_TRUE(status().locked);
   EXPECT_EQ(Obj("rm_nearchapel").color().r, 0);
-  Settle();
+  // A skipped outro leads on all the same.
+  Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
   EXPECT_EQ(status().level, "menu");
   EXPECT_EQ(app().unavailable_level(), "level3");
   EXPECT_EQ(Stored().played().common.chapter, "level3");
