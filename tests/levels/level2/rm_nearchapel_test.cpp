@@ -65,7 +65,10 @@ TEST_F(NearChapelTest, TheCloseUpsWakeOnlyWithTheFirstLook) {
   Do("click gzz_nearchapel_bigtree\nsettle");
   EXPECT_EQ(status().zone, "");
 
-  Play({"clk_nearchapelfirst"});
+  Do("click obj_nearchapel_clk_nearchapelfirst_2\nwait 2");
+  Shot("vid_chapelmonster");
+  Settle();
+  EXPECT_TRUE(IsDone("clk_nearchapelfirst"));
   EXPECT_FALSE(Obj("anm_nearchapel_monster"));
   EXPECT_EQ(Caption(), "bbt_nearchapel_after_vid_chapelmonster");
   EXPECT_TRUE(Heard("aud_vid_chapelmonster_mus"));
@@ -238,7 +241,9 @@ TEST_F(NearChapelTest, TheGiftsFreeTheCoupleInAnyOrder) {
   EXPECT_EQ(status().zone, "zz_chapelwindow");
   EXPECT_EQ(Obj("spr_nearchapel_chapelwindow_girl_photo").alpha(), 1);
   EXPECT_EQ(Obj("anm_nearchapel_couple").alpha(), 0);
-  Play({"use_weddingring1"});
+  Do("put inv_weddingring1 on obj_chapelwindow_use_weddingring1\nwait 3");
+  Shot("vid_monstertransform");
+  Settle();
   EXPECT_TRUE(IsDone("use_weddingringsandpic"));
   EXPECT_TRUE(Heard("aud_vid_monstertransform_mus"));
   EXPECT_EQ(status().zone, "");
@@ -285,6 +290,8 @@ TEST_F(NearChapelTest, CharlesTalksHandsOverHisPassAndItEndsTheChapter) {
   EXPECT_EQ(Dialog(), "");
   EXPECT_TRUE(status().locked);
   const SavedState before = state();
+  Wait(3);
+  Shot("vid_lvl2outro");
   Settle();
   EXPECT_TRUE(Heard("aud_vid_lvl2outro_mus"));
 
@@ -301,6 +308,21 @@ TEST_F(NearChapelTest, CharlesTalksHandsOverHisPassAndItEndsTheChapter) {
   for (const auto& [name, achievement] : before.achiev) {
     EXPECT_EQ(stored.achiev.at(name).count, achievement.count) << name;
   }
+}
+
+TEST_F(NearChapelTest, CharlesSpokenToTheEndAlsoHoldsOutHisPass) {
+  StartAt("clk_charlesdlg");
+  Play({"clk_charlesdlg"});
+  Wait(9.6 + 6.4 + 10.3 + 1);
+  EXPECT_EQ(Caption(), "bbt_dlg_charles_phrase_3");
+  EXPECT_TRUE(Obj("vid_nearchapel_dialog_charles_lipsync3"));
+  Wait(9.6);
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_nearchapel_after_dialog");
+  EXPECT_EQ(Dialog(), "obj_nearchapel_dialog_charles");
+  EXPECT_FALSE(Obj("vid_nearchapel_dialog_charles_lipsync3"));
+  EXPECT_TRUE(CanClick("int_button_map"));
+  Play({"get_charlespass"});
 }
 
 TEST_F(NearChapelTest, AChapterLoadedAfterThePassPlaysTheOutroAgain) {
