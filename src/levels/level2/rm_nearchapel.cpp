@@ -33,6 +33,8 @@ Step BindZoneGates() {
   return [](Cmn& cmn) {
     Gates& gates = cmn.level.gates;
     for (const ZoneGate& each : kZoneGates) {
+      // A close-up that the game does not hold keeps its gate shut.
+      if (!cmn.Obj(each.zone).Exists()) continue;
       const std::string token = GetObjectName(each.gate);
       const std::string zone = each.zone;
       const bool free_standing = each.free_standing;
