@@ -282,10 +282,8 @@ TEST_F(NearChapelTest, CharlesTalksHandsOverHisPassAndItEndsTheChapter) {
   Wait(1);
   EXPECT_TRUE(Holds("inv_ballerina"));
   EXPECT_EQ(Caption(), "bbt_wrongapply");
-  Resume();
-  EXPECT_EQ(Dialog(), "obj_nearchapel_dialog_charles");
-  EXPECT_TRUE(CanClick("spr_nearchapel_charlespass"));
 
+  // Nothing has been saved since the flower was picked: the switch keeps it.
   Click("spr_nearchapel_charlespass");
   EXPECT_EQ(Dialog(), "");
   EXPECT_TRUE(status().locked);
@@ -322,6 +320,11 @@ TEST_F(NearChapelTest, CharlesSpokenToTheEndAlsoHoldsOutHisPass) {
   EXPECT_EQ(Dialog(), "obj_nearchapel_dialog_charles");
   EXPECT_FALSE(Obj("vid_nearchapel_dialog_charles_lipsync3"));
   EXPECT_TRUE(CanClick("int_button_map"));
+
+  // Charles waits with his pass through a reload.
+  Resume();
+  EXPECT_EQ(Dialog(), "obj_nearchapel_dialog_charles");
+  EXPECT_EQ(Obj("anm_nearchapel_dialog_charles_body_2").alpha(), 1);
   Play({"get_charlespass"});
 }
 
