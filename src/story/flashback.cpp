@@ -89,6 +89,9 @@ void Flashback::Enter(int number) {
                       Voice(Name("aud_vid_{}_{}_voc", script_.name, number)));
 
   const Object clip = Clip(number).SetAlpha(1);
+  if (number == ExtraClip()) {
+    Obj(Part("tmr", "_sub")).StartTimer(script_.extra_delay, [this] { ShowExtraSubtitle(); });
+  }
   if (number < script_.clips) {
     clip.Play([this] { Enter(clip_ + 1); });
     buttons.SetContinue([this] { CrossFade(); });
@@ -96,8 +99,6 @@ void Flashback::Enter(int number) {
   }
   clip.Play([this] { End(Ending::kPlayedOut); });
   buttons.SetContinue([this] { End(Ending::kContinued); });
-  if (!script_.extra_subtitle) return;
-  Obj(Part("tmr", "_sub")).StartTimer(script_.extra_delay, [this] { ShowExtraSubtitle(); });
 }
 
 // The clip runs on under the fade that follows, but leads nowhere any more.
@@ -109,6 +110,11 @@ void Flashback::Silence(double voice_fade) const {
 
 void Flashback::CrossFade() {
   Silence(kVoiceFade);
+  // An extra subtitle that belongs to this clip goes with it.
+  if (clip_ == ExtraClip()) {
+    Obj(Part("tmr", "_sub")).Stop();
+    if (script_.extra_seconds) Obj(Part("obj", "_add_sub")).FadeTo(0, kExtraCutTime);
+  }
   Obj(kButtons).SetInput(false);
   Clip(clip_ + 1).FadeTo(1, kCrossFadeTime, kLinear, [this] { Enter(clip_ + 1); });
 }

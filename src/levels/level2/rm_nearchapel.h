@@ -19,12 +19,17 @@ class NearChapel : public Location {
   void DeclareCharles();
   // The chapel window with the heart shards, the rings and the picture (rm_nearchapel.cpp).
   void DeclareChapelWindow();
+  void DeclareHeartShards(Place& window);
+  void DeclareGifts(Place& window);
 
   // The big tree, the statue, the cobweb and the talking gate (rm_nearchapel/*.cpp).
   void DeclareBigTree();
   void DeclareStatue();
   void DeclareCobweb();
   void DeclareTalkingGate();
+
+  // The chapel window comes first among the zones; the flashback opens it again.
+  Place* window_ = nullptr;
 };
 
 }  // namespace wh::level2
