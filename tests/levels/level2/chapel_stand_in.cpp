@@ -50,6 +50,15 @@ class Chapel : public Room {
   Cmn cmn_;
 };
 
+// The bare chapel declares none of the events that its close-ups and its room declare.
+NameMap<std::vector<std::string>> StandInPlan() {
+  NameMap<std::vector<std::string>> plan = level2::PlannedEvents();
+  ChapterTables tables;
+  level2::FillStoryOrder(tables);
+  plan["rm_nearchapel"] = tables.progress_names;
+  return plan;
+}
+
 ChapterSetup StandInSetup() {
   return {
       .name = "level2",
@@ -61,7 +70,7 @@ ChapterSetup StandInSetup() {
                  .map = MapRoom{}},
                 RoomOf<level2::HoCube>("ho_cube")},
       .fill_story_order = level2::FillStoryOrder,
-      .planned_events = level2::PlannedEvents(),
+      .planned_events = StandInPlan(),
   };
 }
 
