@@ -241,6 +241,15 @@ TEST_F(NearChapelZonesTest, TheCageKeyFreesTheLightHeadAndTheTarMakesATorch) {
   EXPECT_FALSE(Holds("inv_extincttorch"));
 }
 
+// The tarred torch is taken as the tar's animation ends; a game left before that finds it on the
+// stump.
+TEST_F(NearChapelZonesTest, ATorchLeftOnTheStumpWaitsThere) {
+  Arrive({"opn_bigtree", "use_extincttorch"});
+  Open("bigtree");
+  Play({"get_taredtorch"});
+  EXPECT_TRUE(Holds("inv_taredtorch"));
+}
+
 TEST_F(NearChapelZonesTest, TheFirstTouchOfTheStatueStirsTheFlowers) {
   Arrive();
   Open("statue");
