@@ -46,7 +46,6 @@ void FillStoryOrder(ChapterTables& game) {
       "get_heartshard1", "use_spider", "win_cobweb",
       "opn_bigtree", "get_spring", "use_spring", "get_bowl",
       "get_bridefigurine", "get_bell2", "get_bookpage3",
-      "use_heartshard1", "use_heartshard2", "use_heartshards",
       "use_ballerina",
       // The swamp.
       "opn_swamp", "get_cubepart",
@@ -55,6 +54,7 @@ void FillStoryOrder(ChapterTables& game) {
       "use_lvl2hoboat", "use_lvl2hobench", "use_lvl2horoof", "use_lvl2hoblock",
       "use_lvl2homemorial", "use_lvl2hopier", "use_lvl2hosign", "use_lvl2hoclock",
       "use_lvl2hosemafor", "use_lvl2hopolice", "win_cube",
+      "use_heartshard1", "use_heartshard2", "use_heartshards",
       "get_oldwheel", "get_crossbeams", "use_crossbeams", "get_wheel",
       "get_extincttorch", "use_extincttorch", "get_taredtorch",
       "get_cagekey", "use_cagekey", "get_lighthead", "use_lighthead", "win_talkinggate",
