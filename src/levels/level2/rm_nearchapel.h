@@ -4,6 +4,9 @@
 
 namespace wh::level2 {
 
+class Web;
+class Riddle;
+
 // The near chapel, first place of the nightmare world: the big tree, the statue, the chapel window,
 // the cobweb across the way to the swamp and the talking gate before the dreams. Charles waits
 // here, and taking his pass ends the chapter.
@@ -30,6 +33,12 @@ class NearChapel : public Location {
 
   // The chapel window comes first among the zones; the flashback opens it again.
   Place* window_ = nullptr;
+
+  // The big tree, the statue, the cobweb and the talking gate.
+  // Waits. The statue's flowers stir at the first touch, and midges rise from them.
+  Step StatueFlowers(bool with_sound);
+  Web* web_ = nullptr;
+  Riddle* riddle_ = nullptr;
 };
 
 }  // namespace wh::level2

@@ -51,29 +51,13 @@ class Chapel : public Room {
   Cmn cmn_;
 };
 
-// The chapel's own events, which the bare chapel does not declare.
-NameMap<std::vector<std::string>> StandInEvents() {
-  NameMap<std::vector<std::string>> planned = level2::PlannedEvents();
-  planned["rm_nearchapel stand-in"] = {"opn_nearchapel",
-                                       "clk_nearchapelfirst",
-                                       "clk_charlesdlg",
-                                       "get_charlespass",
-                                       "opn_nearchapelfb",
-                                       "opn_nearchapelafterfb",
-                                       "get_bridefigurine",
-                                       "get_bell2",
-                                       "get_spring",
-                                       "get_bookpage3",
-                                       "get_bowl",
-                                       "use_ballerina",
-                                       "use_heartshard1",
-                                       "use_heartshard2",
-                                       "use_heartshards",
-                                       "use_weddingring1",
-                                       "use_weddingring2",
-                                       "use_happypicture",
-                                       "use_weddingringsandpic"};
-  return planned;
+// The bare chapel declares none of the events that its close-ups and its room declare.
+NameMap<std::vector<std::string>> StandInPlan() {
+  NameMap<std::vector<std::string>> plan = level2::PlannedEvents();
+  ChapterTables tables;
+  level2::FillStoryOrder(tables);
+  plan["rm_nearchapel"] = tables.progress_names;
+  return plan;
 }
 
 ChapterSetup StandInSetup() {
@@ -88,7 +72,7 @@ ChapterSetup StandInSetup() {
                 RoomOf<level2::HoCube>("ho_cube"),
                 RoomOf<level2::Dreams>("rm_dreams")},
       .fill_story_order = level2::FillStoryOrder,
-      .planned_events = StandInEvents(),
+      .planned_events = StandInPlan(),
   };
 }
 
