@@ -21,11 +21,14 @@ void FillStoryOrder(ChapterTables& game) {
       "get_emptycan", "get_hook", "get_lvl2radio2", "get_lever", "use_hook", "use_lever",
       "use_leverhook", "clk_hookthechain", "opn_nearstationdoor",
       // The police station, as far as it goes without what it sends for.
-      "opn_policestation", "clk_turngeneratoron1", "clk_turngeneratoron2", "get_password",
-      "clk_policestationafterlight", "use_password", "get_tweezers", "get_angelstatuette1",
-      "get_masteremblempart2", "get_stapler", "get_mop", "use_mop", "get_hose", "use_pencil",
-      "clk_lookfiles", "use_lvl2stethoscope", "win_cctv", "win_vuvidusdesk", "get_lvl2radio3",
-      "opn_cell", "get_jimmy", "win_insafe", "get_gun", "get_knife", "use_knife",
+      "opn_policestation", "opn_cell", "get_swanmedallion",
+      "get_password",
+      "use_password", "get_tweezers", "get_angelstatuette1",
+      "get_masteremblempart2", "get_stapler", "get_mop",
+      "use_mop", "get_masteremblempart1",
+      "use_pencil",
+      "use_lvl2stethoscope", "win_cctv", "win_vuvidusdesk", "get_lvl2radio3",
+      "get_jimmy", "win_insafe", "get_gun", "get_knife", "use_knife",
       // Back at the bridge and the station with the jimmy, the first angel, the tweezers and the
       // hose.
       "use_jimmy", "win_pavement", "get_angelstatuette2", "get_belt", "use_angelstatuette1",
@@ -33,9 +36,11 @@ void FillStoryOrder(ChapterTables& game) {
       "use_tweezers2", "get_bullet2", "use_tweezers3", "get_bullet3", "clk_pulloutclip",
       "use_bullet", "get_loadedgun", "clk_emptycan", "use_emptycan", "use_hose", "get_gasoline",
       // The police station's cell, opened by the shots.
-      "use_loadedgun", "clk_shoot1", "clk_shoot2", "get_masteremblempart1", "get_swanmedallion",
+      "use_loadedgun", "clk_shoot1", "clk_shoot2", "clk_lookfiles",
       // The jeep, and what it and the memorial give to the police station.
-      "use_masteremblempart", "get_paint", "get_wrench", "use_wrench", "use_gasoline",
+      "use_masteremblempart", "get_paint", "get_wrench",
+      "use_wrench", "get_hose", "use_gasoline", "clk_turngeneratoron1", "clk_turngeneratoron2",
+      "clk_policestationafterlight",
       "use_memorialpicture", "get_hairpin", "get_emerald", "use_hairpin",
       // The near chapel.
       "opn_nearchapel", "clk_nearchapelfirst", "clk_statuefirst", "clk_charlesdlg",
@@ -102,6 +107,13 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_knife", "use_pencil"},
       {"use_wrench", "use_mop"},
       {"use_gasoline", "use_mop"},
+      {"get_masteremblempart1", "use_mop"},
+      {"get_hose", "use_wrench"},
+      {"clk_turngeneratoron1", "use_gasoline"},
+      {"clk_turngeneratoron2", "clk_turngeneratoron1"},
+      {"clk_shoot1", "use_loadedgun"},
+      {"clk_shoot2", "clk_shoot1"},
+      {"clk_lookfiles", "clk_shoot2"},
       {"use_bell1", "use_paint"},
       {"use_bell2", "use_paint"},
       {"use_smallbag", "use_magicbranch"},
