@@ -34,13 +34,15 @@ void FillStoryOrder(ChapterTables& game) {
       "use_jimmy", "win_pavement", "get_angelstatuette2", "get_belt", "use_angelstatuette1",
       "use_angelstatuette2", "get_memorialpicture", "use_tweezers1", "get_bullet1",
       "use_tweezers2", "get_bullet2", "use_tweezers3", "get_bullet3", "clk_pulloutclip",
-      "use_bullet", "get_loadedgun", "clk_emptycan", "use_emptycan", "use_hose", "get_gasoline",
+      "use_bullet", "get_loadedgun", "clk_emptycan", "use_emptycan",
+      "get_hose",
+      "use_hose", "get_gasoline",
       // The police station's cell, opened by the shots.
-      "use_loadedgun", "clk_shoot1", "clk_shoot2", "clk_lookfiles",
+      "use_loadedgun", "clk_shoot1", "clk_shoot2",
       // The jeep, and what it and the memorial give to the police station.
       "use_masteremblempart", "get_paint", "get_wrench",
-      "use_wrench", "get_hose", "use_gasoline", "clk_turngeneratoron1", "clk_turngeneratoron2",
-      "clk_policestationafterlight",
+      "use_wrench", "use_gasoline", "clk_turngeneratoron1", "clk_turngeneratoron2",
+      "clk_policestationafterlight", "clk_lookfiles",
       "use_memorialpicture", "get_hairpin", "get_emerald", "use_hairpin",
       // The near chapel.
       "opn_nearchapel", "clk_nearchapelfirst", "clk_statuefirst", "clk_charlesdlg",
