@@ -63,6 +63,24 @@ TEST_F(PoliceStationTest, TheFirstVisitHappensOnce) {
   EXPECT_EQ(Plays("aud_scare_3_mus"), 0);
 }
 
+// On a narrow screen too, every way in and both flowers are within reach.
+TEST_F(PoliceStationTest, EverythingIsInReachOnANarrowScreen) {
+  screen_size_ = {1024, 768};
+  StartAt("opn_cell");
+  Shot("policestation_narrow");
+  for (const char* name :
+       {"gzz_policestation_cell", "gzz_policestation_generator", "gzz_policestation_vuvidusdesk",
+        "gzz_policestation_lvl2locker", "grm_policestation_nearstation", "spr_bonus_21",
+        "spr_bonus_22"}) {
+    EXPECT_TRUE(CanClick(name)) << name;
+  }
+  Do("tap gzz_policestation_generator");
+  Shot("policestation_generator_narrow");
+  CloseZone();
+  Do("tap gzz_policestation_cell");
+  Shot("policestation_cell_narrow");
+}
+
 // The medallion can be taken by hand at any time; the door then rattles alone.
 TEST_F(PoliceStationTest, TheMedallionTakenByHandLeavesTheDoorRattlingAlone) {
   StartAt("opn_cell");
