@@ -173,7 +173,7 @@ void PoliceStation::DeclareCell() {
       "cell", Sfx("aud_xx_zz_cell_door"), Remark(kDoorTarget), Hide(kDoorWithMedallion),
       [](Cmn& cmn) { cmn.Obj(kDoorWithMedallion).StopAnimations(); }, Show(kDoor),
       Play(kDoor, "func_door_xx"), Show(kDoorWithMedallion),
-      Play(kDoorWithMedallion, "func_door_xx"), Hide(kDoor));
+      Start(kDoorWithMedallion, "func_door_xx"), Hide(kDoor));
   cell.Handler("touch_cell2", rattle_door);
 
   // The case files: a note of four pages, whose last leads away.
@@ -261,7 +261,7 @@ void PoliceStation::DeclareGenerator() {
 
   generator.Touch("generator_hose", Sfx("aud_xx_zz_generator_hose"),
                   Remark("obj_generator_use_mop"), Play(kSparks, "func_sparks_xx"),
-                  Play(kSparks, "func_sparks"));
+                  Start(kSparks, "func_sparks"));
   generator.Touch("generator_gasoline", Sfx("aud_xx_zz_generator_gasoline"),
                   Remark("obj_generator_use_gasoline"), Play(kPetrol, "func_petrol_xx"));
   generator.Touch("generator_wrench", Hide("obj_generator_hose_sh2"),
