@@ -1,5 +1,7 @@
 #include "story/conversation.h"
 
+#include <memory>
+
 #include "game/interface/widgets.h"
 #include "game/mechanics/character_buttons.h"
 
@@ -99,11 +101,18 @@ void Conversation::HandOver(bool skipped) {
 
 namespace {
 
-// Waits for the line's time or for a click. The next line replaces both, so only one counts.
+// Waits for the line's time or for a click. The next line replaces both, so only one counts. A
+// click counts only when it was pressed on the catcher: the release of the click that started the
+// call does not skip its first line.
 Step Listen(const std::string& catcher, const std::string& timer, double seconds) {
   return [=](Cmn& cmn, Callback next) {
     cmn.Obj(timer).StartTimer(seconds, next);
-    cmn.Obj(catcher).On(Trigger::kRelease, next);
+    const auto pressed = std::make_shared<bool>(false);
+    cmn.Obj(catcher)
+        .On(Trigger::kPress, [pressed] { *pressed = true; })
+        .On(Trigger::kRelease, [pressed, next] {
+          if (*pressed) next();
+        });
   };
 }
 
