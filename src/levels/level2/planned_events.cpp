@@ -99,6 +99,13 @@ NameMap<std::vector<std::string>> PlannedEvents() {
         "use_pencil",
         "use_wrench",
         "win_vuvidusdesk"}},
+      // Vuvidu's desk, the locker and the safe, which the police station declares once they are
+      // drawn: the station's own list counts no more, since it declares the rest.
+      {"zz_vuvidusdesk",
+       {"get_angelstatuette1", "get_emerald", "get_hairpin", "get_jimmy", "get_lvl2radio3",
+        "get_masteremblempart2", "get_mop", "get_password", "get_stapler", "get_tweezers",
+        "use_hairpin", "use_knife", "use_lvl2stethoscope", "use_memorialpicture", "use_password",
+        "use_pencil", "win_vuvidusdesk"}},
       {"rm_swamp", {"clk_onguillotine1", "clk_onguillotine2",
                     "clk_onguillotine3", "get_bell1",
                     "get_bookpage1",     "get_bookpage2",

@@ -22,10 +22,23 @@ class PoliceStation : public Location {
   // Maya's call over the radio (rm_policestation.cpp).
   void DeclareMayaCall();
 
+  // Waits. The video into the nightmare, and the chapel behind it.
+  static Step Passage();
+  // The three gates that the scare takes over after Maya's call, and gives back after it.
+  Step GatesRunTheScare();
+  static Step GatesOpenTheirZones();
+
+  // The page of the note open in a close-up; the cell's and the desk's notes share it.
+  int note_page_ = 0;
+  const PlainEvent* light_scare_ = nullptr;
+  Place* generator_ = nullptr;
+  const ClickEvent* power_ = nullptr;
+
   // Vuvidu's desk with its code lock, the locker and the safe (rm_policestation/desk.cpp).
   void DeclareDesk();
   void DeclareLocker();
   void DeclareSafe();
+  // Their members.
 };
 
 }  // namespace wh::level2

@@ -232,13 +232,12 @@ TEST_F(NearStationTest, TheHookedChainTearsTheDoorsOpen) {
   EXPECT_TRUE(CanClick("grm_nearstation_policestation"));
 }
 
-TEST_F(NearStationTest, GoingOnToAPlaceNotInThisBuildSavesAndReturnsToTheMenu) {
+TEST_F(NearStationTest, TheTornDoorsLeadIntoThePoliceStation) {
   StartAt("opn_policestation");
   Click("grm_nearstation_policestation");
   Settle();
-  EXPECT_EQ(status().level, "menu");
-  EXPECT_TRUE(Logged("rm_policestation is not in this build"));
-  // A build that has the police station goes on there.
+  EXPECT_EQ(status().level, "level2");
+  EXPECT_EQ(status().room, "rm_policestation");
   SavedState stored = SavedStateFromJson(engine().profiles().Load().json).value();
   EXPECT_EQ(stored.played().common.chapter, "level2");
   EXPECT_EQ(stored.played().common.currentroom, "rm_policestation");
