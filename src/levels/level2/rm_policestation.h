@@ -26,6 +26,17 @@ class PoliceStation : public Location {
   void DeclareDesk();
   void DeclareLocker();
   void DeclareSafe();
+
+  // The desk, the locker and the safe.
+ public:
+  // Writes the code lock's fresh entry when the profile has none.
+  void Load() override;
+
+ private:
+  void DeclareDeskNote(Place& desk);
+  void DeclarePassword();
+  // The page of the note open in a close-up; the cell's note shares it.
+  int note_page_ = 0;
 };
 
 }  // namespace wh::level2

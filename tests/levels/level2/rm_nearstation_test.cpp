@@ -232,16 +232,23 @@ TEST_F(NearStationTest, TheHookedChainTearsTheDoorsOpen) {
   EXPECT_TRUE(CanClick("grm_nearstation_policestation"));
 }
 
-TEST_F(NearStationTest, GoingOnToAPlaceNotInThisBuildSavesAndReturnsToTheMenu) {
+TEST_F(NearStationTest, TheTornDoorsLeadIntoThePoliceStation) {
   StartAt("opn_policestation");
   Click("grm_nearstation_policestation");
   Settle();
+  EXPECT_EQ(status().room, "rm_policestation");
+  EXPECT_TRUE(IsDone("opn_policestation"));
+}
+
+// A profile that a fuller build left in the chapel goes back to the menu here, and keeps its place.
+TEST_F(NearStationTest, GoingOnToAPlaceNotInThisBuildSavesAndReturnsToTheMenu) {
+  SkipTo("opn_nearchapel");
+  StartIn("rm_nearchapel");
   EXPECT_EQ(status().level, "menu");
-  EXPECT_TRUE(Logged("rm_policestation is not in this build"));
-  // A build that has the police station goes on there.
+  EXPECT_TRUE(Logged("rm_nearchapel is not in this build"));
   SavedState stored = SavedStateFromJson(engine().profiles().Load().json).value();
   EXPECT_EQ(stored.played().common.chapter, "level2");
-  EXPECT_EQ(stored.played().common.currentroom, "rm_policestation");
+  EXPECT_EQ(stored.played().common.currentroom, "rm_nearchapel");
   EXPECT_TRUE(stored.played().records.at("opn_nearstationdoor").done);
 }
 
