@@ -122,9 +122,11 @@ TEST_F(PoliceDeskTest, BeforeTheLightScareThePasswordOpensNothing) {
   EXPECT_EQ(Caption(), "bbt_wrongapply");
   EXPECT_EQ(status().zone, "");
   EXPECT_TRUE(Holds("inv_password"));
+  Shot("policestation_password");
 }
 
 TEST_F(PoliceDeskTest, ThePasswordWakesTheKeysAndTheCodeGivesTheRadio) {
+  screen_size_ = {1024, 768};
   StartAt("use_password");
   Put("password", "gzz_policestation_vuvidusdesk");
   ASSERT_EQ(status().zone, "zz_vuvidusdesk");
