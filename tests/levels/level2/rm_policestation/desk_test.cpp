@@ -91,6 +91,45 @@ TEST_F(PoliceDeskTest, TheNoteGivesTheJimmyUnderItsThirdPage) {
   EXPECT_FALSE(status().locked);
 }
 
+// The hint leaves the note open while the jimmy waits in it, and points into it.
+TEST_F(PoliceDeskTest, TheHintPointsIntoTheOpenNote) {
+  StartAt("get_jimmy");
+  OpenDesk();
+  Click("spr_vuvidusdesk_note_small");
+  Rest();
+  Do("wait 60\nclick obj_int_button_hint_button\nwait 1.1");
+  EXPECT_EQ(Obj("obj_vuvidusdesk_note").alpha(), 1);
+  EXPECT_FALSE(IsDone("get_jimmy"));
+}
+
+struct WantingPlace {
+  const char* event;
+  const char* gate;
+  const char* place;
+};
+
+class WantingPlaceTest : public PoliceDeskTest, public testing::WithParamInterface<WantingPlace> {};
+
+// A place that waits for an item names what it wants, and gives the input back.
+TEST_P(WantingPlaceTest, SaysWhatItWants) {
+  StartAt(GetParam().event);
+  Do(Name("tap {}\nclick {}", GetParam().gate, GetParam().place));
+  EXPECT_TRUE(status().locked);
+  Rest();
+  EXPECT_EQ(Caption(), Name("bbt_{}", GetParam().place));
+  EXPECT_FALSE(status().locked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PoliceStation, WantingPlaceTest,
+    testing::Values(WantingPlace{"use_memorialpicture", "gzz_policestation_vuvidusdesk",
+                                 "obj_vuvidusdesk_use_memorialpicture"},
+                    WantingPlace{"use_pencil", "gzz_policestation_lvl2locker",
+                                 "obj_lvl2locker_use_pencil"},
+                    WantingPlace{"use_lvl2stethoscope", "gzz_policestation_safe",
+                                 "obj_safe_use_lvl2stethoscope"}),
+    [](const auto& info) { return std::string(info.param.event); });
+
 // Closing the note, or the desk, before the jimmy is taken: the note gives it, the desk keeps it.
 TEST_F(PoliceDeskTest, ClosingTheNoteTakesTheJimmyAndClosingTheDeskLeavesIt) {
   StartAt("get_jimmy");
