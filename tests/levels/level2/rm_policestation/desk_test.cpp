@@ -308,9 +308,14 @@ TEST_F(PoliceLockerTest, TheTweezersCloseTheLockerForGood) {
   Shot("policestation_locker_package");
   Play({"get_tweezers"});
   EXPECT_EQ(status().zone, "");
-  const Object gate = Obj("gzz_policestation_lvl2locker");
-  EXPECT_FALSE(gate.active());
-  EXPECT_EQ(gate.alpha(), 0);
+  EXPECT_TRUE(Holds("inv_tweezers"));
+  for (const bool reloaded : {false, true}) {
+    SCOPED_TRACE(reloaded ? "after a load" : "live");
+    if (reloaded) Resume();
+    const Object gate = Obj("gzz_policestation_lvl2locker");
+    EXPECT_FALSE(gate.active());
+    EXPECT_EQ(gate.alpha(), 0);
+  }
 }
 
 TEST_F(PoliceDeskTest, TheStethoscopeOnTheSafeLeadsIntoTheSafeGame) {
