@@ -456,6 +456,22 @@ TEST_F(GarageRadioTest, TheBeatWaitsForTheBoardAndNeverFreesTheInput) {
   EXPECT_TRUE(status().locked);
 }
 
+// The last green takes the input as it is marked: there is no moment to leave the zone before the
+// call.
+TEST_F(GarageRadioTest, TheLastGreenTakesTheInputAtOnce) {
+  profile_.played().records["win_garage"].state =
+      Layout{{5, 3, 2, 3, 2, 1, 3, 4}, {1, 1, 1, 1, 1, 1, 1, 0}};
+  OpenRadio();
+  for (int frame = 0; frame < 600 && Saved(1).back() == 0; ++frame) Wait(1.0 / 60);
+  ASSERT_EQ(Saved(1).back(), 1);
+  EXPECT_TRUE(status().locked);
+  const Vec2 close = Obj("obj_int_frame_subroom_button").AbsolutePos();
+  Do(Name("click {} {}\nwait 0.5", close.x, close.y));
+  EXPECT_EQ(status().zone, "zz_garage");
+  Wait(3);
+  EXPECT_EQ(Caption(), "bbt_dlg_garage_answer_1");
+}
+
 // The win is marked done as the can and the hook fly in, and its no-skip credit with it, so that a
 // save from then on keeps both.
 TEST_F(GarageRadioTest, TheNoSkipCreditComesWithTheWinBeingDone) {

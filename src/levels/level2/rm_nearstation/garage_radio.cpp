@@ -155,10 +155,10 @@ void GarageRadio::Beat() {
   }
   if (was_green) return;
   // A beat never frees the input, which another sequence may hold; only the last green begins the
-  // win.
+  // win, at once, so that the zone cannot be left while the lamp lights up.
   Store(radio);
   cmn_.Run(Sfx("aud_mmg_zz_garage_green"), Disable(Slider(slider)),
-           FadeIn(Light(slider, GarageRadioRules::kGreen), 0.15),
+           Meanwhile(FadeIn(Light(slider, GarageRadioRules::kGreen), 0.15)),
            If([this] { return IsSolved(); }, {CheckWin()}));
 }
 
