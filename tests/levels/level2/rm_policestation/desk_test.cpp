@@ -4,6 +4,7 @@
 
 #include "engine/base/names.h"
 #include "game/core/saved_state.h"
+#include "game/mechanics/character_buttons.h"
 #include "levels/level2/level2_test.h"
 
 namespace wh {
@@ -255,6 +256,45 @@ TEST_F(PoliceDeskTest, AfterALoadTheDeskIsGoneAndTheCamerasWait) {
   EXPECT_TRUE(Holds("inv_lvl2radio3"));
   EXPECT_EQ(Obj("spr_policestation_vuvidusdesk_monitor_1_1").alpha(), 1);
   EXPECT_FALSE(CanClick("gzz_policestation_safe"));
+}
+
+// Maya's call ends on its radio, which holds the password, and holds every drop until it is taken.
+TEST_F(PoliceDeskTest, TakingThePasswordFromTheRadioEndsTheCallsHoldOnDrops) {
+  SkipTo("use_hairpin");
+  StartIn("rm_policestation");
+  ASSERT_FALSE(IsDone("get_password"));
+  // What the call, which is the room's, leaves at its end: its radio up and the hold on drops.
+  level().character_buttons.current_dialog = "dialog_maya2";
+  Obj("obj_policestation_dialog_maya2").SetAlpha(1).SetInput(true);
+  Obj("obj_policestation_dialog_maya2_radio_get").SetInput(true);
+  Put("hairpin", "gzz_policestation_lvl2locker");
+  Rest();
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_EQ(status().zone, "");
+
+  mixer_.played.clear();
+  Click("obj_policestation_dialog_maya2_radio_get");
+  EXPECT_TRUE(status().locked);
+  Settle();
+  EXPECT_TRUE(IsDone("get_password"));
+  EXPECT_TRUE(Holds("inv_password"));
+  EXPECT_EQ(TakeSounds(), 1);
+  EXPECT_EQ(level().character_buttons.current_dialog, "");
+  EXPECT_FALSE(Obj("obj_policestation_dialog_maya2"));
+  const HintRecord& hint = level().game.hint.at("get_password");
+  EXPECT_EQ(hint.get_obj, "obj_policestation_dialog_maya2_radio_get");
+  EXPECT_EQ(hint.room, "rm_policestation");
+  EXPECT_EQ(hint.zz, "");
+  Put("hairpin", "gzz_policestation_lvl2locker");
+  EXPECT_EQ(status().zone, "zz_lvl2locker");
+
+  // A load gives the password back, and the call's radio stays gone.
+  CloseZone();
+  Settle();
+  Resume();
+  EXPECT_TRUE(Holds("inv_password"));
+  EXPECT_FALSE(Obj("obj_policestation_dialog_maya2"));
+  EXPECT_FALSE(Obj("obj_policestation_dialog_maya2_radio_get"));
 }
 
 class PoliceLockerTest : public PoliceDeskTest {};
