@@ -249,6 +249,18 @@ TEST_F(PoliceDeskTest, AnEntrySavedOnAWrongFourthDigitIsClearedAndTheKeysWork) {
   EXPECT_TRUE(IsDone("win_vuvidusdesk"));
 }
 
+// Left during the win's animations, a full right entry wins again as the desk opens.
+TEST_F(PoliceDeskTest, AnEntrySavedFullAndRightWinsAtTheOpening) {
+  profile_.played().records["win_vuvidusdesk"].state = Layout{5, {1, 9, 5, 6}};
+  StartAt("win_vuvidusdesk");
+  OpenDesk();
+  Settle();
+  EXPECT_TRUE(IsDone("win_vuvidusdesk"));
+  EXPECT_TRUE(Holds("inv_lvl2radio3"));
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj("gzz_policestation_vuvidusdesk"));
+}
+
 TEST_F(PoliceDeskTest, AfterALoadTheDeskIsGoneAndTheCamerasWait) {
   StartAt("win_cctv");
   EXPECT_FALSE(Obj("gzz_policestation_vuvidusdesk"));
