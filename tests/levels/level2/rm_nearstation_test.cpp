@@ -472,6 +472,28 @@ TEST_F(GarageRadioTest, TheLastGreenTakesTheInputAtOnce) {
   EXPECT_EQ(Caption(), "bbt_dlg_garage_answer_1");
 }
 
+// A tuning left during the win is won again by the opening, once, though the opening tests it
+// twice.
+TEST_F(GarageRadioTest, ATuningLeftDuringTheWinIsWonOnceAtTheOpening) {
+  profile_.played().records["win_garage"].state =
+      Layout{{5, 3, 2, 3, 2, 1, 3, 4}, {1, 1, 1, 1, 1, 1, 1, 1}};
+  StartAt("win_garage");
+  GoToPlaceOf("win_garage");
+  mixer_.played.clear();
+  Click("gmg_garage_radio");
+  Wait(4);
+  for (int line = 1; line <= 7; ++line) Do("click obj_garage_game_continue\nwait 0.2");
+  Settle();
+  EXPECT_TRUE(IsDone("win_garage"));
+  EXPECT_EQ(Caption(), "bbt_garage_after_talk");
+  EXPECT_EQ(std::ranges::count_if(mixer_.played,
+                                  [](const auto& sound) {
+                                    return sound.id.ends_with("aud_zz_garage_after_win_mmg_broke");
+                                  }),
+            1);
+  EXPECT_FALSE(status().locked);
+}
+
 // The win is marked done as the can and the hook fly in, and its no-skip credit with it, so that a
 // save from then on keeps both.
 TEST_F(GarageRadioTest, TheNoSkipCreditComesWithTheWinBeingDone) {
