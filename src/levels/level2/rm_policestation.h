@@ -38,7 +38,14 @@ class PoliceStation : public Location {
   void DeclareDesk();
   void DeclareLocker();
   void DeclareSafe();
-  // Their members.
+
+ public:
+  // Writes the code lock's fresh entry when the profile has none.
+  void Load() override;
+
+ private:
+  void DeclareDeskNote(Place& desk);
+  void DeclarePassword();
 };
 
 }  // namespace wh::level2

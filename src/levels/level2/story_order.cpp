@@ -21,29 +21,26 @@ void FillStoryOrder(ChapterTables& game) {
       "get_emptycan", "get_hook", "get_lvl2radio2", "get_lever", "use_hook", "use_lever",
       "use_leverhook", "clk_hookthechain", "opn_nearstationdoor",
       // The police station, as far as it goes without what it sends for.
-      "opn_policestation", "opn_cell", "get_swanmedallion",
-      "get_password",
-      "use_password", "get_tweezers", "get_angelstatuette1",
-      "get_masteremblempart2", "get_stapler", "get_mop",
-      "use_mop", "get_masteremblempart1",
-      "use_pencil",
-      "use_lvl2stethoscope", "win_cctv", "win_vuvidusdesk", "get_lvl2radio3",
-      "get_jimmy", "win_insafe", "get_gun", "get_knife", "use_knife",
-      // Back at the bridge and the station with the jimmy, the first angel, the tweezers and the
-      // hose.
+      "opn_policestation", "opn_cell", "use_pencil", "get_mop", "get_angelstatuette1", "get_jimmy",
+      // Back at the bridge and the station with the jimmy, the first angel and the mop.
       "use_jimmy", "win_pavement", "get_angelstatuette2", "get_belt", "use_angelstatuette1",
-      "use_angelstatuette2", "get_memorialpicture", "use_tweezers1", "get_bullet1",
-      "use_tweezers2", "get_bullet2", "use_tweezers3", "get_bullet3", "clk_pulloutclip",
-      "use_bullet", "get_loadedgun", "clk_emptycan", "use_emptycan",
-      "get_hose",
-      "use_hose", "get_gasoline",
-      // The police station's cell, opened by the shots.
-      "use_loadedgun", "clk_shoot1", "clk_shoot2",
+      "use_angelstatuette2", "get_memorialpicture", "use_mop", "get_hose", "get_masteremblempart1",
+      "clk_emptycan", "use_emptycan", "use_hose", "get_gasoline",
       // The jeep, and what it and the memorial give to the police station.
-      "use_masteremblempart", "get_paint", "get_wrench",
-      "use_wrench", "use_gasoline", "clk_turngeneratoron1", "clk_turngeneratoron2",
-      "clk_policestationafterlight", "clk_lookfiles",
       "use_memorialpicture", "get_hairpin", "get_emerald", "use_hairpin",
+      "get_masteremblempart2", "get_stapler",
+      "use_masteremblempart", "get_paint", "get_wrench",
+      // The police station once the generator runs: Maya's call and its password, the light
+      // scare, the desk's code, the cameras, the safe, and the package that the safe's knife opens.
+      "use_wrench", "use_gasoline", "clk_turngeneratoron1", "clk_turngeneratoron2",
+      "get_password", "use_password", "clk_policestationafterlight", "win_vuvidusdesk",
+      "get_lvl2radio3", "win_cctv", "use_lvl2stethoscope", "win_insafe", "get_gun", "get_knife",
+      "use_knife", "get_tweezers",
+      // The safe's tweezers free the bullets, and the loaded gun opens the police station's cell
+      // on its case files and the passage.
+      "use_tweezers1", "get_bullet1", "use_tweezers2", "get_bullet2", "use_tweezers3",
+      "get_bullet3", "clk_pulloutclip", "use_bullet", "get_loadedgun",
+      "use_loadedgun", "clk_shoot1", "clk_shoot2", "get_swanmedallion", "clk_lookfiles",
       // The near chapel.
       "opn_nearchapel", "clk_nearchapelfirst", "clk_charlesdlg",
       "get_charlespass", "opn_nearchapelfb", "opn_nearchapelafterfb",
@@ -133,6 +130,15 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_smallbag", "use_magicbranch"},
       // Beyond the handlers' own: the hint must not point at gates that are still hidden.
       {"use_lvl2stethoscope", "win_cctv"},
+      // What lies in the desk's box, the locker and its case and package waits for them to open.
+      {"get_hairpin", "use_memorialpicture"},
+      {"get_emerald", "use_memorialpicture"},
+      {"get_mop", "use_pencil"},
+      {"get_angelstatuette1", "use_pencil"},
+      {"get_masteremblempart2", "use_hairpin"},
+      {"get_stapler", "use_hairpin"},
+      {"get_tweezers", "use_knife"},
+      {"win_vuvidusdesk", "use_password"},
       {"use_pigeonmedallion", "use_ladder"},
       {"use_storkmedallion", "use_ladder"},
       {"use_swanmedallion", "use_ladder"},
