@@ -50,15 +50,18 @@ void FillStoryOrder(ChapterTables& game) {
       "use_lvl2homemorial", "use_lvl2hopier", "use_lvl2hosign", "use_lvl2hoclock",
       "use_lvl2hosemafor", "use_lvl2hopolice", "win_cube", "use_heartshard2", "use_heartshards",
       "use_extincttorch", "use_healingwater", "use_cagekey", "use_ballerina",
-      // The swamp.
-      "opn_swamp", "get_cubepart", "get_oldwheel", "get_crossbeams", "use_crossbeams", "get_wheel",
-      "get_extincttorch", "get_cagekey", "get_divinationpowder", "get_groomfigurine",
-      "get_bookpage1", "get_bookpage2", "use_bookpage", "get_bell1", "use_magicbranch",
-      "use_smallbag", "use_stick", "use_torch", "use_paint", "use_bell1", "use_bell2",
-      "clk_onguillotine1", "clk_onguillotine2", "clk_onguillotine3", "win_smallcave",
-      "opn_memories", "win_memories", "get_happypicture",
+      // The swamp, as far as it goes before the torch burns: the bookcase, the path's key and
+      // the guillotine.
+      "opn_swamp", "get_extincttorch", "get_cagekey", "get_bell1", "use_stick",
+      "clk_onguillotine1", "clk_onguillotine2", "clk_onguillotine3", "get_crossbeams",
+      "use_magicbranch", "use_smallbag", "get_divinationpowder",
       // The dreams.
       "opn_dreams", "opn_dreamsfb", "get_ladder", "use_ladder", "get_torch", "use_taredtorch",
+      // The swamp with the burning torch: the small cave, its painting and bells, and the
+      // memories behind the bookcase.
+      "use_torch", "use_paint", "win_smallcave", "use_bell1", "use_bell2", "get_bookpage1",
+      "get_oldwheel", "use_crossbeams", "get_wheel", "get_groomfigurine", "get_cubepart",
+      "get_bookpage2", "use_bookpage", "opn_memories", "win_memories", "get_happypicture",
       "get_healingwater", "use_pigeonmedallion", "use_storkmedallion", "use_swanmedallion",
       "use_divinationpowder", "use_wheel", "use_belt", "use_wheelbelt", "use_bowl",
       "opn_birds", "win_birds", "get_weddingring1", "get_bulb", "use_bulb", "get_weddingring2", "get_ballerina",
@@ -111,6 +114,8 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_storkmedallion", "use_ladder"},
       {"use_swanmedallion", "use_ladder"},
       {"use_paint", "use_torch"},
+      // The hands hold the torch's place until the cage key at their feet is taken.
+      {"use_torch", "get_cagekey"},
       {"use_rope", "use_woodplanks"},
       {"get_boxbutton3", "use_shovel"},
       {"get_antirust", "use_boxbutton"},
