@@ -320,5 +320,30 @@ TEST_F(SwampTest, TouchesAnswerWithWhatTheyWaitFor) {
   }
 }
 
+class NarrowSwampTest : public SwampTest {
+ protected:
+  NarrowSwampTest() { screen_size_ = {1024, 768}; }
+};
+
+// On a 4:3 screen every gate, and what each close-up offers at its start, is still in reach.
+TEST_F(NarrowSwampTest, EveryGateAndCloseUpIsInReach) {
+  StartAt("get_cagekey");
+  Shot("swamp_narrow");
+  for (const auto& [gate, inside] : {std::pair{"gzz_swamp_lvl2path", "spr_lvl2path_cagekey"},
+                                     {"gzz_swamp_guillotine", "spr_guillotine_bell1"},
+                                     {"gzz_swamp_bookcase", "obj_bookcase_book_3_touch"}}) {
+    SCOPED_TRACE(gate);
+    EXPECT_TRUE(CanClick(gate));
+    Open(gate);
+    EXPECT_TRUE(CanClick(inside));
+    Shot(Name("{}_narrow", gate));
+    CloseZone();
+  }
+  EXPECT_TRUE(CanClick("gzz_swamp_guillotine_2"));
+  EXPECT_TRUE(CanClick("grm_swamp_nearchapel"));
+  EXPECT_TRUE(CanClick("obj_col_6"));
+  EXPECT_TRUE(CanClick("spr_bonus_26"));
+}
+
 }  // namespace
 }  // namespace wh
