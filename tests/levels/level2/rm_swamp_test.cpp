@@ -320,6 +320,37 @@ TEST_F(SwampTest, TouchesAnswerWithWhatTheyWaitFor) {
   }
 }
 
+// A load rebuilds the swamp from its events alone.
+TEST_F(SwampTest, ALoadRebuildsWhatTheSwampsEventsChanged) {
+  SkipTo("opn_memories");
+  StartIn("rm_swamp");
+  for (const char* gone :
+       {"gzz_swamp_lvl2path", "anm_swamp_ghost_hands", "gzz_swamp_smallcave",
+        "gzz_swamp_guillotine", "gzz_swamp_bookcase", "spr_swamp_guillotine_plank1",
+        "spr_swamp_guillotine_flower_scary", "spr_swamp_guillotine_bell",
+        "spr_swamp_lvl2path_stone", "spr_swamp_smallcave_bells", "spr_swamp_smallcave_wheel",
+        "spr_swamp_bookcase_extincttorch"}) {
+    EXPECT_FALSE(Obj(gone)) << gone;
+  }
+  EXPECT_TRUE(Shown("anm_swamp_torch_light"));
+  EXPECT_TRUE(Shown("obj_swamp_smallcave"));
+  EXPECT_TRUE(Shown("spr_swamp_guillotine_flower_beauty"));
+  EXPECT_TRUE(CanClick("gmg_swamp_memories"));
+  for (const char* held : {"inv_cagekey", "inv_wheel", "inv_groomfigurine", "inv_cubepart",
+                           "inv_divinationpowder", "inv_extincttorch"}) {
+    EXPECT_TRUE(Holds(held)) << held;
+  }
+  EXPECT_FALSE(Holds("inv_bookpage"));
+  EXPECT_EQ(TasksLeft(), 1);
+
+  Open("gzz_swamp_guillotine_2");
+  EXPECT_FALSE(Obj("anm_guillotine_guillotine"));
+  EXPECT_TRUE(Shown("anm_guillotine_guillotine_static"));
+  EXPECT_FALSE(Obj("obj_guillotine_pouch_con"));
+  EXPECT_TRUE(Shown("anm_guillotine_vision"));
+  Shot("guillotine_after_load");
+}
+
 class NarrowSwampTest : public SwampTest {
  protected:
   NarrowSwampTest() { screen_size_ = {1024, 768}; }
