@@ -92,13 +92,14 @@ void Swamp::DeclareSmallCave() {
       .Complex()
       .CountsMapTask()
       .End(Delete("spr_smallcave_oldwheel_shadow", "spr_swamp_smallcave_wheel"));
-  cave.Pickup("groomfigurine").End(Delete("spr_smallcave_groomfigurine_shadow"));
+  cave.Pickup("groomfigurine")
+      .End(Delete("spr_smallcave_groomfigurine_shadow"), Enable("obj_smallcave_wheel_con"));
   cave.Pickup("cubepart")
       .End(Delete("spr_smallcave_cubepart_shadow", "spr_swamp_smallcave_cube_part"));
   cave.Pickup("bookpage2")
       .PartOf("bookpage", 3)
       .End(Delete("spr_smallcave_bookpage2_shadow", "spr_swamp_smallcave_bookpage2"));
-  // The groom figurine lies with the others, so it is never left behind.
+  // The groom figurine frees the old wheel, so it is never left behind.
   cave.EmptiedBy("get_bookpage1", "get_oldwheel", "get_cubepart", "get_bookpage2");
 }
 

@@ -60,7 +60,7 @@ void FillStoryOrder(ChapterTables& game) {
       // The swamp with the burning torch: the small cave, its painting and bells, and the
       // memories behind the bookcase.
       "use_torch", "use_paint", "win_smallcave", "use_bell1", "use_bell2", "get_bookpage1",
-      "get_oldwheel", "use_crossbeams", "get_wheel", "get_groomfigurine", "get_cubepart",
+      "get_groomfigurine", "get_oldwheel", "use_crossbeams", "get_wheel", "get_cubepart",
       "get_bookpage2", "use_bookpage", "opn_memories", "win_memories", "get_happypicture",
       "get_healingwater", "use_pigeonmedallion", "use_storkmedallion", "use_swanmedallion",
       "use_divinationpowder", "use_wheel", "use_belt", "use_wheelbelt", "use_bowl",
@@ -116,6 +116,8 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_paint", "use_torch"},
       // The hands hold the torch's place until the cage key at their feet is taken.
       {"use_torch", "get_cagekey"},
+      // The old wheel comes free once the groom figurine leaning on it is taken.
+      {"get_oldwheel", "get_groomfigurine"},
       {"use_rope", "use_woodplanks"},
       {"get_boxbutton3", "use_shovel"},
       {"get_antirust", "use_boxbutton"},

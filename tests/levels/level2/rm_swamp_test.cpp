@@ -184,7 +184,7 @@ TEST_F(SwampTest, ThePaintedPairsAreFoundInOrderAndResumed) {
   EXPECT_TRUE(IsDone("win_smallcave"));
   EXPECT_EQ(status().zone, "zz_smallcave");
   EXPECT_FALSE(Obj("obj_smallcave_ho"));
-  EXPECT_TRUE(CanClick("spr_smallcave_oldwheel"));
+  EXPECT_TRUE(CanClick("spr_smallcave_groomfigurine"));
   EXPECT_FALSE(state().noskipgames.contains("win_smallcave"));
   EXPECT_FALSE(pairs().start);
   EXPECT_TRUE(Shown("obj_swamp_smallcave"));
@@ -215,11 +215,13 @@ TEST_F(SwampTest, TheFourthMainThingClosesTheCaveForGood) {
   Open("gzz_swamp_smallcave");
   Play({"get_bookpage1"});
   EXPECT_TRUE(Shown("inv_bookpage1") && Shown("inv_bookpage_num1"));
-  Play({"get_oldwheel"});
+  // The wheel comes free only once the figurine leaning on it is taken, which takes no part in
+  // closing the cave.
+  EXPECT_FALSE(CanClick("spr_smallcave_oldwheel"));
+  Play({"get_groomfigurine", "get_oldwheel"});
   EXPECT_EQ(TasksLeft(), 1);
   EXPECT_TRUE(Holds("inv_oldwheel"));
-  // The groom figurine takes no part in closing the cave.
-  Play({"get_groomfigurine", "get_cubepart"});
+  Play({"get_cubepart"});
   EXPECT_EQ(status().zone, "zz_smallcave");
   Play({"get_bookpage2"});
   EXPECT_TRUE(Shown("inv_bookpage_num2"));
