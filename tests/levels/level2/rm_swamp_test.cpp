@@ -344,6 +344,7 @@ TEST_F(SwampTest, ALoadRebuildsWhatTheSwampsEventsChanged) {
   }
   EXPECT_FALSE(Holds("inv_bookpage"));
   EXPECT_EQ(TasksLeft(), 1);
+  EXPECT_FALSE(level().game.map_rooms.at("rm_swamp").tasks_done);
 
   Open("gzz_swamp_guillotine_2");
   EXPECT_FALSE(Obj("anm_guillotine_guillotine"));
@@ -351,6 +352,15 @@ TEST_F(SwampTest, ALoadRebuildsWhatTheSwampsEventsChanged) {
   EXPECT_FALSE(Obj("obj_guillotine_pouch_con"));
   EXPECT_TRUE(Shown("anm_guillotine_vision"));
   Shot("guillotine_after_load");
+}
+
+// The happy picture from the memories is the last of the swamp's four tasks.
+TEST_F(SwampTest, TheMapMarksTheSwampDoneWithItsFourTasks) {
+  SkipTo("get_healingwater");
+  StartIn("rm_swamp");
+  EXPECT_EQ(TasksLeft(), 0);
+  EXPECT_TRUE(level().game.map_rooms.at("rm_swamp").tasks_done);
+  EXPECT_FALSE(Obj("gmg_swamp_memories"));
 }
 
 class NarrowSwampTest : public SwampTest {
