@@ -319,6 +319,7 @@ TEST_F(SwampTest, TouchesAnswerWithWhatTheyWaitFor) {
     EXPECT_FALSE(status().locked);
     EXPECT_EQ(Caption(), remark);
     EXPECT_TRUE(Heard(sound));
+    Shot(Name("touch_{}", area));
   }
 }
 
