@@ -25,6 +25,15 @@ Step CropTo(std::string object, Rect crop) {
   return [=](Cmn& cmn) { cmn.Obj(object).SetCrop(crop); };
 }
 
+// The zone's records lead the hint through `gate`, once the one they named has gone.
+Step HintsThrough(std::string zone, std::string gate) {
+  return [=](Cmn& cmn) {
+    for (auto& [event, record] : cmn.level.game.hint) {
+      if (record.zz == zone) record.zz_gate = gate;
+    }
+  };
+}
+
 std::string Book(int book) { return Name("anm_bookcase_book_{}", book); }
 
 }  // namespace
@@ -178,7 +187,8 @@ void Swamp::DeclareGuillotine() {
   guillotine.Pickup("divinationpowder")
       .From("obj_guillotine_pouch_con")
       .CountsMapTask()
-      .End(Delete("spr_guillotine_divinationpowder_shadow", "gzz_swamp_guillotine"))
+      .End(Delete("spr_guillotine_divinationpowder_shadow", "gzz_swamp_guillotine"),
+           HintsThrough("zz_guillotine", "gzz_swamp_guillotine_2"))
       .Then(CloseZone());
 
   guillotine.Pickup("bell1").End(Delete("spr_swamp_guillotine_bell"));

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <tuple>
 #include <utility>
 
@@ -67,6 +68,15 @@ class SwampTest : public Level2Test {
   std::string Slot(int pair, int item) { return Name("spr_smallcave_frame_{}_{}", pair, item); }
   std::string Thing(int pair, int item) { return Name("spr_smallcave_pair_{}_{}", pair, item); }
   void Find(int pair, int item) { Do(Name("click {}\nsettle", Thing(pair, item))); }
+  // Where the hint's comet lands, or nowhere.
+  Vec2 HintedAt() {
+    level().interface.ButtonHintReload(0);
+    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+    const Object comet =
+        Obj(Name("fx_hint_place_{}", status().zone.empty() ? status().room : status().zone));
+    return comet ? comet.AbsolutePos() : Vec2{-1000, -1000};
+  }
+  static double Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
   int TasksLeft() { return level().game.map_rooms.at("rm_swamp").tasks_left; }
   // Hangs bell `first`, then the other: both free the cube part, and the first hangs alone.
   void HangBells(int first) {
@@ -268,6 +278,23 @@ TEST_F(SwampTest, TheGuillotineGivesTheCrossbeamsAndThePowder) {
   EXPECT_FALSE(Obj("anm_guillotine_guillotine"));
   EXPECT_TRUE(Shown("anm_guillotine_guillotine_static"));
   EXPECT_TRUE(Shown("anm_guillotine_vision"));
+}
+
+// The powder takes the guillotine's main gate away; the hint then leads in by the mound's foot.
+TEST_F(SwampTest, AfterThePowderTheHintLeadsInByTheMoundsFoot) {
+  StartAt("get_bell1");
+  Give({"magicbranch", "smallbag"});
+  Play({"use_magicbranch", "use_smallbag", "get_divinationpowder"});
+  ASSERT_FALSE(Obj("gzz_swamp_guillotine"));
+  const Vec2 foot = Obj("gzz_swamp_guillotine_2").AbsolutePos();
+  EXPECT_LT(Distance(HintedAt(), foot), 2);
+  // A load writes the records afresh, and the replay leads them the same way.
+  Resume();
+  EXPECT_LT(Distance(HintedAt(), foot), 2);
+  Open("gzz_swamp_guillotine_2");
+  EXPECT_LT(Distance(HintedAt(), Obj("spr_guillotine_bell1").AbsolutePos()), 2);
+  Play({"get_bell1"});
+  EXPECT_TRUE(Holds("inv_bell1"));
 }
 
 TEST_F(SwampTest, TheBookPagesLeadIntoTheMemoriesAndBack) {
