@@ -57,11 +57,11 @@ void FillStoryOrder(ChapterTables& game) {
       "use_magicbranch", "use_smallbag", "get_divinationpowder",
       // The dreams.
       "opn_dreams", "opn_dreamsfb", "get_ladder", "use_ladder", "get_torch", "use_taredtorch",
-      // The swamp with the burning torch: the small cave, its painting and bells, and the
-      // memories behind the bookcase.
-      "use_torch", "use_paint", "win_smallcave", "use_bell1", "use_bell2", "get_bookpage1",
-      "get_groomfigurine", "get_oldwheel", "use_crossbeams", "get_wheel", "get_cubepart",
-      "get_bookpage2", "use_bookpage", "opn_memories", "win_memories", "get_happypicture",
+      // The swamp with the burning torch: the small cave, its painting, what lies inside, the
+      // bells that free the cube part, and the memories behind the bookcase.
+      "use_torch", "use_paint", "win_smallcave", "get_bookpage1", "get_groomfigurine",
+      "get_oldwheel", "use_crossbeams", "get_wheel", "get_bookpage2", "use_bell1", "use_bell2",
+      "get_cubepart", "use_bookpage", "opn_memories", "win_memories", "get_happypicture",
       "get_healingwater", "use_pigeonmedallion", "use_storkmedallion", "use_swanmedallion",
       "use_divinationpowder", "use_wheel", "use_belt", "use_wheelbelt", "use_bowl",
       "opn_birds", "win_birds", "get_weddingring1", "get_bulb", "use_bulb", "get_weddingring2", "get_ballerina",

@@ -202,7 +202,7 @@ TEST_F(SwampTest, ThePaintedPairsAreFoundInOrderAndResumed) {
 }
 
 TEST_F(SwampTest, AFinishedBoardIsWonAtTheNextOpening) {
-  SkipTo("use_bell1");
+  SkipTo("get_bookpage1");
   profile_.played().records["win_smallcave"] = {.done = false,
                                                 .state = SmallCavePairsRules::Solved().ToLayout()};
   MarkDone({"win_smallcave"}, false);
@@ -216,9 +216,19 @@ TEST_F(SwampTest, AFinishedBoardIsWonAtTheNextOpening) {
 TEST_F(SwampTest, BellOneThenBellTwoDissolveTheWeb) { HangBells(1); }
 TEST_F(SwampTest, BellTwoThenBellOneDissolveTheWeb) { HangBells(2); }
 
+// What lies open in the cave is offered before the bells, which may still be missing.
+TEST_F(SwampTest, WithoutTheBellsTheHintOffersTheCavesThings) {
+  SkipTo("use_torch");
+  MarkDone({"use_torch", "use_paint", "win_smallcave"});
+  StartIn("rm_swamp");
+  Open("gzz_swamp_smallcave");
+  EXPECT_LT(Distance(HintedAt(), Obj("spr_smallcave_bookpage1").AbsolutePos()), 2);
+}
+
 TEST_F(SwampTest, TheFourthMainThingClosesTheCaveForGood) {
   SkipTo("get_bookpage1");
   MarkDone({"get_bookpage3"}, false);
+  MarkDone({"use_bell1", "use_bell2"});
   StartIn("rm_swamp");
   // The crossbeams and the powder are in already.
   EXPECT_EQ(TasksLeft(), 2);
