@@ -273,7 +273,10 @@ TEST_F(SwampTest, TheGuillotineGivesTheCrossbeamsAndThePowder) {
   for (int wait = 0; wait < 8 && Obj("anm_guillotine_vision").clip() == first; ++wait) Wait(0.5);
   EXPECT_NE(Obj("anm_guillotine_vision").clip(), first);
   Shot("guillotine_vision");
-  Play({"use_smallbag", "get_divinationpowder"});
+  // The bag gathers the pollen where it shines, on the flower's head.
+  Apply("inv_smallbag", "spr_guillotine_flower_pollen");
+  EXPECT_TRUE(IsDone("use_smallbag"));
+  Play({"get_divinationpowder"});
   EXPECT_EQ(TasksLeft(), 2);
   EXPECT_EQ(status().zone, "");
   EXPECT_FALSE(Obj("gzz_swamp_guillotine"));
