@@ -216,6 +216,21 @@ TEST_F(SwampTest, AFinishedBoardIsWonAtTheNextOpening) {
 TEST_F(SwampTest, BellOneThenBellTwoDissolveTheWeb) { HangBells(1); }
 TEST_F(SwampTest, BellTwoThenBellOneDissolveTheWeb) { HangBells(2); }
 
+// A saved layout that play cannot reach gives the start layout.
+TEST_F(SwampTest, AMalformedBoardStartsAfresh) {
+  SkipTo("get_bookpage1");
+  profile_.played().records["win_smallcave"] = {.state = Layout{{1, 0}, {1, 0}, {0, 0}, {0, 0}}};
+  MarkDone({"win_smallcave"}, false);
+  StartIn("rm_swamp");
+  Open("gzz_swamp_smallcave");
+  EXPECT_EQ(pairs().state, (Layout{{0, 0}, {0, 0}, {0, 0}, {0, 0}}));
+  EXPECT_TRUE(Shown(Slot(1, 1)) && Shown(Slot(1, 2)));
+  EXPECT_TRUE(CanClick(Thing(1, 1)));
+  Find(1, 1);
+  EXPECT_EQ(pairs().state, (Layout{{1, 0}, {0, 0}, {0, 0}, {0, 0}}));
+  EXPECT_FALSE(status().locked);
+}
+
 // What lies open in the cave is offered before the bells, which may still be missing.
 TEST_F(SwampTest, WithoutTheBellsTheHintOffersTheCavesThings) {
   SkipTo("use_torch");
