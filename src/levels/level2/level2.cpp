@@ -13,6 +13,7 @@
 #include "levels/level2/rm_nearchapel.h"
 #include "levels/level2/rm_nearstation.h"
 #include "levels/level2/rm_policestation.h"
+#include "levels/level2/rm_swamp.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
 
@@ -38,7 +39,7 @@ ChapterSetup Setup() {
               RoomOf<NearStation>("rm_nearstation", MapRoom{.tasks_left = 1, .collectables = 3}),
               RoomOf<PoliceStation>("rm_policestation", MapRoom{.collectables = 2}),
               RoomOf<NearChapel>("rm_nearchapel", MapRoom{.collectables = 3}),
-              Planned("rm_swamp", MapRoom{.tasks_left = 4, .collectables = 2}),
+              RoomOf<Swamp>("rm_swamp", MapRoom{.tasks_left = 4, .collectables = 2}),
               RoomOf<Dreams>("rm_dreams", MapRoom{.tasks_left = 2, .collectables = 4}),
               RoomOf<InTrunk>("ho_intrunk"),
               RoomOf<Cctv>("ho_cctv"),

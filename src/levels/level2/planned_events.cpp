@@ -66,18 +66,6 @@ NameMap<std::vector<std::string>> PlannedEvents() {
         "use_wire",
         "use_woodenfork",
         "win_garage"}},
-      {"rm_swamp", {"clk_onguillotine1", "clk_onguillotine2",
-                    "clk_onguillotine3", "get_bell1",
-                    "get_bookpage1",     "get_bookpage2",
-                    "get_cagekey",       "get_crossbeams",
-                    "get_cubepart",      "get_divinationpowder",
-                    "get_extincttorch",  "get_groomfigurine",
-                    "get_oldwheel",      "opn_swamp",
-                    "use_bell1",         "use_bell2",
-                    "use_bookpage",      "use_magicbranch",
-                    "use_paint",         "use_smallbag",
-                    "use_stick",         "use_torch",
-                    "win_smallcave"}},
   };
 }
 

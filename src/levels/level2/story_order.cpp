@@ -41,40 +41,46 @@ void FillStoryOrder(ChapterTables& game) {
       "use_tweezers1", "get_bullet1", "use_tweezers2", "get_bullet2", "use_tweezers3",
       "get_bullet3", "clk_pulloutclip", "use_bullet", "get_loadedgun",
       "use_loadedgun", "clk_shoot1", "clk_shoot2", "get_swanmedallion", "clk_lookfiles",
-      // The near chapel.
-      "opn_nearchapel", "clk_nearchapelfirst", "clk_charlesdlg",
-      "get_charlespass", "opn_nearchapelfb", "opn_nearchapelafterfb",
-      // The statue, the talking gate's necklace and the cobweb.
-      "clk_statuefirst", "get_stick", "opn_talkinggate", "get_necklace", "get_ruby", "use_ruby",
-      "use_emerald", "get_preciousnecklace", "use_preciousnecklace", "get_spider",
-      "get_heartshard1", "use_spider", "win_cobweb",
-      "opn_bigtree", "get_spring", "use_spring", "get_bowl",
-      "get_bridefigurine", "get_bell2", "get_bookpage3",
-      "use_ballerina",
-      // The swamp.
-      "opn_swamp", "get_cubepart",
-      // The statue's cube part, and the cube scene behind it.
+      // The near chapel: the statue, the talking gate's necklace, the cobweb and the big tree.
+      "opn_nearchapel", "clk_nearchapelfirst", "clk_statuefirst", "get_stick", "opn_talkinggate",
+      "get_necklace", "get_ruby", "use_ruby", "use_emerald", "get_preciousnecklace",
+      "use_preciousnecklace", "get_spider", "get_heartshard1", "use_spider", "win_cobweb",
+      "opn_bigtree",
+      // The swamp, as far as it goes before the torch burns: the bookcase, the path's key and
+      // the guillotine.
+      "opn_swamp", "get_extincttorch", "get_cagekey", "get_bell1", "use_stick",
+      "clk_onguillotine1", "clk_onguillotine2", "clk_onguillotine3", "get_crossbeams",
+      // The big tree's tar and cage, and the talking gate's light.
+      "use_extincttorch", "get_taredtorch", "use_cagekey", "get_lighthead", "use_lighthead",
+      "win_talkinggate",
+      // The dreams: the fire that lights the torch, and the ballerina on the cloud.
+      "opn_dreams", "opn_dreamsfb", "use_taredtorch", "get_torch", "get_ballerina",
+      // The swamp with the burning torch: the small cave, its painting, what lies inside, and the
+      // wheel.
+      "use_torch", "use_paint", "win_smallcave", "get_bookpage1", "get_groomfigurine",
+      "get_oldwheel", "use_crossbeams", "get_wheel", "get_bookpage2", "use_bell1",
+      // The dreams' mill.
+      "use_wheel", "use_belt", "use_wheelbelt",
+      // The chapel's window takes the ballerina, and the second bell frees the cube part.
+      "use_ballerina", "get_spring", "get_bell2", "use_bell2", "get_cubepart",
+      // The statue's cube part, the cube scene behind it, the heart shards and the first memory.
       "use_cubepart", "use_lvl2hobridge", "use_lvl2hocar",
       "use_lvl2hoboat", "use_lvl2hobench", "use_lvl2horoof", "use_lvl2hoblock",
       "use_lvl2homemorial", "use_lvl2hopier", "use_lvl2hosign", "use_lvl2hoclock",
       "use_lvl2hosemafor", "use_lvl2hopolice", "win_cube",
-      "use_heartshard1", "use_heartshard2", "use_heartshards",
-      "get_oldwheel", "get_crossbeams", "use_crossbeams", "get_wheel",
-      "get_extincttorch", "use_extincttorch", "get_taredtorch",
-      "get_cagekey", "use_cagekey", "get_lighthead", "use_lighthead", "win_talkinggate",
-      "get_divinationpowder", "get_groomfigurine",
-      "get_bookpage1", "get_bookpage2", "use_bookpage", "get_bell1", "use_magicbranch",
-      "use_smallbag", "use_stick", "use_torch", "use_paint", "use_bell1", "use_bell2",
-      "clk_onguillotine1", "clk_onguillotine2", "clk_onguillotine3", "win_smallcave",
-      "opn_memories", "win_memories", "get_happypicture",
-      // The dreams.
-      "opn_dreams", "opn_dreamsfb", "get_ladder", "use_ladder", "get_torch", "use_taredtorch",
-      "get_healingwater", "use_healingwater", "get_magicbranch", "get_storkmedallion",
+      "use_heartshard1", "use_heartshard2", "use_heartshards", "opn_nearchapelfb",
+      "opn_nearchapelafterfb", "get_bowl", "get_bridefigurine", "get_bookpage3",
+      // The bookcase's memories in the swamp.
+      "use_bookpage", "opn_memories", "win_memories", "get_happypicture",
+      // The healing water, the big tree's flowers, and the couple that grows the ladder.
+      "use_bowl", "get_healingwater", "use_healingwater", "get_magicbranch", "get_storkmedallion",
+      "use_bridefigurine", "use_groomfigurine", "get_ladder", "use_ladder",
       "use_pigeonmedallion", "use_storkmedallion", "use_swanmedallion",
-      "use_divinationpowder", "use_wheel", "use_belt", "use_wheelbelt", "use_bowl",
-      "opn_birds", "win_birds", "get_weddingring1", "get_bulb", "use_bulb", "get_smallbag",
-      "get_turtletrinket", "get_weddingring2", "get_ballerina",
-      "use_bridefigurine", "use_groomfigurine", "opn_dreamsshowring", "win_bonfire",
+      "opn_birds", "win_birds", "get_weddingring1", "get_bulb",
+      // The puppy's gifts, the guillotine's powder, and the bonfire's memory.
+      "use_spring", "use_bulb", "get_smallbag", "get_turtletrinket",
+      "use_magicbranch", "use_smallbag", "get_divinationpowder",
+      "use_divinationpowder", "opn_dreamsshowring", "win_bonfire", "get_weddingring2",
       // The chapter's end, back at the chapel.
       "use_weddingring1", "use_weddingring2", "use_happypicture", "use_weddingringsandpic",
       "clk_charlesdlg", "get_charlespass",
@@ -143,6 +149,10 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_storkmedallion", "use_ladder"},
       {"use_swanmedallion", "use_ladder"},
       {"use_paint", "use_torch"},
+      // The hands hold the torch's place until the cage key at their feet is taken.
+      {"use_torch", "get_cagekey"},
+      // The old wheel comes free once the groom figurine leaning on it is taken.
+      {"get_oldwheel", "get_groomfigurine"},
       {"use_rope", "use_woodplanks"},
       {"get_bell2", "use_ballerina"},
       {"get_spring", "use_ballerina"},
