@@ -20,11 +20,6 @@
 namespace wh::level2 {
 namespace {
 
-// A room that a later part of the story builds: it stands on the map, but is not loaded.
-ChapterRoom Planned(std::string name, std::optional<MapRoom> map = {}) {
-  return {.name = std::move(name), .map = map};
-}
-
 ChapterSetup Setup() {
   return {
       .name = "level2",
