@@ -93,6 +93,10 @@ class Place {
   // Completes the declarations. The owner calls it once, after the last.
   void Finish();
   void RunPreClose() { cmn_.Run(hooks_.pre_close); }
+  // A location runs its view's hooks itself; a zone's run as it grows and shrinks.
+  void RunPreOpen() { cmn_.Run(hooks_.pre_open); }
+  void RunOpen() { cmn_.Run(hooks_.open); }
+  void RunClose() { cmn_.Run(hooks_.close); }
   // Gives each of its events a fresh record, for a replay.
   void ForgetProgress();
 

@@ -283,14 +283,12 @@ void NearBridge::DeclareVuvidu(Step open_zones) {
                .after = {first.FirePhase("end"), Remark("nearbridge_after_dialog_1")}});
 
   first
-      .Script(first.FirePhase("beg"), Mark(first.name()), Lock(),
-              Sfx("aud_rm_nearbridge_spirit_appear"), Music("aud_flashback_mus", 40),
-              Show("anm_nearbridge_vuvidu"), Play("anm_nearbridge_vuvidu", "func_vuvidu_in"),
-              talk.Begin())
-      .End(talk.Stand(), Attach("spr_nearbridge_woodenfork", "obj_nearbridge_rope"),
+      .Talks(talk, "get_woodenfork", Lock(), Sfx("aud_rm_nearbridge_spirit_appear"),
+             Music("aud_flashback_mus", 40), Show("anm_nearbridge_vuvidu"),
+             Play("anm_nearbridge_vuvidu", "func_vuvidu_in"))
+      .End(Attach("spr_nearbridge_woodenfork", "obj_nearbridge_rope"),
            Show("obj_nearbridge_rope", "anm_nearbridge_vuvidu"),
            Enable("obj_nearbridge_broken_bridge_bbt"), open_zones);
-  OnOpen(If(Done("clk_nearbridgefirst") && !Done("get_woodenfork"), {talk.Resume()}));
 
   here()
       .Pickup("woodenfork")
