@@ -45,6 +45,7 @@ void Puzzle::Leave() { HideButtons(); }
 
 void Puzzle::Restart() {
   winning_ = false;
+  LoadLayout();
   PrepareReplay();
 }
 
