@@ -38,6 +38,10 @@ void Location::FirstTripSounds(const std::string& target, const std::string& fil
   });
 }
 
+void Location::Load() {
+  for (const Place& place : places_) place.RunLoad();
+}
+
 void Location::PreOpen() {
   cmn().PlayOnlyAmbience(Name("aud_{}_env", name()));
   if (collectable_ != 0 && level_.collectables.IsCollectableAvailible(collectable_)) Morph();

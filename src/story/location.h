@@ -14,6 +14,8 @@ class Location : public Room {
   Location(Level& level, std::string chapter, std::string name);
 
   void Init() final;
+  // Does what its places need once the profile is read. A subclass that adds to it calls it.
+  void Load() override;
   void PreOpen() final;
   void Open() final;
   void PreClose() final { here().RunPreClose(); }

@@ -85,6 +85,11 @@ class Place {
   void OnOpen(auto&&... steps) { AddHook(&Hooks::open, InOrder(steps...)); }
   void OnPreClose(auto&&... steps) { AddHook(&Hooks::pre_close, InOrder(steps...)); }
   void OnClose(auto&&... steps) { AddHook(&Hooks::close, InOrder(steps...)); }
+  // What the owner's `Load` does for the place, once the profile has been read.
+  void OnLoad(Callback load) { loads_.push_back(std::move(load)); }
+  void RunLoad() const {
+    for (const Callback& load : loads_) load();
+  }
   // Opens the zone, as a click on its gate does.
   Step Open(std::optional<Vec2> from = {});
   // Gives its handlers to a zone's gate that the scene left unbound.
@@ -133,6 +138,7 @@ class Place {
   std::vector<std::string> more_gates_;
   bool free_standing_ = false;
   Hooks hooks_;
+  std::vector<Callback> loads_;
 };
 
 }  // namespace wh

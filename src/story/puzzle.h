@@ -41,8 +41,8 @@ class Puzzle : public Module, public PuzzleControls {
   void Leave();
   // A replay begins, with the objects and the record as new.
   void Restart();
-  // For the owner's `Load`, and a replay's start: a record without a well-formed layout gets the
-  // start layout, with `skip` 0 for a puzzle with buttons.
+  // For the owner's `Load`, through the place, and a replay's start: a record without a well-formed
+  // layout gets the start layout, with `skip` 0 for a puzzle with buttons.
   virtual void LoadLayout() {}
 
  protected:

@@ -25,15 +25,6 @@ Step LightGunWhenLoaded() {
 
 }  // namespace
 
-void NearBridge::Load() {
-  // A missing or malformed layout is the start layout, written where the puzzle keeps it.
-  ProgressRecord& record = state().played().records["win_pavement"];
-  if (!PavementRules::From(record.state)) {
-    record.state = PavementRules().ToLayout();
-    record.skip = false;
-  }
-}
-
 void NearBridge::DeclareMemorialTweezers(Place& memorial, PickupEvent& bullet) {
   memorial.Use("tweezers", "use_tweezers1")
       .SharedBy(kTweezers)
