@@ -64,6 +64,7 @@ void HiddenObjectScene::Load() {
     const auto is_state = [](int door) { return door >= kDoorClosed && door <= kDoorItemUsed; };
     if (!doors || !std::ranges::all_of(*doors, is_state)) doors.emplace();
   }
+  if (setup_.stages > 0 ? !record().stage : !record().start) StartRecord();
   if (setup_.stages == 0) return record().stage.reset();
   const bool is_possible = stage() >= 1 && stage() <= setup_.stages + 1;
   record().stage = Stage{is_possible ? stage() : 1, setup_.stages};

@@ -54,6 +54,9 @@ class HiddenObjectScene : public HoScene {
   virtual void ItemFound(const std::string& task);
   // A replay begins, with the objects and the record as new: forget the rest.
   virtual void PrepareReplay() {}
+  // Writes the scene's own fields of the record at their start values. `Load` calls it when a
+  // scene with stages has none yet, or a scene without them has not started, as in a replay.
+  virtual void StartRecord() {}
   virtual std::string Ambience() const { return Name("aud_{}_env", name()); }
 
   // One object each, "spr_<scene>_<task>".

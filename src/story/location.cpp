@@ -38,16 +38,21 @@ void Location::FirstTripSounds(const std::string& target, const std::string& fil
   });
 }
 
+void Location::Load() {
+  for (const Place& place : places_) place.RunLoad();
+}
+
 void Location::PreOpen() {
   cmn().PlayOnlyAmbience(Name("aud_{}_env", name()));
   if (collectable_ != 0 && level_.collectables.IsCollectableAvailible(collectable_)) Morph();
   if (first_visit_->is_staged() && !cmn().IsEventDone(first_visit_->name())) cmn().Run(Lock());
-  cmn().Run(on_pre_open_);
+  here().RunPreOpen();
 }
 
 void Location::Open() {
   if (!cmn().IsEventDone(first_visit_->name())) cmn().Run(first_visit_->Perform());
-  cmn().Run(on_open_, std::exchange(idle_, {}));
+  here().RunOpen();
+  cmn().Run(std::exchange(idle_, {}));
 }
 
 void Location::Morph() const {

@@ -14,10 +14,12 @@ class Location : public Room {
   Location(Level& level, std::string chapter, std::string name);
 
   void Init() final;
+  // Does what its places need once the profile is read. A subclass that adds to it calls it.
+  void Load() override;
   void PreOpen() final;
   void Open() final;
-  void PreClose() final { cmn().Run(on_pre_close_); }
-  void Close() final { cmn().Run(on_close_); }
+  void PreClose() final { here().RunPreClose(); }
+  void Close() final { here().RunClose(); }
 
  protected:
   virtual void Declare() = 0;
@@ -42,11 +44,12 @@ class Location : public Room {
   // "goto_<target>", the release on a room gate that sounds the first time through.
   void FirstTripSounds(const std::string& target, const std::string& file);
 
-  // Around the black screen of each visit. Each adds to what is there.
-  void OnPreOpen(auto&&... steps) { on_pre_open_.push_back(steps::Meanwhile(steps...)); }
-  void OnOpen(auto&&... steps) { on_open_.push_back(steps::Meanwhile(steps...)); }
-  void OnPreClose(auto&&... steps) { on_pre_close_.push_back(steps::Meanwhile(steps...)); }
-  void OnClose(auto&&... steps) { on_close_.push_back(steps::Meanwhile(steps...)); }
+  // Around the black screen of each visit. Each adds to what is there, in one list with what the
+  // view's events add themselves.
+  void OnPreOpen(auto&&... steps) { here().OnPreOpen(steps...); }
+  void OnOpen(auto&&... steps) { here().OnOpen(steps...); }
+  void OnPreClose(auto&&... steps) { here().OnPreClose(steps...); }
+  void OnClose(auto&&... steps) { here().OnClose(steps...); }
 
  private:
   void Morph() const;
@@ -56,7 +59,7 @@ class Location : public Room {
   PlainEvent* first_visit_ = nullptr;
   std::string first_remark_;
   int collectable_ = 0;
-  Steps idle_, on_pre_open_, on_open_, on_pre_close_, on_close_;
+  Steps idle_;
 };
 
 }  // namespace wh

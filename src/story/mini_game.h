@@ -27,6 +27,7 @@ class MiniGame : public Room {
   MiniGame(Level& level, Setup setup);
 
   void Init() override;
+  void Load() override { place_.RunLoad(); }
   void PreOpen() override;
   void Open() override;
   void PreClose() override;

@@ -85,6 +85,11 @@ class Place {
   void OnOpen(auto&&... steps) { AddHook(&Hooks::open, InOrder(steps...)); }
   void OnPreClose(auto&&... steps) { AddHook(&Hooks::pre_close, InOrder(steps...)); }
   void OnClose(auto&&... steps) { AddHook(&Hooks::close, InOrder(steps...)); }
+  // What the owner's `Load` does for the place, once the profile has been read.
+  void OnLoad(Callback load) { loads_.push_back(std::move(load)); }
+  void RunLoad() const {
+    for (const Callback& load : loads_) load();
+  }
   // Opens the zone, as a click on its gate does.
   Step Open(std::optional<Vec2> from = {});
   // Gives its handlers to a zone's gate that the scene left unbound.
@@ -93,6 +98,10 @@ class Place {
   // Completes the declarations. The owner calls it once, after the last.
   void Finish();
   void RunPreClose() { cmn_.Run(hooks_.pre_close); }
+  // A location runs its view's hooks itself; a zone's run as it grows and shrinks.
+  void RunPreOpen() { cmn_.Run(hooks_.pre_open); }
+  void RunOpen() { cmn_.Run(hooks_.open); }
+  void RunClose() { cmn_.Run(hooks_.close); }
   // Gives each of its events a fresh record, for a replay.
   void ForgetProgress();
 
@@ -129,6 +138,7 @@ class Place {
   std::vector<std::string> more_gates_;
   bool free_standing_ = false;
   Hooks hooks_;
+  std::vector<Callback> loads_;
 };
 
 }  // namespace wh

@@ -18,7 +18,9 @@ Puzzle::Puzzle(Place& place, const std::string& name, Frame frame)
       place_(place),
       cmn_(place.cmn()),
       win_(place.Win(name)),
-      frame_(frame) {}
+      frame_(frame) {
+  place.OnLoad([this] { LoadLayout(); });
+}
 
 ProgressRecord& Puzzle::record() const { return state().played().records[win_.name()]; }
 
@@ -45,6 +47,7 @@ void Puzzle::Leave() { HideButtons(); }
 
 void Puzzle::Restart() {
   winning_ = false;
+  LoadLayout();
   PrepareReplay();
 }
 

@@ -41,6 +41,9 @@ class Puzzle : public Module, public PuzzleControls {
   void Leave();
   // A replay begins, with the objects and the record as new.
   void Restart();
+  // For the owner's `Load`, through the place, and a replay's start: a record without a well-formed
+  // layout gets the start layout, with `skip` 0 for a puzzle with buttons.
+  virtual void LoadLayout() {}
 
  protected:
   virtual bool IsSolved() const = 0;
@@ -114,6 +117,12 @@ class PuzzleOf : public Puzzle {
     const Rules before = rules();
     record().skip = true;
     Move(Rules::Solved(), ShowSkip(before));
+  }
+
+  void LoadLayout() override {
+    if (Rules::From(record().state)) return;
+    record().state = Rules().ToLayout();
+    if (HasButtons()) record().skip = false;
   }
 
  protected:

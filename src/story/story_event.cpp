@@ -5,6 +5,7 @@
 #include "game/core/event_queue.h"
 #include "game/core/object_names.h"
 #include "game/mechanics/texts.h"
+#include "story/conversation.h"
 #include "story/place.h"
 
 namespace wh {
@@ -37,6 +38,13 @@ Step StoryEvent::Perform() const {
 
 void StoryEvent::AddPhase(const std::string& phase, const std::string& room, Steps steps) {
   Subscribe(phase, room, [this, steps = std::move(steps)] { place_.cmn().Run(steps); });
+}
+
+void StoryEvent::SetTalk(Conversation& talk, steps::Names held, Steps lead_in) {
+  script_ =
+      InOrder(FirePhase("inv"), FirePhase("beg"), Mark(name_), std::move(lead_in), talk.Begin());
+  Prepend(end_, talk.Stand());
+  place_.OnOpen(If(Done(name_) && !AllDone(std::move(held)), {talk.Resume()}));
 }
 
 void StoryEvent::Subscribe(const std::string& phase, const std::string& room, Callback run) const {

@@ -9,6 +9,7 @@
 
 namespace wh {
 
+class Conversation;
 class Place;
 
 // One event of the story, declared once for live play and for the replay after a load.
@@ -32,6 +33,7 @@ class StoryEvent {
 
  protected:
   void AddPhase(const std::string& phase, const std::string& room, Steps steps);
+  void SetTalk(Conversation& talk, steps::Names held, Steps lead_in);
   // Offers the handler to scene data, and gives it to `object` unless the scene has bound that.
   void BindTo(const std::string& object, Trigger trigger) const;
   HintRecord& WriteHint(HintRecord::Type type) const;
@@ -85,6 +87,14 @@ class EventOptions : public StoryEvent {
   // The whole action, for one that fits no pattern: it marks, fires and locks for itself.
   Self& Script(auto&&... steps) {
     script_ = InOrder(steps...);
+    return self();
+  }
+  // The action is a talk with a character, whose conversation fires this event's "end" phase
+  // after the hand-over: the "inv" and "beg" phases fire, the event is marked, the lead-in plays
+  // and the character talks. The "end" phase leaves the character holding out what they give, so
+  // a load rebuilds that too, and until all of `held` are done each visit resumes the talk.
+  Self& Talks(Conversation& talk, steps::Names held, auto&&... lead_in) {
+    SetTalk(talk, std::move(held), InOrder(lead_in...));
     return self();
   }
 

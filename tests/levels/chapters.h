@@ -10,6 +10,14 @@
 
 namespace wh {
 
+// A scene or mini-game of a chapter, played again from the extras: its way out, and a first move
+// that changes what shows.
+struct ReplayLook {
+  std::string room;  // "ho_getoutofcar"
+  std::string exit_gate;
+  std::string first_move;  // driver commands
+};
+
 // A chapter that the whole-game tests play: the walkthrough, resume, any-order, damaged-data and
 // story-order tests are made for each one. A chapter joins them by its entry in TestedChapters().
 struct TestedChapter {
@@ -24,6 +32,10 @@ struct TestedChapter {
   // which every location has been seen.
   std::string staged_scene;
   std::string late_event;
+  // For the test that a replay from the extras starts as new: a room from which the menu is
+  // reached, and the scenes and games to replay.
+  std::string menu_room;
+  std::vector<ReplayLook> replays;
 };
 
 // In the story's order.

@@ -62,13 +62,15 @@ class ExtrasReplayTest : public Chapter {
 
   const std::string& room() const { return room_; }
 
+  // For a test that knows its start room only once it is made.
+  std::string start_room_;
+
  private:
   void ReturnToExtras(std::string_view button) {
     this->Do(Name("click {}\nwait 1\nsettle", button));
     ASSERT_EQ(this->status().room, "rm_extra");
   }
 
-  std::string start_room_;
   std::string room_;
 };
 

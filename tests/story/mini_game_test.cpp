@@ -86,7 +86,8 @@ TEST_F(MiniGameTest, EachReplayStartsAfreshAndLeavesTheStoryAlone) {
     EXPECT_EQ(status().room, "rm_extra");
   }
   EXPECT_FALSE(Story().done);
-  EXPECT_TRUE(Story().state.empty());
+  // The load's start layout, untouched by the replays.
+  EXPECT_EQ(Story().state, CrankRules{}.ToLayout());
   EXPECT_TRUE(state().replay_time.contains("win_crank"));
 }
 

@@ -85,6 +85,10 @@ struct ProgressRecord {
   bool start = false;
 
   Layout state;
+  // Further layouts of a scene whose story keeps them apart: the car's mosaic and its pictures.
+  Layout state2;
+  Layout state_pos;
+  Layout complete;
   std::vector<int> items_found;  // flags of a scene's items, in its own order
   // 1 when a skip solved the puzzle; 0 is written once a puzzle with buttons has had a start.
   std::optional<bool> skip;

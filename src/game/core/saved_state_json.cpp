@@ -55,6 +55,9 @@ void Fields(ProgressRecord& record, auto field) {
   field("done", record.done);
   field("start", record.start);
   field("state", Sparse{record.state});
+  field("state2", Sparse{record.state2});
+  field("state_pos", Sparse{record.state_pos});
+  field("complete", Sparse{record.complete});
   field("items_found", Sparse{record.items_found});
   field("skip", record.skip);
   field("skiptimer", record.skiptimer);

@@ -143,6 +143,12 @@ TaskList GetOutOfCar::Tasks(int stage) {
   }
 }
 
+void GetOutOfCar::StartRecord() {
+  luggage_.Start();
+  pairs_.Start();
+  mosaic_.Start();
+}
+
 void GetOutOfCar::DrawScene() {
   for (int layer = kCurtains; layer < kButton; ++layer)
     Obj(Layer(layer)).SetInput(layer == stage());

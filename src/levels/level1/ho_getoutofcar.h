@@ -23,6 +23,7 @@ class GetOutOfCar : public HiddenObjectScene {
   void DrawScene() override;
   void ItemFound(const std::string& task) override;
   void PrepareReplay() override { changed_name.emplace(); }
+  void StartRecord() override;
 
   bool IsFirstEntry() const;
   void PlayIntro();

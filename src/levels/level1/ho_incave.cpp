@@ -140,10 +140,22 @@ void InCave::DrawScene() {
   Obj(kPanelDoors).AttachTo("int_taskpanel_impl");
 }
 
+void InCave::StartRecord() {
+  Layout::Named used;
+  for (const Door& door : kDoors) used[door.use()] = 0;
+  record().state = used;
+  record().complete = Layout(std::vector<Layout>(std::size(kDoors), std::vector<int>(3, 0)));
+}
+
 void InCave::ItemFound(const std::string& task) {
   HiddenObjectScene::ItemFound(task);
+  std::vector<std::vector<int>> cleared = Cleared();
   for (const Door& door : kDoors) {
-    if (std::ranges::count(door.column, task) > 0 && IsColumnCleared(door)) AnimOpenDoor(door);
+    const auto place = std::ranges::find(door.column, task);
+    if (place == door.column.end()) continue;
+    cleared[DoorIndex(door)][place - door.column.begin()] = 1;
+    record().complete = Layout(std::vector<Layout>(cleared.begin(), cleared.end()));
+    if (IsColumnCleared(door)) AnimOpenDoor(door);
   }
 }
 
@@ -174,9 +186,9 @@ void InCave::UsePart(const Door& door) {
   part.AttachTo(door.panel_door).SetPos({});
   if (!fits) return level_.texts.WrongApply();
 
-  std::vector<int> open = OpenDoors();
-  open[DoorIndex(door)] = 1;
-  record().state = open;
+  Layout::Named used;
+  for (const Door& each : kDoors) used[each.use()] = &each == &door || IsOpen(each) ? 1 : 0;
+  record().state = used;
   cmn_.Run(Conceal(door.sprite()), Disable(door.leaf), Locked(Sfx(door.sound), Play(door.leaf)),
            [this] { DrawScene(); });
 }
@@ -196,18 +208,32 @@ void InCave::RemovePanelDoors() const {
   for (const int slot : forbidden_task_change) Slot(slot).SetAlpha(1);
 }
 
+std::vector<std::vector<int>> InCave::Cleared() const {
+  std::vector<std::vector<int>> cleared;
+  for (size_t column = 0; column < std::size(kDoors); ++column) {
+    const Layout* const flags = record().complete.Entry(column, std::size(kDoors));
+    cleared.push_back(flags ? flags->Numbers(3, 0, 1).value_or(std::vector<int>(3, 0))
+                            : std::vector<int>(3, 0));
+  }
+  return cleared;
+}
+
+// A find counts too where a damaged record has lost its flag, or the column would never open.
 bool InCave::IsColumnCleared(const Door& door) const {
-  return std::ranges::all_of(door.column, [this](std::string_view task) {
-    return std::ranges::count(record().found, task, &FoundObject::task) > 0;
-  });
+  const std::vector<int> flags = Cleared()[DoorIndex(door)];
+  for (size_t place = 0; place < door.column.size(); ++place) {
+    const bool found =
+        std::ranges::count(record().found, door.column[place], &FoundObject::task) > 0;
+    if (flags[place] != 1 && !found) return false;
+  }
+  return true;
 }
 
-// The saved state holds a flag for each door, in order: 1 once its part has opened it.
-std::vector<int> InCave::OpenDoors() const {
-  constexpr size_t kCount = std::size(kDoors);
-  return record().state.Numbers(kCount, 0, 1).value_or(std::vector<int>(kCount, 0));
+// The saved state names a flag for each door's part: 1 once it has opened the door.
+bool InCave::IsOpen(const Door& door) const {
+  const Layout::Named* const used = record().state.named();
+  const auto flag = used ? used->find(door.use()) : Layout::Named::const_iterator();
+  return used && flag != used->end() && flag->second.number() == 1;
 }
-
-bool InCave::IsOpen(const Door& door) const { return OpenDoors()[DoorIndex(door)] == 1; }
 
 }  // namespace wh::level1

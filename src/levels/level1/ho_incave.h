@@ -21,6 +21,7 @@ class InCave : public HiddenObjectScene {
   TaskList Tasks(int stage) override;
   void DrawScene() override;
   void ItemFound(const std::string& task) override;
+  void StartRecord() override;
 
   void DeclareKey();
   void StartDrag(const std::string& part);
@@ -31,7 +32,8 @@ class InCave : public HiddenObjectScene {
 
   bool IsColumnCleared(const Door& door) const;
   bool IsOpen(const Door& door) const;
-  std::vector<int> OpenDoors() const;
+  // The record's `complete`: a list of flags for each column, 1 once its task is found.
+  std::vector<std::vector<int>> Cleared() const;
   Object Slot(int slot) const { return Obj("obj_int_taskpanel_task_{}", slot); }
 };
 

@@ -113,11 +113,34 @@ void ThousandArmedStatue::BeginStage(int stage) {
            [this, stage] { HiddenObjectScene::BeginStage(stage); });
 }
 
+void ThousandArmedStatue::StartRecord() {
+  std::vector<Layout> flags;
+  for (int symbol = 1; symbol <= kSymbols; ++symbol)
+    flags.emplace_back(std::vector<int>(PiecesOf(symbol), 0));
+  record().state = flags;
+}
+
+std::vector<std::vector<int>> ThousandArmedStatue::FoundFlags() const {
+  std::vector<std::vector<int>> flags;
+  for (int symbol = 1; symbol <= kSymbols; ++symbol) {
+    const int count = PiecesOf(symbol);
+    const Layout* const list = record().state.Entry(symbol - 1, kSymbols);
+    flags.push_back(list ? list->Numbers(count, 0, 1).value_or(std::vector<int>(count, 0))
+                         : std::vector<int>(count, 0));
+  }
+  return flags;
+}
+
+// A find counts too where a damaged record has lost its flag, or the piece could be found twice.
+bool ThousandArmedStatue::IsFound(int symbol, int piece) const {
+  return FoundFlags()[symbol - 1][piece - 1] == 1 ||
+         std::ranges::count(record().found, Marker(symbol, piece), &FoundObject::object) > 0;
+}
+
 void ThousandArmedStatue::DrawScene() {
   for (int symbol = 1; symbol <= kSymbols; ++symbol) {
     for (int piece = 1; piece <= PiecesOf(symbol); ++piece) {
-      const bool is_found =
-          std::ranges::count(record().found, Marker(symbol, piece), &FoundObject::object) > 0;
+      const bool is_found = IsFound(symbol, piece);
       Obj(Light(symbol, piece)).SetAlpha(is_found).SetInput(!is_found);
     }
   }
@@ -140,6 +163,9 @@ void ThousandArmedStatue::DrawBag(bool open) {
 void ThousandArmedStatue::SymbolFound(int symbol, int piece) {
   cmn_.Run(Sfx("aud_ho_thousandarmedstatue_click"));
   Obj(Light(symbol, piece)).SetInput(false).FadeTo(1, kLightTime);
+  std::vector<std::vector<int>> flags = FoundFlags();
+  flags[symbol - 1][piece - 1] = 1;
+  record().state = std::vector<Layout>(flags.begin(), flags.end());
   level_.ho.HoTaskFind(Marker(symbol, piece), TaskOf(symbol), {.caption = FindCaption::kNone});
   // At once, or a scroll could begin under the descent.
   if (stage() != kPalmStage) LightGates();

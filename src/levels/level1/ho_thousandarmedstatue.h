@@ -23,6 +23,10 @@ class ThousandArmedStatue : public HiddenObjectScene {
   TaskList Tasks(int stage) override;
   void DrawScene() override;
   void PrepareReplay() override { back_pos_ = Side::kLeft; }
+  void StartRecord() override;
+  // The record's `state`: a list of flags for each symbol, one for each of its pieces.
+  std::vector<std::vector<int>> FoundFlags() const;
+  bool IsFound(int symbol, int piece) const;
 
   void SymbolFound(int symbol, int piece);
   void MoveBack(Side to);

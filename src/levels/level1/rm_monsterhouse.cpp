@@ -285,10 +285,8 @@ void MonsterHouse::DeclareTorres() {
                .after = {click.FirePhase("end"), Remark("monsterhouse_after_dialog")}});
 
   click.At("obj_monsterhouse_clk_torresmonster_2")
-      .Script(click.FirePhase("beg"), Mark(click.name()), talk.Begin())
-      .Beg(Delete("obj_monsterhouse_clk_torresmonster", "obj_monsterhouse_clk_torresmonster_2"))
-      .End(talk.Stand());
-  OnOpen(If(Done("clk_torresmonster") && !Done("get_torrespass"), {talk.Resume()}));
+      .Talks(talk, "get_torrespass")
+      .Beg(Delete("obj_monsterhouse_clk_torresmonster", "obj_monsterhouse_clk_torresmonster_2"));
 
   const Step outro =
       InOrder(StopAmbience(), Video("lvl1outro"), Blackout(), GoOnToChapter(2, "rm_nearbridge"));

@@ -162,18 +162,15 @@ void NearTown::DeclareFirstTalk(Step open_zones) {
                          HandbagTutorial()}});
 
   first.At("obj_neartown_clk_neartownfirst_2")
-      .Script(first.FirePhase("beg"), Mark(first.name()), talk.Begin())
+      .Talks(talk, "get_childhandbag")
       .Beg(Delete("obj_neartown_clk_neartownfirst", "obj_neartown_clk_neartownfirst_2"))
-      .End(talk.Stand(), Reveal("obj_neartown_use_collectivephoto", "obj_neartown_trailer_bbt"),
-           open_zones);
+      .End(Reveal("obj_neartown_use_collectivephoto", "obj_neartown_trailer_bbt"), open_zones);
 
   here()
       .Pickup("childhandbag")
       .Complex()
       .Leaves(Meanwhile(Wait(1), [this] { ShowTutor8(); }), talk.Dismiss())
       .End(Delete(talk.overlay()));
-
-  OnOpen(If(Done("clk_neartownfirst") && !Done("get_childhandbag"), {talk.Resume()}));
 }
 
 void NearTown::DeclareSecondTalk() {
@@ -206,9 +203,9 @@ void NearTown::DeclareSecondTalk() {
                     Play(body, "func_policeman_get_radio_map_key")},
        .after = {photo.FirePhase("end"), Remark("neartown_after_dialog_2"), ShowObjective()}});
 
-  photo.Script(photo.FirePhase("inv"), photo.FirePhase("beg"), Mark(photo.name()), talk.Begin())
+  photo.Talks(talk, Names("get_brokenradio", "get_policestar"))
       .Inv(SetObjective(9))
-      .End(talk.Stand(), Delete("anm_neartown_officer"), Reveal("obj_neartown_officer_bbt"),
+      .End(Delete("anm_neartown_officer"), Reveal("obj_neartown_officer_bbt"),
            Show("anm_neartown_officer_2"));
 
   // He steps back when the second of the two is taken, whichever that is.
@@ -226,8 +223,6 @@ void NearTown::DeclareSecondTalk() {
   star.Phase("inv2", [this] { level_.Find<MapButton>()->MapSetActive("spr_neartown_map"); })
       .Leaves(fly_map, step_back)
       .End(gone);
-
-  OnOpen(If(Done("use_collectivephoto") && !both_taken, {talk.Resume()}));
 }
 
 void NearTown::DeclareTutorials() {

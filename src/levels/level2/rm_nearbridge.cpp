@@ -25,15 +25,6 @@ Step LightGunWhenLoaded() {
 
 }  // namespace
 
-void NearBridge::Load() {
-  // A missing or malformed layout is the start layout, written where the puzzle keeps it.
-  ProgressRecord& record = state().played().records["win_pavement"];
-  if (!PavementRules::From(record.state)) {
-    record.state = PavementRules().ToLayout();
-    record.skip = false;
-  }
-}
-
 void NearBridge::DeclareMemorialTweezers(Place& memorial, PickupEvent& bullet) {
   memorial.Use("tweezers", "use_tweezers1")
       .SharedBy(kTweezers)
@@ -283,14 +274,12 @@ void NearBridge::DeclareVuvidu(Step open_zones) {
                .after = {first.FirePhase("end"), Remark("nearbridge_after_dialog_1")}});
 
   first
-      .Script(first.FirePhase("beg"), Mark(first.name()), Lock(),
-              Sfx("aud_rm_nearbridge_spirit_appear"), Music("aud_flashback_mus", 40),
-              Show("anm_nearbridge_vuvidu"), Play("anm_nearbridge_vuvidu", "func_vuvidu_in"),
-              talk.Begin())
-      .End(talk.Stand(), Attach("spr_nearbridge_woodenfork", "obj_nearbridge_rope"),
+      .Talks(talk, "get_woodenfork", Lock(), Sfx("aud_rm_nearbridge_spirit_appear"),
+             Music("aud_flashback_mus", 40), Show("anm_nearbridge_vuvidu"),
+             Play("anm_nearbridge_vuvidu", "func_vuvidu_in"))
+      .End(Attach("spr_nearbridge_woodenfork", "obj_nearbridge_rope"),
            Show("obj_nearbridge_rope", "anm_nearbridge_vuvidu"),
            Enable("obj_nearbridge_broken_bridge_bbt"), open_zones);
-  OnOpen(If(Done("clk_nearbridgefirst") && !Done("get_woodenfork"), {talk.Resume()}));
 
   here()
       .Pickup("woodenfork")

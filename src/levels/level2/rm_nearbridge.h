@@ -13,8 +13,6 @@ class NearBridge : public Location {
  public:
   explicit NearBridge(Level& level) : Location(level, "level2", "rm_nearbridge") {}
 
-  void Load() override;
-
   // The tweezers serve the station's memorial as well: there they free the bullet that `bullet`
   // picks. Its records and closures go with the memorial.
   static void DeclareMemorialTweezers(Place& memorial, PickupEvent& bullet);

@@ -39,13 +39,21 @@ TEST(CarMosaicRulesTest, BetweenTwoPlacesAPieceTakesItsOwnOrElseTheFirst) {
 }
 
 TEST(CarMosaicRulesTest, AMalformedLayoutIsRefused) {
-  ASSERT_TRUE(Mosaic::From(Mosaic().ToLayout()));
-  // Places, turns and x positions out of range.
-  for (const auto& [entry, value] : {std::pair{0, 4}, {1, 8}, {2, 900}}) {
-    std::vector<Layout> entries = *Mosaic().ToLayout().list();
-    entries[entry] = std::vector<int>(Mosaic::kPieces, value);
-    EXPECT_FALSE(Mosaic::From(entries)) << entry;
+  const Mosaic start;
+  ASSERT_TRUE(Mosaic::From(start.State2(), start.StatePos()));
+  // A piece on two places, and turns out of range.
+  for (const auto& [entry, value] : {std::pair{0, 4}, {1, 8}}) {
+    std::vector<Layout> lists = *start.State2().list();
+    lists[entry] = std::vector<int>(Mosaic::kPieces, value);
+    EXPECT_FALSE(Mosaic::From(lists, start.StatePos())) << entry;
   }
+  // A position out of the field, one without its y, and a list of x positions alone.
+  std::vector<Layout> positions = *start.StatePos().list();
+  for (const Layout& wrong : {Layout{900, 0}, Layout{0}}) {
+    positions[3] = wrong;
+    EXPECT_FALSE(Mosaic::From(start.State2(), positions));
+  }
+  EXPECT_FALSE(Mosaic::From(start.State2(), std::vector<int>(Mosaic::kPieces, 0)));
 }
 
 class GetOutOfCarTest : public ReplayTest {
@@ -163,6 +171,68 @@ TEST_F(GetOutOfCarTest, ResumesInEveryStageAndOnTheWayOut) {
   AwaitStage();
   EXPECT_EQ(status().room, "rm_neartown");
   EXPECT_TRUE(IsDone("win_getoutofcar"));
+}
+
+TEST_F(GetOutOfCarTest, SavesEachStageInTheFieldsOfItsRecord) {
+  const auto record = [this] { return state().played().records["win_getoutofcar"]; };
+  StartAfterTheVideo();
+  FindAll({"curtains"});
+  Join("portrait");
+  Resume();
+  EXPECT_EQ(record().complete, Layout({0, 1}));
+  EXPECT_FALSE(Obj("spr_getoutofcar_portrait_1"));
+  EXPECT_TRUE(CanClick("spr_getoutofcar_calendar_1"));
+
+  Join("calendar");
+  FindAll({"shoe", "book"});
+  Resume();
+  EXPECT_EQ(record().state, Layout({0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_FALSE(CanClick("obj_getoutofcar_book_1"));
+  EXPECT_TRUE(CanClick("obj_getoutofcar_pan_1"));
+
+  FindAll(
+      {"pan", "picture", "pillow", "cap", "purse", "chicken", "bread", "skate", "iron", "doll"});
+  Lay(1, 1);
+  Place(8, 7);
+  Do("drag spr_getoutofcar_puzzle_2 to 212 484\nsettle");
+  Resume();
+  AwaitStage();
+  const Mosaic start;
+  std::vector<int> places(Mosaic::kPieces, 0);
+  places[0] = 1;
+  places[6] = 8;
+  std::vector<int> turns;
+  std::vector<Layout> positions;
+  for (int piece = 1; piece <= Mosaic::kPieces; ++piece) {
+    turns.push_back(piece == 1 ? 0 : start.turns(piece));
+    const Vec2 pos = piece == 1   ? Mosaic::PlacePos(1)
+                     : piece == 8 ? Mosaic::PlacePos(7)
+                     : piece == 2 ? Vec2(-300, 100)
+                                  : start.pos(piece);
+    positions.push_back({static_cast<int>(pos.x), static_cast<int>(pos.y)});
+  }
+  EXPECT_EQ(record().state2, Layout({Layout(places), Layout(turns)}));
+  EXPECT_EQ(record().state_pos, Layout(positions));
+  EXPECT_EQ(Obj("spr_getoutofcar_puzzle_8").pos(), Mosaic::PlacePos(7));
+  EXPECT_EQ(Obj("spr_getoutofcar_puzzle_2").pos(), Vec2(-300, 100));
+  EXPECT_FALSE(CanClick("spr_getoutofcar_puzzle_1"));
+}
+
+TEST_F(GetOutOfCarTest, AMalformedMosaicStartsAgain) {
+  ProgressRecord& saved = profile_.played().records["win_getoutofcar"];
+  saved.start = true;
+  saved.stage = Stage{4, 5};
+  saved.state = std::vector<int>(Mosaic::kPieces, 1);
+  saved.complete = Layout({1, 1});
+  saved.state2 =
+      Layout({std::vector<int>(Mosaic::kPieces, 1), std::vector<int>(Mosaic::kPieces, 0)});
+  saved.state_pos = Mosaic().StatePos();
+  StartIn("ho_getoutofcar");
+  AwaitStage();
+  for (const int piece : {1, 12}) {
+    EXPECT_EQ(Obj(Name("spr_getoutofcar_puzzle_{}", piece)).pos(), Mosaic().pos(piece));
+    EXPECT_TRUE(CanClick(Name("spr_getoutofcar_puzzle_{}", piece)));
+  }
 }
 
 TEST_F(GetOutOfCarTest, AGameClosedDuringTheVideoResumesAtTheCurtains) {

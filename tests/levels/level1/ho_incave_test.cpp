@@ -70,6 +70,24 @@ TEST_F(InCaveTest, IsWonAcrossRestartsInBothStages) {
   EXPECT_FALSE(Obj("gho_monsterhouse_incave"));
 }
 
+TEST_F(InCaveTest, SavesTheUsedPartsByNameAndTheColumnsFlagByFlag) {
+  const auto record = [this] { return state().played().records["win_incave"]; };
+  Enter("monsterhouse", "use_lvl1hokey");
+  EXPECT_EQ(record().state, Layout(Layout::Named{{"use_handle", 0}, {"use_number", 0}}));
+  FindAll({"perfume", "mirror", "syringe"});
+  Resume();
+  LetPanelRest();
+  EXPECT_EQ(record().complete, Layout({Layout({1, 0, 1}), Layout({0, 1, 0})}));
+
+  Find("book");
+  Use("handle");
+  Resume();
+  LetPanelRest();
+  EXPECT_EQ(record().state, Layout(Layout::Named{{"use_handle", 1}, {"use_number", 0}}));
+  EXPECT_TRUE(CanClick("spr_incave_radio"));
+  EXPECT_FALSE(CanClick("spr_incave_umbrella"));
+}
+
 TEST_F(InCaveTest, ThePartsWaitOnThePanelAndFitOnlyTheirOwnDoor) {
   Enter("monsterhouse", "use_lvl1hokey");
   FindAll({"perfume", "book", "mirror", "microscope", "syringe", "stethoscope"});

@@ -53,6 +53,29 @@ TEST_F(StatueTest, IsWonAcrossARestartInEveryStage) {
   EXPECT_FALSE(Obj("gho_talesofthepast_thousandarmedstatue"));
 }
 
+TEST_F(StatueTest, SavesAListOfFlagsForEachSymbol) {
+  Enter("talesofthepast", "opn_thousandarmedstatue");
+  Light({11, 23, 43});
+  Resume();
+  LetPanelRest();
+  const Layout none{0};
+  EXPECT_EQ(state().played().records["win_thousandarmedstatue"].state,
+            Layout({Layout({1, 0, 0}), Layout({0, 0, 1}), Layout({0, 0, 0}), Layout({0, 0, 1}),
+                    none, none, none, none}));
+  EXPECT_EQ(Obj("spr_thousandarmedstatue_symbol23").alpha(), 1);
+  EXPECT_TRUE(CanClick("spr_thousandarmedstatue_symbol21"));
+}
+
+TEST_F(StatueTest, DrawsTheFlagsThatItsRecordHolds) {
+  ProgressRecord& saved = profile_.played().records["win_thousandarmedstatue"];
+  saved.stage = Stage{1, 3};
+  saved.state = Layout({Layout({0, 1, 0}), Layout({0, 0, 0}), Layout({0, 0, 0}), Layout({0, 0, 0}),
+                        Layout{0}, Layout{0}, Layout{0}, Layout{0}});
+  Enter("talesofthepast", "opn_thousandarmedstatue");
+  EXPECT_EQ(Obj("spr_thousandarmedstatue_symbol12").alpha(), 1);
+  EXPECT_EQ(Obj("spr_thousandarmedstatue_symbol11").alpha(), 0);
+}
+
 TEST_F(StatueTest, TheHintForAPieceInTheOtherViewPointsAtTheGate) {
   Enter("talesofthepast", "opn_thousandarmedstatue");
   EXPECT_FALSE(CanClick("grm_thousandarmedstatue_left"));

@@ -87,7 +87,17 @@ TEST_F(TownSquareTest, TheReadPaperLiesOverTheWheels) {
   const Vec2 wheel = Obj("obj_storedoor_minigame_wheel2").AbsolutePos();
   Do(Name("click {} {}\nsettle", wheel.x, wheel.y));
   EXPECT_TRUE(IsDone("get_paper"));
-  EXPECT_TRUE(LayoutOf("win_storedoor").empty());
+  EXPECT_EQ(LayoutOf("win_storedoor"), DoorWheelsRules().ToLayout());
+}
+
+TEST_F(TownSquareTest, TheLoadWritesBothPuzzlesStartsWithSkipZero) {
+  // Before either zone is opened.
+  StartAt("use_blueracer");
+  EXPECT_EQ(LayoutOf("win_benchonstop"), BenchCarsRules().ToLayout());
+  EXPECT_EQ(LayoutOf("win_storedoor"), DoorWheelsRules().ToLayout());
+  for (const char* win : {"win_benchonstop", "win_storedoor"}) {
+    EXPECT_EQ(state().played().records[win].skip, std::optional(false)) << win;
+  }
 }
 
 TEST_F(TownSquareTest, TheCarsDriveHomeAndOpenTheBox) {

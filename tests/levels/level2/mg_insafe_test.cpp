@@ -260,6 +260,14 @@ TEST_F(InSafeTest, ALoadAfterTheWinShowsTheOpenSafe) {
   EXPECT_TRUE(CanClick("spr_insafe_knife"));
 }
 
+TEST_F(InSafeTest, TheLoadWritesTheStartWithSkipZero) {
+  SkipTo("win_insafe");
+  // Before the game is ever opened.
+  StartIn("rm_policestation");
+  EXPECT_EQ(record().state, SafeLockRules().ToLayout());
+  EXPECT_EQ(record().skip, std::optional(false));
+}
+
 TEST_F(InSafeTest, AMalformedSaveGivesTheStart) {
   SkipTo("win_insafe");
   profile_.played().records["win_insafe"].state = {{1, 1, 1}, 0, 40};
@@ -280,6 +288,7 @@ TEST_F(InSafeReplayTest, EveryReplayStartsShutAndLeavesTheStoryAlone) {
   StartOnPageOf("mg_insafe");
   for (int round = 0; round < 2; ++round) {
     BeginReplay();
+    EXPECT_EQ(state().track(Track::kSecret).records["win_insafe"].skip, std::optional(false));
     EXPECT_EQ(Obj("obj_insafe_pin3").x(), -1);
     EXPECT_FALSE(CanClick("int_button_skip"));
     for (const char* button : {"left", "start", "right", "start"}) Press(button);

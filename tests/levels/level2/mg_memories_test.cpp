@@ -231,6 +231,14 @@ TEST_F(MemoriesTest, TenPixelsOffIsNotSolvedAndNineIs) {
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_1");
 }
 
+TEST_F(MemoriesTest, TheLoadWritesTheFreshStateWithSkipZero) {
+  SkipTo("opn_memories");
+  // Before the game is ever opened.
+  StartIn("rm_swamp");
+  EXPECT_EQ(record().state, (Layout{{0.7, 0.2, 0.6}, 1, {0, 0, 0}}));
+  EXPECT_EQ(record().skip, std::optional(false));
+}
+
 TEST_F(MemoriesTest, AStageUnderWayIsResumedAndAResetRestartsOnlyIt) {
   Start();
   Solve(1);

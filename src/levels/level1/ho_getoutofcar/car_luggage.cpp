@@ -57,9 +57,19 @@ TaskList CarLuggage::Tasks() {
   return tasks;
 }
 
+void CarLuggage::Start() const { scene_.record().state = std::vector<int>(kThings.size(), 0); }
+
+// A malformed list is the start, though the finds still count on the panel.
+std::vector<int> CarLuggage::Flags() const {
+  return scene_.record()
+      .state.Numbers(kThings.size(), 0, 1)
+      .value_or(std::vector<int>(kThings.size(), 0));
+}
+
 void CarLuggage::Draw() const {
+  const std::vector<int> flags = Flags();
   for (const Thing& thing : kThings) {
-    const bool found = IsFound(thing.name);
+    const bool found = flags[&thing - kThings.data()] == 1;
     const Pose& pose = found ? thing.moved : thing.lying;
     cmn_.Obj(Lying(thing)).SetPos(pose.pos).SetAngle(pose.angle).SetInput(!found);
     cmn_.Obj(Part(thing, PartAt::kHolder)).SetPos(thing.part_at_holder).SetAlpha(found);
@@ -73,6 +83,9 @@ void CarLuggage::Draw() const {
 void CarLuggage::ItemFound(const std::string& task) const {
   const auto thing = std::ranges::find(kThings, task, &Thing::name);
   if (thing == kThings.end()) return;
+  std::vector<int> flags = Flags();
+  flags[thing - kThings.begin()] = 1;
+  scene_.record().state = flags;
   cmn_.level.ho.HoTaskFind(TaskObject(task), task);
 
   const std::string part = Part(*thing, PartAt::kScene);

@@ -13,8 +13,13 @@ class CarLuggage : public CarStage {
 
   static TaskList Tasks();
 
+  // The record's `state`: a flag for each thing, in the order of the tasks, 1 once it is found.
+  void Start() const;
   void Draw() const;
   void ItemFound(const std::string& task) const;
+
+ private:
+  std::vector<int> Flags() const;
 };
 
 }  // namespace wh::level1

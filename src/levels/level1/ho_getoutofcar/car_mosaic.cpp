@@ -21,7 +21,8 @@ std::string Marker(int place) { return Name("obj_getoutofcar_puzzle_hint_{}", pl
 }  // namespace
 
 CarMosaicRules CarMosaic::rules() const {
-  return CarMosaicRules::From(scene_.record().state).value_or(CarMosaicRules());
+  const ProgressRecord& record = scene_.record();
+  return CarMosaicRules::From(record.state2, record.state_pos).value_or(CarMosaicRules());
 }
 
 void CarMosaic::Draw() const {

@@ -10,6 +10,8 @@ class CarMosaic : public CarStage {
  public:
   using CarStage::CarStage;
 
+  // The start layout, in the record.
+  void Start() const { Store(CarMosaicRules()); }
   void Draw() const;
   void StartDrag(int piece) const;
   void DropPic(int piece) const;
@@ -20,7 +22,10 @@ class CarMosaic : public CarStage {
  private:
   // The saved layout, or the start when that is missing or malformed.
   CarMosaicRules rules() const;
-  void Store(const CarMosaicRules& rules) const { scene_.record().state = rules.ToLayout(); }
+  void Store(const CarMosaicRules& rules) const {
+    scene_.record().state2 = rules.State2();
+    scene_.record().state_pos = rules.StatePos();
+  }
   // Takes a piece off the top layer, for good when it is right.
   void PutDown(int piece) const;
 };

@@ -56,21 +56,31 @@ CarMosaicRules::CarMosaicRules() : places_(kPieces, 0) {
   }
 }
 
-std::optional<CarMosaicRules> CarMosaicRules::From(const Layout& layout) {
-  const auto list = [&layout](size_t index, int low, int high) {
-    const Layout* const entry = layout.Entry(index, 4);
+std::optional<CarMosaicRules> CarMosaicRules::From(const Layout& state2, const Layout& state_pos) {
+  const auto list = [&state2](size_t index, int low, int high) {
+    const Layout* const entry = state2.Entry(index, 2);
     return entry ? entry->Numbers(kPieces, low, high) : std::nullopt;
   };
   const auto places = list(0, 0, kPieces);
   const auto turns = list(1, 0, kTurns - 1);
-  const auto x = list(2, static_cast<int>(kFreeAreaMin.x), kRightmostStart);
-  const auto y = list(3, static_cast<int>(kFreeAreaMin.y), static_cast<int>(kFreeAreaMax.y));
-  if (!places || !turns || !x || !y) return std::nullopt;
+  if (!places || !turns) return std::nullopt;
 
   CarMosaicRules rules;
   rules.places_ = *places;
   rules.turns_ = *turns;
-  for (int i = 0; i < kPieces; ++i) rules.positions_[i] = {(*x)[i], (*y)[i]};
+  for (size_t i = 0; i < kPieces; ++i) {
+    const Layout* const pos = state_pos.Entry(i, kPieces);
+    const Layout* const x = pos ? pos->Entry(0, 2) : nullptr;
+    const Layout* const y = pos ? pos->Entry(1, 2) : nullptr;
+    const auto within = [](const Layout* value, double low, double high) {
+      const std::optional<double> real = value ? value->real() : std::nullopt;
+      return real && *real >= low && *real <= high ? real : std::nullopt;
+    };
+    const auto px = within(x, kFreeAreaMin.x, kRightmostStart);
+    const auto py = within(y, kFreeAreaMin.y, kFreeAreaMax.y);
+    if (!px || !py) return std::nullopt;
+    rules.positions_[i] = {*px, *py};
+  }
   for (int place = 1; place <= kPieces; ++place) {
     const int piece = rules.PieceOn(place);
     if (piece == 0) continue;
@@ -80,14 +90,14 @@ std::optional<CarMosaicRules> CarMosaicRules::From(const Layout& layout) {
   return rules;
 }
 
-Layout CarMosaicRules::ToLayout() const {
-  std::vector<int> x;
-  std::vector<int> y;
+Layout CarMosaicRules::State2() const { return {places_, turns_}; }
+
+Layout CarMosaicRules::StatePos() const {
+  std::vector<Layout> positions;
   for (const Vec2 position : positions_) {
-    x.push_back(static_cast<int>(position.x));
-    y.push_back(static_cast<int>(position.y));
+    positions.push_back({static_cast<int>(position.x), static_cast<int>(position.y)});
   }
-  return {places_, turns_, x, y};
+  return positions;
 }
 
 Vec2 CarMosaicRules::PlacePos(int place) { return kTable[place - 1].place; }

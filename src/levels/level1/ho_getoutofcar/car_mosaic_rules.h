@@ -23,9 +23,11 @@ class CarMosaicRules {
   };
 
   CarMosaicRules();
-  // None when the layout is malformed.
-  static std::optional<CarMosaicRules> From(const Layout& layout);
-  Layout ToLayout() const;
+  // From the record's `state2`, {the piece on each place, the turns of each piece}, and its
+  // `state_pos`, the position {x, y} of each piece. None when either is malformed.
+  static std::optional<CarMosaicRules> From(const Layout& state2, const Layout& state_pos);
+  Layout State2() const;
+  Layout StatePos() const;
 
   static Vec2 PlacePos(int place);
   Vec2 pos(int piece) const { return positions_[piece - 1]; }

@@ -11,9 +11,10 @@ struct Picture {
   Vec2 join;
 };
 
+// In the order of the record's flags.
 constexpr std::array<Picture, 2> kPictures{{
-    {"portrait", {{{-49, -37}, {316, 161}}}, {92, 48}},
     {"calendar", {{{-229, 184}, {-531, -146}}}, {-413, 28}},
+    {"portrait", {{{-49, -37}, {316, 161}}}, {92, 48}},
 }};
 
 constexpr char kLayer[] = "obj_getoutofcar_stage_2";
@@ -36,9 +37,18 @@ std::vector<HoScene::Pair> CarPairs::Halves() {
   return pairs;
 }
 
+void CarPairs::Start() const { scene_.record().complete = std::vector<int>(kPictures.size(), 0); }
+
+std::vector<int> CarPairs::Joined() const {
+  return scene_.record()
+      .complete.Numbers(kPictures.size(), 0, 1)
+      .value_or(std::vector<int>(kPictures.size(), 0));
+}
+
 void CarPairs::Draw() const {
+  const std::vector<int> joined = Joined();
   for (const Picture& picture : kPictures) {
-    if (IsFound(picture.name)) Remove(picture.name);
+    if (joined[&picture - kPictures.data()] == 1) Remove(picture.name);
     for (const int half : {1, 2}) {
       const std::string sprite = Sprite(picture.name, half);
       const Vec2 pos = picture.halves[half - 1];
@@ -72,9 +82,13 @@ void CarPairs::Deselect() const {
 
 void CarPairs::Join(const std::string& picture) const {
   const Vec2 join = std::ranges::find(kPictures, picture, &Picture::name)->join;
+  const auto index = std::ranges::find(kPictures, picture, &Picture::name) - kPictures.begin();
   const Callback found = [=, this] {
     Remove(picture);
     cmn_.level.ho.HoTaskFind(TaskObject(picture), "pairs");
+    std::vector<int> joined = Joined();
+    joined[index] = 1;
+    scene_.record().complete = joined;
   };
   for (const int half : {1, 2}) {
     cmn_.Obj(Sprite(picture, half) + "_sh").FadeTo(0, kShadowFadeTime);

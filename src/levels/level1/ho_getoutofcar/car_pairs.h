@@ -12,6 +12,8 @@ class CarPairs : public CarStage {
 
   static std::vector<HoScene::Pair> Halves();
 
+  // The record's `complete`: a flag for the calendar and one for the portrait, 1 once joined.
+  void Start() const;
   void Draw() const;
   void PairItemFound(const std::string& picture, int half) const;
   // Ends the pulse, and calls off a join that is under way.
@@ -23,6 +25,7 @@ class CarPairs : public CarStage {
   void Deselect() const;
   void Join(const std::string& picture) const;
   void Remove(std::string_view picture) const;
+  std::vector<int> Joined() const;
 };
 
 }  // namespace wh::level1

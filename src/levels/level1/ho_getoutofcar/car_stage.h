@@ -26,9 +26,6 @@ class CarStage {
     constexpr double kLongestFlight = 0.5;
     return std::min((to - from).Length() * kSecondsPerUnit, kLongestFlight);
   }
-  bool IsFound(std::string_view thing) const {
-    return std::ranges::count(scene_.record().found, TaskObject(thing), &FoundObject::object) > 0;
-  }
 
   HoScene& scene_;
   Cmn& cmn_;

@@ -1,28 +1,46 @@
-#include "levels/level2/replay_test.h"
+#include "levels/extras_replay.h"
 
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <set>
+#include <string>
 #include <vector>
+
+#include "levels/chapter_test.h"
+#include "levels/chapters.h"
 
 namespace wh {
 namespace {
 
-struct Case {
-  const char* room;
-  const char* exit_gate;
-  const char* first_move;
+struct Replayed {
+  const TestedChapter* chapter;
+  const ReplayLook* look;
 };
 
-constexpr Case kCases[] = {
-    {"ho_intrunk", "grm_intrunk_nearbridge",
-     "drag spr_intrunk_phone to spr_intrunk_panel_doors_sil_2\nsettle\nwait 1\nsettle\n"
-     "click spr_intrunk_column"},
-    {"ho_cctv", "grm_cctv_policestation", "click obj_cctv_stroller\nclick obj_cctv_control_2"},
-};
+void PrintTo(const Replayed& replayed, std::ostream* out) {
+  *out << replayed.chapter->name << " " << replayed.look->room;
+}
 
-class Chapter2ReplayTest : public Level2ReplayTest, public testing::WithParamInterface<Case> {
+// Every scene and game that a tested chapter names for replaying.
+std::vector<Replayed> AllReplays() {
+  std::vector<Replayed> all;
+  for (const TestedChapter& chapter : TestedChapters()) {
+    for (const ReplayLook& look : chapter.replays) all.push_back({&chapter, &look});
+  }
+  return all;
+}
+
+// The chapter of the parameter, which must be known before the chapter's test is made.
+class ChapterOfParam : public testing::WithParamInterface<Replayed>, public ChapterTest {
  protected:
+  ChapterOfParam() : ChapterTest(GetParam().chapter->name, GetParam().chapter->fill_story_order) {}
+};
+
+class ReplayLooksNewTest : public ExtrasReplayTest<ChapterOfParam> {
+ protected:
+  ReplayLooksNewTest() : ExtrasReplayTest({}) { start_room_ = GetParam().chapter->menu_room; }
+
   // A line for each named object of the room on screen. What idles or glows is left out.
   std::set<std::string> Look() {
     Do("move 0 0\nwait 5\nsettle");
@@ -42,17 +60,18 @@ class Chapter2ReplayTest : public Level2ReplayTest, public testing::WithParamInt
   }
 };
 
-TEST_P(Chapter2ReplayTest, StartsCleanAgainAfterAMove) {
-  const auto& [room, exit_gate, first_move] = GetParam();
-  StartOnPageOf(room);
+TEST_P(ReplayLooksNewTest, StartsCleanAgainAfterAMove) {
+  const ReplayLook& look = *GetParam().look;
+  StartOnPageOf(look.room);
+  // So it is for a profile that was chosen after the main menu had opened.
   state().track(Track::kSecret).records.clear();
 
   BeginReplay();
   const auto clean = Look();
   for (int round = 0; round < 2; ++round) {
-    Do(first_move);
+    Do(look.first_move);
     EXPECT_NE(Look(), clean);
-    GiveUpReplay(exit_gate);
+    GiveUpReplay(look.exit_gate);
     BeginReplay();
     const auto now = Look();
     std::vector<std::string> gone, added;
@@ -65,8 +84,10 @@ TEST_P(Chapter2ReplayTest, StartsCleanAgainAfterAMove) {
   EXPECT_TRUE(state().replay_time.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Chapter2, Chapter2ReplayTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.room); });
+INSTANTIATE_TEST_SUITE_P(Chapters, ReplayLooksNewTest, testing::ValuesIn(AllReplays()),
+                         [](const auto& info) {
+                           return info.param.chapter->name + "_" + info.param.look->room;
+                         });
 
 }  // namespace
 }  // namespace wh
