@@ -56,7 +56,7 @@ TEST(BonfirePairsRulesTest, APressSelectsMovesTakesBackOrFinds) {
 // hand: those places are not part of this build.
 class DreamsTest : public ChapterTest {
  protected:
-  DreamsTest() : ChapterTest("level2", level2::FillStoryOrder) { StandIn("rm_nearchapel"); }
+  DreamsTest() : ChapterTest("level2", level2::FillStoryOrder) {}
 
   void StartAt(std::string_view event) {
     SkipTo(event);
