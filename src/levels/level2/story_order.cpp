@@ -21,7 +21,7 @@ void FillStoryOrder(ChapterTables& game) {
       "get_emptycan", "get_hook", "get_lvl2radio2", "get_lever", "use_hook", "use_lever",
       "use_leverhook", "clk_hookthechain", "opn_nearstationdoor",
       // The police station, as far as it goes without what it sends for.
-      "opn_policestation", "opn_cell", "use_pencil", "get_mop", "get_angelstatuette1", "get_jimmy",
+      "opn_policestation", "opn_cell", "get_swanmedallion", "use_pencil", "get_mop", "get_angelstatuette1", "get_jimmy",
       // Back at the bridge and the station with the jimmy, the first angel and the mop.
       "use_jimmy", "win_pavement", "get_angelstatuette2", "get_belt", "use_angelstatuette1",
       "use_angelstatuette2", "get_memorialpicture", "use_mop", "get_hose", "get_masteremblempart1",
@@ -40,7 +40,7 @@ void FillStoryOrder(ChapterTables& game) {
       // on its case files and the passage.
       "use_tweezers1", "get_bullet1", "use_tweezers2", "get_bullet2", "use_tweezers3",
       "get_bullet3", "clk_pulloutclip", "use_bullet", "get_loadedgun",
-      "use_loadedgun", "clk_shoot1", "clk_shoot2", "get_swanmedallion", "clk_lookfiles",
+      "use_loadedgun", "clk_shoot1", "clk_shoot2", "clk_lookfiles",
       // The near chapel: the statue, the talking gate's necklace, the cobweb and the big tree.
       "opn_nearchapel", "clk_nearchapelfirst", "clk_statuefirst", "get_stick", "opn_talkinggate",
       "get_necklace", "get_ruby", "use_ruby", "use_emerald", "get_preciousnecklace",

@@ -52,8 +52,7 @@ TEST(BonfirePairsRulesTest, APressSelectsMovesTakesBackOrFinds) {
   EXPECT_EQ(pairs.Selection(), (std::array{2, 1}));
 }
 
-// The dreams, with what the near chapel, the swamp and the police station hand over given by
-// hand: those places are not part of this build.
+// The dreams, in the chapter as it is built.
 class DreamsTest : public ChapterTest {
  protected:
   DreamsTest() : ChapterTest("level2", level2::FillStoryOrder) {}

@@ -68,10 +68,9 @@ TEST_F(PoliceStationTest, EverythingIsInReachOnANarrowScreen) {
   screen_size_ = {1024, 768};
   StartAt("opn_cell");
   Shot("policestation_narrow");
-  for (const char* name :
-       {"gzz_policestation_cell", "gzz_policestation_generator", "gzz_policestation_vuvidusdesk",
-        "gzz_policestation_lvl2locker", "grm_policestation_nearstation", "spr_bonus_21",
-        "spr_bonus_22"}) {
+  for (const char* name : {"gzz_policestation_cell", "gzz_policestation_generator",
+                           "gzz_policestation_vuvidusdesk", "gzz_policestation_lvl2locker",
+                           "grm_policestation_nearstation", "spr_bonus_21", "spr_bonus_22"}) {
     EXPECT_TRUE(CanClick(name)) << name;
   }
   Do("tap gzz_policestation_generator");
@@ -156,9 +155,9 @@ TEST_F(PoliceStationTest, ThreeShotsOpenTheDoorAndTheFilesLeadAway) {
   EXPECT_TRUE(IsDone("clk_lookfiles"));
   EXPECT_FALSE(Obj("gzz_policestation_cell"));
   Settle();
-  // The chapel is not in this build: the game saves and goes back to the menu.
-  EXPECT_EQ(status().level, "menu");
-  EXPECT_TRUE(Logged("rm_nearchapel is not in this build"));
+  // The passage leads into the chapel, and the game is saved there.
+  EXPECT_EQ(status().level, "level2");
+  EXPECT_EQ(status().room, "rm_nearchapel");
   SavedState stored = SavedStateFromJson(engine().profiles().Load().json).value();
   EXPECT_EQ(stored.played().common.currentroom, "rm_nearchapel");
 }
@@ -370,8 +369,7 @@ TEST_F(PoliceStationTest, TheFilesReadToTheEndLeadAwayWhenTheCellCloses) {
      "obj_cell_note_3");
   Do("tap obj_cell_note");
   CloseZone();
-  EXPECT_EQ(status().level, "menu");
-  EXPECT_TRUE(Logged("rm_nearchapel is not in this build"));
+  EXPECT_EQ(status().room, "rm_nearchapel");
   SavedState stored = SavedStateFromJson(engine().profiles().Load().json).value();
   EXPECT_TRUE(stored.played().records.at("clk_lookfiles").done);
 }
@@ -385,8 +383,7 @@ TEST_F(PoliceStationTest, AnEntryAfterTheFilesPlaysTheWayOutAgain) {
   EXPECT_FALSE(Obj("gzz_policestation_cell"));
   EXPECT_TRUE(Heard("aud_vid_tocharlesnightmare_mus"));
   Settle();
-  EXPECT_EQ(status().level, "menu");
-  EXPECT_TRUE(Logged("rm_nearchapel is not in this build"));
+  EXPECT_EQ(status().room, "rm_nearchapel");
 }
 
 }  // namespace
