@@ -96,12 +96,9 @@ void NearChapel::DeclareCharles() {
        .handover = {Sfx("aud_spirit_doctor_take_badge"), Play(body, "func_get_charlespass")},
        .after = {click.FirePhase("end"), Remark("nearchapel_after_dialog")}});
 
-  click
-      .Script(click.FirePhase("beg"), Mark(click.name()), Lock(), Music("aud_flashback_mus", 40),
-              talk.Begin())
+  click.Talks(talk, "get_charlespass", Lock(), Music("aud_flashback_mus", 40))
       .Beg(Delete("obj_nearchapel_clk_charlesdlg_2", "obj_nearchapel_clk_charlesdlg"))
-      .End(talk.Stand(), Attach("spr_nearchapel_charlespass", "obj_nearchapel_charlespass"));
-  OnOpen(If(Done("clk_charlesdlg") && !Done("get_charlespass"), {talk.Resume()}));
+      .End(Attach("spr_nearchapel_charlespass", "obj_nearchapel_charlespass"));
 
   // The pass ends the chapter; a chapter loaded again after it goes straight to the outro.
   const Step outro = InOrder(StopAmbience(), Video("lvl2outro"), Blackout(),

@@ -40,15 +40,6 @@ constexpr Rect kAngelCrop = {-100, -100, 150, 200};
 
 }  // namespace
 
-void NearStation::Load() {
-  // A missing or malformed layout is the start layout, written where the radio keeps it.
-  ProgressRecord& record = state().played().records["win_garage"];
-  if (!GarageRadioRules::From(record.state)) {
-    record.state = GarageRadioRules().ToLayout();
-    record.skip = false;
-  }
-}
-
 void NearStation::Declare() {
   HoldsCollectable(2);
   DeclareArrival();

@@ -12,8 +12,6 @@ class NearStation : public Location {
  public:
   explicit NearStation(Level& level) : Location(level, "level2", "rm_nearstation") {}
 
-  void Load() override;
-
  private:
   void Declare() override;
   void DeclareArrival();

@@ -39,11 +39,6 @@ class PoliceStation : public Location {
   void DeclareLocker();
   void DeclareSafe();
 
- public:
-  // Writes the code lock's fresh entry when the profile has none.
-  void Load() override;
-
- private:
   void DeclareDeskNote(Place& desk);
   void DeclarePassword();
 };

@@ -47,8 +47,6 @@ void Swamp::Declare() {
   DeclareBookcase();
 }
 
-void Swamp::Load() { pairs_->StartConditions(); }
-
 // The hands give way to the burning torch, and the path is left behind for good.
 void Swamp::DeclarePath() {
   Place& path = AddZone("lvl2path");
@@ -76,7 +74,6 @@ void Swamp::DeclareSmallCave() {
   Place& cave = AddZone("smallcave");
 
   SmallCavePairs& pairs = Puzzle::Add<SmallCavePairs>(cave);
-  pairs_ = &pairs;
   cave.OnPreOpen(If(Done("use_paint"), {[&pairs] { pairs.Prepare(); }}));
   cave.OnOpen(If(Done("use_paint"), {pairs.Begin()}));
   pairs.win().End(Delete("spr_swamp_lvl2path_torch_light_stone", "spr_swamp_lvl2path_stone",

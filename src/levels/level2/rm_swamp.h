@@ -12,8 +12,6 @@ class Swamp : public Location {
  public:
   explicit Swamp(Level& level) : Location(level, "level2", "rm_swamp") {}
 
-  void Load() override;
-
  private:
   void Declare() override;
   void DeclarePath();
@@ -27,7 +25,6 @@ class Swamp : public Location {
   Step StartVisions();
   void PlayVision(int vision, int loop);
 
-  SmallCavePairs* pairs_ = nullptr;
   int vision_loop_ = 0;
 };
 

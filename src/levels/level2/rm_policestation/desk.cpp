@@ -46,12 +46,6 @@ Step ShowAndPlay(const std::string& animation, const std::string& clip) {
 
 }  // namespace
 
-void PoliceStation::Load() {
-  // A missing or malformed entry is a fresh one, written where the code lock keeps it.
-  ProgressRecord& record = state().played().records["win_vuvidusdesk"];
-  if (!DeskCodeRules::From(record.state)) record.state = DeskCodeRules().ToLayout();
-}
-
 void PoliceStation::DeclareDesk() {
   Place& desk = AddZone("vuvidusdesk");
 

@@ -42,10 +42,6 @@ void SmallCavePairs::Init() {
   Bind("ChooseItem", [this](int pair, int item) { ChooseItem(pair, item); });
 }
 
-void SmallCavePairs::StartConditions() {
-  if (!SmallCavePairsRules::From(record().state)) Store(SmallCavePairsRules());
-}
-
 void SmallCavePairs::ChooseItem(int pair, int item) {
   SmallCavePairsRules pairs = rules();
   if (IsSettled() || !pairs.Find(pair, item)) return;

@@ -12,8 +12,6 @@ class SmallCavePairs : public PuzzleOf<SmallCavePairsRules> {
   explicit SmallCavePairs(Place& cave) : PuzzleOf(cave, "smallcave", Frame::kNone) {}
 
   void Init() override;
-  // A record without a sound layout starts afresh.
-  void StartConditions();
 
  private:
   void Draw() override;
