@@ -53,14 +53,16 @@ void FillStoryOrder(ChapterTables& game) {
       // The big tree's tar and cage, and the talking gate's light.
       "use_extincttorch", "get_taredtorch", "use_cagekey", "get_lighthead", "use_lighthead",
       "win_talkinggate",
-      // The dreams: the fire that lights the torch, and the ballerina on the cloud.
-      "opn_dreams", "opn_dreamsfb", "use_taredtorch", "get_torch", "get_ballerina",
+      // The dreams: the fire that lights the torch.
+      "opn_dreams", "opn_dreamsfb", "use_taredtorch", "get_torch",
       // The swamp with the burning torch: the small cave, its painting, what lies inside, and the
       // wheel.
       "use_torch", "use_paint", "win_smallcave", "get_bookpage1", "get_groomfigurine",
       "get_oldwheel", "use_crossbeams", "get_wheel", "get_bookpage2", "use_bell1",
-      // The dreams' mill.
-      "use_wheel", "use_belt", "use_wheelbelt",
+      // The dreams' mill, the couple that grows the ladder, and the ballerina on the cloud.
+      "use_wheel", "use_belt", "use_wheelbelt", "get_bridefigurine", "use_bridefigurine",
+      "use_groomfigurine", "get_ladder", "use_ladder", "get_ballerina", "use_pigeonmedallion",
+      "use_swanmedallion",
       // The chapel's window takes the ballerina, and the second bell frees the cube part.
       "use_ballerina", "get_spring", "get_bell2", "use_bell2", "get_cubepart",
       // The statue's cube part, the cube scene behind it, the heart shards and the first memory.
@@ -69,13 +71,12 @@ void FillStoryOrder(ChapterTables& game) {
       "use_lvl2homemorial", "use_lvl2hopier", "use_lvl2hosign", "use_lvl2hoclock",
       "use_lvl2hosemafor", "use_lvl2hopolice", "win_cube",
       "use_heartshard1", "use_heartshard2", "use_heartshards", "opn_nearchapelfb",
-      "opn_nearchapelafterfb", "get_bowl", "get_bridefigurine", "get_bookpage3",
+      "opn_nearchapelafterfb", "get_bowl", "get_bookpage3",
       // The bookcase's memories in the swamp.
       "use_bookpage", "opn_memories", "win_memories", "get_happypicture",
-      // The healing water, the big tree's flowers, and the couple that grows the ladder.
+      // The healing water, the big tree's flowers and the last medallion.
       "use_bowl", "get_healingwater", "use_healingwater", "get_magicbranch", "get_storkmedallion",
-      "use_bridefigurine", "use_groomfigurine", "get_ladder", "use_ladder",
-      "use_pigeonmedallion", "use_storkmedallion", "use_swanmedallion",
+      "use_storkmedallion",
       "opn_birds", "win_birds", "get_weddingring1", "get_bulb",
       // The puppy's gifts, the guillotine's powder, and the bonfire's memory.
       "use_spring", "use_bulb", "get_smallbag", "get_turtletrinket",
