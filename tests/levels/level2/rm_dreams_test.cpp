@@ -249,6 +249,12 @@ TEST_F(DreamsTest, TheLitTorchComesAtOnceAndTheFireStaysOpen) {
   EXPECT_TRUE(Holds("inv_torch"));
   EXPECT_FALSE(Holds("inv_taredtorch"));
   EXPECT_EQ(status().zone, "zz_bonfire");
+  // Taken once, also after a load.
+  EXPECT_FALSE(CanClick("obj_bonfire_torch_get"));
+  Resume();
+  Do("tap gzz_dreams_bonfire");
+  EXPECT_FALSE(CanClick("obj_bonfire_torch_get"));
+  EXPECT_TRUE(Holds("inv_torch"));
 }
 
 class BonfireTest : public DreamsTest {
