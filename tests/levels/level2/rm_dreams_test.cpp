@@ -121,6 +121,7 @@ TEST_P(CakeTest, TheCoupleOnTheCakeGrowsTheLadder) {
   Settle();
   EXPECT_EQ(status().zone, "");
   EXPECT_TRUE(IsDone("use_ladder"));
+  EXPECT_TRUE(Heard("aud_rm_dreams_anim_cloud"));
   EXPECT_FALSE(Obj("gzz_dreams_weddingcake"));
   EXPECT_TRUE(Live("gzz_dreams_oncloud"));
   EXPECT_EQ(Obj("spr_dreams_weddingcake_bride").alpha(), 1);
@@ -141,6 +142,8 @@ TEST_F(DreamsTest, AGrowthCutShortPlaysAgainAtTheNextEntry) {
   EXPECT_TRUE(IsDone("use_ladder"));
   EXPECT_FALSE(status().locked);
   EXPECT_TRUE(Live("gzz_dreams_oncloud"));
+  // Played again, the growth is silent.
+  EXPECT_FALSE(Heard("aud_rm_dreams_anim_cloud"));
 }
 
 TEST_F(DreamsTest, AMedallionWaitsForTheLadder) {
