@@ -4,6 +4,7 @@
 #include "engine/input/pointer.h"
 #include "game/core/saved_state.h"
 #include "game/interface/interface.h"
+#include "game/mechanics/character_buttons.h"
 #include "levels/chapter_test.h"
 #include "levels/level2/rm_dreams/bonfire_pairs_rules.h"
 #include "levels/level2/story_order.h"
@@ -119,6 +120,7 @@ TEST_P(CakeTest, TheCoupleOnTheCakeGrowsTheLadder) {
   Settle();
   EXPECT_EQ(status().zone, "");
   EXPECT_TRUE(IsDone("use_ladder"));
+  EXPECT_TRUE(Heard("aud_rm_dreams_anim_cloud"));
   EXPECT_FALSE(Obj("gzz_dreams_weddingcake"));
   EXPECT_TRUE(Live("gzz_dreams_oncloud"));
   EXPECT_EQ(Obj("spr_dreams_weddingcake_bride").alpha(), 1);
@@ -139,6 +141,8 @@ TEST_F(DreamsTest, AGrowthCutShortPlaysAgainAtTheNextEntry) {
   EXPECT_TRUE(IsDone("use_ladder"));
   EXPECT_FALSE(status().locked);
   EXPECT_TRUE(Live("gzz_dreams_oncloud"));
+  // Played again, the growth is silent.
+  EXPECT_FALSE(Heard("aud_rm_dreams_anim_cloud"));
 }
 
 TEST_F(DreamsTest, AMedallionWaitsForTheLadder) {
@@ -248,6 +252,12 @@ TEST_F(DreamsTest, TheLitTorchComesAtOnceAndTheFireStaysOpen) {
   EXPECT_TRUE(Holds("inv_torch"));
   EXPECT_FALSE(Holds("inv_taredtorch"));
   EXPECT_EQ(status().zone, "zz_bonfire");
+  // Taken once, also after a load.
+  EXPECT_FALSE(CanClick("obj_bonfire_torch_get"));
+  Resume();
+  Do("tap gzz_dreams_bonfire");
+  EXPECT_FALSE(CanClick("obj_bonfire_torch_get"));
+  EXPECT_TRUE(Holds("inv_torch"));
 }
 
 class BonfireTest : public DreamsTest {
@@ -337,6 +347,24 @@ TEST_F(BonfireTest, TheWinPlaysTheMemoryAndTheHandHoldsOutTheRing) {
   EXPECT_EQ(level().game.map_rooms.at("rm_dreams").tasks_left, tasks - 1);
   EXPECT_EQ(status().zone, "");
   EXPECT_FALSE(CanClick("gzz_dreams_bonfire"));
+}
+
+// Left alone, each clip leads to the next and the last one back to the fire, with the hand rising.
+TEST_F(BonfireTest, TheMemoryPlaysOutByItself) {
+  SkipTo("opn_dreamsfb");
+  StartIn("rm_dreams", "wait 2");
+  for (const int clip : {1, 2, 3}) {
+    EXPECT_EQ(Caption(), Name("bbt_charlesflashback2_voc_{}", clip));
+    EXPECT_TRUE(Obj(Name("vid_dreams_dialog_charlesflashback2_{}", clip)).playing());
+    Wait(6.2);
+  }
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_dreams_after_vid_charlesflashback2");
+  EXPECT_EQ(status().zone, "zz_bonfire");
+  EXPECT_TRUE(IsDone("opn_dreamsshowring"));
+  EXPECT_FALSE(status().locked);
+  EXPECT_FALSE(Obj("obj_dreams_dialog_charlesflashback2"));
+  EXPECT_TRUE(level().character_buttons.current_dialog.empty());
 }
 
 // Cut short by quitting, the memory is not played again, and the hand waits in the fire.
