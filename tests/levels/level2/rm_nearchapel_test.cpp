@@ -289,7 +289,8 @@ TEST_F(NearChapelTest, TheGiftsFreeTheCoupleInAnyOrder) {
   EXPECT_EQ(status().zone, "zz_chapelwindow");
   EXPECT_EQ(Obj("spr_nearchapel_chapelwindow_girl_photo").alpha(), 1);
   EXPECT_EQ(Obj("anm_nearchapel_couple").alpha(), 0);
-  Do("put inv_weddingring1 on obj_chapelwindow_use_weddingring1\nwait 3");
+  // The bride takes the last gift wherever on her it is held out.
+  Do("put inv_weddingring1 on obj_chapelwindow_girl\nwait 3");
   Shot("vid_monstertransform");
   Settle();
   EXPECT_TRUE(IsDone("use_weddingringsandpic"));
