@@ -198,6 +198,54 @@ TEST_F(NearChapelTest, AMemoryDueAtArrivalPlaysAndReopensTheWindowForTheHands) {
   EXPECT_TRUE(Holds("inv_bowl") && Holds("inv_bookpage"));
 }
 
+// Left to play out, the memory's own music carries through its closing fade; a continue during
+// the last clip brings the background music back first. Either way the memory's music follows.
+class MemoryEndingTest : public NearChapelTest, public testing::WithParamInterface<bool> {
+ protected:
+  void WaitFor(std::string_view caption) {
+    for (int step = 0; step < 400 && Caption() != caption; ++step) Wait(0.05);
+    ASSERT_EQ(Caption(), caption);
+  }
+  // Where a sound was first started since the list was cleared; past the end when never.
+  size_t Started(std::string_view text) const {
+    const auto found = std::ranges::find_if(
+        mixer_.played, [&](const auto& sound) { return sound.id.find(text) != std::string::npos; });
+    return static_cast<size_t>(found - mixer_.played.begin());
+  }
+};
+
+TEST_P(MemoryEndingTest, TheMemoryPlaysToItsEndOrIsCutShort) {
+  const bool continued = GetParam();
+  StartAt("opn_nearchapelfb");
+  const Object extra = Obj("obj_nearchapel_dialog_charlesflashback1_add_sub");
+  // The second clip's own line comes a little into it, and is gone soon after the third begins.
+  WaitFor("bbt_charlesflashback1_voc_2");
+  Wait(0.5);
+  EXPECT_EQ(extra.alpha(), 0);
+  Wait(0.8);
+  EXPECT_EQ(extra.alpha(), 1);
+  WaitFor("bbt_charlesflashback1_voc_3");
+  Wait(1);
+  EXPECT_EQ(extra.alpha(), 0);
+  EXPECT_EQ(Dialog(), "obj_nearchapel_dialog_charlesflashback1");
+
+  mixer_.played.clear();
+  if (continued) Do("click obj_character_dialog_continue");
+  Do("wait 8\nsettle");
+  EXPECT_EQ(status().zone, "zz_chapelwindow");
+  EXPECT_TRUE(IsDone("opn_nearchapelafterfb"));
+  EXPECT_EQ(Caption(), "bbt_nearchapel_after_vid_charlesflashback1");
+  const size_t memory_music = Started("audio/aud_flashback_mus");
+  ASSERT_LT(memory_music, mixer_.played.size());
+  if (continued) {
+    EXPECT_LT(Started("aud_mus_env_"), memory_music);
+  } else {
+    EXPECT_EQ(Started("aud_mus_env_"), mixer_.played.size());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedOutOrContinued, MemoryEndingTest, testing::Bool());
+
 TEST_F(NearChapelTest, AMemoryLeftBeforeTheHandsShowsThemAtTheNextOpening) {
   StartAt("opn_nearchapelafterfb");
   EXPECT_FALSE(Obj("obj_nearchapel_dialog_charlesflashback1"));
@@ -241,7 +289,8 @@ TEST_F(NearChapelTest, TheGiftsFreeTheCoupleInAnyOrder) {
   EXPECT_EQ(status().zone, "zz_chapelwindow");
   EXPECT_EQ(Obj("spr_nearchapel_chapelwindow_girl_photo").alpha(), 1);
   EXPECT_EQ(Obj("anm_nearchapel_couple").alpha(), 0);
-  Do("put inv_weddingring1 on obj_chapelwindow_use_weddingring1\nwait 3");
+  // The bride takes the last gift wherever on her it is held out.
+  Do("put inv_weddingring1 on obj_chapelwindow_girl\nwait 3");
   Shot("vid_monstertransform");
   Settle();
   EXPECT_TRUE(IsDone("use_weddingringsandpic"));
