@@ -44,6 +44,7 @@ class StoryEvent {
   virtual void Finish() {}
 
   Place& place_;
+  bool unhinted_ = false;
   Steps inv_, beg_, mid_, end_;
   Steps before_, plays_, then_;
   std::optional<Steps> script_;
@@ -85,6 +86,11 @@ class EventOptions : public StoryEvent {
   // The whole action, for one that fits no pattern: it marks, fires and locks for itself.
   Self& Script(auto&&... steps) {
     script_ = InOrder(steps...);
+    return self();
+  }
+  // The hint never offers it: it comes along with other actions, which may also leave it undone.
+  Self& Unhinted() {
+    unhinted_ = true;
     return self();
   }
 

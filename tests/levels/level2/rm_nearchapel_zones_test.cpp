@@ -5,6 +5,7 @@
 #include "game/core/saved_state.h"
 #include "game/interface/interface.h"
 #include "game/mechanics/audio.h"
+#include "game/mechanics/hint_search.h"
 #include "levels/chapter_test.h"
 #include "levels/level2/rm_nearchapel/cobweb_rules.h"
 #include "levels/level2/rm_nearchapel/riddle_rules.h"
@@ -304,6 +305,17 @@ TEST_F(NearChapelZonesTest, TheCubePartOpensTheCubeScene) {
   EXPECT_EQ(status().room, "ho_cube");
   Do("tap grm_cube_nearchapel\nsettle");
   EXPECT_EQ(status().room, "rm_nearchapel");
+}
+
+// The statue may be finished without its first touch: the hint must not lead back to it.
+TEST_F(NearChapelZonesTest, AStatueFinishedUntouchedLeavesTheHintFree) {
+  Arrive({"opn_talkinggate"});
+  Give({"preciousnecklace", "cubepart"});
+  Play({"use_preciousnecklace", "get_spider", "get_heartshard1", "use_cubepart"});
+  EXPECT_FALSE(IsDone("clk_statuefirst"));
+  EXPECT_FALSE(Obj("gzz_nearchapel_statue"));
+  Resume();
+  EXPECT_EQ(level().hints.FindCurrentHintPlace("rm_nearchapel"), "get_necklace");
 }
 
 TEST_F(NearChapelZonesTest, TheSpiderOnTheWebIsRebuiltAfterALoad) {
