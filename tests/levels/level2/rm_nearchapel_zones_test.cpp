@@ -365,6 +365,36 @@ TEST_F(NearChapelZonesTest, TheWebIsSolvedByDragsAndTurns) {
   EXPECT_TRUE(state().noskipgames.contains("win_cobweb"));
 }
 
+// A lifted wheel flies from its place up to the hand, and only then follows it.
+TEST_F(NearChapelZonesTest, ALiftedWheelFliesUpToTheHand) {
+  Arrive({"get_spider", "use_spider"});
+  Open("cobweb");
+  const std::string wheel = "obj_cobweb_minigame_poligon_3";
+  const Vec2 at = Obj(wheel).AbsolutePos();
+  Do(Name("move {:.0f} {:.0f}\npress\nmove {:.0f} {:.0f}", at.x + 70, at.y, at.x + 75, at.y));
+  EXPECT_LT(Obj(wheel).pos().x, -137 + 40);
+  Wait(0.3);
+  Do(Name("move {:.0f} {:.0f}", at.x + 76, at.y));
+  EXPECT_NEAR(Obj(wheel).pos().x, -137 + 76, 1);
+  Do("release\nsettle");
+  EXPECT_EQ(Obj(wheel).pos(), (Vec2{-137, -137}));
+  EXPECT_EQ(Record("win_cobweb").state, kWebStart);
+}
+
+// An exchange lifts and sets down both wheels; a wheel dropped on its own place only itself.
+TEST_F(NearChapelZonesTest, AnExchangeLiftsAndSetsDownBothWheels) {
+  Arrive({"get_spider", "use_spider"});
+  Open("cobweb");
+  mixer_.played.clear();
+  DragWheel(3, PlaceOnScreen(1));
+  EXPECT_EQ(TimesHeard("aud_mmg_zz_cobweb_take_drop"), 2);
+  mixer_.played.clear();
+  DragWheel(3, PlaceOnScreen(3));
+  EXPECT_EQ(TimesHeard("aud_mmg_zz_cobweb_take_drop"), 4);
+  EXPECT_EQ(Record("win_cobweb").state, (Layout{{4, 1, 3, 2}, {3, 1, 7, 2}}));
+  EXPECT_EQ(Obj("obj_cobweb_minigame_poligon_4").pos(), (Vec2{-137, -137}));
+}
+
 // An exchange that completes the path tests for the win once: the spider walks once.
 TEST_F(NearChapelZonesTest, AnExchangeThatCompletesThePathWalksOnce) {
   SaveLayout("win_cobweb", {{2, 1, 3, 4}, {0, 0, 0, 0}});

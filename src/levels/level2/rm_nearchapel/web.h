@@ -38,6 +38,9 @@ class Web : public PuzzleOf<CobwebRules> {
 
   std::set<std::string> lit_;
   int held_ = 0;
+  // Where the wheel in hand was gripped, and whether it is still flying up to the hand.
+  Vec2 grip_;
+  bool rising_ = false;
 };
 
 }  // namespace wh::level2
