@@ -373,6 +373,11 @@ TEST_F(NearChapelZonesTest, ALiftedWheelFliesUpToTheHand) {
   const Vec2 at = Obj(wheel).AbsolutePos();
   Do(Name("move {:.0f} {:.0f}\npress\nmove {:.0f} {:.0f}", at.x + 70, at.y, at.x + 75, at.y));
   EXPECT_LT(Obj(wheel).pos().x, -137 + 40);
+  // Half-way up, also while the hand moves on.
+  Wait(0.05);
+  Do(Name("move {:.0f} {:.0f}", at.x + 75, at.y + 1));
+  EXPECT_GT(Obj(wheel).pos().x, -137 + 15);
+  EXPECT_LT(Obj(wheel).pos().x, -137 + 65);
   Wait(0.3);
   Do(Name("move {:.0f} {:.0f}", at.x + 76, at.y));
   EXPECT_NEAR(Obj(wheel).pos().x, -137 + 76, 1);

@@ -276,7 +276,10 @@ void Web::Lift(int wheel) {
   const Vec2 home = Centre(rules().place_of(wheel));
   Obj(Wheel(wheel)).AttachTo(kFly).SetPos(home);
   rising_ = true;
-  cmn_.Run(MoveTo(Wheel(wheel), grip_, FlightTime(home, grip_)), [this, wheel] {
+  rise_from_ = home;
+  rise_start_ = cmn_.level.engine.time();
+  rise_time_ = FlightTime(home, grip_);
+  cmn_.Run(MoveTo(Wheel(wheel), grip_, rise_time_), [this, wheel] {
     if (!rising_ || held_ != wheel) return;
     rising_ = false;
     Obj(Wheel(wheel)).SetPos(Cursor());
@@ -284,8 +287,19 @@ void Web::Lift(int wheel) {
   cmn_.Run(Relight(true));
 }
 
+// The drag would put the wheel back under the pointer; while it flies up, the flight holds it.
 void Web::Follow() {
-  if (held_ != 0 && !rising_) Obj(Wheel(held_)).SetPos(Cursor());
+  if (held_ == 0) return;
+  if (!rising_) {
+    Obj(Wheel(held_)).SetPos(Cursor());
+    return;
+  }
+  const double done =
+      rise_time_ > 0 ? std::clamp((cmn_.level.engine.time() - rise_start_) / rise_time_, 0.0, 1.0)
+                     : 1.0;
+  Obj(Wheel(held_))
+      .SetPos({rise_from_.x + (grip_.x - rise_from_.x) * done,
+               rise_from_.y + (grip_.y - rise_from_.y) * done});
 }
 
 // A wheel dropped on another's place changes places with it; dropped elsewhere it goes home.
