@@ -318,6 +318,18 @@ TEST_F(NearChapelZonesTest, AStatueFinishedUntouchedLeavesTheHintFree) {
   EXPECT_EQ(level().hints.FindCurrentHintPlace("rm_nearchapel"), "get_necklace");
 }
 
+// The web waits empty for the spider, which stays there once it is set.
+TEST_F(NearChapelZonesTest, TheWebHasNoSpiderUntilItIsSet) {
+  Arrive({"get_spider"});
+  Open("cobweb");
+  EXPECT_EQ(Obj("obj_cobweb_spider").alpha(), 0);
+  Play({"use_spider"});
+  EXPECT_EQ(Obj("obj_cobweb_spider").alpha(), 1);
+  Resume();
+  Open("cobweb");
+  EXPECT_EQ(Obj("obj_cobweb_spider").alpha(), 1);
+}
+
 TEST_F(NearChapelZonesTest, TheSpiderOnTheWebIsRebuiltAfterALoad) {
   Arrive({"get_spider", "use_spider"});
   EXPECT_FALSE(Holds("inv_spider"));
