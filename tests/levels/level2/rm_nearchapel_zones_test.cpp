@@ -5,6 +5,7 @@
 #include "game/core/saved_state.h"
 #include "game/interface/interface.h"
 #include "game/mechanics/audio.h"
+#include "game/mechanics/hint_search.h"
 #include "levels/chapter_test.h"
 #include "levels/level2/rm_nearchapel/cobweb_rules.h"
 #include "levels/level2/rm_nearchapel/riddle_rules.h"
@@ -306,6 +307,29 @@ TEST_F(NearChapelZonesTest, TheCubePartOpensTheCubeScene) {
   EXPECT_EQ(status().room, "rm_nearchapel");
 }
 
+// The statue may be finished without its first touch: the hint must not lead back to it.
+TEST_F(NearChapelZonesTest, AStatueFinishedUntouchedLeavesTheHintFree) {
+  Arrive({"opn_talkinggate"});
+  Give({"preciousnecklace", "cubepart"});
+  Play({"use_preciousnecklace", "get_spider", "get_heartshard1", "use_cubepart"});
+  EXPECT_FALSE(IsDone("clk_statuefirst"));
+  EXPECT_FALSE(Obj("gzz_nearchapel_statue"));
+  Resume();
+  EXPECT_EQ(level().hints.FindCurrentHintPlace("rm_nearchapel"), "get_necklace");
+}
+
+// The web waits empty for the spider, which stays there once it is set.
+TEST_F(NearChapelZonesTest, TheWebHasNoSpiderUntilItIsSet) {
+  Arrive({"get_spider"});
+  Open("cobweb");
+  EXPECT_EQ(Obj("obj_cobweb_spider").alpha(), 0);
+  Play({"use_spider"});
+  EXPECT_EQ(Obj("obj_cobweb_spider").alpha(), 1);
+  Resume();
+  Open("cobweb");
+  EXPECT_EQ(Obj("obj_cobweb_spider").alpha(), 1);
+}
+
 TEST_F(NearChapelZonesTest, TheSpiderOnTheWebIsRebuiltAfterALoad) {
   Arrive({"get_spider", "use_spider"});
   EXPECT_FALSE(Holds("inv_spider"));
@@ -351,6 +375,41 @@ TEST_F(NearChapelZonesTest, TheWebIsSolvedByDragsAndTurns) {
   EXPECT_FALSE(Obj("obj_nearchapel_cobweb"));
   EXPECT_EQ(Obj("grm_nearchapel_swamp").alpha(), 1);
   EXPECT_TRUE(state().noskipgames.contains("win_cobweb"));
+}
+
+// A lifted wheel flies from its place up to the hand, and only then follows it.
+TEST_F(NearChapelZonesTest, ALiftedWheelFliesUpToTheHand) {
+  Arrive({"get_spider", "use_spider"});
+  Open("cobweb");
+  const std::string wheel = "obj_cobweb_minigame_poligon_3";
+  const Vec2 at = Obj(wheel).AbsolutePos();
+  Do(Name("move {:.0f} {:.0f}\npress\nmove {:.0f} {:.0f}", at.x + 70, at.y, at.x + 75, at.y));
+  EXPECT_LT(Obj(wheel).pos().x, -137 + 40);
+  // Half-way up, also while the hand moves on.
+  Wait(0.05);
+  Do(Name("move {:.0f} {:.0f}", at.x + 75, at.y + 1));
+  EXPECT_GT(Obj(wheel).pos().x, -137 + 15);
+  EXPECT_LT(Obj(wheel).pos().x, -137 + 65);
+  Wait(0.3);
+  Do(Name("move {:.0f} {:.0f}", at.x + 76, at.y));
+  EXPECT_NEAR(Obj(wheel).pos().x, -137 + 76, 1);
+  Do("release\nsettle");
+  EXPECT_EQ(Obj(wheel).pos(), (Vec2{-137, -137}));
+  EXPECT_EQ(Record("win_cobweb").state, kWebStart);
+}
+
+// An exchange lifts and sets down both wheels; a wheel dropped on its own place only itself.
+TEST_F(NearChapelZonesTest, AnExchangeLiftsAndSetsDownBothWheels) {
+  Arrive({"get_spider", "use_spider"});
+  Open("cobweb");
+  mixer_.played.clear();
+  DragWheel(3, PlaceOnScreen(1));
+  EXPECT_EQ(TimesHeard("aud_mmg_zz_cobweb_take_drop"), 2);
+  mixer_.played.clear();
+  DragWheel(3, PlaceOnScreen(3));
+  EXPECT_EQ(TimesHeard("aud_mmg_zz_cobweb_take_drop"), 4);
+  EXPECT_EQ(Record("win_cobweb").state, (Layout{{4, 1, 3, 2}, {3, 1, 7, 2}}));
+  EXPECT_EQ(Obj("obj_cobweb_minigame_poligon_4").pos(), (Vec2{-137, -137}));
 }
 
 // An exchange that completes the path tests for the win once: the spider walks once.

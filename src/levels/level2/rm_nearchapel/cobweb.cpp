@@ -15,8 +15,9 @@ void NearChapel::DeclareCobweb() {
   web_ = &Puzzle::Add<Web>(cobweb);
   // The spider settles on the web, and the wheels can be turned.
   cobweb.Use("spider")
-      .Plays(Play("anm_cobweb_web", "func_use_spider"))
-      .End(Reveal("obj_cobweb_minigame"), Show("spr_nearchapel_cobweb_spider"))
+      .Plays(Meanwhile(Fade("obj_cobweb_spider", 0, 1, 0.3)),
+             Play("anm_cobweb_web", "func_use_spider"))
+      .End(Reveal("obj_cobweb_minigame"), Show("obj_cobweb_spider", "spr_nearchapel_cobweb_spider"))
       .Then([this](Cmn& cmn, Callback next) { cmn.Run(web_->Open(), std::move(next)); });
 
   cobweb.Touch("cobweb_spider", Sfx("aud_xx_zz_cobweb_web"), Remark("obj_cobweb_use_spider"),

@@ -32,8 +32,10 @@ void NearChapel::DeclareStatue() {
   Place& statue = AddZone("statue");
   statue.FreeStanding();
 
-  // The first touch stirs the flowers at the statue's feet.
+  // The first touch stirs the flowers at the statue's feet. The hint never asks for it: the cube
+  // part may end the statue before anything there was touched.
   statue.Click("statuefirst")
+      .Unhinted()
       .End(Delete("spr_nearchapel_statue_flowers_1"), Rewind(kFlowers, "func_midges_flowers"),
            Show("spr_nearchapel_statue_flowers_2"))
       .Script(StatueFlowers(true));

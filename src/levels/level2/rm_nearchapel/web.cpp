@@ -265,23 +265,47 @@ Vec2 Web::Cursor() const {
           std::clamp(pointer.y - origin.y, -kReach, kReach)};
 }
 
-// The wheel is lifted as the drag begins, and its strand goes dark while it is in hand.
+// The wheel is lifted as the drag begins and flies up to the hand, and its strand goes dark while
+// it is in hand.
 void Web::Lift(int wheel) {
   if (IsSettled() || held_ != 0) return;
   held_ = wheel;
+  grip_ = Cursor();
   cmn_.Run(Sfx("aud_mmg_zz_cobweb_take_drop"));
   level_.cursors.Set(CURSOR_NULL);
-  Obj(Wheel(wheel)).AttachTo(kFly).SetPos(Cursor());
+  const Vec2 home = Centre(rules().place_of(wheel));
+  Obj(Wheel(wheel)).AttachTo(kFly).SetPos(home);
+  rising_ = true;
+  rise_from_ = home;
+  rise_start_ = cmn_.level.engine.time();
+  rise_time_ = FlightTime(home, grip_);
+  cmn_.Run(MoveTo(Wheel(wheel), grip_, rise_time_), [this, wheel] {
+    if (!rising_ || held_ != wheel) return;
+    rising_ = false;
+    Obj(Wheel(wheel)).SetPos(Cursor());
+  });
   cmn_.Run(Relight(true));
 }
 
+// The drag would put the wheel back under the pointer; while it flies up, the flight holds it.
 void Web::Follow() {
-  if (held_ != 0) Obj(Wheel(held_)).SetPos(Cursor());
+  if (held_ == 0) return;
+  if (!rising_) {
+    Obj(Wheel(held_)).SetPos(Cursor());
+    return;
+  }
+  const double done =
+      rise_time_ > 0 ? std::clamp((cmn_.level.engine.time() - rise_start_) / rise_time_, 0.0, 1.0)
+                     : 1.0;
+  Obj(Wheel(held_))
+      .SetPos({rise_from_.x + (grip_.x - rise_from_.x) * done,
+               rise_from_.y + (grip_.y - rise_from_.y) * done});
 }
 
 // A wheel dropped on another's place changes places with it; dropped elsewhere it goes home.
 void Web::Drop() {
   const int wheel = std::exchange(held_, 0);
+  rising_ = false;
   if (wheel == 0 || IsSettled()) return;
   level_.cursors.Set(CURSOR_DEFAULT);
   const Rules before = rules();
@@ -296,13 +320,14 @@ void Web::Drop() {
     const int other = before.wheel_on(onto);
     after.Exchange(wheel, other);
     const std::string displaced = Wheel(other);
-    // The displaced wheel shows at once on the dropped one's old place, and settles there.
+    // The displaced wheel shows at once on the dropped one's old place, is lifted to where the
+    // player gripped that one, and is set down again.
     const Vec2 home = Centre(from);
-    const Vec2 nudge = {home.x + (Centre(onto).x - home.x) * 0.15,
-                        home.y + (Centre(onto).y - home.y) * 0.15};
-    show.insert(show.end(),
-                {Sfx("aud_mmg_zz_cobweb_take_drop"), Attach(displaced, kFly), Put(displaced, nudge),
-                 Attach(displaced, kBoard), MoveTo(displaced, home, FlightTime(nudge, home))});
+    const Vec2 grip = grip_;
+    show.insert(show.end(), {Sfx("aud_mmg_zz_cobweb_take_drop"), Attach(displaced, kFly),
+                             Put(displaced, home), MoveTo(displaced, grip, FlightTime(home, grip)),
+                             Sfx("aud_mmg_zz_cobweb_take_drop"), Attach(displaced, kBoard),
+                             MoveTo(displaced, home, FlightTime(grip, home))});
   }
   show.push_back(Relight(true));
   // One win test for the whole move, so that an exchange that completes the path walks once.

@@ -38,6 +38,12 @@ class Web : public PuzzleOf<CobwebRules> {
 
   std::set<std::string> lit_;
   int held_ = 0;
+  // Where the wheel in hand was gripped, and its flight up to the hand while that lasts.
+  Vec2 grip_;
+  bool rising_ = false;
+  Vec2 rise_from_;
+  double rise_start_ = 0;
+  double rise_time_ = 0;
 };
 
 }  // namespace wh::level2
