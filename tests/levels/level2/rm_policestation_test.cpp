@@ -264,6 +264,8 @@ TEST_F(MayaCallTest, TheCallRunsOnItsOwnTimeAndBringsTheCodeUp) {
   EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio").clip(), "func_radioset_talk");
   at(21.9 + 0.1);
   EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio").clip(), "func_radioset_code");
+  // The radio's last words still hold the room.
+  EXPECT_FALSE(CanClick("gzz_policestation_cell"));
   Wait(2.5);
   Settle();
   Shot("policestation_after_call");
