@@ -17,6 +17,7 @@ constexpr char kCellGate[] = "gzz_policestation_cell";
 constexpr char kGeneratorGate[] = "gzz_policestation_generator";
 constexpr char kScareArea[] = "obj_policestation_clk_policestationafterlight";
 constexpr char kDoor[] = "anm_cell_door";
+constexpr char kDoorLeaf[] = "obj_cell_door_leaf";
 constexpr char kDoorWithMedallion[] = "anm_cell_door_1";
 constexpr char kDoorTarget[] = "obj_cell_use_loadedgun";
 constexpr char kFiles[] = "obj_cell_clk_lookfiles";
@@ -136,10 +137,11 @@ void PoliceStation::DeclareCell() {
   medallion.At("obj_cell_swanmedallion")
       .From("spr_cell_swanmedallion_2")
       .End(
+          // The chain's rings stay on the bars, and swing away with them when the door opens.
           [](Cmn& cmn) {
             for (const char* piece : {"obj_cell_swanmedallion_3", "obj_cell_swanmedallion_4",
                                       "obj_cell_swanmedallion_5"}) {
-              cmn.Obj(piece).AttachTo(kDoor);
+              cmn.Obj(piece).AttachTo(kDoorLeaf);
             }
           },
           Delete("obj_cell_swanmedallion", kDoorWithMedallion,
