@@ -17,6 +17,7 @@ constexpr char kCellGate[] = "gzz_policestation_cell";
 constexpr char kGeneratorGate[] = "gzz_policestation_generator";
 constexpr char kScareArea[] = "obj_policestation_clk_policestationafterlight";
 constexpr char kDoor[] = "anm_cell_door";
+constexpr char kDoorLeaf[] = "obj_cell_door_leaf";
 constexpr char kDoorWithMedallion[] = "anm_cell_door_1";
 constexpr char kDoorTarget[] = "obj_cell_use_loadedgun";
 constexpr char kFiles[] = "obj_cell_clk_lookfiles";
@@ -136,10 +137,11 @@ void PoliceStation::DeclareCell() {
   medallion.At("obj_cell_swanmedallion")
       .From("spr_cell_swanmedallion_2")
       .End(
+          // The chain's rings stay on the bars, and swing away with them when the door opens.
           [](Cmn& cmn) {
             for (const char* piece : {"obj_cell_swanmedallion_3", "obj_cell_swanmedallion_4",
                                       "obj_cell_swanmedallion_5"}) {
-              cmn.Obj(piece).AttachTo(kDoor);
+              cmn.Obj(piece).AttachTo(kDoorLeaf);
             }
           },
           Delete("obj_cell_swanmedallion", kDoorWithMedallion,
@@ -270,7 +272,8 @@ void PoliceStation::DeclareGenerator() {
 }
 
 // Maya comes through on the radio by the door. No skip: a click anywhere moves the call on, and
-// until the password is taken from the radio no item can be used.
+// until the password is taken from the radio no item can be used. The call's objects hold every
+// click on the room from the fade on, the radio's last words included.
 void PoliceStation::DeclareMayaCall() {
   const Step call = RadioCall(kCallCatcher, kCallTimer,
                               {{"dlg_policestation_phrase_1", "aud_maya_2lvl_4_voc", 5.5},
@@ -279,12 +282,12 @@ void PoliceStation::DeclareMayaCall() {
                                {"dlg_policestation_phrase_3", "aud_maya_2lvl_6_voc", 2},
                                {"dlg_policestation_answer_2", "aud_jennifer_lvl2_6_voc", 5}});
   const ClickEvent& power = *power_;
-  generator_->OnClose(If(
-      Done(power.name()),
-      {power.FirePhase("inv"), Attach(kCall, "rm_policestation"), FadeIn(kCall, 0.5), Unlock(),
-       InterfaceInput(false), [](Cmn& cmn) { cmn.level.character_buttons.current_dialog = kCall; },
-       call, Play(kCallRadio, "func_radioset_code"), InterfaceInput(true), power.FirePhase("end"),
-       Remark("policestation_after_dialog")}));
+  generator_->OnClose(
+      If(Done(power.name()), {power.FirePhase("inv"), Attach(kCall, "rm_policestation"),
+                              Enable(kCall), FadeIn(kCall, 0.5), Unlock(), InterfaceInput(false),
+                              [](Cmn& cmn) { cmn.level.character_buttons.current_dialog = kCall; },
+                              call, Play(kCallRadio, "func_radioset_code"), InterfaceInput(true),
+                              power.FirePhase("end"), Remark("policestation_after_dialog")}));
 }
 
 }  // namespace wh::level2

@@ -132,6 +132,7 @@ void FillStoryOrder(ChapterTables& game) {
       {"clk_shoot1", "use_loadedgun"},
       {"clk_shoot2", "clk_shoot1"},
       {"clk_lookfiles", "clk_shoot2"},
+      {"use_password", "clk_policestationafterlight"},
       {"use_bell1", "use_paint"},
       {"use_bell2", "use_paint"},
       {"use_smallbag", "use_magicbranch"},

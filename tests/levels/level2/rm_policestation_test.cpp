@@ -101,7 +101,7 @@ TEST_F(PoliceStationTest, TheMedallionTakenByHandLeavesTheDoorRattlingAlone) {
   EXPECT_TRUE(Holds("inv_swanmedallion"));
   EXPECT_FALSE(Obj("anm_cell_door_1"));
   EXPECT_FALSE(Obj("spr_policestation_cell_swanmedallion"));
-  EXPECT_EQ(Obj("obj_cell_swanmedallion_3").parent(), "anm_cell_door");
+  EXPECT_TRUE(Obj("obj_cell_swanmedallion_3").IsInside("anm_cell_door"));
   Click("obj_cell_use_loadedgun");
   EXPECT_EQ(Obj("anm_cell_door").clip(), "func_door_xx");
   Settle();
@@ -136,10 +136,13 @@ TEST_F(PoliceStationTest, ThreeShotsOpenTheDoorAndTheFilesLeadAway) {
   EXPECT_FALSE(CanClick("obj_cell_clk_lookfiles"));
   Play({"clk_shoot1"});
   EXPECT_FALSE(CanClick("obj_cell_clk_lookfiles"));
+  const double ring_on_the_bars = Obj("obj_cell_swanmedallion_4").ToField().origin.x;
   Play({"clk_shoot2"});
   EXPECT_EQ(Plays("aud_clk_shoot1"), 1);
   EXPECT_EQ(Plays("aud_clk_shoot2"), 1);
   EXPECT_EQ(Obj("spr_policestation_cell_door_open").alpha(), 1);
+  // The chain's rings went with the door.
+  EXPECT_GT(Obj("obj_cell_swanmedallion_4").ToField().origin.x, ring_on_the_bars + 100);
   Shot("policestation_cell_open");
 
   Click("obj_cell_clk_lookfiles");
@@ -263,6 +266,8 @@ TEST_F(MayaCallTest, TheCallRunsOnItsOwnTimeAndBringsTheCodeUp) {
   EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio").clip(), "func_radioset_talk");
   at(21.9 + 0.1);
   EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio").clip(), "func_radioset_code");
+  // The radio's last words still hold the room.
+  EXPECT_FALSE(CanClick("gzz_policestation_cell"));
   Wait(2.5);
   Settle();
   Shot("policestation_after_call");
