@@ -108,16 +108,24 @@ TEST_F(NearChapelTest, EverythingIsInReachOnANarrowScreen) {
 }
 
 TEST_F(NearChapelTest, TheBoxAndTheFigurineGiveTheirThings) {
-  StartAt("use_ballerina", {"ballerina"});
+  // The figurine goes first: the dreams' cake wants it before the cloud gives up the ballerina.
+  StartAt("get_bridefigurine");
+  OpenWindow();
+  Play({"get_bridefigurine"});
+  EXPECT_FALSE(Obj("spr_nearchapel_chapelwindow_figurine"));
+  EXPECT_TRUE(Holds("inv_bridefigurine"));
+
+  StartAt("use_ballerina");
+  ASSERT_TRUE(Holds("inv_ballerina"));
   OpenWindow();
   EXPECT_FALSE(CanClick("spr_chapelwindow_bell2"));
   Click("obj_chapelwindow_use_ballerina");
   Settle();
   EXPECT_EQ(Caption(), "bbt_obj_chapelwindow_use_ballerina");
-  Play({"use_ballerina", "get_bell2", "get_spring", "get_bridefigurine"});
+  Play({"use_ballerina", "get_bell2", "get_spring"});
   EXPECT_FALSE(Obj("spr_nearchapel_chapelwindow_box_cover"));
   EXPECT_FALSE(Obj("spr_nearchapel_chapelwindow_figurine"));
-  EXPECT_TRUE(Holds("inv_bell2") && Holds("inv_spring") && Holds("inv_bridefigurine"));
+  EXPECT_TRUE(Holds("inv_bell2") && Holds("inv_spring"));
   Shot("chapelwindow_box");
 
   Resume();
@@ -309,7 +317,8 @@ TEST_F(NearChapelTest, TheGiftsFreeTheCoupleInAnyOrder) {
 }
 
 TEST_F(NearChapelTest, CharlesTalksHandsOverHisPassAndItEndsTheChapter) {
-  StartAt("clk_charlesdlg", {"ballerina"});
+  StartAt("clk_charlesdlg");
+  ASSERT_TRUE(Holds("inv_turtletrinket"));
   Do("click spr_bonus_24\nsettle");
   ASSERT_TRUE(state().bonus[23]);
 
@@ -327,9 +336,9 @@ TEST_F(NearChapelTest, CharlesTalksHandsOverHisPassAndItEndsTheChapter) {
   Shot("charles_pass");
 
   // Until the pass is taken, no item can be used anywhere.
-  Apply("inv_ballerina", "gzz_nearchapel_statue");
+  Apply("inv_turtletrinket", "gzz_nearchapel_statue");
   Wait(1);
-  EXPECT_TRUE(Holds("inv_ballerina"));
+  EXPECT_TRUE(Holds("inv_turtletrinket"));
   EXPECT_EQ(Caption(), "bbt_wrongapply");
 
   // Nothing has been saved since the flower was picked: the switch keeps it.
