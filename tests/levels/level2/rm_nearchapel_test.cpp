@@ -107,14 +107,16 @@ TEST_F(NearChapelTest, EverythingIsInReachOnANarrowScreen) {
   EXPECT_TRUE(CanClick("obj_chapelwindow_use_ballerina"));
 }
 
-TEST_F(NearChapelTest, TheBoxAndTheFigurineGiveTheirThings) {
-  // The figurine goes first: the dreams' cake wants it before the cloud gives up the ballerina.
+// The figurine goes first: the dreams' cake wants it before the cloud gives up the ballerina.
+TEST_F(NearChapelTest, TheFigurineIsTakenFromTheWindow) {
   StartAt("get_bridefigurine");
   OpenWindow();
   Play({"get_bridefigurine"});
   EXPECT_FALSE(Obj("spr_nearchapel_chapelwindow_figurine"));
   EXPECT_TRUE(Holds("inv_bridefigurine"));
+}
 
+TEST_F(NearChapelTest, TheBoxAndTheFigurineGiveTheirThings) {
   StartAt("use_ballerina");
   ASSERT_TRUE(Holds("inv_ballerina"));
   OpenWindow();
@@ -336,7 +338,7 @@ TEST_F(NearChapelTest, CharlesTalksHandsOverHisPassAndItEndsTheChapter) {
   Shot("charles_pass");
 
   // Until the pass is taken, no item can be used anywhere.
-  Apply("inv_turtletrinket", "gzz_nearchapel_statue");
+  Apply("inv_turtletrinket", "512 500");
   Wait(1);
   EXPECT_TRUE(Holds("inv_turtletrinket"));
   EXPECT_EQ(Caption(), "bbt_wrongapply");
