@@ -412,7 +412,8 @@ TEST_F(SwampTest, ALoadRebuildsWhatTheSwampsEventsChanged) {
 
 // The happy picture from the memories is the last of the swamp's four tasks.
 TEST_F(SwampTest, TheMapMarksTheSwampDoneWithItsFourTasks) {
-  SkipTo("get_healingwater");
+  // The guillotine's powder is the swamp's last task.
+  SkipTo("use_divinationpowder");
   StartIn("rm_swamp");
   EXPECT_EQ(TasksLeft(), 0);
   EXPECT_TRUE(level().game.map_rooms.at("rm_swamp").tasks_done);
