@@ -54,7 +54,7 @@ void FillStoryOrder(ChapterTables& game) {
       "use_extincttorch", "get_taredtorch", "use_cagekey", "get_lighthead", "use_lighthead",
       "win_talkinggate",
       // The dreams: the fire that lights the torch.
-      "opn_dreams", "opn_dreamsfb", "use_taredtorch", "get_torch",
+      "opn_dreams", "use_taredtorch", "get_torch",
       // The swamp with the burning torch: the small cave, its painting, what lies inside, and the
       // wheel.
       "use_torch", "use_paint", "win_smallcave", "get_bookpage1", "get_groomfigurine",
@@ -81,7 +81,8 @@ void FillStoryOrder(ChapterTables& game) {
       // The puppy's gifts, the guillotine's powder, and the bonfire's memory.
       "use_spring", "use_bulb", "get_smallbag", "get_turtletrinket",
       "use_magicbranch", "use_smallbag", "get_divinationpowder",
-      "use_divinationpowder", "opn_dreamsshowring", "win_bonfire", "get_weddingring2",
+      "use_divinationpowder", "win_bonfire", "opn_dreamsfb", "opn_dreamsshowring",
+      "get_weddingring2",
       // The chapter's end, back at the chapel.
       "use_weddingring1", "use_weddingring2", "use_happypicture", "use_weddingringsandpic",
       "clk_charlesdlg", "get_charlespass",
