@@ -446,16 +446,27 @@ TEST_F(DreamsTest, TheCakeSaysWhatItWaitsFor) {
 
 // Each event of the dreams can be done where its hint leads, in the story's order.
 TEST_F(DreamsTest, TheHintsLeadThroughTheDreams) {
-  StartAt("use_bridefigurine");
-  Give({"bridefigurine", "groomfigurine", "storkmedallion", "swanmedallion", "bowl", "taredtorch",
-        "divinationpowder"});
-  Play({"use_bridefigurine", "use_groomfigurine", "get_ballerina", "use_pigeonmedallion",
-        "use_storkmedallion", "use_swanmedallion"});
+  // Back from the swamp with the wheel: the mill, then the couple on the cake and two medallions.
+  StartAt("use_wheel");
+  Play({"use_wheel", "use_belt", "get_bridefigurine", "use_bridefigurine", "use_groomfigurine",
+        "get_ballerina", "use_pigeonmedallion", "use_swanmedallion"});
+  EXPECT_TRUE(Holds("inv_ballerina"));
+  EXPECT_FALSE(IsDone("opn_birds"));
+}
+
+// The waterfall's water heals the big tree, whose stork medallion opens the birds' game.
+TEST_F(DreamsTest, TheHintsLeadFromTheWaterfallToTheBirds) {
+  StartAt("use_bowl");
+  Play({"use_bowl", "use_healingwater", "get_magicbranch", "get_storkmedallion",
+        "use_storkmedallion"});
   EXPECT_EQ(status().room, "mg_birds");
-  Do("wait 3.5\nsettle\ntap grm_birds_dreams");
-  Play({"use_wheel", "use_belt", "use_bowl", "use_taredtorch", "use_divinationpowder"});
-  EXPECT_TRUE(Holds("inv_healingwater") && Holds("inv_torch") && Holds("inv_ballerina"));
-  // Until the first press, the hint points from one picture of the first pair to the other.
+  EXPECT_TRUE(Holds("inv_magicbranch"));
+}
+
+// With the powder, the fire's pairs are next, and the hint points from one picture to the other.
+TEST_F(DreamsTest, TheHintsLeadIntoTheFire) {
+  StartAt("use_divinationpowder");
+  Play({"use_divinationpowder"});
   EXPECT_EQ(level().game.hint.at("win_bonfire").inv_obj, "spr_bonfire_pair_1_1");
   EXPECT_EQ(level().game.hint.at("win_bonfire").use_place, "spr_bonfire_pair_1_2");
 }
