@@ -11,6 +11,10 @@
 namespace wh {
 namespace {
 
+// The guillotine's powder, taken with what the big tree and the puppy give for it.
+const std::vector<std::string> kPowderTaken = {"get_magicbranch", "get_smallbag", "use_magicbranch",
+                                               "use_smallbag", "get_divinationpowder"};
+
 using level2::SmallCavePairsRules;
 
 TEST(SmallCavePairsRulesTest, TheLayoutIsTheFoundFlagsOfEachPair) {
@@ -244,6 +248,8 @@ TEST_F(SwampTest, TheFourthMainThingClosesTheCaveForGood) {
   SkipTo("get_bookpage1");
   MarkDone({"get_bookpage3"}, false);
   MarkDone({"use_bell1", "use_bell2"});
+  // The big tree's branch and the puppy's bag may come before the cave is emptied.
+  MarkDone(kPowderTaken);
   StartIn("rm_swamp");
   // The crossbeams and the powder are in already.
   EXPECT_EQ(TasksLeft(), 2);
@@ -381,6 +387,7 @@ TEST_F(SwampTest, TouchesAnswerWithWhatTheyWaitFor) {
 // A load rebuilds the swamp from its events alone.
 TEST_F(SwampTest, ALoadRebuildsWhatTheSwampsEventsChanged) {
   SkipTo("opn_memories");
+  MarkDone(kPowderTaken);
   StartIn("rm_swamp");
   for (const char* gone :
        {"gzz_swamp_lvl2path", "anm_swamp_ghost_hands", "gzz_swamp_smallcave",
@@ -394,9 +401,11 @@ TEST_F(SwampTest, ALoadRebuildsWhatTheSwampsEventsChanged) {
   EXPECT_TRUE(Shown("obj_swamp_smallcave"));
   EXPECT_TRUE(Shown("spr_swamp_guillotine_flower_beauty"));
   EXPECT_TRUE(CanClick("gmg_swamp_memories"));
-  for (const char* held : {"inv_cagekey", "inv_wheel", "inv_groomfigurine", "inv_cubepart",
-                           "inv_divinationpowder", "inv_extincttorch"}) {
-    EXPECT_TRUE(Holds(held)) << held;
+  EXPECT_TRUE(Holds("inv_divinationpowder"));
+  // What the swamp gave and its places took stays gone.
+  for (const char* used : {"inv_cagekey", "inv_wheel", "inv_groomfigurine", "inv_cubepart",
+                           "inv_extincttorch", "inv_magicbranch", "inv_smallbag"}) {
+    EXPECT_FALSE(Holds(used)) << used;
   }
   EXPECT_FALSE(Holds("inv_bookpage"));
   EXPECT_EQ(TasksLeft(), 1);
