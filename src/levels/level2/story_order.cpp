@@ -25,14 +25,15 @@ void FillStoryOrder(ChapterTables& game) {
       "get_angelstatuette1", "get_jimmy",
       // Back at the bridge and the station with the jimmy, the first angel and the mop.
       "use_jimmy", "win_pavement", "get_angelstatuette2", "get_belt", "use_angelstatuette1",
-      "use_angelstatuette2", "get_memorialpicture", "use_mop", "get_hose", "get_masteremblempart1",
-      "clk_emptycan", "use_emptycan", "use_hose", "get_gasoline",
+      "use_angelstatuette2", "get_memorialpicture", "use_mop", "get_masteremblempart1",
       // The jeep, and what it and the memorial give to the police station.
       "use_memorialpicture", "get_hairpin", "get_emerald", "use_hairpin", "get_masteremblempart2",
       "get_stapler", "use_masteremblempart", "get_paint", "get_wrench",
+      // The wrench frees the generator's hose, which draws the jeep's fuel.
+      "use_wrench", "get_hose", "clk_emptycan", "use_emptycan", "use_hose", "get_gasoline",
       // The police station once the generator runs: Maya's call and its password, the light
       // scare, the desk's code, the cameras, the safe, and the package that the safe's knife opens.
-      "use_wrench", "use_gasoline", "clk_turngeneratoron1", "clk_turngeneratoron2",
+      "use_gasoline", "clk_turngeneratoron1", "clk_turngeneratoron2",
       "clk_policestationafterlight", "get_password", "use_password", "win_vuvidusdesk",
       "get_lvl2radio3", "win_cctv", "use_lvl2stethoscope", "win_insafe", "get_gun", "get_knife",
       "use_knife", "get_tweezers",

@@ -530,7 +530,8 @@ TEST_F(NearStationTest, TheCanUnderTheHoseGivesTheGasoline) {
   EXPECT_EQ(Obj("spr_jeep_gasoline_cap_2").alpha(), 1);
 }
 
-TEST_F(NearStationTest, TheWrenchTakesThePaintWithItAndEmptiesTheJeep) {
+// The fuel stays in the jeep until the hose that the wrench frees draws it.
+TEST_F(NearStationTest, TheWrenchTakesThePaintWithItAndTheFuelWaits) {
   screen_size_ = {1024, 768};
   StartAt("get_paint");
   Shot("jeep_open_4_3");
@@ -540,8 +541,9 @@ TEST_F(NearStationTest, TheWrenchTakesThePaintWithItAndEmptiesTheJeep) {
   EXPECT_TRUE(Holds("inv_paint"));
   const auto is_take = [](const auto& sound) { return sound.id.ends_with("take_stuff"); };
   EXPECT_EQ(std::ranges::count_if(mixer_.played, is_take), 1);
-  EXPECT_EQ(status().zone, "");
-  EXPECT_FALSE(Obj("gzz_nearstation_jeep"));
+  EXPECT_EQ(status().zone, "zz_jeep");
+  EXPECT_TRUE(Obj("gzz_nearstation_jeep"));
+  EXPECT_TRUE(CanClick("obj_jeep_clk_emptycan"));
 }
 
 // The second box button lies in the garage too, and the box needs it: the garage waits for it.
