@@ -34,7 +34,7 @@ void FillStoryOrder(ChapterTables& game) {
       // The police station once the generator runs: Maya's call and its password, the light
       // scare, the desk's code, the cameras, the safe, and the package that the safe's knife opens.
       "use_gasoline", "clk_turngeneratoron1", "clk_turngeneratoron2",
-      "clk_policestationafterlight", "get_password", "use_password", "win_vuvidusdesk",
+      "get_password", "clk_policestationafterlight", "use_password", "win_vuvidusdesk",
       "get_lvl2radio3", "win_cctv", "use_lvl2stethoscope", "win_insafe", "get_gun", "get_knife",
       "use_knife", "get_tweezers",
       // The safe's tweezers free the bullets, and the loaded gun opens the police station's cell
