@@ -272,19 +272,21 @@ TEST_F(PoliceDeskTest, AfterALoadTheDeskIsGoneAndTheCamerasWait) {
 
 // Maya's call ends on its radio, which holds the password, and holds every drop until it is taken.
 TEST_F(PoliceDeskTest, TakingThePasswordFromTheRadioEndsTheCallsHoldOnDrops) {
-  SkipTo("use_hairpin");
-  StartIn("rm_policestation");
+  // The generator's second pull starts the call; clicks take it to its end, its radio up.
+  StartAt("clk_turngeneratoron2");
+  Do("tap gzz_policestation_generator\nclick obj_generator_clk_turngeneratoron2\nsettle");
+  for (int line = 0; line < 5; ++line) Do("click 300 300\nwait 0.6");
+  Do("wait 3\nsettle");
   ASSERT_FALSE(IsDone("get_password"));
-  // What the call, which is the room's, leaves at its end: its radio up and the hold on drops.
-  level().character_buttons.current_dialog = "dialog_maya2";
-  Obj("obj_policestation_dialog_maya2").SetAlpha(1).SetInput(true);
-  Obj("obj_policestation_dialog_maya2_radio_get").SetInput(true);
-  Put("hairpin", "gzz_policestation_lvl2locker");
+  ASSERT_EQ(level().character_buttons.current_dialog, "obj_policestation_dialog_maya2");
+  Put("swanmedallion", "gzz_policestation_cell");
+  EXPECT_TRUE(CanClick("obj_policestation_dialog_maya2_radio_get"));
   Rest();
   EXPECT_EQ(Caption(), "bbt_wrongapply");
   EXPECT_EQ(status().zone, "");
 
   mixer_.played.clear();
+  EXPECT_TRUE(CanClick("obj_policestation_dialog_maya2_radio_get"));
   Click("obj_policestation_dialog_maya2_radio_get");
   EXPECT_TRUE(status().locked);
   Settle();
@@ -297,8 +299,13 @@ TEST_F(PoliceDeskTest, TakingThePasswordFromTheRadioEndsTheCallsHoldOnDrops) {
   EXPECT_EQ(hint.get_obj, "obj_policestation_dialog_maya2_radio_get");
   EXPECT_EQ(hint.room, "rm_policestation");
   EXPECT_EQ(hint.zz, "");
-  Put("hairpin", "gzz_policestation_lvl2locker");
-  EXPECT_EQ(status().zone, "zz_lvl2locker");
+  // Free of the hold, the walk to the cell sets off the light scare, and the password then opens
+  // the desk.
+  Do("tap gzz_policestation_cell");
+  Settle();
+  EXPECT_TRUE(IsDone("clk_policestationafterlight"));
+  Put("password", "gzz_policestation_vuvidusdesk");
+  EXPECT_EQ(status().zone, "zz_vuvidusdesk");
 
   // A load gives the password back, and the call's radio stays gone.
   CloseZone();
