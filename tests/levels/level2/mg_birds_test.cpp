@@ -510,6 +510,10 @@ TEST_F(BirdsTest, ASkipWinsButCountsForNoAchievement) {
   Click("obj_birds_weddingring1_get");
   EXPECT_TRUE(IsDone("get_bulb"));
   EXPECT_TRUE(Holds("inv_bulb"));
+  // And leads back to the dreams, where the player goes on.
+  Settle();
+  EXPECT_EQ(status().room, "rm_dreams");
+  EXPECT_FALSE(status().locked);
 }
 
 class BirdsReplayTest : public MazePlay<ReplayTest> {};
