@@ -1,5 +1,8 @@
 #include "story/conversation.h"
 
+#include <memory>
+
+#include "game/interface/widgets.h"
 #include "game/mechanics/character_buttons.h"
 
 namespace wh {
@@ -94,6 +97,34 @@ void Conversation::HandOver(bool skipped) {
   Silence(skipped ? kSkippedVoiceFade : kVoiceFade);
   level_.character_buttons.CharacterDialogButtonsHide();
   cmn.Run(Locked(script_.handover), script_.after, Start(Part("anm", "_body_2")));
+}
+
+namespace {
+
+// Waits for the line's time or for a click. The next line replaces both, so only one counts. A
+// click counts only when it was pressed on the catcher: the release of the click that started the
+// call does not skip its first line.
+Step Listen(const std::string& catcher, const std::string& timer, double seconds) {
+  return [=](Cmn& cmn, Callback next) {
+    cmn.Obj(timer).StartTimer(seconds, next);
+    const auto pressed = std::make_shared<bool>(false);
+    cmn.Obj(catcher)
+        .On(Trigger::kPress, [pressed] { *pressed = true; })
+        .On(Trigger::kRelease, [pressed, next] {
+          if (*pressed) next();
+        });
+  };
+}
+
+}  // namespace
+
+Step RadioCall(std::string catcher, std::string timer, std::vector<CallLine> lines) {
+  Steps call = InOrder(Attach(catcher, kInterfaceTop), SwitchOn(catcher));
+  for (CallLine& line : lines) {
+    call.push_back(InOrder(Say(std::move(line.text)), Voice(std::move(line.voice)),
+                           std::move(line.during), Listen(catcher, timer, line.seconds)));
+  }
+  return InOrder(call, HideRemark(), StopVoice(kVoiceFade), Delete(catcher, timer));
 }
 
 }  // namespace wh

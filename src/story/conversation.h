@@ -58,4 +58,17 @@ class Conversation : public Module {
   int lipsync_ = 0;
 };
 
+// A call that comes over a radio: lines as a conversation's, but with no buttons and no skip. A
+// click anywhere, on the catcher that covers the screen above the lock and the interface, goes on
+// to the next line at once. The catcher and the timer are the scene's, and go with the last line.
+struct CallLine {
+  std::string text;  // the spoken line's id: "dlg_garage_answer_1"
+  std::string voice;
+  double seconds = 0;
+  Steps during = {};
+};
+
+// Waits until the last line is over.
+Step RadioCall(std::string catcher, std::string timer, std::vector<CallLine> lines);
+
 }  // namespace wh

@@ -52,6 +52,7 @@ std::string Flashback::Part(std::string_view kind, std::string_view part) const 
 }
 
 Object Flashback::Clip(int number) const {
+  if (script_.clips_named_as_dialog) return Obj(Part("vid", Name("_{}", number)));
   return Obj("vid_{}_{}_{}", location_.name(), script_.name, number);
 }
 
@@ -88,6 +89,9 @@ void Flashback::Enter(int number) {
                       Voice(Name("aud_vid_{}_{}_voc", script_.name, number)));
 
   const Object clip = Clip(number).SetAlpha(1);
+  if (number == ExtraClip()) {
+    Obj(Part("tmr", "_sub")).StartTimer(script_.extra_delay, [this] { ShowExtraSubtitle(); });
+  }
   if (number < script_.clips) {
     clip.Play([this] { Enter(clip_ + 1); });
     buttons.SetContinue([this] { CrossFade(); });
@@ -95,7 +99,6 @@ void Flashback::Enter(int number) {
   }
   clip.Play([this] { End(Ending::kPlayedOut); });
   buttons.SetContinue([this] { End(Ending::kContinued); });
-  Obj(Part("tmr", "_sub")).StartTimer(script_.extra_delay, [this] { ShowExtraSubtitle(); });
 }
 
 // The clip runs on under the fade that follows, but leads nowhere any more.
@@ -107,6 +110,11 @@ void Flashback::Silence(double voice_fade) const {
 
 void Flashback::CrossFade() {
   Silence(kVoiceFade);
+  // An extra subtitle that belongs to this clip goes with it.
+  if (clip_ == ExtraClip()) {
+    Obj(Part("tmr", "_sub")).Stop();
+    if (script_.extra_seconds) Obj(Part("obj", "_add_sub")).FadeTo(0, kExtraCutTime);
+  }
   Obj(kButtons).SetInput(false);
   Clip(clip_ + 1).FadeTo(1, kCrossFadeTime, kLinear, [this] { Enter(clip_ + 1); });
 }
@@ -129,8 +137,9 @@ void Flashback::End(Ending ending) {
   cmn.Run(InterfaceInput(true), Lock(), script_.closing, ShowPanels(true));
   Silence(skipped ? kSkippedVoiceFade : kVoiceFade);
   level_.character_buttons.CharacterDialogButtonsHide();
-  Obj(Part("tmr", "_sub")).Stop();
-  if (!skipped && script_.extra_seconds) Obj(Part("obj", "_add_sub")).FadeTo(0, kExtraCutTime);
+  if (script_.extra_subtitle) Obj(Part("tmr", "_sub")).Stop();
+  if (!skipped && script_.extra_subtitle && script_.extra_seconds)
+    Obj(Part("obj", "_add_sub")).FadeTo(0, kExtraCutTime);
   if (ending == Ending::kContinued) {
     level_.audio.StopAllMus();
     level_.audio.PlayBackgroundMusic();

@@ -21,10 +21,17 @@ class Flashback : public Module {
     // The extra subtitle comes this long into the last clip, and stays this long or to the end.
     double extra_delay = 0;
     std::optional<double> extra_seconds = {};
+    // The clip that carries the extra subtitle, counted from 1; 0 is the last.
+    int extra_clip = 0;
     // Played out or skipped: as it begins to fade, and once it has.
     Steps closing = {};
     Steps after = {};
     Vec2 zone_grows_from;
+    // Whether the last clip has the extra subtitle "str_<name>_add_sub" at all.
+    bool extra_subtitle = true;
+    // Whether the clips are named like the memory's object, "vid_<location>_dialog_<name>_<n>",
+    // rather than "vid_<location>_<name>_<n>".
+    bool clips_named_as_dialog = false;
   };
 
   // The flashback lives as long as the level.
@@ -44,6 +51,11 @@ class Flashback : public Module {
   Object Clip(int number) const;
   std::string ClipMusic(int number) const;
   Step ShowPanels(bool shown) const;
+  // The clip that carries the extra subtitle; 0 when there is none.
+  int ExtraClip() const {
+    if (!script_.extra_subtitle) return 0;
+    return script_.extra_clip == 0 ? script_.clips : script_.extra_clip;
+  }
 
   void Start();
   void Enter(int number);

@@ -66,7 +66,10 @@ void Place::Declare(const std::string& event) {
 }
 
 void Place::Finish() {
-  for (const auto& event : events_) event->Finish();
+  for (const auto& event : events_) {
+    event->Finish();
+    if (event->unhinted_) cmn_.level.game.hint.erase(event->name());
+  }
   if (kind() == Kind::kZone) DefineZone();
   if (kind() != Kind::kCloseUp) RemoveGateWhenEmpty();
 }

@@ -93,13 +93,24 @@ void Puzzle::EndWin() {
     level_.extras.ShowStarsWindow();
     return;
   }
+  CreditNoSkip();
+  if (IsMiniGame()) state().playedgames.insert(win_.name());
+  // The toasts wait for whatever follows the win, such as a video.
+  cmn_.Run(win_.Perform(), [this] { level_.achievements.PauseAchiev(false); });
+}
+
+void Puzzle::CreditNoSkip() {
   if (frame_ == Frame::kButtons && !record().skip.value_or(false) &&
       state().noskipgames.insert(win_.name()).second) {
     level_.achievements.CheckAchiev(AchievementGroup::kMg);
   }
-  if (IsMiniGame()) state().playedgames.insert(win_.name());
-  // The toasts wait for whatever follows the win, such as a video.
-  cmn_.Run(win_.Perform(), [this] { level_.achievements.PauseAchiev(false); });
+}
+
+Step Puzzle::MarkWon() {
+  return [this] {
+    cmn_.SetEventDone(win_.name());
+    if (!cmn_.IsReplay()) CreditNoSkip();
+  };
 }
 
 void Puzzle::Hover(const std::string& highlight, bool on) const {

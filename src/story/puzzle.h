@@ -61,6 +61,9 @@ class Puzzle : public Module, public PuzzleControls {
 
   // Ends a sequence: plays the win when the puzzle is solved, else proceeds.
   Step CheckWin();
+  // For a finale that goes on once the win is settled: marks the win done at once, with its
+  // no-skip credit, so that a save from then on keeps both. The finale's end still fires it.
+  Step MarkWon();
   // Once it is solved, nothing may change it.
   bool IsSettled() const { return winning_ || IsWon(); }
   // Its reset and skip; such a puzzle saves whether it was skipped.
@@ -78,6 +81,7 @@ class Puzzle : public Module, public PuzzleControls {
   void HideButtons();
   void BeginWin();
   void EndWin();
+  void CreditNoSkip();
 
   WinEvent& win_;
   Frame frame_;

@@ -5,6 +5,7 @@
 
 #include "engine/base/random.h"
 #include "game/core/level_loader.h"
+#include "game/core/profile_keeper.h"
 #include "game/core/rooms.h"
 #include "game/core/zones.h"
 #include "game/interface/extras/extras_facade.h"
@@ -348,6 +349,8 @@ Step GoOnToChapter(int number, std::string start_room) {
     TrackProgress::Common& common = cmn.level.state.track(Track::kStd).common;
     common.chapter = chapter;
     common.currentroom = start_room;
+    // Kept at once as well: a game that stops before the switch still goes on in the new chapter.
+    cmn.level.profile.Save();
   };
 }
 

@@ -46,6 +46,7 @@ class StoryEvent {
   virtual void Finish() {}
 
   Place& place_;
+  bool unhinted_ = false;
   Steps inv_, beg_, mid_, end_;
   Steps before_, plays_, then_;
   std::optional<Steps> script_;
@@ -95,6 +96,11 @@ class EventOptions : public StoryEvent {
   // a load rebuilds that too, and until all of `held` are done each visit resumes the talk.
   Self& Talks(Conversation& talk, steps::Names held, auto&&... lead_in) {
     SetTalk(talk, std::move(held), InOrder(lead_in...));
+    return self();
+  }
+  // The hint never offers it: it comes along with other actions, which may also leave it undone.
+  Self& Unhinted() {
+    unhinted_ = true;
     return self();
   }
 

@@ -39,7 +39,9 @@ const std::vector<TestedChapter>& TestedChapters() {
        // The start items are used in places that this build may lack.
        .irregular_items = {{"inv_lvl2stethoscope", {{"beg_level2"}, {"use_lvl2stethoscope"}}},
                            {"inv_pigeonmedallion", {{"beg_level2"}, {"use_pigeonmedallion"}}},
-                           {"inv_mindypass", {{"beg_level2"}, {}}}},
+                           {"inv_mindypass", {{"beg_level2"}, {}}},
+                           // Maya's call takes the station's radio.
+                           {"inv_lvl2radio2", {{"get_lvl2radio2"}, {"clk_turngeneratoron2"}}}},
        .staged_scene = "win_intrunk",
        .late_event = "win_garage",
        .menu_room = "rm_nearbridge",

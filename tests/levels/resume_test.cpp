@@ -44,6 +44,7 @@ constexpr PutAway kPutAway[] = {
     {"grm_thousandarmedstatue_left", "grm_thousandarmedstatue_right"},
     {"obj_filecabinet_note_1", "spr_filecabinet_case_small_2"},
     {"obj_memorial_note", "spr_memorial_note_small"},
+    {"obj_vuvidusdesk_note_1", "spr_vuvidusdesk_note_small"},
     // The last slider to be set stays movable until the radio is tuned.
     {"spr_garage_slider_8", "gmg_garage_radio"},
 };

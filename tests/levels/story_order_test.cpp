@@ -34,9 +34,6 @@ std::vector<std::string> GiversOf(const ChapterTables& tables, const std::string
 class StoryOrderTest : public testing::TestWithParam<TestedChapter> {};
 
 TEST_P(StoryOrderTest, EveryItemIsTakenBeforeItIsUsed) {
-  // Its chapel, swamp and dreams go back and forth between each other, and are ordered as they
-  // are built.
-  if (GetParam().name == "level2") GTEST_SKIP() << "the chapter's later places are not built yet";
   ChapterTables tables;
   GetParam().fill_story_order(tables);
   const auto& order = tables.progress_names;

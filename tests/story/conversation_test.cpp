@@ -71,5 +71,65 @@ TEST_F(ConversationTest, TheSkipGoesStraightToTheHandover) {
   EXPECT_NE(Caption(), "bbt_dlg_guard_answer_1");
 }
 
+// A radio on the stage, clicked to listen: two lines without buttons, each moved on by its time or
+// by a click anywhere, and then the radio falls silent.
+constexpr char kRadio[] = R"(
+  <obj name="obj_stage_clk_radio" pos="200 384" rect="200 200" press="rm_stage.clk_radio"/>
+  <obj name="obj_stage_radio_continue" rect="1366 768" pos="512 384" layer="5000" input="0"/>
+  <timer name="tmr_stage_radio_timer" into="rm_stage"/>)";
+
+class RadioCallTest : public StoryTest {
+ protected:
+  void Listen() {
+    AddEvents({"clk_radio"});
+    AddStrings({{"bbt_dlg_radio_1", "Can you hear me?"}, {"bbt_dlg_radio_2", "Over."}});
+    StartStage(kRadio, [this](Place& stage) {
+      stage.Click("radio").Script(
+          Mark("clk_radio"), Lock(),
+          RadioCall("obj_stage_radio_continue", "tmr_stage_radio_timer",
+                    {{"dlg_radio_1", "", 5}, {"dlg_radio_2", "", 4, {[this] { ++seconds_ = 1; }}}}),
+          Unlock(), [this] { ++ends_; });
+    });
+    Click("obj_stage_clk_radio");
+    Wait(1);
+  }
+  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
+
+  int seconds_ = 0;
+  int ends_ = 0;
+};
+
+TEST_F(RadioCallTest, AClickAnywhereOrTheTimeMovesOnAndTheLastLineEndsTheCall) {
+  Listen();
+  EXPECT_EQ(Caption(), "bbt_dlg_radio_1");
+  // It goes on through the lock, and shows no buttons.
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(CanClick("obj_character_dialog_continue"));
+  Do("click 900 600\nwait 1");
+  EXPECT_EQ(Caption(), "bbt_dlg_radio_2");
+  EXPECT_EQ(seconds_, 1);
+  Wait(2.5);
+  EXPECT_EQ(ends_, 0);
+  Wait(1);
+  EXPECT_EQ(ends_, 1);
+  EXPECT_FALSE(status().locked);
+  EXPECT_FALSE(Obj("obj_stage_radio_continue"));
+  // The timer that the click outran does not end it a second time.
+  Wait(5);
+  EXPECT_EQ(ends_, 1);
+}
+
+TEST_F(RadioCallTest, WithoutAClickEachLineRunsItsTime) {
+  Listen();
+  Wait(3.5);
+  EXPECT_EQ(Caption(), "bbt_dlg_radio_1");
+  Wait(1);
+  EXPECT_EQ(Caption(), "bbt_dlg_radio_2");
+  Wait(3.2);
+  EXPECT_EQ(ends_, 0);
+  Wait(0.5);
+  EXPECT_EQ(ends_, 1);
+}
+
 }  // namespace
 }  // namespace wh

@@ -8,18 +8,17 @@
 #include "levels/level2/mg_insafe.h"
 #include "levels/level2/mg_memories.h"
 #include "levels/level2/planned_events.h"
+#include "levels/level2/rm_dreams.h"
 #include "levels/level2/rm_nearbridge.h"
+#include "levels/level2/rm_nearchapel.h"
 #include "levels/level2/rm_nearstation.h"
+#include "levels/level2/rm_policestation.h"
+#include "levels/level2/rm_swamp.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
 
 namespace wh::level2 {
 namespace {
-
-// A room that a later part of the story builds: it stands on the map, but is not loaded.
-ChapterRoom Planned(std::string name, std::optional<MapRoom> map = {}) {
-  return {.name = std::move(name), .map = map};
-}
 
 ChapterSetup Setup() {
   return {
@@ -33,10 +32,10 @@ ChapterSetup Setup() {
           {
               RoomOf<NearBridge>("rm_nearbridge", MapRoom{.tasks_left = 2, .collectables = 3}),
               RoomOf<NearStation>("rm_nearstation", MapRoom{.tasks_left = 1, .collectables = 3}),
-              Planned("rm_policestation", MapRoom{.collectables = 2}),
-              Planned("rm_nearchapel", MapRoom{.collectables = 3}),
-              Planned("rm_swamp", MapRoom{.tasks_left = 4, .collectables = 2}),
-              Planned("rm_dreams", MapRoom{.tasks_left = 2, .collectables = 4}),
+              RoomOf<PoliceStation>("rm_policestation", MapRoom{.collectables = 2}),
+              RoomOf<NearChapel>("rm_nearchapel", MapRoom{.collectables = 3}),
+              RoomOf<Swamp>("rm_swamp", MapRoom{.tasks_left = 4, .collectables = 2}),
+              RoomOf<Dreams>("rm_dreams", MapRoom{.tasks_left = 2, .collectables = 4}),
               RoomOf<InTrunk>("ho_intrunk"),
               RoomOf<Cctv>("ho_cctv"),
               RoomOf<HoCube>("ho_cube"),

@@ -159,7 +159,8 @@ void Maze::Init() {
   win().End([this] { Draw(); }, Delete(kBar), Enable(kWinArea), Disable(kControls));
 
   const Names rewards{"get_bulb", "get_weddingring1"};
-  const Step back_to_dreams = Fork({Lock(), GotoRoom("rm_dreams")});
+  // The switch itself keeps the room from further clicks; a lock here would outlast it.
+  const Step back_to_dreams = GotoRoom("rm_dreams");
   // The ring is taken by the area around it, which the scene binds.
   place_.Pickup("weddingring1")
       .CountsMapTask()

@@ -2,14 +2,13 @@
 
 #include "levels/level2/rm_nearstation/garage_radio.h"
 
-#include <array>
-
 #include "engine/services/phone_bridge.h"
 #include "game/mechanics/hint_effects.h"
 #include "game/mechanics/mini_games.h"
 #include "game/mechanics/texts.h"
 #include "game/port/port.h"
 #include "levels/level2/rm_nearbridge.h"
+#include "story/conversation.h"
 
 namespace wh::level2 {
 
@@ -24,24 +23,6 @@ constexpr char kCatcher[] = "obj_garage_game_continue";
 constexpr char kLineTimer[] = "tmr_garage_game_timer";
 constexpr char kPaper[] = "aud_game_paper_1";
 constexpr double kPageFade = 0.3;
-
-struct RadioLine {
-  const char* text;
-  const char* voice;
-  double seconds;
-};
-
-// The call over the garage's radio once it is tuned.
-constexpr std::array<RadioLine, 7> kRadioCall = {{
-    {"dlg_garage_answer_1", "aud_maya_2lvl_1_voc", 3.5},
-    {"dlg_garage_phrase_1", "aud_jennifer_lvl2_2_voc", 6},
-    {"dlg_garage_answer_2", "aud_maya_2lvl_2_voc", 7.7},
-    {"dlg_garage_phrase_2", "aud_jennifer_lvl2_3_voc", 8.2},
-    {"dlg_garage_answer_3", "aud_maya_2lvl_3_voc", 1.7},
-    {"dlg_garage_answer_4", "aud_zozadi_lvl2_1_voc", 2.8},
-    {"dlg_garage_phrase_3", "aud_jennifer_lvl2_4_voc", 2},
-}};
-constexpr size_t kZozadiLine = 5;
 
 Step KeepNoteOpenForHints(bool keep) {
   return [=](Cmn& cmn) { cmn.level.hint_effects.hint_dont_close_note = keep; };
@@ -175,7 +156,6 @@ void NearStation::DeclareGarage() {
                Play("anm_garage_door"));
 
   DeclareRadio(garage);
-  DeclareRadioCall(garage);
 }
 
 // The wire and the radio go on in either order, each after the antenna has been pulled out.
@@ -233,31 +213,17 @@ Step NearStation::OpenRadio() {
   return [this](Cmn&, Callback next) { cmn().Run(radio_->Open(), std::move(next)); };
 }
 
-void NearStation::DeclareRadioCall(Place& garage) {
-  garage.Handler("radio_dialog_next", [this] { SpeakLine(radio_line_ + 1); });
-}
-
 // Waits. No skip: a click on the catcher moves on to the next line.
 Step NearStation::RadioCall() {
-  return [this](Cmn& cmn, Callback next) {
-    call_done_ = std::move(next);
-    cmn.Run(Attach(kCatcher, "int_top"), Enable(kCatcher), [this] { SpeakLine(0); });
-  };
-}
-
-void NearStation::SpeakLine(size_t index) {
-  radio_line_ = index;
-  if (index >= kRadioCall.size()) {
-    cmn().Run(HideRemark(), StopVoice(0.5), Delete(kCatcher, kLineTimer));
-    if (call_done_) std::exchange(call_done_, {})();
-    return;
-  }
-  const RadioLine& line = kRadioCall[index];
-  cmn().Run(Say(line.text), Voice(line.voice),
-            If([index] { return index == kZozadiLine; }, {Music("aud_zozadi_talks_mus", 15)}),
-            [this, index, seconds = line.seconds](Cmn& cmn) {
-              cmn.Obj(kLineTimer).StartTimer(seconds, [this, index] { SpeakLine(index + 1); });
-            });
+  return wh::RadioCall(kCatcher, kLineTimer,
+                       {{"dlg_garage_answer_1", "aud_maya_2lvl_1_voc", 3.5},
+                        {"dlg_garage_phrase_1", "aud_jennifer_lvl2_2_voc", 6},
+                        {"dlg_garage_answer_2", "aud_maya_2lvl_2_voc", 7.7},
+                        {"dlg_garage_phrase_2", "aud_jennifer_lvl2_3_voc", 8.2},
+                        {"dlg_garage_answer_3", "aud_maya_2lvl_3_voc", 1.7},
+                        {"dlg_garage_answer_4", "aud_zozadi_lvl2_1_voc", 2.8,
+                         InOrder(Music("aud_zozadi_talks_mus", 15))},
+                        {"dlg_garage_phrase_3", "aud_jennifer_lvl2_4_voc", 2}});
 }
 
 void NearStation::DeclareMemorial() {

@@ -18,7 +18,6 @@ class NearStation : public Location {
   void DeclareStationDoors();
   void DeclareGarage();
   void DeclareRadio(Place& garage);
-  void DeclareRadioCall(Place& garage);
   void DeclareMemorial();
   void DeclareMemorialNotes(Place& memorial);
   void DeclareJeep();
@@ -30,12 +29,9 @@ class NearStation : public Location {
   Step OpenRadio();
   // Waits. The call that comes through once the radio is tuned.
   Step RadioCall();
-  void SpeakLine(size_t index);
 
   // The second memorial note has been turned to the page that holds the picture.
   bool pic_to_get_ = false;
-  size_t radio_line_ = 0;
-  Callback call_done_;
   GarageRadio* radio_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "levels/level2/ho_cube.h"
 #include "levels/level2/inventory2.h"
 #include "levels/level2/planned_events.h"
+#include "levels/level2/rm_dreams.h"
 #include "levels/level2/story_order.h"
 #include "story/chapter.h"
 #include "story/steps.h"
@@ -50,6 +51,15 @@ class Chapel : public Room {
   Cmn cmn_;
 };
 
+// The bare chapel declares none of the events that its close-ups and its room declare.
+NameMap<std::vector<std::string>> StandInPlan() {
+  NameMap<std::vector<std::string>> plan = level2::PlannedEvents();
+  ChapterTables tables;
+  level2::FillStoryOrder(tables);
+  plan["rm_nearchapel"] = tables.progress_names;
+  return plan;
+}
+
 ChapterSetup StandInSetup() {
   return {
       .name = "level2",
@@ -59,9 +69,10 @@ ChapterSetup StandInSetup() {
       .rooms = {{.name = "rm_nearchapel",
                  .make = [](Level& level) { return std::make_unique<Chapel>(level); },
                  .map = MapRoom{}},
-                RoomOf<level2::HoCube>("ho_cube")},
+                RoomOf<level2::HoCube>("ho_cube"),
+                RoomOf<level2::Dreams>("rm_dreams")},
       .fill_story_order = level2::FillStoryOrder,
-      .planned_events = level2::PlannedEvents(),
+      .planned_events = StandInPlan(),
   };
 }
 

@@ -6,7 +6,8 @@
 namespace wh {
 
 // Chapter 2 with a bare chapel in place of its places: the complex items and the turning cube are
-// played there before the locations that give their inputs exist. The chapel holds the cube's gate.
+// played there before the locations that give their inputs exist. The chapel holds the cube's gate,
+// and stands aside for the real one, whose events it leaves undeclared.
 class ChapelStandInTest : public ChapterTest {
  protected:
   ChapelStandInTest();

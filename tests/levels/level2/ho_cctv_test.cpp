@@ -39,12 +39,6 @@ TEST(CctvScreensTest, ADamagedRecordFindsNothing) {
 
 class CctvTest : public Level2ReplayTest {
  protected:
-  // The police station is not built yet: the won scene leads to a room that the level lacks.
-  CctvTest() {
-    StandIn("rm_policestation", "nearstation");
-    AllowUnknown("grm_policestation_nearstation_focus");
-  }
-
   void Enter() {
     SkipTo("win_cctv");
     StartIn("ho_cctv");

@@ -38,8 +38,7 @@ TEST_F(Level2MapTest, AnOpenedCardTakesThePlayerThereAndAnUnopenedOneDoesNot) {
 }
 
 // With the station's doors torn open and nothing left at the bridge, the hint offers the police
-// station, with its picture; going there saves and returns to the menu, as the street's door does
-// in this build.
+// station, with its picture, and goes there.
 TEST_F(Level2MapTest, TheHintOffersTheNextPlaceWithItsPicture) {
   SkipTo("opn_policestation");
   StartIn("rm_nearbridge", "settle\nwait 10");
@@ -50,8 +49,7 @@ TEST_F(Level2MapTest, TheHintOffersTheNextPlaceWithItsPicture) {
   EXPECT_TRUE(engine().pictures().Exists(picture));
 
   Do("click obj_int_dialog_hint_teleport\nsettle");
-  EXPECT_EQ(status().level, "menu");
-  EXPECT_TRUE(Logged("rm_policestation is not in this build"));
+  EXPECT_EQ(status().room, "rm_policestation");
 }
 
 // Every place of the chapter has a picture for the hint's offer to go there.

@@ -323,12 +323,7 @@ class MazePlay : public Base {
 
 class BirdsTest : public MazePlay<ChapterTest> {
  protected:
-  BirdsTest() : MazePlay("level2", level2::FillStoryOrder) {
-    // The dream world that the rewards lead back to is not built yet: a bare one stands in.
-    StandIn("rm_dreams", "nearchapel");
-    AllowUnknown("gmg_dreams_birds");
-    AllowUnknown("grm_dreams_nearchapel_focus");
-  }
+  BirdsTest() : MazePlay("level2", level2::FillStoryOrder) {}
   void Start() {
     SkipTo("opn_birds");
     StartIn("mg_birds");
@@ -515,6 +510,10 @@ TEST_F(BirdsTest, ASkipWinsButCountsForNoAchievement) {
   Click("obj_birds_weddingring1_get");
   EXPECT_TRUE(IsDone("get_bulb"));
   EXPECT_TRUE(Holds("inv_bulb"));
+  // And leads back to the dreams, where the player goes on.
+  Settle();
+  EXPECT_EQ(status().room, "rm_dreams");
+  EXPECT_FALSE(status().locked);
 }
 
 class BirdsReplayTest : public MazePlay<ReplayTest> {};

@@ -114,8 +114,6 @@ constexpr char kLens[] = "obj_insafe_stethoscope_crop";
 
 class InSafeTest : public Level2Test {
  protected:
-  // The police station is not built yet: a bare one stands in where the rewards lead.
-  InSafeTest() { StandIn("rm_policestation", "nearstation"); }
   void Start() {
     SkipTo("win_insafe");
     StartIn("mg_insafe");
@@ -167,12 +165,6 @@ TEST_F(InSafeTest, RealMovesOpenTheSafeAndItsRewardsLeadBack) {
   Settle();
   EXPECT_TRUE(Holds("inv_knife"));
   EXPECT_EQ(status().room, "mg_insafe");
-  // Its objects are missing from the stand-in when the gun leads back to it.
-  for (const char* name : {"gmg_policestation_insafe", "grm_policestation_nearstation_focus",
-                           "spr_policestation_insafe_door", "spr_policestation_insafe_gun",
-                           "spr_policestation_insafe_knife"}) {
-    AllowUnknown(name);
-  }
   Click("spr_insafe_gun");
   Settle();
   EXPECT_TRUE(Holds("inv_gun"));

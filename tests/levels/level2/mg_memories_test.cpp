@@ -126,8 +126,6 @@ class MemoriesPlay : public Base {
 
 class MemoriesTest : public MemoriesPlay<Level2Test> {
  protected:
-  // The swamp is not built yet: a bare one stands in where the game leads back.
-  MemoriesTest() { StandIn("rm_swamp", "nearchapel"); }
   void Start() {
     SkipTo("opn_memories");
     StartIn("mg_memories");

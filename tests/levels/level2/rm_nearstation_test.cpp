@@ -232,13 +232,13 @@ TEST_F(NearStationTest, TheHookedChainTearsTheDoorsOpen) {
   EXPECT_TRUE(CanClick("grm_nearstation_policestation"));
 }
 
-TEST_F(NearStationTest, GoingOnToAPlaceNotInThisBuildSavesAndReturnsToTheMenu) {
+TEST_F(NearStationTest, TheTornDoorsLeadIntoThePoliceStation) {
   StartAt("opn_policestation");
   Click("grm_nearstation_policestation");
   Settle();
-  EXPECT_EQ(status().level, "menu");
-  EXPECT_TRUE(Logged("rm_policestation is not in this build"));
-  // A build that has the police station goes on there.
+  EXPECT_EQ(status().level, "level2");
+  EXPECT_EQ(status().room, "rm_policestation");
+  EXPECT_TRUE(IsDone("opn_policestation"));
   SavedState stored = SavedStateFromJson(engine().profiles().Load().json).value();
   EXPECT_EQ(stored.played().common.chapter, "level2");
   EXPECT_EQ(stored.played().common.currentroom, "rm_policestation");
@@ -420,6 +420,96 @@ TEST_F(GarageRadioTest, TheSkipTunesItAndPlaysTheSameCall) {
   EXPECT_FALSE(state().noskipgames.contains("win_garage"));
 }
 
+// The start layout is written at the load, with its skip 0, before the radio is ever touched.
+TEST_F(GarageRadioTest, TheLoadWritesTheStartLayoutAndItsSkip) {
+  StartAt("use_saw");
+  const ProgressRecord& record = state().played().records["win_garage"];
+  EXPECT_EQ(record.state, GarageRadioRules().ToLayout());
+  EXPECT_EQ(record.skip, false);
+}
+
+// Reopened with sliders waiting on their stops, the beat holds back until the board is up: the
+// input stays locked through the zoom, and nothing turns green behind it.
+TEST_F(GarageRadioTest, TheBeatWaitsForTheBoardAndNeverFreesTheInput) {
+  profile_.played().records["win_garage"].state =
+      Layout{{5, 3, 2, 3, 2, 1, 3, 4}, {0, 0, 0, 0, 0, 0, 0, 0}};
+  OpenRadio();
+  CloseZone();
+  GoToPlaceOf("win_garage");
+  const std::vector<int> marks = Saved(1);
+  Click("gmg_garage_radio");
+  for (double t = 0; t < 1.6; t += 0.05) {
+    Wait(0.05);
+    ASSERT_TRUE(status().locked) << "at " << t << " s";
+  }
+  EXPECT_EQ(Saved(1), marks);
+  // From then on each beat turns one more green, and the last begins the call, once.
+  Wait(7);
+  EXPECT_EQ(Caption(), "bbt_dlg_garage_answer_1");
+  EXPECT_TRUE(status().locked);
+}
+
+// The last green takes the input as it is marked: there is no moment to leave the zone before the
+// call.
+TEST_F(GarageRadioTest, TheLastGreenTakesTheInputAtOnce) {
+  profile_.played().records["win_garage"].state =
+      Layout{{5, 3, 2, 3, 2, 1, 3, 4}, {1, 1, 1, 1, 1, 1, 1, 0}};
+  OpenRadio();
+  for (int frame = 0; frame < 600 && Saved(1).back() == 0; ++frame) Wait(1.0 / 60);
+  ASSERT_EQ(Saved(1).back(), 1);
+  EXPECT_TRUE(status().locked);
+  const Vec2 close = Obj("obj_int_frame_subroom_button").AbsolutePos();
+  Do(Name("click {} {}\nwait 0.5", close.x, close.y));
+  EXPECT_EQ(status().zone, "zz_garage");
+  Wait(3);
+  EXPECT_EQ(Caption(), "bbt_dlg_garage_answer_1");
+}
+
+// A tuning left during the win is won again by the opening, once, though the opening tests it
+// twice.
+TEST_F(GarageRadioTest, ATuningLeftDuringTheWinIsWonOnceAtTheOpening) {
+  profile_.played().records["win_garage"].state =
+      Layout{{5, 3, 2, 3, 2, 1, 3, 4}, {1, 1, 1, 1, 1, 1, 1, 1}};
+  StartAt("win_garage");
+  GoToPlaceOf("win_garage");
+  mixer_.played.clear();
+  Click("gmg_garage_radio");
+  Wait(4);
+  for (int line = 1; line <= 7; ++line) Do("click obj_garage_game_continue\nwait 0.2");
+  Settle();
+  EXPECT_TRUE(IsDone("win_garage"));
+  EXPECT_EQ(Caption(), "bbt_garage_after_talk");
+  EXPECT_EQ(std::ranges::count_if(mixer_.played,
+                                  [](const auto& sound) {
+                                    return sound.id.ends_with("aud_zz_garage_after_win_mmg_broke");
+                                  }),
+            1);
+  EXPECT_FALSE(status().locked);
+}
+
+// The win is marked done as the can and the hook fly in, and its no-skip credit with it, so that a
+// save from then on keeps both.
+TEST_F(GarageRadioTest, TheNoSkipCreditComesWithTheWinBeingDone) {
+  OpenRadio();
+  TuneAll();
+  Wait(4);
+  for (int line = 1; line <= 7; ++line) Do("click obj_garage_game_continue\nwait 0.2");
+  bool seen_done = false;
+  for (int frame = 0; frame < 600 && !seen_done; ++frame) {
+    Wait(1.0 / 60);
+    if (IsDone("win_garage")) {
+      seen_done = true;
+      EXPECT_TRUE(state().noskipgames.contains("win_garage"));
+      // The radio is still breaking up: the win's end has not come yet.
+      EXPECT_TRUE(status().locked);
+    }
+  }
+  ASSERT_TRUE(seen_done);
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_garage_after_talk");
+  EXPECT_FALSE(status().locked);
+}
+
 TEST_F(NearStationTest, TheMemorialGateIsSwitchedOffOnceItIsEmpty) {
   StartAt("use_tweezers2");
   const Object gate = Obj("gzz_nearstation_memorial");
@@ -440,7 +530,8 @@ TEST_F(NearStationTest, TheCanUnderTheHoseGivesTheGasoline) {
   EXPECT_EQ(Obj("spr_jeep_gasoline_cap_2").alpha(), 1);
 }
 
-TEST_F(NearStationTest, TheWrenchTakesThePaintWithItAndEmptiesTheJeep) {
+// The fuel stays in the jeep until the hose that the wrench frees draws it.
+TEST_F(NearStationTest, TheWrenchTakesThePaintWithItAndTheFuelWaits) {
   screen_size_ = {1024, 768};
   StartAt("get_paint");
   Shot("jeep_open_4_3");
@@ -450,8 +541,9 @@ TEST_F(NearStationTest, TheWrenchTakesThePaintWithItAndEmptiesTheJeep) {
   EXPECT_TRUE(Holds("inv_paint"));
   const auto is_take = [](const auto& sound) { return sound.id.ends_with("take_stuff"); };
   EXPECT_EQ(std::ranges::count_if(mixer_.played, is_take), 1);
-  EXPECT_EQ(status().zone, "");
-  EXPECT_FALSE(Obj("gzz_nearstation_jeep"));
+  EXPECT_EQ(status().zone, "zz_jeep");
+  EXPECT_TRUE(Obj("gzz_nearstation_jeep"));
+  EXPECT_TRUE(CanClick("obj_jeep_clk_emptycan"));
 }
 
 // The second box button lies in the garage too, and the box needs it: the garage waits for it.

@@ -1,5 +1,5 @@
-#include "game/interface/widgets.h"
 #include "levels/level1/items/items.h"
+#include "story/conversation.h"
 
 namespace wh::level1 {
 
@@ -12,38 +12,16 @@ constexpr char kLooseParts[] = "obj_complex_brokenradio_uses";
 constexpr char kTakeArea[] = "obj_complex_brokenradio_radio_get";
 constexpr char kContinue[] = "obj_complex_brokenradio_continue";
 constexpr char kLineTimer[] = "tmr_complex_brokenradio_timer";
-constexpr double kVoiceFade = 0.5;
-
-struct Line {
-  const char* text;
-  const char* voice;
-  double seconds;
-};
-
-constexpr Line kTalk[] = {
-    {"dlg_brockenradio_phrase_1", "aud_maya_2_voc", 3},
-    {"dlg_brockenradio_answer_1", "aud_jennifer_voc_2", 5.2},
-    {"dlg_brockenradio_phrase_2", "aud_maya_3_voc", 3.2},
-    {"dlg_brockenradio_answer_2", "aud_jennifer_voc_3", 5.2},
-    {"dlg_brockenradio_phrase_3", "aud_maya_4_voc", 10},
-    {"dlg_brockenradio_answer_3", "aud_jennifer_voc_4", 2.5},
-};
-
-// Waits for the line's time or for a click. The next line replaces both, so only one counts.
-Step Listen(double seconds) {
-  return [seconds](Cmn& cmn, Callback next) {
-    cmn.Obj(kLineTimer).StartTimer(seconds, next);
-    cmn.Obj(kContinue).On(Trigger::kRelease, next);
-  };
-}
 
 // The continue area lies above the input lock, which holds throughout.
-Steps Talk() {
-  Steps talk = InOrder(Attach(kContinue, kInterfaceTop), SwitchOn(kContinue));
-  for (const Line& line : kTalk) {
-    talk.push_back(InOrder(Say(line.text), Voice(line.voice), Listen(line.seconds)));
-  }
-  return InOrder(talk, HideRemark(), StopVoice(kVoiceFade), Delete(kContinue, kLineTimer));
+Step Talk() {
+  return RadioCall(kContinue, kLineTimer,
+                   {{"dlg_brockenradio_phrase_1", "aud_maya_2_voc", 3},
+                    {"dlg_brockenradio_answer_1", "aud_jennifer_voc_2", 5.2},
+                    {"dlg_brockenradio_phrase_2", "aud_maya_3_voc", 3.2},
+                    {"dlg_brockenradio_answer_2", "aud_jennifer_voc_3", 5.2},
+                    {"dlg_brockenradio_phrase_3", "aud_maya_4_voc", 10},
+                    {"dlg_brockenradio_answer_3", "aud_jennifer_voc_4", 2.5}});
 }
 
 // It falls apart as it is first opened. The end of the fade-in lifts the lock, so that is set again

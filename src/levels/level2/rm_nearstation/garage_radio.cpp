@@ -76,8 +76,13 @@ Step GarageRadio::Open() {
     return {{0, kLinear, Vec2{1, 1}}, {0.7, kLinear, Vec2{to, to}}};
   };
   return InOrder(
-      Lock(), [this] { active_ = true; }, Meanwhile(MoveTo(kLayer, {-127, -127}, 0.7)),
-      Animate(kLayer, Prop::kScale, zoom(1.5)), Meanwhile(FadeIn(kShade, 0.5)), FadeIn(kBoard, 0.5),
+      Lock(),
+      [this] {
+        active_ = true;
+        opening_ = true;
+      },
+      Meanwhile(MoveTo(kLayer, {-127, -127}, 0.7)), Animate(kLayer, Prop::kScale, zoom(1.5)),
+      Meanwhile(FadeIn(kShade, 0.5)), FadeIn(kBoard, 0.5),
       [](Cmn& cmn) { cmn.level.engine.sound().Play(kLoop, SoundKind::kEffect, true); }, Begin(),
       Lock(), DragMode(false),
       [this] {
@@ -85,7 +90,8 @@ Step GarageRadio::Open() {
           cmn_.Obj(kBeatTimer).StartTimer(kBeat, [this] { Beat(); });
       },
       Reveal(kBoard), Put(kLayer, {0, 0}),
-      Animate(kLayer, Prop::kScale, {{0, kLinear, Vec2{1, 1}}}), Wait(0.5), CheckWin());
+      Animate(kLayer, Prop::kScale, {{0, kLinear, Vec2{1, 1}}}), Wait(0.5),
+      [this] { opening_ = false; }, CheckWin());
 }
 
 void GarageRadio::Close() {
@@ -122,13 +128,16 @@ void GarageRadio::Drop(int slider) {
   const Object sprite = cmn_.Obj(Slider(slider));
   cmn_.Run(
       Lock(), Put(sprite.name(), {0, y}), MoveTo(sprite.name(), {0, kStopY[stop - 1]}, kSnapTime),
-      [this] { Draw(); }, Unlock());
+      [this] { Draw(); },
+      // A beat may have begun the win during the snap, and the win holds the input from then on.
+      If([this] { return !IsSettled(); }, {Unlock()}));
 }
 
 // The next slider in turn is compared with its stop: a flash of its colour, or green for good.
 void GarageRadio::Beat() {
   cmn_.Obj(kBeatTimer).StartTimer(kBeat, [this] { Beat(); });
-  if (!active_ || IsSettled()) return;
+  // The board is not up yet while the opening zooms in, so the beat waits for it.
+  if (!active_ || opening_ || IsSettled()) return;
   const int slider = std::exchange(checked_, checked_ % GarageRadioRules::kSliders + 1);
   if (slider == dragged_) return;
   GarageRadioRules radio = rules();
@@ -145,8 +154,12 @@ void GarageRadio::Beat() {
     return;
   }
   if (was_green) return;
-  Move(radio, Sfx("aud_mmg_zz_garage_green"), Disable(Slider(slider)),
-       FadeIn(Light(slider, GarageRadioRules::kGreen), 0.15));
+  // A beat never frees the input, which another sequence may hold; only the last green begins the
+  // win, at once, so that the zone cannot be left while the lamp lights up.
+  Store(radio);
+  cmn_.Run(Sfx("aud_mmg_zz_garage_green"), Disable(Slider(slider)),
+           Meanwhile(FadeIn(Light(slider, GarageRadioRules::kGreen), 0.15)),
+           If([this] { return IsSolved(); }, {CheckWin()}));
 }
 
 Steps GarageRadio::Slide(const GarageRadioRules& before, const GarageRadioRules& after,
@@ -203,6 +216,7 @@ Steps GarageRadio::Finale() {
           Meanwhile(Fade(kShade, 1, 0, 0.5)),
           Fade(kBoard, 1, 0, 0.5),
           TakeWhatIsLeft(Names("get_emptycan", "get_hook")),
+          MarkWon(),
           Delete("anm_garage_door", "spr_garage_radio_1"),
           Meanwhile(Wait(0.3), Sfx("aud_zz_garage_after_win_mmg_broke")),
           Show("anm_garage_after_talk"),

@@ -33,6 +33,8 @@ class GarageRadio : public PuzzleOf<GarageRadioRules> {
   Step call_;
   bool beating_ = false;
   bool active_ = false;
+  // From the click on the radio until the board is up.
+  bool opening_ = false;
   int checked_ = 1;
   int dragged_ = 0;
 };

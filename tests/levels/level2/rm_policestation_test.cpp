@@ -1,0 +1,395 @@
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/base/names.h"
+#include "engine/services/profiles.h"
+#include "game/core/saved_state.h"
+#include "game/interface/interface.h"
+#include "game/mechanics/character_buttons.h"
+#include "game/mechanics/hint_effects.h"
+#include "game/mechanics/items.h"
+#include "levels/chapter_test.h"
+#include "levels/level2/story_order.h"
+
+namespace wh {
+namespace {
+
+class PoliceStationTest : public ChapterTest {
+ protected:
+  PoliceStationTest() : ChapterTest("level2", level2::FillStoryOrder) {}
+
+  // Comes in from the street, with the story done up to `event`.
+  void StartAt(std::string_view event) {
+    SkipTo(event);
+    StartIn("rm_policestation");
+  }
+  // What the other places have handed over by now.
+  void Give(const std::vector<std::string>& items) {
+    for (const std::string& item : items) level().interface.InventoryItemAdd("inv_" + item);
+    Settle();
+  }
+  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
+  int Plays(std::string_view sound) {
+    return static_cast<int>(std::ranges::count_if(mixer_.played, [&](const auto& played) {
+      return played.id.find(sound) != std::string::npos;
+    }));
+  }
+  // Maya's call holds every drop until the desk's radio gives up the password: its objects go with
+  // that, which the desk's part of the room does.
+  void TakeThePasswordAway() {
+    level().character_buttons.current_dialog.clear();
+    Obj("obj_policestation_dialog_maya2").Delete();
+  }
+  void WatchTheVideo() {
+    Wait(4);
+    Settle();
+  }
+};
+
+TEST_F(PoliceStationTest, TheFirstVisitHappensOnce) {
+  StartAt("opn_policestation");
+  Shot("policestation");
+  EXPECT_TRUE(IsDone("opn_policestation"));
+  EXPECT_EQ(Caption(), "bbt_policestation_open");
+  EXPECT_EQ(Plays("aud_scare_3_mus"), 1);
+  EXPECT_EQ(state().global_task_first, 12);
+  EXPECT_TRUE(level().game.map_rooms.at("rm_policestation").opened);
+
+  mixer_.played.clear();
+  Do("tap grm_policestation_nearstation\nsettle\ntap grm_nearstation_policestation\nsettle");
+  EXPECT_EQ(status().room, "rm_policestation");
+  EXPECT_EQ(Plays("aud_scare_3_mus"), 0);
+}
+
+// On a narrow screen too, every way in and both flowers are within reach.
+TEST_F(PoliceStationTest, EverythingIsInReachOnANarrowScreen) {
+  screen_size_ = {1024, 768};
+  StartAt("opn_cell");
+  Shot("policestation_narrow");
+  for (const char* name : {"gzz_policestation_cell", "gzz_policestation_generator",
+                           "gzz_policestation_vuvidusdesk", "gzz_policestation_lvl2locker",
+                           "grm_policestation_nearstation", "spr_bonus_21", "spr_bonus_22"}) {
+    EXPECT_TRUE(CanClick(name)) << name;
+  }
+  Do("tap gzz_policestation_generator");
+  Shot("policestation_generator_narrow");
+  CloseZone();
+  Do("tap gzz_policestation_cell");
+  Shot("policestation_cell_narrow");
+}
+
+// The medallion can be taken by hand at any time; the door then rattles alone.
+TEST_F(PoliceStationTest, TheMedallionTakenByHandLeavesTheDoorRattlingAlone) {
+  StartAt("opn_cell");
+  Do("tap gzz_policestation_cell");
+  EXPECT_TRUE(IsDone("opn_cell"));
+  EXPECT_EQ(Plays("aud_scare_4_mus"), 1);
+  Shot("policestation_cell");
+  Click("obj_cell_use_loadedgun");
+  EXPECT_TRUE(status().locked);
+  EXPECT_EQ(Obj("anm_cell_door").alpha(), 1);
+  EXPECT_EQ(Obj("anm_cell_door_1").alpha(), 0);
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_obj_cell_use_loadedgun");
+  EXPECT_EQ(Obj("anm_cell_door_1").alpha(), 1);
+  EXPECT_EQ(Obj("anm_cell_door").alpha(), 0);
+
+  Play({"get_swanmedallion"});
+  EXPECT_FALSE(status().locked);
+  EXPECT_TRUE(Holds("inv_swanmedallion"));
+  EXPECT_FALSE(Obj("anm_cell_door_1"));
+  EXPECT_FALSE(Obj("spr_policestation_cell_swanmedallion"));
+  EXPECT_TRUE(Obj("obj_cell_swanmedallion_3").IsInside("anm_cell_door"));
+  Click("obj_cell_use_loadedgun");
+  EXPECT_EQ(Obj("anm_cell_door").clip(), "func_door_xx");
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_obj_cell_use_loadedgun");
+  EXPECT_EQ(Obj("anm_cell_door").alpha(), 1);
+
+  // Only the first opening plays the scare.
+  mixer_.played.clear();
+  CloseZone();
+  Do("tap gzz_policestation_cell");
+  EXPECT_EQ(Plays("aud_scare_4_mus"), 0);
+}
+
+// Dropped while the medallion hangs, the gun takes it down first and shoots at once.
+TEST_F(PoliceStationTest, ThreeShotsOpenTheDoorAndTheFilesLeadAway) {
+  SkipTo("use_loadedgun");
+  MarkDone({"get_swanmedallion"}, false);
+  StartIn("rm_policestation");
+  Give({"loadedgun"});
+  Do("tap gzz_policestation_cell");
+  mixer_.played.clear();
+  Apply("inv_loadedgun", "obj_cell_use_loadedgun");
+  EXPECT_TRUE(IsDone("get_swanmedallion"));
+  EXPECT_TRUE(IsDone("use_loadedgun"));
+  EXPECT_TRUE(Holds("inv_swanmedallion"));
+  EXPECT_FALSE(Holds("inv_loadedgun"));
+  EXPECT_EQ(Plays("aud_zz_cell_take_chain"), 1);
+  EXPECT_EQ(Plays("aud_use_loadedgun"), 1);
+  EXPECT_FALSE(status().locked);
+
+  // The door stays shut until the third shot.
+  EXPECT_FALSE(CanClick("obj_cell_clk_lookfiles"));
+  Play({"clk_shoot1"});
+  EXPECT_FALSE(CanClick("obj_cell_clk_lookfiles"));
+  const double ring_on_the_bars = Obj("obj_cell_swanmedallion_4").ToField().origin.x;
+  Play({"clk_shoot2"});
+  EXPECT_EQ(Plays("aud_clk_shoot1"), 1);
+  EXPECT_EQ(Plays("aud_clk_shoot2"), 1);
+  EXPECT_EQ(Obj("spr_policestation_cell_door_open").alpha(), 1);
+  // The chain's rings went with the door.
+  EXPECT_GT(Obj("obj_cell_swanmedallion_4").ToField().origin.x, ring_on_the_bars + 100);
+  Shot("policestation_cell_open");
+
+  Click("obj_cell_clk_lookfiles");
+  Settle();
+  EXPECT_EQ(level().game.hint.at("clk_lookfiles").use_place, "obj_cell_note");
+  for (int page = 1; page <= 3; ++page) {
+    Click(Name("obj_cell_note_{}", page));
+    Do("settle\nwait 1");
+    EXPECT_EQ(Caption(), Name("bbt_obj_cell_note_{}", page));
+  }
+  Shot("policestation_cell_note");
+  Click("obj_cell_note_4");
+  EXPECT_TRUE(IsDone("clk_lookfiles"));
+  EXPECT_FALSE(Obj("gzz_policestation_cell"));
+  Settle();
+  // The passage leads into the chapel, and the game is saved there.
+  EXPECT_EQ(status().level, "level2");
+  EXPECT_EQ(status().room, "rm_nearchapel");
+  SavedState stored = SavedStateFromJson(engine().profiles().Load().json).value();
+  EXPECT_EQ(stored.played().common.currentroom, "rm_nearchapel");
+}
+
+// The mop makes the cable safe; before it, the wrench and the gasoline are wrong uses there.
+TEST_F(PoliceStationTest, TheGeneratorTakesTheMopBeforeTheWrenchAndTheGasoline) {
+  StartAt("use_mop");
+  Give({"mop", "wrench", "gasoline"});
+  Do("tap gzz_policestation_generator");
+  Shot("policestation_generator");
+  for (const auto& [item, target] : {std::pair{"inv_wrench", "obj_generator_use_wrench"},
+                                     std::pair{"inv_gasoline", "obj_generator_use_gasoline"}}) {
+    SCOPED_TRACE(item);
+    Apply(item, target);
+    EXPECT_EQ(Caption(), "bbt_wrongapply");
+    EXPECT_TRUE(Holds(item));
+  }
+  // Dropped on the gate, an item opens the zone and stays.
+  CloseZone();
+  Apply("inv_mop", "gzz_policestation_generator");
+  EXPECT_EQ(status().zone, "zz_generator");
+  EXPECT_TRUE(Holds("inv_mop"));
+
+  EXPECT_FALSE(CanClick("spr_generator_masteremblempart1"));
+  Play({"use_mop", "get_masteremblempart1", "use_wrench", "get_hose", "use_gasoline"});
+  EXPECT_FALSE(Obj("anm_policestation_sparks"));
+  EXPECT_TRUE(Holds("inv_masteremblempart"));
+  EXPECT_TRUE(Holds("inv_hose"));
+  EXPECT_FALSE(Holds("inv_mop") || Holds("inv_wrench") || Holds("inv_gasoline"));
+  EXPECT_FALSE(Obj("obj_generator_hose"));
+  EXPECT_FALSE(Obj("spr_policestation_generator_hose"));
+  Shot("policestation_generator_fuelled");
+
+  // The first pull only coughs.
+  Play({"clk_turngeneratoron1"});
+  EXPECT_EQ(status().zone, "zz_generator");
+  EXPECT_TRUE(CanClick("obj_generator_clk_turngeneratoron2"));
+  EXPECT_EQ(Obj("spr_policestation_generator_light").alpha(), 0);
+}
+
+// A click on a place that waits for an item names what it waits for.
+TEST_F(PoliceStationTest, TheGeneratorSaysWhatItWaitsFor) {
+  StartAt("use_mop");
+  Do("tap gzz_policestation_generator");
+  for (const auto& [area, remark, animation] :
+       {std::tuple{"obj_generator_use_mop", "bbt_obj_generator_use_mop", "anm_generator_sparks"},
+        {"obj_generator_use_gasoline", "bbt_obj_generator_use_gasoline", "anm_generator_petrol"},
+        {"obj_generator_use_wrench", "bbt_obj_generator_use_wrench", "anm_generator_hose"}}) {
+    SCOPED_TRACE(area);
+    Click(area);
+    EXPECT_TRUE(status().locked);
+    EXPECT_TRUE(Obj(animation).playing());
+    Settle();
+    EXPECT_EQ(Caption(), remark);
+  }
+  EXPECT_EQ(Obj("obj_generator_hose_sh2").alpha(), 1);
+}
+
+class MayaCallTest : public PoliceStationTest {
+ protected:
+  void PullTheCord() {
+    SkipTo("clk_turngeneratoron2");
+    StartIn("rm_policestation");
+    EXPECT_TRUE(Holds("inv_lvl2radio2"));
+    Do("tap gzz_policestation_generator");
+    Click("obj_generator_clk_turngeneratoron2");
+    Settle();
+  }
+};
+
+TEST_F(MayaCallTest, TheCallRunsOnItsOwnTimeAndBringsTheCodeUp) {
+  PullTheCord();
+  Shot("policestation_call");
+  EXPECT_TRUE(IsDone("clk_turngeneratoron2"));
+  EXPECT_FALSE(Obj("gzz_policestation_generator"));
+  EXPECT_FALSE(Holds("inv_lvl2radio2"));
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(Obj("spr_policestation_vuvidusdesk_monitor_1").alpha(), 1);
+  EXPECT_EQ(Caption(), "bbt_dlg_policestation_phrase_1");
+  // No buttons, and the interface and the room take no click.
+  EXPECT_FALSE(CanClick("spr_character_dialog_skip"));
+  EXPECT_FALSE(CanClick("int_button_hint"));
+  EXPECT_FALSE(CanClick("grm_policestation_nearstation"));
+
+  // 5.5 + 5.8 + 3.6 + 2 + 5 seconds in all; a caption takes a moment to replace the one before.
+  constexpr double kCaptionFade = 0.6;
+  double now = 0;
+  const auto at = [&](double time) {
+    Wait(time - now);
+    now = time;
+  };
+  for (const auto& [end, line, next] : {std::tuple{5.5, "phrase_1", "phrase_2"},
+                                        {11.3, "phrase_2", "answer_1"},
+                                        {14.9, "answer_1", "phrase_3"},
+                                        {16.9, "phrase_3", "answer_2"}}) {
+    at(end - 0.2);
+    EXPECT_EQ(Caption(), Name("bbt_dlg_policestation_{}", line));
+    at(end + kCaptionFade);
+    EXPECT_EQ(Caption(), Name("bbt_dlg_policestation_{}", next));
+  }
+  at(21.9 - 0.2);
+  EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio").clip(), "func_radioset_talk");
+  at(21.9 + 0.1);
+  EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio").clip(), "func_radioset_code");
+  // The radio's last words still hold the room.
+  EXPECT_FALSE(CanClick("gzz_policestation_cell"));
+  Wait(2.5);
+  Settle();
+  Shot("policestation_after_call");
+  EXPECT_EQ(Caption(), "bbt_policestation_after_dialog");
+  EXPECT_FALSE(Obj("obj_policestation_dialog_maya2_continue"));
+  EXPECT_TRUE(CanClick("int_button_hint"));
+  EXPECT_TRUE(CanClick("obj_policestation_dialog_maya2_radio_get"));
+  EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio_2").alpha(), 1);
+  // Until the password is taken, no item can be used.
+  Apply("inv_swanmedallion", "gzz_policestation_cell");
+  Wait(0.6);
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+}
+
+TEST_F(MayaCallTest, AClickAnywhereMovesTheCallOnAtOnce) {
+  PullTheCord();
+  Wait(1);
+  mixer_.played.clear();
+  for (const char* caption : {"bbt_dlg_policestation_phrase_2", "bbt_dlg_policestation_answer_1",
+                              "bbt_dlg_policestation_phrase_3", "bbt_dlg_policestation_answer_2"}) {
+    Do("click 300 300\nwait 0.6");
+    EXPECT_EQ(Caption(), caption);
+  }
+  // The line's own time starts from the click.
+  Wait(4.2);
+  EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio").clip(), "func_radioset_talk");
+  Do("click 300 300\nwait 3");
+  EXPECT_EQ(Caption(), "bbt_policestation_after_dialog");
+  EXPECT_TRUE(IsDone("clk_turngeneratoron2"));
+}
+
+// The call lives only in the moment: a load after it, or in the middle of it, rebuilds the room
+// as the call leaves it.
+TEST_F(MayaCallTest, ALoadAfterThePullGivesTheRoomAsTheCallLeavesIt) {
+  PullTheCord();
+  Wait(2);
+  Resume();
+  EXPECT_EQ(status().room, "rm_policestation");
+  // The call is not played again.
+  Wait(6);
+  EXPECT_FALSE(Obj("obj_policestation_dialog_maya2_continue").input());
+  EXPECT_NE(Caption(), "bbt_dlg_policestation_phrase_2");
+  EXPECT_TRUE(CanClick("obj_policestation_dialog_maya2_radio_get"));
+  EXPECT_FALSE(Holds("inv_lvl2radio2"));
+  EXPECT_FALSE(Obj("gzz_policestation_generator"));
+  EXPECT_EQ(Obj("spr_policestation_generator_light").alpha(), 1);
+  EXPECT_EQ(Obj("spr_policestation_vuvidusdesk_monitor_2").alpha(), 1);
+  EXPECT_FALSE(Obj("gzz_policestation_cell").handler(Trigger::kPress));
+  EXPECT_TRUE(Obj("obj_policestation_clk_policestationafterlight").input());
+}
+
+// Once the password is off the radio, the first walk towards a close-up sets off the scare.
+TEST_F(PoliceStationTest, TheScareRunsOnceFromWhicheverGateAndGivesTheGatesBack) {
+  StartAt("clk_policestationafterlight");
+  TakeThePasswordAway();
+  for (const char* gate : {"gzz_policestation_cell", "gzz_policestation_vuvidusdesk",
+                           "gzz_policestation_lvl2locker"}) {
+    EXPECT_FALSE(Obj(gate).handler(Trigger::kPress));
+  }
+  mixer_.played.clear();
+  Do("click gzz_policestation_lvl2locker\nwait 0.5");
+  EXPECT_TRUE(IsDone("clk_policestationafterlight"));
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj("obj_policestation_clk_policestationafterlight"));
+  EXPECT_EQ(Plays("aud_vid_lightscare_mus"), 1);
+  WatchTheVideo();
+  Shot("policestation_after_scare");
+  EXPECT_EQ(Caption(), "bbt_policestation_after_vid_lightscare");
+  EXPECT_EQ(state().global_task_first, 13);
+  EXPECT_FALSE(Obj("anm_policestation_lamp"));
+  EXPECT_EQ(Obj("obj_policestation_lamp_2").alpha(), 1);
+  EXPECT_EQ(Obj("spr_policestation_glass_shattered").alpha(), 1);
+  EXPECT_EQ(Obj("spr_policestation_glass_1").alpha(), 0);
+  EXPECT_TRUE(Obj("gzz_policestation_lvl2locker").handler(Trigger::kPress));
+
+  mixer_.played.clear();
+  Do("tap gzz_policestation_cell");
+  EXPECT_EQ(status().zone, "zz_cell");
+  EXPECT_EQ(Plays("aud_vid_lightscare_mus"), 0);
+
+  // A load keeps it all, objective included, without the video.
+  Resume();
+  TakeThePasswordAway();
+  EXPECT_EQ(Plays("aud_vid_lightscare_mus"), 0);
+  EXPECT_EQ(state().global_task_first, 13);
+  EXPECT_FALSE(Obj("anm_policestation_lamp"));
+  Do("tap gzz_policestation_cell");
+  EXPECT_EQ(status().zone, "zz_cell");
+}
+
+// Read to its last page and then closed, the note leads away as well.
+TEST_F(PoliceStationTest, TheFilesReadToTheEndLeadAwayWhenTheCellCloses) {
+  StartAt("clk_lookfiles");
+  TakeThePasswordAway();
+  Do("tap gzz_policestation_cell obj_cell_clk_lookfiles obj_cell_note_1 obj_cell_note_2");
+  EXPECT_TRUE(level().hint_effects.hint_dont_close_note);
+  Do("tap obj_cell_note");
+  CloseZone();
+  EXPECT_FALSE(IsDone("clk_lookfiles"));
+  EXPECT_EQ(level().game.hint.at("clk_lookfiles").use_place, "obj_cell_clk_lookfiles");
+  EXPECT_FALSE(level().hint_effects.hint_dont_close_note);
+
+  Do("tap gzz_policestation_cell obj_cell_clk_lookfiles obj_cell_note_1 obj_cell_note_2 "
+     "obj_cell_note_3");
+  Do("tap obj_cell_note");
+  CloseZone();
+  EXPECT_EQ(status().room, "rm_nearchapel");
+  SavedState stored = SavedStateFromJson(engine().profiles().Load().json).value();
+  EXPECT_TRUE(stored.played().records.at("clk_lookfiles").done);
+}
+
+// Once the files are read there is no playing on in the station: every entry leads away again.
+TEST_F(PoliceStationTest, AnEntryAfterTheFilesPlaysTheWayOutAgain) {
+  SkipTo("clk_lookfiles");
+  MarkDone({"clk_lookfiles"});
+  StartIn("rm_policestation", "wait 0.5");
+  EXPECT_FALSE(CanClick("grm_policestation_nearstation"));
+  EXPECT_FALSE(Obj("gzz_policestation_cell"));
+  EXPECT_TRUE(Heard("aud_vid_tocharlesnightmare_mus"));
+  Settle();
+  EXPECT_EQ(status().room, "rm_nearchapel");
+}
+
+}  // namespace
+}  // namespace wh
