@@ -1,4 +1,9 @@
+#include <algorithm>
 #include <string>
+
+#include "engine/base/names.h"
+#include "engine/content/pictures.h"
+#include "engine/engine.h"
 
 #include "game/core/application.h"
 #include "game/core/level.h"
@@ -31,6 +36,42 @@ TEST_F(Level3StartTest, AGameSavedInALocationStillToComeEndsInTheMenu) {
   EXPECT_EQ(status().level, "menu");
   EXPECT_EQ(app().unavailable_level(), "level3");
   EXPECT_EQ(Stored().played().common.currentroom, "rm_terminal");
+}
+
+// The chapter's map shows every location's card, each closed until its first visit.
+TEST_F(Level3StartTest, TheMapHasACardForEachLocation) {
+  StartIn("rm_evacuationcamp");
+  Do("until int_button_map\nclick int_button_map\nsettle");
+  Shot("level3_map");
+  for (const char* room : {"evacuationcamp", "insidetent", "outsideterminal", "terminal",
+                           "outsideinstitute", "underdome"}) {
+    SCOPED_TRACE(room);
+    const MapRoom& record = level().game.map_rooms.at(Name("rm_{}", room));
+    EXPECT_EQ(Obj(Name("spr_int_map_rm_{}", room)).alpha(), record.opened ? 1 : 0);
+    EXPECT_EQ(Obj(Name("spr_int_map_rm_{}_task", room)).picture().ends_with("/unknown"),
+              !record.opened);
+    EXPECT_TRUE(engine().pictures().Exists(Name("assets/levels/level3/rm_{}/miniback", room)));
+  }
+  Do("click spr_int_map_rm_terminal\nwait 1");
+  EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_wrong_map_clk");
+}
+
+// Whatever holds an action back is done earlier in the story.
+TEST(Level3TablesTest, EveryBlockerComesBeforeWhatItHoldsBack) {
+  ChapterTables tables;
+  level3::FillStoryOrder(tables);
+  const auto& order = tables.progress_names;
+  const auto position = [&](const std::string& event) {
+    return std::ranges::find(order, event) - order.begin();
+  };
+  EXPECT_EQ(tables.progress_blockeduse.size(), 24u);
+  for (const auto& [event, unblocker] : tables.progress_blockeduse) {
+    EXPECT_LT(position(unblocker), position(event)) << event;
+  }
+  for (const auto& [use, giver] : tables.progress_multyuse) {
+    EXPECT_LT(position(giver), position(use)) << use;
+  }
+  EXPECT_EQ(NameSet(order.begin(), order.end()).size(), 183u);
 }
 
 }  // namespace
