@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/base/names.h"
 #include "engine/content/pictures.h"
@@ -36,6 +37,35 @@ TEST_F(Level3StartTest, AGameSavedInALocationStillToComeEndsInTheMenu) {
   EXPECT_EQ(status().level, "menu");
   EXPECT_EQ(app().unavailable_level(), "level3");
   EXPECT_EQ(Stored().played().common.currentroom, "rm_terminal");
+}
+
+// A profile that cannot be read stops the start: nothing runs on it, nothing of the chapter is
+// saved in its place, the torn file is kept aside and the player is told in the menu.
+TEST_F(Level3StartTest, AnUnreadableProfileLeadsBackToTheMenuAndIsKept) {
+  SkipTo("get_lunchbox");
+  StartIn("rm_evacuationcamp");
+  Kill();
+  const auto holding = [&](std::string_view text) {
+    std::vector<std::string> files = data_.Files();
+    std::erase_if(files, [&](const std::string& file) {
+      return data_.Read(file).find(text) == std::string::npos;
+    });
+    return files;
+  };
+  const std::vector<std::string> profiles = holding(R"("gamemode")");
+  ASSERT_EQ(profiles.size(), 1u);
+  constexpr char kTorn[] = "{ torn";
+  data_.Write(profiles.front(), kTorn);
+
+  Launch();
+  Settle();
+  EXPECT_TRUE(Logged("FATAL ERROR!!! Save doesn't exist!"));
+  EXPECT_EQ(status().level, "menu");
+  Wait(30);
+  EXPECT_EQ(holding(kTorn).size(), 1u);
+  EXPECT_TRUE(holding("level3").empty());
+  EXPECT_TRUE(holding("rm_evacuationcamp").empty());
+  EXPECT_EQ(std::ranges::count(data_.Files(), "unreported-damage"), 1);
 }
 
 // The chapter's map shows every location's card, each closed until its first visit.
