@@ -101,6 +101,20 @@ TEST(Level3TablesTest, EveryBlockerComesBeforeWhatItHoldsBack) {
   for (const auto& [use, giver] : tables.progress_multyuse) {
     EXPECT_LT(position(giver), position(use)) << use;
   }
+  for (const auto& [use, parts] : tables.progress_multyobj) {
+    const std::string item = use.substr(std::string_view("use_").size());
+    for (int part = 1; part <= parts; ++part) {
+      EXPECT_LT(position(Name("get_{}{}", item, part)), position(use)) << use;
+    }
+  }
+  // A load gives an item back only if its pick-up comes before its use.
+  for (const std::string& event : order) {
+    if (!event.starts_with("use_")) continue;
+    const std::string pickup = "get_" + event.substr(std::string_view("use_").size());
+    if (position(pickup) < std::ssize(order)) {
+      EXPECT_LT(position(pickup), position(event)) << event;
+    }
+  }
   EXPECT_EQ(NameSet(order.begin(), order.end()).size(), 183u);
 }
 
