@@ -192,6 +192,9 @@ TEST_F(Level3ItemsTest, APartOnTheWrongItemChangesNothing) {
   SkipTo("use_smallnippers");
   MarkDone({"use_clip", "get_labsign3", "get_smallnippers"}, false);
   StartIn("rm_evacuationcamp");
+  // Where the backpack's target would be, with no close-up open.
+  Apply("inv_clip", "512 364");
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
   Do("tap inv_collar");
   Apply("inv_clip", "obj_complex_collar_use_smallnippers");
   EXPECT_EQ(Caption(), "bbt_wrongapply");
