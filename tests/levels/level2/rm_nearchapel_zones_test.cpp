@@ -6,7 +6,7 @@
 #include "game/interface/interface.h"
 #include "game/mechanics/audio.h"
 #include "game/mechanics/hint_search.h"
-#include "levels/chapter_test.h"
+#include "levels/level2/level2_test.h"
 #include "levels/level2/rm_nearchapel/cobweb_rules.h"
 #include "levels/level2/rm_nearchapel/riddle_rules.h"
 #include "levels/level2/story_order.h"
@@ -81,10 +81,8 @@ TEST(RiddleRulesTest, AnswerOneLeadsOnAndAnyOtherChangesNothing) {
   EXPECT_EQ(rules.ToLayout(), (Layout{3, 0}));
 }
 
-class NearChapelZonesTest : public ChapterTest {
+class NearChapelZonesTest : public Level2Test {
  protected:
-  NearChapelZonesTest() : ChapterTest("level2", level2::FillStoryOrder) {}
-
   // In the chapel after its first click, which wakes the close-ups; the room itself is built
   // elsewhere.
   void Arrive(const std::vector<std::string>& done = {}) {
@@ -100,12 +98,6 @@ class NearChapelZonesTest : public ChapterTest {
     record.state = std::move(layout);
   }
   ProgressRecord& Record(const std::string& win) { return state().played().records[win]; }
-  // What the swamp, the dreams and the chapel window hand over: they are not part of this build.
-  void Give(const std::vector<std::string>& items) {
-    for (const std::string& item : items) level().interface.InventoryItemAdd("inv_" + item);
-    Settle();
-  }
-  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
   int TimesHeard(std::string_view text) const {
     return static_cast<int>(std::ranges::count_if(mixer_.played, [&](const auto& sound) {
       return sound.id.find(text) != std::string::npos;
