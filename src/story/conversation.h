@@ -27,6 +27,10 @@ class Conversation : public Module {
     std::vector<Line> lines;
     Steps handover;
     Steps after;
+    // The lines' ids are "dlg_<says_as>_<text>"; the name's when empty.
+    std::string says_as = {};
+    // The skip button calls the location's handler "skip_dlg_<name>", as scene data would.
+    bool skip_by_name = false;
   };
 
   // The conversation lives as long as the level.
