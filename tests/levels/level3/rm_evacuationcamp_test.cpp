@@ -294,7 +294,7 @@ TEST_F(EvacuationCampTest, TheAdjusterTakesTheOpenerAndTheFourthFindEmptiesTheIr
   Play({"use_ironkey", "get_lvl3hammer"});
   EXPECT_EQ(status().zone, "zz_ironbox");
   // A second click on the matches' place adds nothing.
-  Do("click 0 -20\nsettle");
+  Do("click 512 364\nsettle");
   EXPECT_EQ(Held("inv_matches"), 1);
   Play({"get_fuse"});
   EXPECT_EQ(status().zone, "");
@@ -334,6 +334,7 @@ TEST_F(EvacuationCampTest, TheHammerFreesTheOilThatTheMugCatches) {
   EXPECT_EQ(Held("inv_lvl3oil"), 1);
   OpenZone("abandonedsupply");
   EXPECT_TRUE(Obj("anm_abandonedsupply_barrel").playing());
+  EXPECT_FALSE(CanClick("obj_abandonedsupply_lvl3oil_get"));
 }
 
 // The second badge opens the box; which one it is decides whether the puzzle part comes alone.
