@@ -406,5 +406,18 @@ TEST_F(EvacuationCampTest, TouchesSayWhatTheyWaitFor) {
   EXPECT_TRUE(Obj("anm_evacuationcamp_crow").playing());
 }
 
+// On a 4:3 screen everything that the camp offers stays in reach.
+TEST_F(EvacuationCampTest, TheCampIsInReachOnANarrowScreen) {
+  window_.emplace().pixels = {1024, 768};
+  StartAfterVuvidu({"get_sievebase", "get_torngauze", "win_notwaiting", "use_lvl3knife",
+                    "get_cardkey", "use_cardkey"});
+  Shot("evacuationcamp_narrow");
+  for (const char* place : {"gzz_evacuationcamp_abandonedsupply", "gzz_evacuationcamp_ironbox",
+                            "obj_evacuationcamp_use_seeds", "grm_evacuationcamp_insidetent",
+                            "grm_evacuationcamp_outsideterminal", "spr_bonus_30", "spr_bonus_31"}) {
+    EXPECT_TRUE(CanClick(place)) << place;
+  }
+}
+
 }  // namespace
 }  // namespace wh
