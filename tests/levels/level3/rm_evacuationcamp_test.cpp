@@ -148,6 +148,7 @@ TEST_F(EvacuationCampTest, VuvidusLinesRunByThemselvesAndLeaveTheCampOpen) {
   StartIn(kCamp);
   Click("obj_evacuationcamp_clk_evacuationcampfirst");
   EXPECT_TRUE(IsDone("clk_evacuationcampfirst"));
+  EXPECT_TRUE(Heard("aud_flashback_mus"));
   Until("spr_character_dialog_continue");
   Shot("evacuationcamp_vuvidu");
   EXPECT_EQ(Remark(), "bbt_dlg_lvl3vuvidu1_phrase_1");
@@ -393,6 +394,7 @@ TEST_F(EvacuationCampTest, TouchesSayWhatTheyWaitFor) {
     if (status().zone != Name("zz_{}", zone)) {
       if (!status().zone.empty()) CloseZone();
       OpenZone(zone);
+      Shot(Name("evacuationcamp_{}", zone));
     }
     Click(place);
     EXPECT_TRUE(status().locked);
