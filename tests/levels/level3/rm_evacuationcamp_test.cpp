@@ -1,54 +1,18 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/content/scene_files.h"
-#include "engine/scene/scene.h"
 #include "game/core/saved_state.h"
 #include "game/interface/interface.h"
 #include "game/mechanics/character_buttons.h"
-#include "levels/level3/inventory3.h"
 #include "levels/level3/level3_test.h"
-#include "support/temp_folder.h"
 
 namespace wh {
 namespace {
 
 constexpr char kCamp[] = "rm_evacuationcamp";
 
-// What other places of the chapter give or make, and the complex items that the camp's finds
-// become: stood in for where the chapter's inventory does not have them yet.
-const std::vector<std::pair<std::string, std::string>> kStandIns = {
-    {"sieve", "inv_item"},       {"lvl3knife", "inv_item"},   {"mug", "inv_item"},
-    {"armysign", "inv_item"},    {"eaglelocket", "inv_item"}, {"adjuster", "inv_item"},
-    {"ironkey", "inv_item"},     {"cardkey", "inv_item"},     {"sievebase", "inv_complex"},
-    {"lunchbox", "inv_complex"}, {"oldlamp", "inv_complex"}};
-
-std::string StandInPath(const std::string& item) {
-  return Name("levels/level3/stand_ins/inv_{}.xml", item);
-}
-
 class EvacuationCampTest : public Level3Test {
  protected:
-  EvacuationCampTest() {
-    for (const auto& [item, kind] : kStandIns) {
-      own_assets_.Write(
-          StandInPath(item),
-          Name(
-              R"xml(<scene><{} name="{}" pic="assets/items/seeds" into="inventory3_hub"/></scene>)xml",
-              kind, item));
-    }
-    extra_assets_.insert(extra_assets_.begin(), own_assets_.path());
-    catalogue_->Set("assets/levels/level3/mod_inventory3", [](Level& level) {
-      for (const auto& [item, kind] : kStandIns) {
-        if (!level.engine.scene().Find("inv_" + item)) {
-          const std::string path = "assets/" + StandInPath(item);
-          level.engine.scene_files().Load(path.substr(0, path.size() - 4));
-        }
-      }
-      return std::unique_ptr<Module>(std::make_unique<level3::Inventory3>(level));
-    });
-  }
-
   // Vuvidu has spoken, so that each test marks only what it needs.
   void StartAfterVuvidu(const std::vector<std::string>& more = {}) {
     MarkDone({"beg_level3", "clk_evacuationcampfirst"});
@@ -114,8 +78,6 @@ class EvacuationCampTest : public Level3Test {
     EXPECT_TRUE(CanClick("spr_abandonedsupply_puzzlepart2"));
     return alone;
   }
-  TempFolder own_assets_;
-
   void OpenZone(std::string_view zone) {
     Do(Name("tap gzz_evacuationcamp_{}\nsettle", zone));
     ASSERT_EQ(status().zone, Name("zz_{}", zone));
