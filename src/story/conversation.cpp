@@ -102,7 +102,9 @@ void Conversation::HandOver(bool skipped) {
   Obj(Part("tmr", "_timer")).Stop();
   Silence(skipped ? kSkippedVoiceFade : kVoiceFade);
   level_.character_buttons.CharacterDialogButtonsHide();
-  cmn.Run(Locked(script_.handover), script_.after, Start(Part("anm", "_body_2")));
+  const bool locks = skipped || !script_.lock_only_when_skipped;
+  cmn.Run(locks ? Locked(script_.handover) : Step(script_.handover), script_.after,
+          Start(Part("anm", "_body_2")));
 }
 
 namespace {

@@ -275,7 +275,8 @@ void EvacuationCamp::DeclareVuvidu(Step open_zones) {
                          Remark("evacuationcamp_after_dialog_1"), ShowObjective(),
                          [this] { level_.character_buttons.current_dialog.clear(); }},
                .says_as = "lvl3vuvidu1",
-               .skip_by_name = true});
+               .skip_by_name = true,
+               .lock_only_when_skipped = true});
 
   first.Talks(talk, Names(std::vector<std::string>{}), Music("aud_flashback_mus", 40))
       .Beg(Delete(first_area, first_area + "_2"))

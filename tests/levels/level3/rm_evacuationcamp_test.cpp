@@ -125,9 +125,12 @@ TEST_F(EvacuationCampTest, VuvidusLinesRunByThemselvesAndLeaveTheCampOpen) {
   Wait(11);
   EXPECT_EQ(Remark(), "bbt_dlg_lvl3vuvidu1_phrase_3");
   Wait(0.6);
+  // She vanishes with the bar still out of reach, and the camp not locked.
   EXPECT_FALSE(CanClick("spr_character_dialog_skip"));
   EXPECT_FALSE(CanClick("int_button_map"));
-  Settle();
+  EXPECT_FALSE(status().locked);
+  // The fade of 0.6 s, then her vanishing.
+  Wait(1.6);
   EXPECT_EQ(Remark(), "bbt_evacuationcamp_after_dialog_1");
   EXPECT_TRUE(CanClick("int_button_map"));
   EXPECT_TRUE(level().character_buttons.current_dialog.empty());
@@ -309,8 +312,8 @@ TEST_F(EvacuationCampTest, TheEagleLocketSecondLeavesThePuzzlePartToTheLunchBox)
 }
 
 TEST_F(EvacuationCampTest, TheLunchBoxTakesThePuzzlePartWithItAndEmptiesTheZone) {
-  StartAfterVuvidu({"get_sieve", "use_sieve", "get_seeds", "get_briefcaseamulet", "get_eaglelocket",
-                    "get_armysign", "use_armysign", "use_eaglelocket"});
+  StartAfterVuvidu({"get_puzzlepart1", "get_sieve", "use_sieve", "get_seeds", "get_briefcaseamulet",
+                    "get_eaglelocket", "get_armysign", "use_armysign", "use_eaglelocket"});
   ASSERT_EQ(TasksLeft(), 2);
   OpenZone("abandonedsupply");
   mixer_.played.clear();
@@ -325,6 +328,12 @@ TEST_F(EvacuationCampTest, TheLunchBoxTakesThePuzzlePartWithItAndEmptiesTheZone)
                                   }),
             1);
   EXPECT_EQ(Held("inv_puzzlepart"), 1);
+  for (const auto& [part, shown] : {std::pair{"inv_puzzlepart1", 1},
+                                    {"inv_puzzlepart2", 1},
+                                    {"inv_puzzlepart3", 0},
+                                    {"inv_puzzlepart4", 0}}) {
+    EXPECT_EQ(Obj(part).alpha(), shown) << part;
+  }
   EXPECT_EQ(status().zone, "");
   EXPECT_FALSE(Obj("gzz_evacuationcamp_abandonedsupply"));
   Resume();
