@@ -379,6 +379,20 @@ TEST_F(EvacuationCampTest, TouchesSayWhatTheyWaitFor) {
   EXPECT_TRUE(Obj("anm_evacuationcamp_crow").playing());
 }
 
+// What lies free from the start is taken by a click, once, and stays taken after a load.
+TEST_F(EvacuationCampTest, TheFreeFindsAreTakenOnceEach) {
+  StartAfterVuvidu();
+  Play({"get_sievebase", "get_puzzlepart1", "get_opener", "get_torngauze"});
+  Resume();
+  for (const char* item : {"inv_sievebase", "inv_puzzlepart", "inv_opener", "inv_torngauze"}) {
+    EXPECT_EQ(Held(item), 1) << item;
+  }
+  EXPECT_FALSE(Obj("spr_evacuationcamp_sieve"));
+  EXPECT_FALSE(Obj("spr_evacuationcamp_gauze"));
+  EXPECT_FALSE(Obj("spr_evacuationcamp_opener"));
+  EXPECT_FALSE(Obj("spr_evacuationcamp_puzzlepart1"));
+}
+
 // On a 4:3 screen everything that the camp offers stays in reach.
 TEST_F(EvacuationCampTest, TheCampIsInReachOnANarrowScreen) {
   window_.emplace().pixels = {1024, 768};
