@@ -44,7 +44,8 @@ void OnDesk::Declare() {
   is_voice = true;
   change_stage_anim_type = StageChange::kFade;
   win_event_.Inv(AddComplexItem("littlebox", "spr_ondesk_win"));
-  win_event_.PhaseIn("rm_insidetent", "desk", Delete("spr_insidetent_ondesk_obj"));
+  win_event_.PhaseIn("rm_insidetent", "desk",
+                     [](Cmn& cmn) { cmn.Obj("spr_insidetent_ondesk_obj").IfPresent().Delete(); });
 }
 
 TaskList OnDesk::Tasks(int stage) {

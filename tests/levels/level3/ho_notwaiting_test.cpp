@@ -1,6 +1,6 @@
 #include <array>
 
-#include "levels/level3/level3_test.h"
+#include "levels/level3/scenes_stand_in.h"
 
 namespace wh {
 namespace {
@@ -9,7 +9,7 @@ constexpr std::array<const char*, 12> kItems = {"rope",  "umbrella", "boot",  "s
                                                 "flask", "bracelet", "tin",   "mug",
                                                 "hat",   "glasses",  "teddy", "thermos"};
 
-class NotWaitingTest : public Level3Test {
+class NotWaitingTest : public ScenesStandInTest {
  protected:
   void Enter() {
     SkipTo("win_notwaiting");
