@@ -12,13 +12,7 @@ constexpr std::array<const char*, 12> kStages = {"watch",     "town",  "car",   
 
 class OnDeskTest : public ScenesStandInTest {
  protected:
-  // Voices are silent in the game; here they sound, so that each line can be counted.
-  OnDeskTest() {
-    voices_.Write(
-        "sounds.xml",
-        R"(<sounds><sound match="*/voc/*" cue="assets/audio/click"/><sound match="*" cue=""/></sounds>)");
-    extra_assets_.insert(extra_assets_.begin(), voices_.path());
-  }
+  OnDeskTest() { LetVoicesSound(); }
   void Enter() {
     SkipTo("win_ondesk");
     StartIn("ho_ondesk");
@@ -31,13 +25,6 @@ class OnDeskTest : public ScenesStandInTest {
   }
   static std::string Line(int stage) { return Name("aud_lvl3_ho_sarah_{}_voc", stage); }
   ProgressRecord& Record() { return state().played().records["win_ondesk"]; }
-
-  TempFolder voices_;
-  int TimesHeard(const std::string& line) const {
-    return static_cast<int>(std::ranges::count_if(mixer_.played, [&](const auto& played) {
-      return played.id.find(line) != std::string::npos;
-    }));
-  }
 };
 
 TEST_F(OnDeskTest, SarahAsksForTwelveThingsOneAtATimeAndGivesTheLittleBox) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "game/core/catalogue.h"
 #include "game/core/module.h"
@@ -33,6 +35,17 @@ class ScenesStandInTest : public Level3Test {
          R"(<room_gate in="outsideterminal" to="outsideinstitute" pos="900 300"/>)"
          R"(<room_gate in="outsideterminal" to="evacuationcamp" pos="100 300"/>)");
     extra_assets_.insert(extra_assets_.begin(), rooms_.path());
+  }
+
+  // Voices are silent in the game; here every sound reaches the mixer, so that each line can be
+  // counted. Before the launch.
+  void LetVoicesSound() {
+    rooms_.Write("sounds.xml", R"(<sounds><sound match="*" cue="assets/audio/click"/></sounds>)");
+  }
+  int TimesHeard(std::string_view line) const {
+    return static_cast<int>(std::ranges::count_if(mixer_.played, [&](const auto& played) {
+      return played.id.find(line) != std::string::npos;
+    }));
   }
 
  private:
