@@ -66,6 +66,8 @@ void InNightmare::Declare() {
   Bind("StartDrag", [this](int part) { StartDrag(part); });
   Bind("DropPic", [this](int part) { DropPic(part); });
 
+  // The extras replay the scene without the chapter's inventory, and without the flower.
+  if (level_.game.room_names.empty()) return DeclareWin();
   place_.Use("memoryflower")
       .Plays(Meanwhile(Animate(kVeil, Prop::kAlpha,
                                {{0, kLinear, 1.0}, {2, kLinear, 1.0}, {5, kLinear, 0.0}})),
@@ -76,7 +78,10 @@ void InNightmare::Declare() {
         PlayVoc(1);
       });
   place_.Event("opn_innightmare").Inv(SetObjective(20));
+  DeclareWin();
+}
 
+void InNightmare::DeclareWin() {
   win_event_.Inv(SetObjective(21), OpenOnMap("rm_evacuationcamp"), OpenOnMap("rm_insidetent"),
                  OpenOnMap("rm_terminal"));
   win_event_.PhaseIn("rm_outsideterminal", "forecourt", [](Cmn& cmn) {

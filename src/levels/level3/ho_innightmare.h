@@ -19,6 +19,7 @@ class InNightmare : public HiddenObjectScene {
 
  private:
   void Declare() override;
+  void DeclareWin();
   TaskList Tasks(int stage) override;
   void ShowPanel() override;
   void DrawScene() override;
