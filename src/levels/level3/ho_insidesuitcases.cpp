@@ -165,7 +165,10 @@ void InsideSuitcases::ResetReplay() {
 
 void InsideSuitcases::Close() {
   level_.texts.HideNote({.fade = false});
-  if (was_replay_) DropSelection();
+  if (!was_replay_ || selection_.empty()) return;
+  Obj(Half(selection_.word(), selection_.half())).IfPresent().StopAnimations().SetScale(1);
+  selection_.Clear();
+  changed_name = {"", ""};
 }
 
 void InsideSuitcases::OpenBox(int box) {
