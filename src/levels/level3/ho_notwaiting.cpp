@@ -30,6 +30,9 @@ NotWaiting::NotWaiting(Level& level)
                                 .stages = 2,
                                 .loose = {"obj_notwaiting_items"}}) {}
 
+// So the sound is named.
+std::string NotWaiting::Ambience() const { return "aud_ho_nowating_env"; }
+
 void NotWaiting::Declare() {
   Bind("touch_skeleton", [this] { TouchSkeleton(); });
   Bind("show_note", [this] { ShowNote(); });

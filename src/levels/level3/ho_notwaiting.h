@@ -24,6 +24,7 @@ class NotWaiting : public HiddenObjectScene {
   void DrawScene() override;
   void ItemFound(const std::string& item) override;
   void PrepareReplay() override;
+  std::string Ambience() const override;
 
   void TouchSkeleton();
   void ShowNote();

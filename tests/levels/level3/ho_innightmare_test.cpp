@@ -79,6 +79,35 @@ TEST_F(InNightmareTest, TheFlowerLiftsTheVeilAndTheDollPutTogetherWakesSarah) {
   EXPECT_EQ(state().global_task_first, 21);
 }
 
+// Only what the hint shows, a click on one place or a drag from the part that it marks to the
+// place that its second comet marks: the pieces and the doll, once the flower is where it shows.
+TEST_F(InNightmareTest, TheHintAloneLeadsFromTheFlowerToTheWholeDoll) {
+  Enter();
+  constexpr int kMostHints = 40;
+  for (int hint = 1; hint <= kMostHints && !IsDone("win_innightmare"); ++hint) {
+    SCOPED_TRACE(hint);
+    level().interface.ButtonHintReload(0);
+    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+    const Object comet = Obj("fx_hint_place_ho_innightmare");
+    ASSERT_TRUE(comet) << "the hint shows nothing";
+    const Vec2 at = comet.AbsolutePos();
+    // The flower is on the bar: the hint points at its place.
+    if (!IsDone("use_memoryflower")) {
+      EXPECT_EQ(at, Obj("obj_innightmare_use_memoryflower").AbsolutePos());
+      UseFlower();
+      continue;
+    }
+    if (const Object second = Obj(comet.name() + "_double_hint")) {
+      const Vec2 to = second.AbsolutePos();
+      Do(Name("drag {} {} to {} {}", at.x, at.y, to.x, to.y));
+    } else {
+      Do(Name("click {} {}", at.x, at.y));
+    }
+    Do("settle\nwait 1\nsettle");
+  }
+  EXPECT_TRUE(IsDone("win_innightmare"));
+}
+
 TEST_F(InNightmareTest, WithoutTheFlowerNoPanelShowsAndTheHintOffersTheFlower) {
   Enter(/*with_flower=*/false);
   EXPECT_FALSE(CanClick("spr_innightmare_leg1"));

@@ -1,5 +1,6 @@
 #include <array>
 
+#include "game/mechanics/tutorials.h"
 #include "levels/level3/scenes_stand_in.h"
 
 namespace wh {
@@ -30,6 +31,7 @@ class NotWaitingTest : public ScenesStandInTest {
 TEST_F(NotWaitingTest, TwelveThingsThenTheKnifeThatTheSkeletonDropsGiveTheKnife) {
   Enter();
   Shot("notwaiting_stage_1");
+  EXPECT_TRUE(Heard("env/aud_ho_nowating_env"));
   EXPECT_TRUE(CanClick("spr_notwaiting_rope"));
   EXPECT_TRUE(CanClick("spr_notwaiting_tin"));
   // Only the first seven of the panel can be found at first.
@@ -119,6 +121,23 @@ TEST_F(NotWaitingTest, TheNoteIsReadAndPutAway) {
   Click("obj_notwaiting_note");
   Wait(1);
   EXPECT_EQ(Obj("obj_notwaiting_note").alpha(), 0);
+}
+
+TEST_F(NotWaitingTest, TheFirstVisitShowsThePicturePanelsTutorial) {
+  profile_.lvl1_tutor_skip = false;
+  SkipTo("win_notwaiting");
+  MarkDone({"tutor_30"}, false);
+  StartIn("ho_notwaiting");
+  Rest();
+  EXPECT_EQ(level().tutorials.current, "tutor_30");
+}
+
+TEST_F(NotWaitingTest, APlayerWhoSkippedTheTutorialsIsNotShownThePicturePanel) {
+  SkipTo("win_notwaiting");
+  MarkDone({"tutor_30"}, false);
+  StartIn("ho_notwaiting");
+  Rest();
+  EXPECT_EQ(level().tutorials.current, "");
 }
 
 TEST_F(NotWaitingTest, TheExitGateLeadsBackToTheCamp) {
