@@ -21,12 +21,10 @@ class ScenesStandInTest : public Level3Test {
          R"(<scene_gate in="evacuationcamp" to="notwaiting"/>)"
          R"(<room_gate in="evacuationcamp" to="insidetent"/>)"
          R"(<room_gate in="evacuationcamp" to="outsideterminal" pos="900 300"/>)");
-    // The little box comes from here; the chapter's items give what it holds.
     Bare(
         "rm_insidetent",
         R"(<scene_gate in="insidetent" to="ondesk"/><room_gate in="insidetent" to="evacuationcamp"/>)"
-        R"(<spr name="spr_insidetent_ondesk_obj" icon="desk" size="120" pos="700 500"/>)",
-        R"(<inv_complex name="littlebox" into="inventory3_hub" pic="assets/items/littlebox"/>)");
+        R"(<spr name="spr_insidetent_ondesk_obj" icon="desk" size="120" pos="700 500"/>)");
     Bare("rm_terminal", R"(<scene_gate in="terminal" to="insidesuitcases"/>)"
                         R"(<room_gate in="terminal" to="outsideterminal"/>)");
     Bare("rm_outsideterminal",
