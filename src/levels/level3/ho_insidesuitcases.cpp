@@ -61,10 +61,6 @@ void InsideSuitcases::Declare() {
   });
   Bind("OpenBox", [this](int box) { OpenBox(box); });
 
-  // The terminal fires it on its way to the pile, and its gate leads here from then on.
-  place_.Event("opn_insidesuitcases").PhaseIn("rm_terminal", "gate", [](Cmn& cmn) {
-    cmn.Obj("gho_terminal_insidesuitcases").IfPresent().SetAlpha(1).SetInput(true);
-  });
   win_event_.Inv(AddItem("rubbergloves", "spr_insidesuitcases_win"));
   win_event_.PhaseIn("rm_terminal", "suitcases", [](Cmn& cmn) {
     cmn.Obj("spr_terminal_piledsuitcases_ho_win_rubbergloves").IfPresent().Delete();

@@ -18,7 +18,8 @@ constexpr char kKnifeAnimation[] = "anm_notwaiting_knife_2";
 constexpr char kTouch[] = "obj_notwaiting_knife_touch";
 constexpr char kNote[] = "obj_notwaiting_note";
 constexpr char kFlower[] = "spr_bonus_32";
-// The side margin of the wide screen: a found object leaves its parent for the field at this x.
+// The side margin of the wide screen. The knife's holder stands at minus this, so that the knife
+// keeps its place when it is moved for its flight.
 constexpr double kWideShift = 171;
 
 }  // namespace
@@ -30,7 +31,7 @@ NotWaiting::NotWaiting(Level& level)
                                 .stages = 2,
                                 .loose = {"obj_notwaiting_items"}}) {}
 
-// So the sound is named.
+// The camp's own ambience, whose file bears this spelling.
 std::string NotWaiting::Ambience() const { return "aud_ho_nowating_env"; }
 
 void NotWaiting::Declare() {

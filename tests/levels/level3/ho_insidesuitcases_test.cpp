@@ -185,6 +185,18 @@ TEST_F(InsideSuitcasesTest, EnteredInTheSecondStageShowsTheDroppedBagAndTheGlove
   EXPECT_EQ(Obj("txt_int_taskpanel_task_1").ShownText(), "Rubber gloves");
 }
 
+TEST_F(InsideSuitcasesTest, PastItsLastStageTheSceneShowsTheWinAtOnce) {
+  SkipTo("win_insidesuitcases");
+  ProgressRecord& record = profile_.played().records["win_insidesuitcases"];
+  record.start = true;
+  record.stage = Stage{3, 2};
+  record.complete = std::vector<int>(12, 1);
+  StartIn("ho_insidesuitcases", "");
+  Do("until obj_int_dialog_ho_button\nclick obj_int_dialog_ho_button\nsettle");
+  EXPECT_EQ(status().room, "rm_terminal");
+  EXPECT_TRUE(Holds("inv_rubbergloves"));
+}
+
 TEST_F(InsideSuitcasesTest, ADamagedListOfPairsGivesTheStartLayout) {
   SkipTo("win_insidesuitcases");
   ProgressRecord& record = profile_.played().records["win_insidesuitcases"];

@@ -84,6 +84,20 @@ TEST_F(OnDeskTest, AStageReachedButNotYetVoicedIsVoicedOnTheNextEntry) {
   EXPECT_TRUE(CanClick("spr_ondesk_honey"));
 }
 
+TEST_F(OnDeskTest, PastTheLastStageTheSceneEndsAtOnceInSilence) {
+  SkipTo("win_ondesk");
+  ProgressRecord& record = profile_.played().records["win_ondesk"];
+  record.start = true;
+  record.stage = Stage{13, 12};
+  record.voice_played = std::vector<int>(12, 1);
+  StartIn("ho_ondesk", "");
+  Do("until obj_int_dialog_ho_button");
+  EXPECT_EQ(TimesHeard("aud_lvl3_ho_sarah_"), 0);
+  Do("click obj_int_dialog_ho_button\nsettle");
+  EXPECT_EQ(status().room, "rm_insidetent");
+  EXPECT_TRUE(Holds("inv_littlebox"));
+}
+
 TEST_F(OnDeskTest, ADamagedVoiceListCountsAsNoneSpoken) {
   SkipTo("win_ondesk");
   ProgressRecord& record = profile_.played().records["win_ondesk"];
