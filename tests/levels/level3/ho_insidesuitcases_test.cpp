@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "game/interface/interface.h"
 #include "game/mechanics/hidden_objects.h"
 #include "game/mechanics/ho_scene.h"
 #include "levels/level3/ho_insidesuitcases/suitcase_rules.h"
@@ -88,12 +87,7 @@ TEST_F(InsideSuitcasesTest, TheHintAloneLeadsThroughThePairsToTheGloves) {
   constexpr int kMostHints = 80;
   for (int hint = 1; hint <= kMostHints && !Record().done; ++hint) {
     SCOPED_TRACE(hint);
-    level().interface.ButtonHintReload(0);
-    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
-    const Object comet = Obj("fx_hint_place_ho_insidesuitcases");
-    ASSERT_TRUE(comet) << "the hint shows nothing";
-    const Vec2 at = comet.AbsolutePos();
-    Do(Name("click {} {}\nsettle\nwait 1\nsettle", at.x, at.y));
+    ASSERT_TRUE(ClickWhereTheHintShows()) << "the hint shows nothing";
   }
   EXPECT_TRUE(Record().done);
   EXPECT_EQ(Finds(), 13);

@@ -68,6 +68,20 @@ TEST_F(NotWaitingTest, TwelveThingsThenTheKnifeThatTheSkeletonDropsGiveTheKnife)
   EXPECT_TRUE(state().nohintho.contains("win_notwaiting"));
 }
 
+TEST_F(NotWaitingTest, TheHintAloneFindsEverythingAndTheKnife) {
+  Enter();
+  for (int hint = 1; hint <= 20 && !IsDone("win_notwaiting"); ++hint) {
+    SCOPED_TRACE(hint);
+    ASSERT_TRUE(ClickWhereTheHintShows());
+    if (Obj("obj_int_dialog_ho_button") && CanClick("obj_int_dialog_ho_button")) break;
+  }
+  EXPECT_EQ(Record().found.size(), 13u);
+  EXPECT_TRUE(Record().is_hint);
+  Do("until obj_int_dialog_ho_button\nclick obj_int_dialog_ho_button\nsettle");
+  EXPECT_TRUE(Holds("inv_lvl3knife"));
+  EXPECT_FALSE(state().nohintho.contains("win_notwaiting"));
+}
+
 TEST_F(NotWaitingTest, TheSkeletonShakesItsKnifeOnlyInTheFirstStage) {
   Enter();
   Click("obj_notwaiting_knife_touch");

@@ -49,6 +49,17 @@ TEST_F(OnDeskTest, SarahAsksForTwelveThingsOneAtATimeAndGivesTheLittleBox) {
   EXPECT_FALSE(Obj("gho_insidetent_ondesk"));
 }
 
+TEST_F(OnDeskTest, TheHintAloneFindsWhatSarahAsksFor) {
+  Enter();
+  for (int hint = 1; hint <= 12; ++hint) {
+    SCOPED_TRACE(hint);
+    ASSERT_TRUE(ClickWhereTheHintShows());
+  }
+  EXPECT_EQ(Record().found.size(), 12u);
+  Do("until obj_int_dialog_ho_button\nclick obj_int_dialog_ho_button\nsettle");
+  EXPECT_TRUE(Holds("inv_littlebox"));
+}
+
 TEST_F(OnDeskTest, EachLineIsSpokenOnceAcrossLeavingAndReloading) {
   Enter();
   Find(1);

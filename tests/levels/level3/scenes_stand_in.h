@@ -7,6 +7,7 @@
 #include "game/core/catalogue.h"
 #include "game/core/module.h"
 #include "game/core/object_names.h"
+#include "game/interface/interface.h"
 #include "levels/level3/level3_test.h"
 #include "support/temp_folder.h"
 
@@ -44,6 +45,17 @@ class ScenesStandInTest : public Level3Test {
     return static_cast<int>(std::ranges::count_if(mixer_.played, [&](const auto& played) {
       return played.id.find(line) != std::string::npos;
     }));
+  }
+
+  // Asks the hint and clicks where it shows, as a player would; false when it shows nothing.
+  bool ClickWhereTheHintShows() {
+    level().interface.ButtonHintReload(0);
+    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+    const Object comet = Obj(Name("fx_hint_place_{}", status().room));
+    if (!comet) return false;
+    const Vec2 at = comet.AbsolutePos();
+    Do(Name("click {} {}\nsettle\nwait 1\nsettle", at.x, at.y));
+    return true;
   }
 
  private:
