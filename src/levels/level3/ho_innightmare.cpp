@@ -122,6 +122,8 @@ TaskList InNightmare::Tasks(int stage) {
 // The replay has no flower to use: the veil goes at once.
 void InNightmare::PrepareReplay() {
   win_inprogress_ = false;
+  // The rebuild has stopped the turtles' timer, so the next Open starts them again.
+  turtle_progress_ = false;
   ho_hint_progress_names.clear();
   for (const char* gone : {kVeil, kFlowerAnimation, kFlowerPlace}) Obj(gone).IfPresent().Delete();
   Obj(kStage1).SetInput(true);

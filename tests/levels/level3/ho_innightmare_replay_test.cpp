@@ -36,6 +36,8 @@ TEST_F(InNightmareReplayTest, TheReplayNeedsNoFlowerAndStartsWithTheDollApart) {
       },
       [this] {
         EXPECT_FALSE(Obj("obj_innightmare_back_2"));
+        // The turtles take turns in every replay.
+        EXPECT_TRUE(Obj("tmr_innightmare_timer").playing());
         EXPECT_EQ(Obj("obj_innightmare_stage_2").alpha(), 0);
         EXPECT_EQ(Obj("spr_innightmare_doll_part_1").parent(), "obj_innightmare_doll_parts");
         EXPECT_TRUE(Obj("spr_innightmare_hat_shadow"));
