@@ -90,6 +90,9 @@ struct ProgressRecord {
   Layout state_pos;
   Layout complete;
   std::vector<int> items_found;  // flags of a scene's items, in its own order
+  // A voiced scene's flags: one a stage, or one for the whole scene.
+  Layout voice_played;
+  Layout voc_played;
   // 1 when a skip solved the puzzle; 0 is written once a puzzle with buttons has had a start.
   std::optional<bool> skip;
   std::optional<double> skiptimer;  // the share of the skip button's recharge still to run

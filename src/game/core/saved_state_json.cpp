@@ -59,6 +59,8 @@ void Fields(ProgressRecord& record, auto field) {
   field("state_pos", Sparse{record.state_pos});
   field("complete", Sparse{record.complete});
   field("items_found", Sparse{record.items_found});
+  field("voice_played", Sparse{record.voice_played});
+  field("voc_played", Sparse{record.voc_played});
   field("skip", record.skip);
   field("skiptimer", record.skiptimer);
   field("stage", record.stage);

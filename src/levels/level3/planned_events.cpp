@@ -7,7 +7,7 @@ namespace wh::level3 {
 NameMap<std::vector<std::string>> PlannedEvents() {
   return {
       {"ho_innightmare", {"opn_innightmare", "use_memoryflower", "win_innightmare"}},
-      {"ho_insidesuitcases", {"opn_insidesuitcases", "win_insidesuitcases"}},
+      {"ho_insidesuitcases", {"win_insidesuitcases"}},
       {"ho_notwaiting", {"win_notwaiting"}},
       {"ho_ondesk", {"win_ondesk"}},
       {"inventory3",
@@ -109,8 +109,8 @@ NameMap<std::vector<std::string>> PlannedEvents() {
       {"rm_terminal",
        {"clk_sarahsbadge", "clk_terminalfirst", "clk_valve", "get_adhesivetape",
         "get_amulethelicopter", "get_bentwire", "get_paintbrush", "get_screwdriverhandle",
-        "get_valve", "get_vuviduphoto", "opn_terminal", "use_cannedfood", "use_valve",
-        "use_vuviduphoto", "win_drinkingfountain", "win_militarycar"}},
+        "get_valve", "get_vuviduphoto", "opn_insidesuitcases", "opn_terminal", "use_cannedfood",
+        "use_valve", "use_vuviduphoto", "win_drinkingfountain", "win_militarycar"}},
       {"rm_underdome",
        {"clk_takeoffhelmet", "clk_takeoffhelmetbutton", "clk_underdomefirst", "get_codenumber",
         "get_electrospear", "get_goldentriangle", "get_policeshield", "get_pushbutton",
