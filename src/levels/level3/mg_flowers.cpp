@@ -147,18 +147,26 @@ void FlowerPath::Init() {
 
 Object FlowerPath::CopyOf(const std::string& original, const std::string& name,
                           const std::string& parent) const {
-  const Object copy = Obj(original).Clone(name);
+  const std::string suffix = name.substr(name.rfind('_', name.rfind('_') - 1));
+  NameMap<std::string> renamed{{original, name}};
+  const Object copy = Obj(original).Clone(name).AttachTo(parent);
+  for (const std::string& child : Obj(original).children()) {
+    renamed[child] = child + suffix;
+    CopyOf(child, child + suffix, name);
+  }
   if (std::optional<Properties> props = copy.Snapshot(); props && props->clips) {
     auto clips = std::make_shared<std::vector<Clip>>(*props->clips);
     for (Clip& clip : *clips) {
       for (Clip::Move& move : clip.moves) {
-        if (move.object == original) move.object = name;
+        if (const auto found = renamed.find(move.object); found != renamed.end()) {
+          move.object = found->second;
+        }
       }
     }
     props->clips = std::move(clips);
     copy.Restore(*props);
   }
-  return copy.AttachTo(parent);
+  return copy;
 }
 
 void FlowerPath::MakeCell(int row, int slot) {
@@ -167,6 +175,8 @@ void FlowerPath::MakeCell(int row, int slot) {
   const std::string picture = Name("spr_flowers_cell_{}_{}", cell.kind, cell.value);
   const std::string holder = Cell(row, slot);
   CopyOf(kHolder, holder, kDummys);
+  CopyOf("anm_flowers_cell_right", Stem(row, slot, true), holder);
+  CopyOf("anm_flowers_cell_left", Stem(row, slot, false), holder);
   CopyOf(kHolder, CellPicHolder(row, slot), holder);
   CopyOf(picture, picture + suffix, CellPicHolder(row, slot)).SetBlend(Blend::kAdditive);
   CopyOf(kHolder, Select(row, slot), holder).SetAlpha(0);
@@ -175,8 +185,6 @@ void FlowerPath::MakeCell(int row, int slot) {
   CopyOf(kHolder, Focus(row, slot), holder).SetAlpha(0);
   CopyOf(picture, picture + "_focus" + suffix, Focus(row, slot));
   CopyOf("spr_flowers_cell_mark", Name("spr_flowers_cell_mark{}", suffix), Focus(row, slot));
-  CopyOf("anm_flowers_cell_right", Stem(row, slot, true), holder);
-  CopyOf("anm_flowers_cell_left", Stem(row, slot, false), holder);
   Obj(holder)
       .AttachTo(kCells)
       .SetPos(Rules::CellPos(row, slot))
