@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "game/core/module.h"
+#include "levels/level3/level3_test.h"
+
 namespace wh {
 namespace {
 
@@ -130,6 +135,235 @@ TEST(FinalRulesTest, TheJarCatchesWithinFortyAndOnlyOnce) {
   EXPECT_TRUE(FinalRules::From(rules.ToLayout()));
   rules.FreeFireflies();
   EXPECT_EQ(rules.ToLayout(), FinalRules().ToLayout());
+}
+
+class FinalTest : public Level3Test {
+ protected:
+  FinalTest() {
+    // The place under the dome is not built yet, nor its gate lights.
+    AllowUnknown("grm_underdome_outsideinstitute_focus");
+  }
+  void Start(std::optional<FinalRules> layout = {}) {
+    SkipTo("win_final");
+    if (layout) profile_.played().records["win_final"].state = layout->ToLayout();
+    StandIn("rm_underdome");
+    StartIn("mg_final");
+  }
+  ProgressRecord& record() { return state().played().records["win_final"]; }
+  // Skips the outro as soon as it may be skipped.
+  void WatchOutro() {
+    Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
+  }
+  FinalRules Now() { return FinalRules::From(record().state).value(); }
+
+  // Drags a lever by that much, from its middle.
+  void Slide(int lever, int by) {
+    const Vec2 at = Obj(Name("spr_final_lever_{}", lever)).AbsolutePos();
+    Do(Name("drag {} {} to {} {}\nsettle", at.x, at.y, at.x + by, at.y));
+  }
+  void SolveLevers() {
+    const FinalRules rules = Now();
+    for (int n = 1; n <= 3; ++n) Slide(n, FinalRules::kLeverSolved[n - 1] - rules.levers[n - 1]);
+    Settle();
+  }
+  // Waits for the swinging ball to come near the middle, or to the far end when `miss`.
+  void StopBall(bool miss = false) {
+    const std::string ball = Name("spr_final_aim_ball_{}", Now().ball);
+    for (int step = 0; step < 600; ++step) {
+      const double x = Obj(ball).x();
+      if (miss ? x > 150 : std::abs(x) <= 15) break;
+      Wait(0.01);
+    }
+    Do("click 512 200");
+  }
+  void Shoot() {
+    StopBall();
+    StopBall();
+    Settle();
+  }
+  // Herds the fireflies: stands where a push brings the nearest free one closest to the jar.
+  void Herd() {
+    for (int round = 0; round < 3000 && Now().stage == 3; ++round) {
+      const FinalRules rules = Now();
+      int best = 0;
+      double best_left = 1e9;
+      for (int n = 1; n <= 4; ++n) {
+        if (rules.is_caught[n - 1]) continue;
+        const Point f = rules.fireflies[n - 1];
+        const double left = std::hypot(f.x - FinalRules::kJar.x, f.y - FinalRules::kJar.y);
+        if (left < best_left) best_left = left, best = n;
+      }
+      if (best == 0) break;
+      const Point f = rules.fireflies[best - 1];
+      Point cursor = f;
+      double closest = 1e9;
+      for (int dx = -56; dx <= 56; dx += 4) {
+        for (int dy = -54; dy <= 54; dy += 4) {
+          const Point to = FinalRules::Flee(f, f.x + dx, f.y + dy);
+          const double left = std::hypot(to.x - FinalRules::kJar.x, to.y - FinalRules::kJar.y);
+          if (to != f && left < closest) closest = left, cursor = {f.x + dx, f.y + dy};
+        }
+      }
+      Do(Name("move {} {}\nwait 0.02", cursor.x, cursor.y));
+    }
+    Do("move 900 100");
+  }
+};
+
+TEST_F(FinalTest, RealMovesWinTheThreeStagesAndTheStoryEndsInTheCredits) {
+  Start();
+  EXPECT_EQ(record().stage->current, 1);
+  EXPECT_TRUE(Heard("aud_mg_final_first_appear"));
+  EXPECT_EQ(Obj("anm_final_game_1").alpha(), 1);
+  Shot("final_levers");
+  Slide(1, 500);
+  EXPECT_EQ(Now().levers[0], 163);
+  EXPECT_EQ(Obj("spr_final_lever_1").x(), 163);
+  SolveLevers();
+  EXPECT_EQ(Now().stage, 2);
+  EXPECT_TRUE(Now().running);
+  EXPECT_EQ(record().stage->current, 2);
+  Shot("final_shots");
+
+  // A miss with the second ball starts the shot again, and keeps what was made.
+  StopBall();
+  StopBall(/*miss=*/true);
+  Settle();
+  EXPECT_EQ(Now().shots, 0);
+  EXPECT_EQ(Now().ball, 1);
+  EXPECT_EQ(Obj("spr_final_aim_ball_2").x(), -185);
+  Shoot();
+  EXPECT_EQ(Now().shots, 1);
+  EXPECT_EQ(Obj("anm_final_monster_2").alpha(), 1);
+  mixer_.played.clear();
+  Shoot();
+  EXPECT_TRUE(Heard("aud_mg_final_2_step_game_wrong_shot_miss"));
+  Shoot();
+  EXPECT_EQ(Now().stage, 3);
+  EXPECT_EQ(Obj("anm_final_monster_4").alpha(), 1);
+  Shot("final_fireflies");
+
+  Herd();
+  EXPECT_EQ(Now().caught, 4);
+  WatchOutro();
+  EXPECT_TRUE(IsDone("win_final"));
+  EXPECT_EQ(status().room, "rm_credits");
+  EXPECT_TRUE(state().played().common.gamewin);
+  EXPECT_EQ(state().played().common.currentroom, "mg_final");
+  EXPECT_FALSE(level().Find<LevelModule>()->in_progress);
+  EXPECT_TRUE(state().noskipgames.contains("win_final"));
+  EXPECT_TRUE(state().playedgames.contains("win_final"));
+  Do("click obj_int_credits_skip\nwait 2\nsettle");
+  EXPECT_EQ(status().level, "menu");
+}
+
+TEST_F(FinalTest, AResumedStageGoesOnFromItsLayout) {
+  FinalRules levers;
+  levers.running = true;
+  levers.levers = {-180, 0, 0};
+  Start(levers);
+  EXPECT_EQ(Obj("spr_final_lever_1").x(), -180);
+  EXPECT_EQ(Obj("spr_final_lever_2").x(), 0);
+  EXPECT_FALSE(Heard("aud_mg_final_first_appear"));
+  PressReset();
+  EXPECT_EQ(Now().levers, FinalRules::kLeverStart);
+  Wait(1);
+  EXPECT_EQ(Obj("spr_final_lever_1").x(), 133);
+}
+
+TEST_F(FinalTest, TheShotStageResetsToItsFirstShot) {
+  FinalRules shots;
+  shots.stage = 2;
+  shots.running = true;
+  shots.shots = 2;
+  Start(shots);
+  EXPECT_EQ(Obj("anm_final_monster_3").alpha(), 1);
+  PressReset();
+  Wait(1);
+  EXPECT_EQ(Now().shots, 0);
+  EXPECT_EQ(Obj("anm_final_monster_1").alpha(), 1);
+  EXPECT_EQ(Obj("anm_final_monster_3").alpha(), 0);
+  Shoot();
+  EXPECT_EQ(Now().shots, 1);
+}
+
+TEST_F(FinalTest, CaughtFirefliesStayCaughtUntilTheReset) {
+  FinalRules flies;
+  flies.stage = 3;
+  flies.running = true;
+  flies.levers = FinalRules::kLeverSolved;
+  flies.shots = 3;
+  flies.fireflies[1] = FinalRules::kJar;
+  flies.is_caught[1] = true;
+  flies.caught = 1;
+  Start(flies);
+  Do("move 900 100\nwait 0.5");
+  EXPECT_EQ(Obj("spr_final_firefly_2").alpha(), 0);
+  // The first tick puts the fourth back inside the box.
+  EXPECT_EQ(Now().fireflies[3], (Point{757, 471}));
+  EXPECT_TRUE(Heard("aud_mg_final_3_step_game_move"));
+  PressReset();
+  Wait(1);
+  EXPECT_EQ(Now().caught, 0);
+  EXPECT_EQ(Obj("spr_final_firefly_2").alpha(), 1);
+  EXPECT_EQ(Obj("spr_final_firefly_2").pos(), (Vec2{354, 231}));
+}
+
+// The tick starts as the game comes in: a firefly that is in the jar by then is caught before the
+// game has opened, and the win must still come only once.
+TEST_F(FinalTest, ALastCatchAsTheGameOpensWinsOnce) {
+  FinalRules flies;
+  flies.stage = 3;
+  flies.running = true;
+  flies.shots = 3;
+  flies.levers = FinalRules::kLeverSolved;
+  for (int n = 1; n <= 4; ++n) flies.fireflies[n - 1] = FinalRules::kJar;
+  for (int n = 1; n <= 3; ++n) flies.is_caught[n - 1] = true;
+  flies.caught = 3;
+  // The settle of the start sees the outro through.
+  Start(flies);
+  EXPECT_EQ(std::ranges::count_if(mixer_.played,
+                                  [](const auto& sound) {
+                                    return sound.id.find("aud_vid_lvl3outro_mus") !=
+                                           std::string::npos;
+                                  }),
+            1);
+  EXPECT_TRUE(IsDone("win_final"));
+  EXPECT_EQ(status().room, "rm_credits");
+}
+
+TEST_F(FinalTest, ASkipInTheLeverStageGoesToTheOutroWithoutCredit) {
+  Start();
+  SkipPuzzle();
+  EXPECT_EQ(record().skip, std::optional(true));
+  EXPECT_EQ(record().state, FinalRules::Solved().ToLayout());
+  EXPECT_TRUE(IsDone("win_final"));
+  EXPECT_FALSE(state().noskipgames.contains("win_final"));
+  EXPECT_TRUE(state().playedgames.contains("win_final"));
+  EXPECT_EQ(status().room, "rm_credits");
+}
+
+TEST_F(FinalTest, AWonStoryContinuedPlaysTheOutroAgainBehindABlackScene) {
+  SkipTo("win_final");
+  MarkDone({"win_final"});
+  profile_.played().common.gamewin = true;
+  StandIn("rm_underdome");
+  StartIn("mg_final", "wait 0.5");
+  EXPECT_EQ(Obj("mg_final").color(), (Color{0, 0, 0}));
+  EXPECT_FALSE(Obj("int_inventory").visible());
+  WatchOutro();
+  EXPECT_EQ(status().room, "rm_credits");
+  EXPECT_EQ(state().played().common.currentroom, "mg_final");
+  EXPECT_FALSE(level().Find<LevelModule>()->in_progress);
+}
+
+TEST_F(FinalTest, AMalformedSaveGivesTheStart) {
+  SkipTo("win_final");
+  profile_.played().records["win_final"].state = {{133, -80, 900}, {0, 1}, {0}, {1, 0}};
+  StandIn("rm_underdome");
+  StartIn("mg_final");
+  EXPECT_EQ(Now().levers, FinalRules::kLeverStart);
+  EXPECT_EQ(Now().stage, 1);
 }
 
 }  // namespace
