@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "game/core/module.h"
+#include "levels/extras_replay.h"
 #include "levels/level3/level3_test.h"
 
 namespace wh {
@@ -332,6 +333,34 @@ TEST_F(FinalTest, ALastCatchAsTheGameOpensWinsOnce) {
   EXPECT_EQ(status().room, "rm_credits");
 }
 
+// The fireflies go on fleeing while the skip is asked about: a last catch then wins, and the skip
+// that is confirmed after it does nothing.
+TEST_F(FinalTest, ASkipConfirmedAfterTheLastCatchDoesNothing) {
+  FinalRules flies;
+  flies.stage = 3;
+  flies.running = true;
+  flies.shots = 3;
+  flies.levers = FinalRules::kLeverSolved;
+  for (int n = 1; n <= 3; ++n) flies.fireflies[n - 1] = FinalRules::kJar;
+  flies.is_caught = {true, true, true, false};
+  flies.caught = 3;
+  flies.fireflies[3] = {600, 411};
+  Start(flies);
+  Do("move 900 100\nwait 125\nclick int_button_skip\nsettle");
+  Do("move 612 411\nwait 0.4");
+  EXPECT_EQ(Now().stage, 4);
+  Do("click dialog_common_button_left\nwait 1\nsettle");
+  EXPECT_FALSE(record().skip.value_or(false));
+  EXPECT_TRUE(state().noskipgames.contains("win_final"));
+  EXPECT_EQ(std::ranges::count_if(mixer_.played,
+                                  [](const auto& sound) {
+                                    return sound.id.find("aud_vid_lvl3outro_mus") !=
+                                           std::string::npos;
+                                  }),
+            1);
+  EXPECT_EQ(status().room, "rm_credits");
+}
+
 TEST_F(FinalTest, ASkipInTheLeverStageGoesToTheOutroWithoutCredit) {
   Start();
   SkipPuzzle();
@@ -364,6 +393,40 @@ TEST_F(FinalTest, AMalformedSaveGivesTheStart) {
   StartIn("mg_final");
   EXPECT_EQ(Now().levers, FinalRules::kLeverStart);
   EXPECT_EQ(Now().stage, 1);
+}
+
+class FinalReplayTest : public ExtrasReplayTest<FinalTest> {
+ protected:
+  FinalReplayTest() : ExtrasReplayTest("rm_evacuationcamp") {}
+};
+
+TEST_F(FinalReplayTest, EveryReplayStartsAtTheLeversAndTheWinOpensTheResult) {
+  StartOnPageOf("mg_final");
+  BeginReplay();
+  EXPECT_FALSE(CanClick("int_button_skip"));
+  SolveLevers();
+  Shoot();
+  Shoot();
+  Shoot();
+  EXPECT_EQ(Now().stage, 3);
+  GiveUpReplay("grm_final_underdome");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    BeginReplay();
+    EXPECT_EQ(Now().ToLayout(), (FinalRules{.running = true}).ToLayout());
+    EXPECT_EQ(Obj("spr_final_firefly_1").alpha(), 1);
+    EXPECT_EQ(Obj("obj_final_game_3_int").alpha(), 0);
+    SolveLevers();
+    Shoot();
+    Shoot();
+    Shoot();
+    Herd();
+    Settle();
+    EXPECT_NE(status().room, "rm_credits");
+    CloseResult();
+  }
+  ExpectStoryUntouched();
+  EXPECT_FALSE(state().played().common.gamewin);
 }
 
 }  // namespace
