@@ -258,6 +258,23 @@ TEST_F(FinalTest, RealMovesWinTheThreeStagesAndTheStoryEndsInTheCredits) {
   EXPECT_EQ(status().level, "menu");
 }
 
+// The frame's buttons stand at the right of the field: they may cover none of the levers, nor the
+// way back.
+class FinalScreenTest : public FinalTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(FinalScreenTest, TheLeversAndTheWayBackAreInReach) {
+  screen_size_ = GetParam();
+  Start();
+  Shot(Name("final_levers_{}", screen_size_.x));
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(CanClick(Name("spr_final_lever_{}", n))) << n;
+  EXPECT_TRUE(CanClick("grm_final_underdome"));
+  SolveLevers();
+  EXPECT_EQ(Now().stage, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FinalScreenTest,
+                         testing::Values(Vec2{1366, 768}, Vec2{1024, 768}));
+
 TEST_F(FinalTest, AResumedStageGoesOnFromItsLayout) {
   FinalRules levers;
   levers.running = true;

@@ -219,6 +219,26 @@ TEST_F(FlowersTest, RealChoicesGrowThePathAndItsWinLeavesTheFlowerAndTheTape) {
   EXPECT_EQ(state().global_task_first, 19);
 }
 
+// The board scrolls 75 a row against a pitch of 85: the first and the last row must both stay
+// within reach, on a narrow screen as on a wide one.
+class FlowersScreenTest : public FlowersTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(FlowersScreenTest, EveryRowOfAPathIsReachedByItsClick) {
+  screen_size_ = GetParam();
+  Start();
+  Shot(Name("flowers_{}", screen_size_.x));
+  for (int row = 1; row <= Rules::kRows; ++row) {
+    const Vec2 at = Obj(Name("obj_flowers_cell_{}_{}", row, kPath[row - 1])).AbsolutePos();
+    EXPECT_GT(at.y, 70) << row;
+    EXPECT_LT(at.y, 640) << row;
+    Choose(row, kPath[row - 1]);
+  }
+  EXPECT_TRUE(IsDone("win_flowers"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FlowersScreenTest,
+                         testing::Values(Vec2{1366, 768}, Vec2{1024, 768}));
+
 TEST_F(FlowersTest, TheTapeTakenFirstTakesTheFlowerAlong) {
   Start("get_memoryflower");
   EXPECT_EQ(Obj("obj_flowers_back").y(), 1535);
