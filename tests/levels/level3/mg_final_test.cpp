@@ -397,6 +397,8 @@ TEST_F(FinalTest, AWonStoryContinuedPlaysTheOutroAgainBehindABlackScene) {
   StartIn("mg_final", "wait 0.5");
   EXPECT_EQ(Obj("mg_final").color(), (Color{0, 0, 0}));
   EXPECT_FALSE(Obj("int_inventory").visible());
+  Do("until obj_int_dialog_video_skip");
+  Shot("final_outro");
   WatchOutro();
   EXPECT_EQ(status().room, "rm_credits");
   EXPECT_EQ(state().played().common.currentroom, "mg_final");

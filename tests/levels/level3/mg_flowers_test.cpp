@@ -241,7 +241,10 @@ INSTANTIATE_TEST_SUITE_P(Screens, FlowersScreenTest,
 
 TEST_F(FlowersTest, TheTapeTakenFirstTakesTheFlowerAlong) {
   Start("get_memoryflower");
+  // A won game shows no board and no frame.
   EXPECT_EQ(Obj("obj_flowers_back").y(), 1535);
+  EXPECT_FALSE(Obj("obj_flowers_cell_1_3"));
+  EXPECT_FALSE(CanClick("int_button_skip"));
   EXPECT_FALSE(CanClick("obj_flowers_clk_branch"));
   mixer_.played.clear();
   Do("click spr_flowers_spoiledtape\nsettle");
