@@ -217,7 +217,15 @@ TEST_F(FinalTest, RealMovesWinTheThreeStagesAndTheStoryEndsInTheCredits) {
   EXPECT_TRUE(Heard("aud_mg_final_first_appear"));
   EXPECT_EQ(Obj("anm_final_game_1").alpha(), 1);
   Shot("final_levers");
+  mixer_.played.clear();
   Slide(1, 500);
+  // At the press, on the way and at the drop.
+  EXPECT_GE(std::ranges::count_if(mixer_.played,
+                                  [](const auto& sound) {
+                                    return sound.id.find("aud_mg_final_1_st_step_game_move_") !=
+                                           std::string::npos;
+                                  }),
+            3);
   EXPECT_EQ(Now().levers[0], 163);
   EXPECT_EQ(Obj("spr_final_lever_1").x(), 163);
   SolveLevers();
@@ -403,6 +411,15 @@ TEST_F(FinalTest, AWonStoryContinuedPlaysTheOutroAgainBehindABlackScene) {
   EXPECT_EQ(status().room, "rm_credits");
   EXPECT_EQ(state().played().common.currentroom, "mg_final");
   EXPECT_FALSE(level().Find<LevelModule>()->in_progress);
+}
+
+// The outro was cut short: the game goes straight to the win again.
+TEST_F(FinalTest, ASaveWithEveryStageWonEndsTheStoryOnEntry) {
+  FinalRules won = FinalRules::Solved();
+  Start(won);
+  EXPECT_TRUE(IsDone("win_final"));
+  EXPECT_TRUE(state().noskipgames.contains("win_final"));
+  EXPECT_EQ(status().room, "rm_credits");
 }
 
 TEST_F(FinalTest, AMalformedSaveGivesTheStart) {
