@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "game/interface/interface.h"
 #include "levels/level3/camp_stand_in.h"
 
 namespace wh {
@@ -25,6 +27,16 @@ class Level3ItemsTest : public CampStandInTest {
     return std::ranges::count_if(mixer_.played, [](const auto& sound) {
       return sound.id.find("aud_game_take_stuff") != std::string::npos;
     });
+  }
+  // Whether the hint's comet lands on the object.
+  bool HintsAt(std::string_view object) {
+    level().interface.ButtonHintReload(0);
+    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+    const Object comet = Obj("fx_hint_place_int_complex_inv");
+    if (!comet) return false;
+    const Vec2 at = comet.AbsolutePos();
+    const Vec2 target = Obj(object).AbsolutePos();
+    return std::hypot(at.x - target.x, at.y - target.y) < 5;
   }
   long Slot(std::string_view item) {
     const auto& bar = status().inventory;
@@ -111,6 +123,26 @@ TEST_F(Level3ItemsTest, TheLunchBoxOpenedWithoutTheOpenerDarkensItsStar) {
   EXPECT_TRUE(Holds("inv_lunchbox"));
 }
 
+// The hint opens the box before it offers the opener, and the opener before the sedative.
+TEST_F(Level3ItemsTest, TheHintTakesTheLunchBoxInItsOrder) {
+  SkipTo("clk_openbox");
+  StartIn("rm_evacuationcamp");
+  GoToPlaceOf("clk_openbox");
+  EXPECT_TRUE(HintsAt("obj_complex_lunchbox_clk_openbox"));
+  EXPECT_FALSE(HintsAt("obj_complex_lunchbox_use_opener"));
+  Play({"clk_openbox"});
+  EXPECT_TRUE(HintsAt("obj_complex_lunchbox_use_opener"));
+}
+
+// The sedative is never offered before the opener, even while it alone is held.
+TEST_F(Level3ItemsTest, TheHintKeepsTheSedativeBackUntilTheOpenerIsUsed) {
+  SkipTo("clk_openbox");
+  MarkDone({"get_opener"}, false);
+  StartIn("rm_evacuationcamp");
+  Play({"clk_openbox"});
+  EXPECT_FALSE(HintsAt("obj_complex_lunchbox_use_sedative"));
+}
+
 TEST_F(Level3ItemsTest, TheShutLunchBoxTakesNeitherPart) {
   SkipTo("clk_openbox");
   StartIn("rm_evacuationcamp");
@@ -160,6 +192,9 @@ TEST_F(Level3ItemsTest, APartOnTheWrongItemChangesNothing) {
   SkipTo("use_smallnippers");
   MarkDone({"use_clip", "get_labsign3", "get_smallnippers"}, false);
   StartIn("rm_evacuationcamp");
+  // Where the backpack's target would be, with no close-up open.
+  Apply("inv_clip", "512 364");
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
   Do("tap inv_collar");
   Apply("inv_clip", "obj_complex_collar_use_smallnippers");
   EXPECT_EQ(Caption(), "bbt_wrongapply");

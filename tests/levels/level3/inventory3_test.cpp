@@ -42,7 +42,7 @@ class Level3RepairTest : public CampStandInTest, public testing::WithParamInterf
  protected:
   // Every step of the item, and every later event, still to do.
   void StartBefore(const Repair& repair) {
-    const auto& order = level3_order();
+    const auto& order = StoryOrder();
     const auto first = std::ranges::min(repair.steps, {}, [&](const std::string& step) {
       return std::ranges::find(order, step) - order.begin();
     });
@@ -57,7 +57,7 @@ class Level3RepairTest : public CampStandInTest, public testing::WithParamInterf
     EXPECT_FALSE(Holds("inv_" + repair.item));
     EXPECT_EQ(OpenItem(), "");
   }
-  static const std::vector<std::string>& level3_order() {
+  static const std::vector<std::string>& StoryOrder() {
     static const std::vector<std::string> order = [] {
       ChapterTables tables;
       level3::FillStoryOrder(tables);

@@ -8,6 +8,14 @@ namespace {
 
 constexpr char kBox[] = "anm_complex_littlebox_box";
 
+// A thing taken by its click leaves at the angle that it shows on screen.
+Step AsShown(std::string object) {
+  return [=](Cmn& cmn) {
+    const Object thing = cmn.Obj(object);
+    thing.SetAngle(thing.AbsoluteAngle());
+  };
+}
+
 }  // namespace
 
 // The turtle fits the lid's hollow; the box opens on the locket and the code, taken one by one.
@@ -16,8 +24,8 @@ void DeclareLittleBox(ComplexItem& box) {
       .Plays(Play(kBox, "func_turtle_use"))
       .End(Rest(kBox, "func_turtle_use"), Enable(kBox));
 
-  box.Pickup("eaglelocket");
-  box.Pickup("safecode");
+  box.Pickup("eaglelocket").Before(AsShown("spr_complex_littlebox_eaglelocket"));
+  box.Pickup("safecode").Before(AsShown("spr_complex_littlebox_safecode"));
   box.EmptiedBy("get_eaglelocket", "get_safecode");
   box.GivesOnClosing(Done("use_lvl3turtletrinket"), {"eaglelocket", "safecode"});
 
