@@ -71,7 +71,9 @@ class FinalGame : public Puzzle {
   void Reset() override;
   void Skip() override;
   void LoadLayout() override {
-    if (!Rules::From(record().state)) StartConditions();
+    if (!Rules::From(record().state)) return StartConditions();
+    // The rules that the info button shows follow the layout.
+    Store(rules());
   }
   // As the game comes into sight, after its draw, and as it goes.
   void Enter();

@@ -304,6 +304,10 @@ TEST_F(FinalTest, TheShotStageResetsToItsFirstShot) {
   shots.shots = 2;
   Start(shots);
   EXPECT_EQ(Obj("anm_final_monster_3").alpha(), 1);
+  // The rules shown are those of the stage in play.
+  Do("click obj_int_button_info\nsettle");
+  EXPECT_EQ(Obj("txt_int_dialog").text(), "info_final_2");
+  Do("click int_dialog\nsettle");
   PressReset();
   Wait(1);
   EXPECT_EQ(Now().shots, 0);
