@@ -1,0 +1,1 @@
+#include "levels/level3/ho_insidesuitcases.h"
