@@ -1,5 +1,7 @@
 #include "levels/level3/rm_insidetent.h"
 
+#include "game/core/saved_state.h"
+#include "game/mechanics/texts.h"
 #include "levels/level3/rm_insidetent/safe_box.h"
 #include "levels/level3/rm_insidetent/safe_tiles.h"
 #include "story/conversation.h"

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "levels/level3/level3_test.h"
+#include "support/temp_folder.h"
+
+namespace wh {
+
+// The tent, entered from the camp with the story done up to a given event. What other places
+// hand over is given by hand; an item whose inventory object no built place has yet stands in for
+// itself in the chapter's inventory.
+class TentTest : public Level3Test {
+ protected:
+  TentTest();
+
+  void StartAt(std::string_view event);
+  void Give(const std::vector<std::string>& items);
+  void GiveParts(const std::string& item, int count);
+  void OpenZone(std::string_view zone) { Do(Name("tap gzz_insidetent_{}", zone)); }
+  std::string Caption();
+  int Plays(std::string_view sound);
+  // The nine tiles' cells, or the nine slots' pieces, as saved.
+  Layout Saved(const std::string& win);
+  // The puzzle's handlers are on these, played by the pointer.
+  void PushTile(int tile);
+  void PressButton(int button);
+
+ private:
+  TempFolder own_assets_;
+};
+
+}  // namespace wh
