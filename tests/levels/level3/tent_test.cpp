@@ -66,11 +66,9 @@ void TentTest::Give(const std::vector<std::string>& items) {
   Settle();
 }
 
-void TentTest::GiveParts(const std::string& item, int count) {
-  for (int part = 0; part < count; ++part) {
-    level().interface.InventoryItemAdd("inv_" + item, {},
-                                       [this, item] { level().items.GetMultyObject(item, 4); });
-  }
+void TentTest::GiveParts(const std::string& item) {
+  level().interface.InventoryItemAdd("inv_" + item, {},
+                                     [this, item] { level().items.GetMultyObject(item, 4); });
   Settle();
 }
 

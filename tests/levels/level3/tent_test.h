@@ -17,7 +17,8 @@ class TentTest : public Level3Test {
 
   void StartAt(std::string_view event);
   void Give(const std::vector<std::string>& items);
-  void GiveParts(const std::string& item, int count);
+  // Adds the item of parts, with as many as their pick-ups have marked.
+  void GiveParts(const std::string& item);
   void OpenZone(std::string_view zone) { Do(Name("tap gzz_insidetent_{}", zone)); }
   std::string Caption();
   int Plays(std::string_view sound);
