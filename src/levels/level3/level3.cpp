@@ -26,6 +26,7 @@ ChapterSetup Setup() {
       .make_inventory = InventoryOf<Inventory3>(),
       .track = Track::kStd,
       .start_room = "rm_evacuationcamp",
+      .loads_end_room = true,
       // One row a line, in load order.
       .rooms =
           {
