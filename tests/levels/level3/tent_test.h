@@ -4,17 +4,13 @@
 #include <vector>
 
 #include "levels/level3/level3_test.h"
-#include "support/temp_folder.h"
 
 namespace wh {
 
 // The tent, entered from the camp with the story done up to a given event. What other places
-// hand over is given by hand; an item whose inventory object no built place has yet stands in for
-// itself in the chapter's inventory.
+// hand over is given by hand.
 class TentTest : public Level3Test {
  protected:
-  TentTest();
-
   void StartAt(std::string_view event);
   void Give(const std::vector<std::string>& items);
   // Adds the item of parts, with as many as their pick-ups have marked.
@@ -27,9 +23,6 @@ class TentTest : public Level3Test {
   // The puzzle's handlers are on these, played by the pointer.
   void PushTile(int tile);
   void PressButton(int button);
-
- private:
-  TempFolder own_assets_;
 };
 
 }  // namespace wh
