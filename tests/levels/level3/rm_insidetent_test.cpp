@@ -99,6 +99,7 @@ TEST_F(InsideTentTest, TheContactPointCracklesOnlyAtItsFirstOpening) {
   EXPECT_FALSE(status().locked);
   EXPECT_TRUE(IsDone("opn_contactpoint"));
   EXPECT_EQ(Caption(), "bbt_contactpoint_open");
+  Shot("contactpoint");
   EXPECT_EQ(Plays("aud_scare_5_mus"), 1);
   EXPECT_EQ(Plays("aud_zz_contactpoint_first_appear"), 1);
 
