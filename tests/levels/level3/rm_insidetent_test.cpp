@@ -202,6 +202,32 @@ class FilmTest : public InsideTentTest {
 TEST_F(FilmTest, Skipped) { Watch(true); }
 TEST_F(FilmTest, Watched) { Watch(false); }
 
+// A load during the film finds the tape used, and the camera open.
+TEST_F(InsideTentTest, ALoadDuringTheFilmLeavesTheCameraOpen) {
+  StartAt("use_vhstape");
+  Give({"vhstape"});
+  OpenZone("contactpoint");
+  DropOn("inv_vhstape", "obj_contactpoint_use_vhstape");
+  Wait(3);
+  Resume();
+  EXPECT_FALSE(Holds("inv_vhstape"));
+  Play({"get_evidence"});
+  EXPECT_TRUE(Holds("inv_armysign") && Holds("inv_evidence"));
+}
+
+// The mug left on the table keeps the contact point's gate until it is taken.
+TEST_F(InsideTentTest, AThingLeftAtTheContactPointKeepsItsGate) {
+  SkipTo("get_evidence");
+  MarkDone({"get_mug"}, false);
+  StartIn("rm_insidetent");
+  Play({"get_armysign"});
+  EXPECT_EQ(status().zone, "");
+  EXPECT_TRUE(CanClick("gzz_insidetent_contactpoint"));
+  Play({"get_mug"});
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj("gzz_insidetent_contactpoint"));
+}
+
 // The amulet opens the upper drawer and its note; the bent wire the lower, whose decoder leaves
 // the stand dark.
 TEST_F(InsideTentTest, TheStandsDrawersOpenWithTheAmuletAndTheBentWire) {
