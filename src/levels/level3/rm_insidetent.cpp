@@ -89,7 +89,7 @@ void InsideTent::DeclareSafe(Place& safe, Place& box) {
                      {{0, kLinear, 0.0}, {kFade, kLinear, 1.0}, {0.5, kLinear, 1.0}}))
       .End(Show("spr_lvl3safe_safecode", "spr_insidetent_code_small"),
            SwitchOn("gmg_lvl3safe_safe"))
-      .Then(Lock(), tiles_->Open());
+      .Then(Lock(), tiles_->OpenMg());
 
   tiles_->win().End(Delete("gmg_lvl3safe_safe", "obj_lvl3safe_game", "obj_lvl3safe_game_2",
                            "spr_insidetent_cover", "spr_insidetent_code_small"),
@@ -119,7 +119,7 @@ void InsideTent::DeclareBox(Place& safe, Place& box) {
       .SharesGatesWith(safe, Done("get_cardkey"))
       .Plays(Play("anm_lvl3safe2_box", "func_use_puzzle"))
       .End(Rest("anm_lvl3safe2_box", "func_use_puzzle"), SwitchOn("gmg_lvl3safe2_box"))
-      .Then(Lock(), box_->Open());
+      .Then(Lock(), box_->OpenMg());
 
   box_->win().End(Delete("gmg_lvl3safe2_box", "obj_lvl3safe2_game", "spr_insidetent_cover_box"),
                   Rest("anm_lvl3safe2_box", "func_open_box"), Enable("anm_lvl3safe2_box"));

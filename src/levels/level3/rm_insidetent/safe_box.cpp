@@ -26,9 +26,9 @@ Vec2 PosOf(int slot) { return {165.0 * ((slot - 1) % 3 - 1), 165.0 * ((slot - 1)
 
 void SafeBox::Init() {
   win().HintsAt(kGate);
-  Bind("ChooseButton", [this](int button) { Press(button); });
-  Bind("FocusButton", [this](int button, int inout) { Focus(button, inout == 1); });
-  Bind("OpenMg", [this] { cmn_.Run(Open()); });
+  Bind("ChooseButton", [this](int button) { ChooseButton(button); });
+  Bind("FocusButton", [this](int button, int inout) { FocusButton(button, inout == 1); });
+  Bind("OpenMg", [this] { cmn_.Run(OpenMg()); });
 
   const Condition parts_on = Done("use_puzzlepart");
   place_.OnPreOpen([this] { Prepare(); });
@@ -40,7 +40,7 @@ void SafeBox::Init() {
   place_.OnClose(If(parts_on && !Done(win().name()), {Conceal(kPanel)}));
 }
 
-Step SafeBox::Open() {
+Step SafeBox::OpenMg() {
   return InOrder(
       Lock(), [this] { active_ = true; }, Meanwhile(MoveTo(kLayer, {48, 0}, 0.7)),
       Animate(kLayer, Prop::kScale, {{0, kLinear, Vec2{1, 1}}, {0.7, kLinear, Vec2{1.5, 1.5}}}),
@@ -56,7 +56,7 @@ void SafeBox::Draw() {
     Obj(Piece(box.piece(slot))).SetPos(PosOf(slot)).SetAlpha(1);
 }
 
-void SafeBox::Press(int button) {
+void SafeBox::ChooseButton(int button) {
   if (IsSettled() || button < 1 || button > SafeBoxRules::kButtons) return;
   SafeBoxRules box = rules();
   box.Press(button);
@@ -70,7 +70,7 @@ void SafeBox::Press(int button) {
        Wait(kTurn));
 }
 
-void SafeBox::Focus(int button, bool on) { Hover(Button(button) + "_focus", on); }
+void SafeBox::FocusButton(int button, bool on) { Hover(Button(button) + "_focus", on); }
 
 void SafeBox::Reset() {
   if (IsSettled()) return;

@@ -13,14 +13,14 @@ class SafeBox : public PuzzleOf<SafeBoxRules> {
   void Init() override;
   void Reset() override;
   // Zooms onto the lid and raises the picture: input is locked until it is up.
-  Step Open();
+  Step OpenMg();
 
  private:
   void Draw() override;
   Steps Finale() override;
   Steps ShowSkip(const SafeBoxRules& before) override;
-  void Press(int button);
-  void Focus(int button, bool on);
+  void ChooseButton(int button);
+  void FocusButton(int button, bool on);
 
   // Set from the opening until the zone shrinks.
   bool active_ = false;

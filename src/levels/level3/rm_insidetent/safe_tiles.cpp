@@ -33,9 +33,9 @@ Vec2 PosOf(Cell at) { return {80.0 * (at.column - 3), 80.0 * (at.row - 3)}; }
 
 void SafeTiles::Init() {
   win().HintsAt(kGate);
-  Bind("ChooseButton", [this](int tile) { Choose(tile); });
-  Bind("FocusButton", [this](int tile, int inout) { Focus(tile, inout == 1); });
-  Bind("OpenMg", [this] { cmn_.Run(Open()); });
+  Bind("ChooseButton", [this](int tile) { ChooseButton(tile); });
+  Bind("FocusButton", [this](int tile, int inout) { FocusButton(tile, inout == 1); });
+  Bind("OpenMg", [this] { cmn_.Run(OpenMg()); });
 
   const Condition code_on = Done("use_safecode");
   place_.OnPreOpen([this] { Prepare(); });
@@ -47,7 +47,7 @@ void SafeTiles::Init() {
   place_.OnClose(If(code_on && !Done(win().name()), {Conceal(kPanel), Hide(kPanel2)}));
 }
 
-Step SafeTiles::Open() {
+Step SafeTiles::OpenMg() {
   return InOrder(
       Lock(), [this] { active_ = true; }, Meanwhile(MoveTo(kLayer, {-27, 52}, 0.7)),
       Animate(kLayer, Prop::kScale, {{0, kLinear, Vec2{1, 1}}, {0.7, kLinear, Vec2{1.5, 1.5}}}),
@@ -74,7 +74,7 @@ void SafeTiles::Draw() {
 
 Step SafeTiles::ShowArrows(int tile) {
   return [this, tile] {
-    const SafeTilesRules::Flags arrows = rules().Arrows(tile);
+    const SafeTilesRules::Flags arrows = rules().CountArrows(tile);
     for (int direction = 1; direction <= 4; ++direction)
       Obj(Arrow(direction)).SetAlpha(arrows.at(direction - 1) ? 1 : 0);
     Obj(kMarker).SetPos(PosOf(rules().cell(tile)));
@@ -87,7 +87,7 @@ Steps SafeTiles::Deselect() {
   return {Meanwhile(FadeOut(Highlight(was), kFade)), FadeOut(kMarker, kFade)};
 }
 
-void SafeTiles::Choose(int tile) {
+void SafeTiles::ChooseButton(int tile) {
   if (IsSettled() || tile < 1 || tile > SafeTilesRules::kTiles) return;
   if (chosen_ == 0) {
     chosen_ = tile;
@@ -105,9 +105,9 @@ void SafeTiles::Choose(int tile) {
   // A second click on the selected tile pushes its neighbours away.
   chosen_ = 0;
   SafeTilesRules board = rules();
-  const SafeTilesRules::Lights before = board.Lit();
+  const SafeTilesRules::Lights before = board.CheckButtons();
   const std::vector<SafeTilesRules::Push> pushes = board.PushFrom(tile);
-  const SafeTilesRules::Lights after = board.Lit();
+  const SafeTilesRules::Lights after = board.CheckButtons();
   Steps slides;
   for (const SafeTilesRules::Push& push : pushes)
     slides.push_back(Meanwhile(MoveTo(Tile(push.tile), PosOf(push.to), kSlide)));
@@ -128,7 +128,7 @@ void SafeTiles::Choose(int tile) {
        lamps);
 }
 
-void SafeTiles::Focus(int tile, bool on) {
+void SafeTiles::FocusButton(int tile, bool on) {
   Obj(Tile(tile)).SetLayer(on ? kLayerOver : kLayerUnder);
   // The selected tile keeps its highlight until it is let go.
   if (tile == chosen_) {
@@ -139,7 +139,7 @@ void SafeTiles::Focus(int tile, bool on) {
 }
 
 void SafeTiles::Proceed() {
-  if (!rules().IsStuck()) return PuzzleOf::Proceed();
+  if (!rules().CheckForReset()) return PuzzleOf::Proceed();
   cmn_.Run(Sfx("aud_mmg_zz_lvl3safe_reset"),
            Animate(kTiles, Prop::kAlpha,
                    {{0, kEaseIn, 1.0},
@@ -176,7 +176,7 @@ Steps SafeTiles::ShowSkip(const SafeTilesRules& before) {
   // The lit tiles stay; the others fill the free marked cells in order.
   std::vector<Cell> free_cells;
   for (const Cell& at : SafeTilesRules::kWinCells) {
-    const int standing = before.TileAt(at);
+    const int standing = before.FindTile(at);
     if (standing == 0 || !before.IsLit(standing)) free_cells.push_back(at);
   }
   Steps out, place, in;

@@ -13,7 +13,7 @@ class SafeTiles : public PuzzleOf<SafeTilesRules> {
   void Init() override;
   void Reset() override;
   // Zooms into the lock and raises the board: input is locked until it is up.
-  Step Open();
+  Step OpenMg();
 
  private:
   void Draw() override;
@@ -21,8 +21,8 @@ class SafeTiles : public PuzzleOf<SafeTilesRules> {
   Steps ShowSkip(const SafeTilesRules& before) override;
   // A board on which nothing can push starts again by itself.
   void Proceed() override;
-  void Choose(int tile);
-  void Focus(int tile, bool on);
+  void ChooseButton(int tile);
+  void FocusButton(int tile, bool on);
   // Waits. The selected tile's highlight and the marker go.
   Steps Deselect();
   Step ShowArrows(int tile);

@@ -70,7 +70,7 @@ class SafeTilesRules {
   bool operator==(const SafeTilesRules&) const = default;
 
   static bool IsForbidden(Cell at) { return std::ranges::find(kForbidden, at) != kForbidden.end(); }
-  static bool IsWinCell(Cell at) { return std::ranges::find(kWinCells, at) != kWinCells.end(); }
+  static bool CheckWinPos(Cell at) { return std::ranges::find(kWinCells, at) != kWinCells.end(); }
   static Cell Beside(Cell at, int direction) {
     switch (direction) {
       case kUp: return {at.row - 1, at.column};
@@ -83,29 +83,30 @@ class SafeTilesRules {
   // Tiles count from 1.
   Cell cell(int tile) const { return tiles_.at(tile - 1); }
   // The tile on the cell, 0 when none.
-  int TileAt(Cell at) const {
+  int FindTile(Cell at) const {
     const auto found = std::ranges::find(tiles_, at);
     return found == tiles_.end() ? 0 : static_cast<int>(found - tiles_.begin()) + 1;
   }
   // Off the board and forbidden cells are alike: nothing stands there.
-  CellKind Kind(Cell at) const {
+  CellKind CheckTilePos(Cell at) const {
     if (at.row < 1 || at.row > kSize || at.column < 1 || at.column > kSize || IsForbidden(at))
       return kBlocked;
-    return TileAt(at) != 0 ? kTile : kFree;
+    return FindTile(at) != 0 ? kTile : kFree;
   }
 
   // By direction: a tile beside `tile` with a free cell beyond it.
-  Flags Arrows(int tile) const {
+  Flags CountArrows(int tile) const {
     Flags arrows{};
     for (int direction = kUp; direction <= kRight; ++direction) {
       const Cell next = Beside(cell(tile), direction);
-      arrows.at(direction - 1) = Kind(next) == kTile && Kind(Beside(next, direction)) == kFree;
+      arrows.at(direction - 1) =
+          CheckTilePos(next) == kTile && CheckTilePos(Beside(next, direction)) == kFree;
     }
     return arrows;
   }
-  bool CanPush(int tile) const { return std::ranges::any_of(Arrows(tile), std::identity()); }
+  bool CanPush(int tile) const { return std::ranges::any_of(CountArrows(tile), std::identity()); }
   // No tile can push: the board starts again by itself.
-  bool IsStuck() const {
+  bool CheckForReset() const {
     for (int tile = 1; tile <= kTiles; ++tile) {
       if (CanPush(tile)) return false;
     }
@@ -114,28 +115,28 @@ class SafeTilesRules {
 
   // A tile on a marked cell with no tile beside it.
   bool IsLit(int tile) const {
-    if (!IsWinCell(cell(tile))) return false;
+    if (!CheckWinPos(cell(tile))) return false;
     for (int direction = kUp; direction <= kRight; ++direction) {
-      if (Kind(Beside(cell(tile), direction)) == kTile) return false;
+      if (CheckTilePos(Beside(cell(tile), direction)) == kTile) return false;
     }
     return true;
   }
-  Lights Lit() const {
+  Lights CheckButtons() const {
     Lights lit{};
     for (int tile = 1; tile <= kTiles; ++tile) lit.at(tile - 1) = IsLit(tile);
     return lit;
   }
-  bool IsSolved() const { return std::ranges::all_of(Lit(), std::identity()); }
+  bool IsSolved() const { return std::ranges::all_of(CheckButtons(), std::identity()); }
 
   // The clicked tile stays; each neighbour it can push moves one cell on, up first, then left,
   // down and right. Answers what moved.
   std::vector<Push> PushFrom(int tile) {
-    const Flags arrows = Arrows(tile);
+    const Flags arrows = CountArrows(tile);
     std::vector<Push> pushes;
     for (int direction = kUp; direction <= kRight; ++direction) {
       if (!arrows.at(direction - 1)) continue;
       const Cell from = Beside(cell(tile), direction);
-      const int pushed = TileAt(from);
+      const int pushed = FindTile(from);
       const Cell to = Beside(from, direction);
       tiles_.at(pushed - 1) = to;
       pushes.push_back({pushed, from, to});

@@ -27,14 +27,14 @@ TEST(SafeTilesRulesTest, OnlyTheMiddleOfEachEdgeOfTheBlockCanPushAtTheStart) {
     const Flags expected = tile == 2 || tile == 8   ? sideways
                            : tile == 4 || tile == 6 ? upright
                                                     : none;
-    EXPECT_EQ(board.Arrows(tile), expected) << "tile " << tile;
+    EXPECT_EQ(board.CountArrows(tile), expected) << "tile " << tile;
     EXPECT_FALSE(board.IsLit(tile)) << "tile " << tile;
   }
-  EXPECT_EQ(board.Kind({1, 3}), SafeTilesRules::kBlocked);
-  EXPECT_EQ(board.Kind({0, 2}), SafeTilesRules::kBlocked);
-  EXPECT_EQ(board.Kind({1, 2}), SafeTilesRules::kFree);
-  EXPECT_EQ(board.Kind({3, 3}), SafeTilesRules::kTile);
-  EXPECT_EQ(board.TileAt({4, 3}), 8);
+  EXPECT_EQ(board.CheckTilePos({1, 3}), SafeTilesRules::kBlocked);
+  EXPECT_EQ(board.CheckTilePos({0, 2}), SafeTilesRules::kBlocked);
+  EXPECT_EQ(board.CheckTilePos({1, 2}), SafeTilesRules::kFree);
+  EXPECT_EQ(board.CheckTilePos({3, 3}), SafeTilesRules::kTile);
+  EXPECT_EQ(board.FindTile({4, 3}), 8);
 }
 
 TEST(SafeTilesRulesTest, APushMovesTheNeighboursAndLightsTheLoneOnes) {
@@ -55,8 +55,8 @@ TEST(SafeTilesRulesTest, APushMovesTheNeighboursAndLightsTheLoneOnes) {
 }
 
 TEST(SafeTilesRulesTest, TwoPushesCanLeaveNoPushAtAll) {
-  EXPECT_FALSE(After({2}).IsStuck());
-  EXPECT_TRUE(After({2, 8}).IsStuck());
+  EXPECT_FALSE(After({2}).CheckForReset());
+  EXPECT_TRUE(After({2, 8}).CheckForReset());
 }
 
 TEST(SafeTilesRulesTest, SevenPushesSolveTheStartAndNoFewerDo) {
