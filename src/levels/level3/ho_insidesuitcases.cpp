@@ -255,23 +255,25 @@ void InsideSuitcases::FlyPair(int pair) {
   const std::array<int, 2> boxes = slots_.open();
 
   Obj(PairObject(word)).SetPos(middle).SetAlpha(1);
-  for (const Object& half : halves) {
-    const Vec2 at = half.AbsolutePos();
-    half.AttachTo(kFlyLayer).SetPos(at).SetInput(false);
-    half.Animate(Prop::kPos, {{0, kEaseOut, at}, {kFlightTime, kEaseOut, middle}});
-    half.Animate(Prop::kAlpha, {{0, kLinear, 1.0}, {0.4, kLinear, 1.0}, {0.6, kLinear, 0.0}});
-    Obj(half.name() + "_sh").IfPresent().FadeTo(0, kShadowFadeTime);
-  }
   changed_name = {"", ""};
   const std::string first = halves[0].name();
   const std::string second = halves[1].name();
-  Obj(first).StartTimer(kFlightTime, [this, pair, boxes, first, second] {
+  // The pair is reported when the first half arrives.
+  const Callback arrived = [this, pair, boxes, first, second] {
     for (const std::string& half : {first, second}) {
       Obj(half + "_sh").IfPresent().Delete();
       Obj(half).IfPresent().Delete();
     }
     ReportPair(pair, boxes);
-  });
+  };
+  for (const Object& half : halves) {
+    const Vec2 at = half.AbsolutePos();
+    half.AttachTo(kFlyLayer).SetPos(at).SetInput(false);
+    half.Animate(Prop::kAlpha, {{0, kLinear, 1.0}, {0.4, kLinear, 1.0}, {0.6, kLinear, 0.0}});
+    half.Animate(Prop::kPos, {{0, kEaseOut, at}, {kFlightTime, kEaseOut, middle}},
+                 half.name() == first ? arrived : Callback{});
+    Obj(half.name() + "_sh").IfPresent().FadeTo(0, kShadowFadeTime);
+  }
 }
 
 void InsideSuitcases::ReportPair(int pair, std::array<int, 2> boxes) {

@@ -138,6 +138,40 @@ TEST_F(InsideSuitcasesTest, ClosingASuitcaseDropsThePickedHalfSilently) {
   EXPECT_TRUE(Obj(Half("pen", 2)));
 }
 
+TEST_F(InsideSuitcasesTest, APairThatEmptiesBothOpenCasesShutsThemWithOneSound) {
+  Enter();
+  // Everything of suitcases 1 and 2 but the toothbrushes, which lie one in each.
+  for (const char* word : {"pill", "toy", "book", "nut", "shoes", "hairbrush"}) Match(word);
+  for (const int box : {1, 2}) {
+    if (!IsOpen(box)) Toggle(box);
+  }
+  for (int box = 3; box <= kBoxes; ++box) EXPECT_FALSE(IsOpen(box)) << box;
+  mixer_.played.clear();
+  Click(Half("toothbrush", 1));
+  Click(Half("toothbrush", 2));
+  Wait(0.55);
+  for (const int box : {1, 2}) {
+    EXPECT_EQ(Obj(Name("anm_insidesuitcases_case_{}_win", box)).alpha(), 0) << box;
+    EXPECT_FALSE(CanClick(Closed(box))) << box;
+  }
+  Rest();
+  for (const int box : {1, 2}) {
+    EXPECT_EQ(Obj(Name("anm_insidesuitcases_case_{}_win", box)).alpha(), 1) << box;
+    EXPECT_EQ(Obj(Name("anm_insidesuitcases_case_{}", box)).alpha(), 0) << box;
+  }
+  EXPECT_EQ(
+      std::ranges::count_if(mixer_.played,
+                            [](const auto& sound) {
+                              return sound.id.ends_with("aud_ho_insidesuitcase_close_absolutely");
+                            }),
+      1);
+  // Both slots are free: two more suitcases open side by side.
+  Toggle(3);
+  Toggle(5);
+  EXPECT_TRUE(IsOpen(3));
+  EXPECT_TRUE(IsOpen(5));
+}
+
 TEST_F(InsideSuitcasesTest, ComesBackAfterALoadWithItsPairsGoneAndEveryCaseShut) {
   Enter();
   // Suitcase 1 empties with these four.
