@@ -3,6 +3,7 @@
 
 #include "game/core/level.h"
 #include "game/core/saved_state.h"
+#include "game/interface/inventory/inventory_bar.h"
 #include "game/mechanics/texts.h"
 #include "levels/level3/tent_test.h"
 
@@ -11,8 +12,12 @@ namespace {
 
 class InsideTentTest : public TentTest {
  protected:
-  // Drops without waiting for what follows.
+  // Drops without waiting for what follows, once the bar has brought the item into view.
   void DropOn(const std::string& item, std::string_view target) {
+    const auto& bar = *level().Find<InventoryBar>();
+    for (int left = 10; left > 0 && !bar.ArrowTowards(item).empty(); --left) {
+      Do("tap " + bar.ArrowTowards(item));
+    }
     Do(Name("drag {} to {}", item, target));
   }
   const MapRoom& TentOnMap() { return level().game.map_rooms.at("rm_insidetent"); }
