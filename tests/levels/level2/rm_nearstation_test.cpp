@@ -148,6 +148,7 @@ TEST_F(NearStationTest, TheSecondNoteTurnedOverGivesThePictureWhenTheZoneCloses)
   CloseZone();
   EXPECT_TRUE(IsDone("get_memorialpicture"));
   EXPECT_TRUE(Holds("inv_memorialpicture"));
+  Shot("memorial_photo_taken");
 }
 
 TEST_F(NearStationTest, TheSecondNoteLeftOnItsFirstPageLeavesThePictureInTheFrame) {
