@@ -375,6 +375,8 @@ TEST_F(PoliceLockerTest, TheCaseGivesBothItsThings) {
   // The generator's part is held by now too.
   EXPECT_EQ(Obj("inv_masteremblempart2").alpha(), 1);
   EXPECT_EQ(Obj("inv_masteremblempart1").alpha(), 1);
+  CloseZone();
+  Shot("policestation_locker_case_taken");
 }
 
 TEST_F(PoliceLockerTest, TheTweezersCloseTheLockerForGood) {
