@@ -11,6 +11,7 @@
 #include "game/core/object_names.h"
 #include "game/core/rooms.h"
 #include "game/interface/interface.h"
+#include "game/interface/widgets.h"
 #include "game/mechanics/cursor_kinds.h"
 #include "game/port/phone/phone_layer.h"
 
@@ -28,7 +29,9 @@ constexpr std::string_view kLanguages[] = {"en", "ja", "ru", "de", "fr"};
 void Port::Init() {
   engine().scene_files().Load("assets/levels/common/port/port");
   Obj(kTapCatcher).AttachTo(kApplicationRoot);
-  Obj(kPopUpTimer).AttachTo(kLevelRoot);
+  // Beside the tooltip's own timer, so that a name shown over the paused level, as on the map,
+  // still goes after its time.
+  Obj(kPopUpTimer).AttachTo(kInterfaceTop);
   Subscribe<PhoneLayerInit>([this] { level_.Adopt(std::make_unique<PhoneLayer>(level_)).Init(); });
 }
 

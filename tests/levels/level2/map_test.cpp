@@ -37,6 +37,18 @@ TEST_F(Level2MapTest, AnOpenedCardTakesThePlayerThereAndAnUnopenedOneDoesNot) {
   EXPECT_EQ(status().room, "rm_nearbridge");
 }
 
+// An item's name, asked for just before the map opens, does not stay over the map.
+TEST_F(Level2MapTest, AnItemsNameGoesAfterItsTimeOverTheMap) {
+  SkipTo("use_gasoline");
+  StartIn("rm_policestation");
+  Give({"belt"});
+  const Object belt = Obj("inv_belt");
+  Do(Name("click {} {}\nclick int_button_map\nwait 1", belt.AbsolutePos().x, belt.AbsolutePos().y));
+  ASSERT_EQ(Obj("txt_int_popup").text(), "pop_belt");
+  Wait(2.5);
+  EXPECT_FALSE(Obj("int_popup").visible());
+}
+
 class Level2MapScreenTest : public Level2MapTest, public testing::WithParamInterface<Vec2> {};
 
 // Once the dreams are reached every card is open, in reach on a narrow screen as on a wide one,

@@ -123,6 +123,24 @@ TEST_F(PavementTest, TurningEachPartToItsSideOpensTheSuitcase) {
   EXPECT_FALSE(Obj("gmg_pavement_jimmy"));
 }
 
+// The suitcase gives the pointer back as soon as it stands open, not seconds later.
+TEST_F(PavementTest, WhatTheOpenSuitcaseHoldsCanBeTakenOnceItHasOpened) {
+  StartWithJimmy();
+  PlaceJimmy();
+  for (const int turns : {1, 1, 2}) {  // parts 4, 3 and 2
+    for (int turn = 0; turn < turns; ++turn) Press(2);
+    Press(3);
+  }
+  Press(2);
+  Click("spr_pavement_button_2");
+  Wait(5.5);
+  EXPECT_TRUE(IsDone("win_pavement"));
+  EXPECT_FALSE(status().locked);
+  Click("spr_pavement_angelstatuette2");
+  Settle();
+  EXPECT_TRUE(IsDone("get_angelstatuette2"));
+}
+
 TEST_F(PavementTest, TheSecondViewShowsTheProfileAndLocksTheTurn) {
   StartWithJimmy();
   PlaceJimmy();

@@ -279,6 +279,8 @@ TEST_F(NearChapelZonesTest, TheNecklaceOpensTheChestOnTheSpiderAndTheHeartShard)
   Play({"use_preciousnecklace", "get_spider", "get_heartshard1"});
   Shot("statue_open");
   EXPECT_TRUE(Holds("inv_spider") && Holds("inv_heartshard1"));
+  CloseZone();
+  Shot("statue_open_room");
 }
 
 // The cube part takes what is left, ends the statue and opens the way into the cube.

@@ -148,6 +148,7 @@ TEST_F(NearStationTest, TheSecondNoteTurnedOverGivesThePictureWhenTheZoneCloses)
   CloseZone();
   EXPECT_TRUE(IsDone("get_memorialpicture"));
   EXPECT_TRUE(Holds("inv_memorialpicture"));
+  Shot("memorial_photo_taken");
 }
 
 TEST_F(NearStationTest, TheSecondNoteLeftOnItsFirstPageLeavesThePictureInTheFrame) {
@@ -182,6 +183,48 @@ TEST_F(NearStationTest, TheBoxTakesTheButtonsOnlyAllThreeTogether) {
   EXPECT_FALSE(IsDone("use_boxbutton"));
   EXPECT_TRUE(Holds("inv_boxbutton"));
   EXPECT_EQ(Obj("inv_boxbutton_num2").alpha(), 1);
+}
+
+// The branch, the door and the earth only shake at a touch; the saw, the fork and the shovel are
+// what move them.
+TEST_F(NearStationTest, TouchingTheGarageAndTheMemorialLeavesThemAsTheyWere) {
+  StartAt("use_shovel");
+  Do("tap gzz_nearstation_memorial\nclick obj_memorial_use_shovel\nsettle");
+  EXPECT_EQ(Caption(), "bbt_obj_memorial_use_shovel");
+  EXPECT_EQ(Obj("spr_memorial_earth").scale().y, 1);
+  EXPECT_EQ(Obj("spr_memorial_spade").alpha(), 0);
+
+  SkipTo("use_saw");
+  StartOverIn("rm_nearstation");
+  Do("tap gzz_nearstation_garage\nclick obj_garage_use_saw\nsettle");
+  EXPECT_EQ(Caption(), "bbt_obj_garage_use_saw");
+  EXPECT_EQ(Obj("spr_garage_branch").alpha(), 1);
+  EXPECT_EQ(Obj("spr_garage_branch").pos().y, 0);
+  Do("click obj_garage_door_touch\nsettle");
+  EXPECT_EQ(Caption(), "bbt_obj_garage_use_woodenfork");
+  EXPECT_EQ(Obj("anm_garage_door").pos().y, -20);
+}
+
+// A touch on the shut box, or on its locked inner lid, only rattles it: what lies inside stays
+// covered until its items are put in.
+TEST_F(NearStationTest, TouchingTheBoxAndItsInnerLidLeavesThemShut) {
+  StartAt("use_boxbutton");
+  Do("tap gzz_nearstation_jeep\nclick obj_jeep_use_boxbutton\nsettle");
+  EXPECT_EQ(Caption(), "bbt_obj_jeep_use_boxbutton");
+  EXPECT_EQ(Obj("spr_jeep_box_front").pos().y, 0);
+  EXPECT_EQ(Obj("spr_jeep_box_front").scale().y, 1);
+  CloseZone();
+
+  SkipTo("use_masteremblempart");
+  StartOverIn("rm_nearstation");
+  Do("tap gzz_nearstation_jeep\nclick obj_jeep_use_masteremblempart\nsettle");
+  EXPECT_EQ(Caption(), "bbt_obj_jeep_use_masteremblempart");
+  EXPECT_EQ(Obj("spr_jeep_inside_lid").scale().y, 1);
+  EXPECT_FALSE(CanClick("spr_jeep_paint"));
+  Shot("jeep_inner_lid_shut");
+  Apply("inv_masteremblempart", "obj_jeep_use_masteremblempart");
+  EXPECT_EQ(Obj("spr_jeep_inside_emblem").alpha(), 1);
+  EXPECT_TRUE(CanClick("spr_jeep_paint"));
 }
 
 // The hook and the lever in either order end alike: the winch pulls the hook to the doors.

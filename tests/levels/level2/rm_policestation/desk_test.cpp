@@ -213,6 +213,23 @@ TEST_F(PoliceDeskTest, ThePasswordWakesTheKeysAndTheCodeGivesTheRadio) {
   EXPECT_EQ(status().room, "rm_policestation");
 }
 
+// Keys that wait for the password answer as the computer does, and type nothing.
+TEST_F(PoliceDeskTest, BeforeThePasswordAKeySaysWhatTheComputerWaitsFor) {
+  StartAt("use_password");
+  OpenDesk();
+  const Object key = Obj("obj_vuvidusdesk_pass_1");
+  const std::string at = Name("{} {}", key.AbsolutePos().x, key.AbsolutePos().y);
+  Do(Name("click {}", at));
+  Rest();
+  EXPECT_EQ(Caption(), "bbt_obj_vuvidusdesk_use_password");
+  EXPECT_EQ(Display(), "");
+  EXPECT_EQ(state().played().records["win_vuvidusdesk"].state, (Layout{1, {0, 0, 0, 0}}));
+  Shot("policestation_desk_keys_waiting");
+  Put("password", "obj_vuvidusdesk_use_password");
+  Do(Name("click {}\nsettle", at));
+  EXPECT_EQ(Display(), "1");
+}
+
 TEST_F(PoliceDeskTest, TheEntryStaysOverALeaveAndALoad) {
   StartAt("win_vuvidusdesk");
   // The fresh entry is written at the load, with no skip.
@@ -358,6 +375,8 @@ TEST_F(PoliceLockerTest, TheCaseGivesBothItsThings) {
   // The generator's part is held by now too.
   EXPECT_EQ(Obj("inv_masteremblempart2").alpha(), 1);
   EXPECT_EQ(Obj("inv_masteremblempart1").alpha(), 1);
+  CloseZone();
+  Shot("policestation_locker_case_taken");
 }
 
 TEST_F(PoliceLockerTest, TheTweezersCloseTheLockerForGood) {
