@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,44 @@ TEST_F(Level3ItemsTest, TheBackpacksZipAsksForTheClipUntilItIsUsed) {
   EXPECT_FALSE(Obj("anm_complex_backpack_back"));
   EXPECT_FALSE(status().locked);
 }
+
+struct StarCase {
+  const char* item;
+  const char* from;
+  const char* unpicked;  // the other part, when it is not picked up yet
+  const char* use;
+  bool lit;
+};
+
+void PrintTo(const StarCase& star, std::ostream* out) {
+  *out << star.item << " after " << star.use;
+}
+
+class Level3StarTest : public Level3ItemsTest, public testing::WithParamInterface<StarCase> {};
+
+// A two-part item keeps its star after one use only while the other part is held.
+TEST_P(Level3StarTest, TheStarStaysOnlyWhileTheOtherPartIsHeld) {
+  const auto& [item, from, unpicked, use, lit] = GetParam();
+  SkipTo(from);
+  if (unpicked) MarkDone({unpicked}, false);
+  StartIn("rm_evacuationcamp");
+  EXPECT_TRUE(IsLit(item));
+  Play({use});
+  EXPECT_EQ(IsLit(item), lit);
+  Resume();
+  EXPECT_EQ(IsLit(item), lit);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, Level3StarTest,
+    testing::Values(
+        StarCase{"spoiledtape", "use_adhesivetape", "get_adhesivetape", "use_lvl3pencil", false},
+        StarCase{"spoiledtape", "use_adhesivetape", nullptr, "use_lvl3pencil", true},
+        StarCase{"spoiledtape", "use_adhesivetape", "get_lvl3pencil", "use_adhesivetape", false},
+        StarCase{"sievebase", "use_torngauze", nullptr, "use_lvl3stapler", true}),
+    [](const auto& info) {
+      return Name("{}_by_{}_{}", info.param.item, info.param.use, info.param.lit ? "kept" : "gone");
+    });
 
 }  // namespace
 }  // namespace wh

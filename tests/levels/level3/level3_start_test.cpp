@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/names.h"
@@ -8,6 +10,7 @@
 
 #include "game/core/application.h"
 #include "game/core/level.h"
+#include "game/mechanics/hint_rules.h"
 #include "levels/level3/level3_test.h"
 
 namespace wh {
@@ -24,9 +27,62 @@ TEST_F(Level3StartTest, AFreshChapterBeginsAtTheCamp) {
   EXPECT_EQ(game.progress_names.size(), 183u);
   EXPECT_EQ(game.room_names.size() + game.planned_rooms.size(), 12u);
   EXPECT_EQ(game.map_rooms.size(), 6u);
-  for (const char* room : {"rm_insidetent", "rm_outsideterminal", "rm_terminal",
-                           "rm_outsideinstitute", "rm_underdome"}) {
-    EXPECT_FALSE(game.map_rooms.at(room).opened) << room;
+  // Tasks to count down and collectables placed; the dome's tasks are never counted.
+  const struct {
+    const char* room;
+    int tasks;
+    int collectables;
+  } rooms[] = {
+      {"rm_evacuationcamp", 3, 2}, {"rm_insidetent", 3, 4},       {"rm_outsideterminal", 3, 3},
+      {"rm_terminal", 1, 3},       {"rm_outsideinstitute", 1, 3}, {"rm_underdome", 99, 2},
+  };
+  for (const auto& [room, tasks, collectables] : rooms) {
+    SCOPED_TRACE(room);
+    const MapRoom& record = game.map_rooms.at(room);
+    EXPECT_EQ(record.tasks_left, tasks);
+    EXPECT_EQ(record.collectables, collectables);
+    EXPECT_FALSE(record.tasks_done);
+    EXPECT_FALSE(record.blocked);
+    // Only the camp has been opened, by the chapter's opening.
+    EXPECT_EQ(record.opened, room == std::string_view("rm_evacuationcamp"));
+  }
+}
+
+// Only the opening, the first visits, the steps taken on the way and the lessons go unhinted.
+TEST_F(Level3StartTest, EveryBuiltEventButTheQuietOnesHasAHint) {
+  StartIn("rm_evacuationcamp");
+  const NameSet quiet = {
+      "beg_level3",
+      "get_briefcaseamuletseeds",
+      "opn_insidetent",
+      "opn_contactpoint",
+      "opn_outsideterminal",
+      "opn_terminal",
+      "opn_flowers",
+      "opn_innightmare",
+      "opn_outsideinstitute",
+      "opn_insidesuitcases",
+      "opn_underdome",
+      "use_gluerubberbrush",
+      "use_lvl3glovesscrew",
+      "use_fuseelecric",
+      "use_gluerubberbrushfuseelecric",
+      "clk_outsideterminalgone",
+      "tutor_25",
+      "tutor_30",
+      "tutor_31",
+  };
+  ASSERT_EQ(quiet.size(), 19u);
+  const ChapterTables& game = level().game;
+  for (const std::string& event : quiet) {
+    EXPECT_EQ(std::ranges::count(game.progress_names, event), 1) << event;
+  }
+  for (const std::string& event : game.progress_names) {
+    if (quiet.contains(event)) {
+      EXPECT_FALSE(game.hint.contains(event)) << event;
+    } else if (game.declared_events.contains(event)) {
+      EXPECT_TRUE(game.hint.contains(event)) << event;
+    }
   }
 }
 
@@ -116,6 +172,53 @@ TEST(Level3TablesTest, EveryBlockerComesBeforeWhatItHoldsBack) {
     }
   }
   EXPECT_EQ(NameSet(order.begin(), order.end()).size(), 183u);
+}
+
+// The hint offers an action only once the tables let it: its item is held, all its parts are, and
+// what holds it back is done. A held-back action does not hide a later use of the same place.
+TEST(Level3TablesTest, TheHintWaitsForWhatTheTablesName) {
+  ChapterTables tables;
+  level3::FillStoryOrder(tables);
+  for (const auto& [event, place] : {
+           std::pair{"use_lvl3knife", "rm_a"},
+           {"use_lvl3stapler", "rm_b"},
+           {"use_puzzlepart", "rm_c"},
+           {"get_planeamulet", "rm_d"},
+           {"use_sedative", "rm_e"},
+           {"use_cannedfood", "rm_e"},
+       }) {
+    tables.hint[event].room = place;
+  }
+  const NameSet three_parts = {"get_puzzlepart1", "get_puzzlepart2", "get_puzzlepart3",
+                               "get_puzzlepart"};
+  NameSet four_parts = three_parts;
+  four_parts.insert("get_puzzlepart4");
+  const struct {
+    const char* why;
+    const char* place;
+    NameSet done;
+    const char* expected;
+  } cases[] = {
+      {"no knife before the camp's scene", "rm_a", {"beg_level3"}, ""},
+      {"the scene's reward is the knife", "rm_a", {"win_notwaiting"}, "use_lvl3knife"},
+      {"the stapler comes with the opening", "rm_b", {"beg_level3"}, "use_lvl3stapler"},
+      {"three puzzle parts are not enough", "rm_c", three_parts, ""},
+      {"all four are", "rm_c", four_parts, "use_puzzlepart"},
+      {"the plane amulet waits for the nightmare", "rm_d", {}, ""},
+      {"and is offered after it", "rm_d", {"win_innightmare"}, "get_planeamulet"},
+      {"a held-back sedative lets the food through",
+       "rm_e",
+       {"get_sedative", "get_cannedfood"},
+       "use_cannedfood"},
+      {"the opener lets the sedative go first",
+       "rm_e",
+       {"get_sedative", "get_cannedfood", "use_opener"},
+       "use_sedative"},
+  };
+  for (const auto& [why, place, done, expected] : cases) {
+    const IsDone is_done = [&](std::string_view event) { return done.contains(event); };
+    EXPECT_EQ(FindHintEvent(tables, is_done, place), expected) << why;
+  }
 }
 
 }  // namespace
