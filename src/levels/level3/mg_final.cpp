@@ -533,6 +533,8 @@ void FinalGame::DrawScene3(bool flag) {
   if (!flag) {
     Obj(Monster(4)).SetClip(Idle(4));
     Shown(Obj(Monster(4)));
+    // The charge stays in the gun, where the shots left it.
+    Obj(kCharge).AttachTo("obj_final_game_2_ball_2");
     Hidden(Obj(kShield));
     Obj(kLaser).SetClip("func_mg_2_laser_waiting");
     Shown(Obj(kLaser));

@@ -334,6 +334,8 @@ TEST_F(FinalTest, CaughtFirefliesStayCaughtUntilTheReset) {
   flies.caught = 1;
   Start(flies);
   Do("move 900 100\nwait 0.5");
+  // The scene stands as the shots left it: the charge is in the gun.
+  EXPECT_EQ(Obj("anm_final_game_2_ball").parent(), "obj_final_game_2_ball_2");
   EXPECT_EQ(Obj("spr_final_firefly_2").alpha(), 0);
   // The first tick puts the fourth back inside the box.
   EXPECT_EQ(Now().fireflies[3], (Point{757, 471}));
