@@ -104,6 +104,8 @@ class FinalGame : public Puzzle {
   // The lever stage.
   void DrawScene1();
   void GameStart1();
+  // Only the lever stage in play lets the levers be taken: hidden, they would still be in reach.
+  void LeversTakeInput(bool on) const;
   void FocusLever(int num, bool on) const;
   void StartDragLever(int num);
   int DraggedX() const;
@@ -163,6 +165,7 @@ void FinalGame::Draw() {
     Obj(Area(stage)).SetInput(false);
     Obj(StartAnim(stage)).SetAlpha(0);
   }
+  LeversTakeInput(false);
   if (cmn_.IsReplay()) {
     for (int n = 1; n <= 2; ++n) Obj(AimBall(n)).StopAnimations().SetX(-Rules::kLineEnd);
   }
@@ -247,6 +250,7 @@ void FinalGame::DrawScene1() {
     Obj(StartAnim(1)).Stop().SetFrame(0).SetAlpha(0);
     Obj(kDevice).SetAlpha(1);
     Obj(Area(1)).SetInput(true);
+    LeversTakeInput(true);
   } else {
     cmn_.Run(Lock());
     Obj(StartAnim(1)).Stop().SetFrame(0).SetAlpha(1);
@@ -266,8 +270,13 @@ void FinalGame::GameStart1() {
         Obj(StartAnim(1)).SetAlpha(0).SetFrame(0);
         Obj(kDevice).SetAlpha(1);
         Obj(Area(1)).SetInput(true);
+        LeversTakeInput(true);
       },
       Unlock());
+}
+
+void FinalGame::LeversTakeInput(bool on) const {
+  for (int n = 1; n <= Rules::kLevers; ++n) Obj(Lever(n)).SetInput(on);
 }
 
 void FinalGame::FocusLever(int num, bool on) const {
@@ -279,7 +288,8 @@ void FinalGame::FocusLever(int num, bool on) const {
 }
 
 void FinalGame::StartDragLever(int num) {
-  if (IsSettled()) return;
+  const Rules now = rules();
+  if (IsSettled() || now.stage != 1 || !now.running) return;
   cmn_.Run(MoveSound(7));
   stage_1_drag_ = num;
   lever_start_x_ = temp_x_ = static_cast<int>(std::floor(Pointer().x));
@@ -322,6 +332,7 @@ void FinalGame::CheckWin1() {
   now.running = false;
   now.stage = 2;
   Store(now);
+  LeversTakeInput(false);
   cmn_.Run(Lock(), Wait(1), Sfx("aud_mg_final_1_step_game_win"), Play(kDevice, "func_win_mg_1"),
            [this] {
              Obj(kDevice).SetAlpha(0).SetClip("func_mg_1").SetFrame(0);
@@ -522,6 +533,8 @@ void FinalGame::DrawScene3(bool flag) {
   if (!flag) {
     Obj(Monster(4)).SetClip(Idle(4));
     Shown(Obj(Monster(4)));
+    // The charge stays in the gun, where the shots left it.
+    Obj(kCharge).AttachTo("obj_final_game_2_ball_2");
     Hidden(Obj(kShield));
     Obj(kLaser).SetClip("func_mg_2_laser_waiting");
     Shown(Obj(kLaser));
@@ -654,6 +667,7 @@ void FinalGame::Skip() {
     Obj(Area(stage)).SetInput(false);
     Obj(StartAnim(stage)).SetAlpha(0);
   }
+  LeversTakeInput(false);
   const auto bring_in = [this](const std::string& object) {
     return Steps{[this, object] { Obj(object).SetPlaying(true); },
                  Meanwhile(Fade(object, 0, 1, 0.5))};

@@ -303,6 +303,12 @@ TEST_F(FinalTest, TheShotStageResetsToItsFirstShot) {
   shots.running = true;
   shots.shots = 2;
   Start(shots);
+  // The levers of the stage won before wait out of sight, and out of reach.
+  EXPECT_EQ(Obj("anm_final_game_1_start").alpha(), 0);
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(Obj(Name("spr_final_lever_{}", n)).parent(), "obj_final_lever_con_1") << n;
+    EXPECT_FALSE(CanClick(Name("spr_final_lever_{}", n))) << n;
+  }
   EXPECT_EQ(Obj("anm_final_monster_3").alpha(), 1);
   // The rules shown are those of the stage in play.
   Do("click obj_int_button_info\nsettle");
@@ -328,6 +334,8 @@ TEST_F(FinalTest, CaughtFirefliesStayCaughtUntilTheReset) {
   flies.caught = 1;
   Start(flies);
   Do("move 900 100\nwait 0.5");
+  // The scene stands as the shots left it: the charge is in the gun.
+  EXPECT_EQ(Obj("anm_final_game_2_ball").parent(), "obj_final_game_2_ball_2");
   EXPECT_EQ(Obj("spr_final_firefly_2").alpha(), 0);
   // The first tick puts the fourth back inside the box.
   EXPECT_EQ(Now().fireflies[3], (Point{757, 471}));

@@ -281,8 +281,12 @@ TEST_F(FlowersTest, ASumBeyondFourIsRefusedAndUndoesThePath) {
 TEST_F(FlowersTest, AHalfPathIsResumedAsItWasAndTheResetUndoesIt) {
   Start();
   Walk(kPath, 1, 2);
+  const double ruler_at = Obj("obj_flowers_interface").y();
   Resume();
   EXPECT_EQ(Ruler(), -4);
+  // The ruler stands where the first visit brought it.
+  EXPECT_EQ(Obj("obj_flowers_interface").y(), ruler_at);
+  EXPECT_EQ(Obj("obj_flowers_interface").alpha(), 1);
   EXPECT_EQ(Obj("obj_flowers_back").y(), 150);
   EXPECT_EQ(Open(), (std::vector<int>{32, 33}));
   EXPECT_EQ(Obj("anm_flowers_cell_left_1_3").alpha(), 1);
