@@ -78,6 +78,18 @@ void ChapterTest::StartIn(const std::string& room, std::string_view then) {
   Do(then);
 }
 
+void ChapterTest::StartOverIn(const std::string& room, std::string_view then) {
+  profile_.played().common.currentroom = room;
+  Kill();
+  Launch();
+  Profiles& profiles = engine().profiles();
+  ASSERT_TRUE(profiles.Select("Tester"));
+  ASSERT_TRUE(profiles.Save(ToJson(profile_)));
+  Kill();
+  Launch();
+  Do(then);
+}
+
 void ChapterTest::Resume() {
   Relaunch();
   Settle();

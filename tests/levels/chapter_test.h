@@ -27,6 +27,9 @@ class ChapterTest : public GameTest {
   void StartIn(const std::string& room, std::string_view then = "settle");
   // Closes the game and continues from what was saved.
   void Resume();
+  // Puts `profile_` in place of what the game has saved, and continues it in `room` as StartIn
+  // does.
+  void StartOverIn(const std::string& room, std::string_view then = "settle");
 
   // Performs events as their hint records say: goes to the room by the map's way, opens the zone
   // or close-up, clicks or drags, and expects the event to be done afterwards.

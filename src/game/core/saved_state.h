@@ -35,7 +35,7 @@ struct FoundObject {
 
 struct Stage {
   int current = 1;
-  int last = 1;
+  int last = 1;  // 0 for a game that keeps the number of its stage alone, saved as that number
 
   bool IsPastLast() const { return current > last; }
 };

@@ -1,14 +1,18 @@
 #pragma once
 
-#include "game/core/module.h"
+#include "story/mini_game.h"
 
 namespace wh::level3 {
 
-// The last game of the story: the levers, the shots and the fireflies. A first outline: the screen
-// alone.
-class Final : public Room {
+// Under the dome, the last fight: three levers, three shots at the monster and four fireflies for
+// the jar. Its win ends the story with the outro and the credits.
+class Final : public MiniGame {
  public:
-  explicit Final(Level& level) : Room(level, "mg_final") {}
+  explicit Final(Level& level);
+
+  void PreOpen() override;
+  void Open() override;
+  void PreClose() override;
 };
 
 }  // namespace wh::level3

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "game/core/module.h"
+#include "story/mini_game.h"
 
 namespace wh::level3 {
 
-// The path of flowers that leads to the memory flower. A first outline: the screen alone.
-class Flowers : public Room {
+// Behind the terminal: a stem grown up a board of cells, one a row, keeping the sum within four
+// either way. The flower that blooms at the top leaves the memory flower, and the branch beside it
+// hides the spoiled tape.
+class Flowers : public MiniGame {
  public:
-  explicit Flowers(Level& level) : Room(level, "mg_flowers") {}
+  explicit Flowers(Level& level);
+
+  void Close() override;
 };
 
 }  // namespace wh::level3

@@ -178,6 +178,24 @@ TEST_F(MonsterHouseTest, TheDoorsAreSolvedByPairsAndThenEyes) {
   EXPECT_TRUE(CanClick("obj_monsterhouse_clk_torresmonster_2"));
 }
 
+// The win is marked before the nurse's change: a game closed during its video finds the doors gone
+// and Torres waiting, as the end of the video leaves them.
+TEST_F(MonsterHouseTest, AGameClosedDuringTheDoorsVideoFindsTheHouseOpen) {
+  OpenPuzzle();
+  FindPairs(1, 5);
+  for (const int eye : {1, 1, 2, 3}) Press(Name("anm_housedoors_eye_{}", eye));
+  Click("anm_housedoors_eye_3");
+  for (int frame = 0; frame < 60 * 20 && !IsDone("win_housedoors"); ++frame) Wait(1.0 / 60);
+  ASSERT_TRUE(IsDone("win_housedoors"));
+  Wait(2);
+  ASSERT_TRUE(status().busy);
+  Resume();
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj("gzz_monsterhouse_housedoors"));
+  EXPECT_EQ(Obj("anm_monsterhouse_mindy_2").alpha(), 1);
+  EXPECT_TRUE(CanClick("obj_monsterhouse_clk_torresmonster_2"));
+}
+
 TEST_F(MonsterHouseTest, TheDoorsResetFromTheSecondStageAndSkip) {
   OpenPuzzle();
   FindPairs(1, 5);

@@ -175,6 +175,28 @@ TEST_F(InTrunkTest, IsWonDoorByDoorAcrossAResume) {
   EXPECT_EQ(state().played().common.currentroom, "rm_nearbridge");
 }
 
+// The amulet counts only once its belt is open: a game closed while the belt opens finds the amulet
+// back on its open door, and it opens the belt again.
+TEST_F(InTrunkTest, AGameClosedWhileABeltOpensGivesTheAmuletBack) {
+  Enter();
+  Open(1);
+  FindColumn(1);
+  Drag(Amulet(1), "obj_intrunk_use_amulet_1");
+  Wait(0.1);
+  ASSERT_TRUE(status().locked);
+  ASSERT_FALSE(IsDone("use_holvl2amulet1"));
+  Resume();
+  LetPanelRest();
+  EXPECT_FALSE(IsDone("use_holvl2amulet1"));
+  EXPECT_EQ(Obj("anm_intrunk_belt_1").alpha(), 1);
+  EXPECT_EQ(ShownCrowbar(), 1);
+  EXPECT_TRUE(CanClick(Amulet(1)));
+  PlaceAmulet(1);
+  EXPECT_TRUE(IsDone("use_holvl2amulet1"));
+  EXPECT_EQ(Obj("anm_intrunk_belt_1_2").alpha(), 1);
+  EXPECT_EQ(ShownCrowbar(), 2);
+}
+
 TEST_F(InTrunkTest, WrongDropsChangeNothing) {
   Enter();
   Drag(Task("glove"), "300 300");

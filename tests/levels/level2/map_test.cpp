@@ -37,6 +37,32 @@ TEST_F(Level2MapTest, AnOpenedCardTakesThePlayerThereAndAnUnopenedOneDoesNot) {
   EXPECT_EQ(status().room, "rm_nearbridge");
 }
 
+class Level2MapScreenTest : public Level2MapTest, public testing::WithParamInterface<Vec2> {};
+
+// Once the dreams are reached every card is open, in reach on a narrow screen as on a wide one,
+// and shows its room's own view.
+TEST_P(Level2MapScreenTest, EveryOpenedCardShowsItsRoomAndIsInReach) {
+  screen_size_ = GetParam();
+  SkipTo("use_taredtorch");
+  StartIn("rm_dreams", "settle\nwait 10");
+  OpenMap();
+  Shot(Name("level2_map_all_{:.0f}", screen_size_.x));
+  for (const char* room :
+       {"nearbridge", "nearstation", "policestation", "nearchapel", "swamp", "dreams"}) {
+    SCOPED_TRACE(room);
+    const std::string card = Name("spr_int_map_rm_{}", room);
+    EXPECT_EQ(Obj(card).alpha(), 1);
+    EXPECT_TRUE(CanClick(card));
+    EXPECT_EQ(Obj(card).picture(), Name("assets/levels/level2/rm_{}/view", room));
+  }
+  Do("click spr_int_map_rm_nearchapel\nsettle");
+  EXPECT_EQ(status().room, "rm_nearchapel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Level2MapScreenTest,
+                         testing::Values(Vec2{1024, 768}, Vec2{1366, 768}),
+                         [](const auto& info) { return Name("Width{:.0f}", info.param.x); });
+
 // With the station's doors torn open and nothing left at the bridge, the hint offers the police
 // station, with its picture, and goes there.
 TEST_F(Level2MapTest, TheHintOffersTheNextPlaceWithItsPicture) {

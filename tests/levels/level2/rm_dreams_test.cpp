@@ -5,7 +5,7 @@
 #include "game/core/saved_state.h"
 #include "game/interface/interface.h"
 #include "game/mechanics/character_buttons.h"
-#include "levels/chapter_test.h"
+#include "levels/level2/level2_test.h"
 #include "levels/level2/rm_dreams/bonfire_pairs_rules.h"
 #include "levels/level2/story_order.h"
 
@@ -54,19 +54,12 @@ TEST(BonfirePairsRulesTest, APressSelectsMovesTakesBackOrFinds) {
 }
 
 // The dreams, in the chapter as it is built.
-class DreamsTest : public ChapterTest {
+class DreamsTest : public Level2Test {
  protected:
-  DreamsTest() : ChapterTest("level2", level2::FillStoryOrder) {}
-
   void StartAt(std::string_view event) {
     SkipTo(event);
     StartIn("rm_dreams");
   }
-  void Give(const std::vector<std::string>& items) {
-    for (const std::string& item : items) level().interface.InventoryItemAdd("inv_" + item);
-    Settle();
-  }
-  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
   bool Live(std::string_view name) { return Obj(name).input() && Obj(name).alpha() > 0; }
   void Press(int pair, int picture) {
     Do(Name("click obj_bonfire_pair_{}_{}\nsettle", pair, picture));

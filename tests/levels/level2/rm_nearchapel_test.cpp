@@ -22,14 +22,8 @@ class NearChapelTest : public Level2Test {
     StartIn("rm_nearchapel");
     Give(items);
   }
-  // What the places that are not part of this build have handed over by now.
-  void Give(const std::vector<std::string>& items) {
-    for (const std::string& item : items) level().interface.InventoryItemAdd("inv_" + item);
-    Settle();
-  }
   void OpenWindow() { Do("tap gzz_nearchapel_chapelwindow\nsettle"); }
   void Press(std::string_view button) { Do(Name("until {0}\nclick {0}\nsettle", button)); }
-  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
 
   std::string Dialog() { return level().character_buttons.current_dialog; }
   SavedState Stored() { return SavedStateFromJson(engine().profiles().Load().json).value(); }

@@ -6,7 +6,7 @@
 #include "game/interface/interface.h"
 #include "game/mechanics/audio.h"
 #include "game/mechanics/hint_search.h"
-#include "levels/chapter_test.h"
+#include "levels/level2/level2_test.h"
 #include "levels/level2/rm_nearchapel/cobweb_rules.h"
 #include "levels/level2/rm_nearchapel/riddle_rules.h"
 #include "levels/level2/story_order.h"
@@ -81,10 +81,8 @@ TEST(RiddleRulesTest, AnswerOneLeadsOnAndAnyOtherChangesNothing) {
   EXPECT_EQ(rules.ToLayout(), (Layout{3, 0}));
 }
 
-class NearChapelZonesTest : public ChapterTest {
+class NearChapelZonesTest : public Level2Test {
  protected:
-  NearChapelZonesTest() : ChapterTest("level2", level2::FillStoryOrder) {}
-
   // In the chapel after its first click, which wakes the close-ups; the room itself is built
   // elsewhere.
   void Arrive(const std::vector<std::string>& done = {}) {
@@ -100,12 +98,6 @@ class NearChapelZonesTest : public ChapterTest {
     record.state = std::move(layout);
   }
   ProgressRecord& Record(const std::string& win) { return state().played().records[win]; }
-  // What the swamp, the dreams and the chapel window hand over: they are not part of this build.
-  void Give(const std::vector<std::string>& items) {
-    for (const std::string& item : items) level().interface.InventoryItemAdd("inv_" + item);
-    Settle();
-  }
-  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
   int TimesHeard(std::string_view text) const {
     return static_cast<int>(std::ranges::count_if(mixer_.played, [&](const auto& sound) {
       return sound.id.find(text) != std::string::npos;
@@ -422,6 +414,70 @@ TEST_F(NearChapelZonesTest, AnExchangeThatCompletesThePathWalksOnce) {
   EXPECT_TRUE(IsDone("win_cobweb"));
   EXPECT_EQ(TimesHeard("aud_mmg_zz_cobweb_win_dissapear"), 1);
 }
+
+struct WalkCase {
+  const char* name;
+  Layout nearly;  // one turn of wheel 4 short of the win
+  // Where the spider stops to turn on this walk only: in place 1, then in place 2.
+  Vec2 through_first;
+  Vec2 through_second;
+  // Stops of the other walks, which this one never makes.
+  Vec2 not_first;
+  Vec2 not_second;
+};
+
+class SpiderWalkTest : public NearChapelZonesTest, public testing::WithParamInterface<WalkCase> {};
+
+// The spider leaves by the way the wheels make: the wheel on place 1 says whether its strand goes
+// straight or bends, wheel 2's turn whether it crosses place 2 low or high.
+TEST_P(SpiderWalkTest, TheSpiderWalksTheWayTheWheelsMake) {
+  const WalkCase& walk = GetParam();
+  SaveLayout("win_cobweb", walk.nearly);
+  Arrive({"get_spider", "use_spider"});
+  Open("cobweb");
+  Click("spr_cobweb_minigame_poligon_4_rotate_button");
+  std::vector<Vec2> stops;
+  for (int frame = 0; frame < 60 * 20 && Obj("obj_cobweb_spider"); ++frame) {
+    const Vec2 at = Obj("obj_cobweb_spider").pos();
+    if (stops.empty() || stops.back() != at) stops.push_back(at);
+    Wait(1.0 / 60);
+  }
+  const auto stopped_at = [&](Vec2 point) { return std::ranges::count(stops, point) > 0; };
+  EXPECT_TRUE(stopped_at(walk.through_first));
+  EXPECT_TRUE(stopped_at(walk.through_second));
+  EXPECT_FALSE(stopped_at(walk.not_first));
+  EXPECT_FALSE(stopped_at(walk.not_second));
+  EXPECT_TRUE(stopped_at({287, -285})) << "out of the web";
+  Settle();
+  EXPECT_TRUE(IsDone("win_cobweb"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, SpiderWalkTest,
+                         testing::Values(WalkCase{"StraightLow",
+                                                  {{1, 2, 3, 4}, {0, 0, 0, 1}},
+                                                  {137, -97},
+                                                  {-195, 195},
+                                                  {-105, -106},
+                                                  {-80, 80}},
+                                         WalkCase{"StraightHigh",
+                                                  {{1, 2, 3, 4}, {0, 4, 0, 1}},
+                                                  {137, -97},
+                                                  {-80, 80},
+                                                  {-105, -106},
+                                                  {-195, 195}},
+                                         WalkCase{"BentLow",
+                                                  {{4, 2, 3, 1}, {1, 0, 0, 0}},
+                                                  {-105, -106},
+                                                  {-195, 195},
+                                                  {137, -97},
+                                                  {-80, 80}},
+                                         WalkCase{"BentHigh",
+                                                  {{4, 2, 3, 1}, {1, 4, 0, 0}},
+                                                  {-105, -106},
+                                                  {-80, 80},
+                                                  {137, -97},
+                                                  {-195, 195}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // With all eight highlights lit and only the way out missing, a skip changes no highlight: the
 // win is tested all the same.

@@ -8,7 +8,7 @@
 
 #include "game/interface/interface.h"
 #include "game/mechanics/items.h"
-#include "levels/chapter_test.h"
+#include "levels/level2/level2_test.h"
 #include "levels/level2/rm_nearstation/garage_radio_rules.h"
 #include "levels/level2/story_order.h"
 
@@ -32,26 +32,18 @@ TEST(GarageRadioRulesTest, TheLayoutIsTheStopsAndTheGreenMarks) {
   }
 }
 
-class NearStationTest : public ChapterTest {
+class NearStationTest : public Level2Test {
  protected:
-  NearStationTest() : ChapterTest("level2", level2::FillStoryOrder) {}
-
   // Arrives from the raft crossing, with the bridge behind.
   void StartAt(std::string_view event) {
     SkipTo(event);
     StartIn("rm_nearstation");
-  }
-  // What the other places have handed over by now: they are not part of this build.
-  void Give(const std::vector<std::string>& items) {
-    for (const std::string& item : items) level().interface.InventoryItemAdd("inv_" + item);
-    Settle();
   }
   void GiveParts(const std::string& item, int count) {
     level().interface.InventoryItemAdd(
         "inv_" + item, {}, [this, item, count] { level().items.GetMultyObject(item, count); });
     Settle();
   }
-  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
 };
 
 TEST_F(NearStationTest, TheFirstVisitOpensTheStreetOnTheMap) {

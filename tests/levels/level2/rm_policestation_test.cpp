@@ -10,27 +10,19 @@
 #include "game/mechanics/character_buttons.h"
 #include "game/mechanics/hint_effects.h"
 #include "game/mechanics/items.h"
-#include "levels/chapter_test.h"
+#include "levels/level2/level2_test.h"
 #include "levels/level2/story_order.h"
 
 namespace wh {
 namespace {
 
-class PoliceStationTest : public ChapterTest {
+class PoliceStationTest : public Level2Test {
  protected:
-  PoliceStationTest() : ChapterTest("level2", level2::FillStoryOrder) {}
-
   // Comes in from the street, with the story done up to `event`.
   void StartAt(std::string_view event) {
     SkipTo(event);
     StartIn("rm_policestation");
   }
-  // What the other places have handed over by now.
-  void Give(const std::vector<std::string>& items) {
-    for (const std::string& item : items) level().interface.InventoryItemAdd("inv_" + item);
-    Settle();
-  }
-  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
   int Plays(std::string_view sound) {
     return static_cast<int>(std::ranges::count_if(mixer_.played, [&](const auto& played) {
       return played.id.find(sound) != std::string::npos;

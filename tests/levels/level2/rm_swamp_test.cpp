@@ -53,11 +53,6 @@ class SwampTest : public Level2Test {
     SkipTo(event);
     StartIn("rm_swamp");
   }
-  // What the chapel and the dreams have handed over by now: they are not part of this build.
-  void Give(const std::vector<std::string>& items) {
-    for (const std::string& item : items) level().interface.InventoryItemAdd("inv_" + item);
-    Settle();
-  }
   // As the chapel window's pick-up does.
   void GivePage3() {
     state().played().records["get_bookpage3"].done = true;
@@ -66,7 +61,6 @@ class SwampTest : public Level2Test {
     Settle();
   }
   void Open(std::string_view gate) { Do(Name("tap {}\nsettle", gate)); }
-  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
   bool Shown(std::string_view name) { return Obj(name) && Obj(name).alpha() == 1; }
   ProgressRecord& pairs() { return state().played().records["win_smallcave"]; }
   std::string Slot(int pair, int item) { return Name("spr_smallcave_frame_{}_{}", pair, item); }

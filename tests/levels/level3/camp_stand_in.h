@@ -17,7 +17,6 @@ class CampStandInTest : public Level3Test {
   void CloseItem() { Do("click btn_int_complex_inv_impl_close\nsettle"); }
   std::string OpenItem();
   bool IsLit(std::string_view item) { return Obj(Name("inv_{}_star_light", item)).alpha() == 1; }
-  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
 
  private:
   TempFolder own_assets_;

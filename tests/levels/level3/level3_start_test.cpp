@@ -83,7 +83,7 @@ TEST_F(Level3StartTest, TheMapHasACardForEachLocation) {
     EXPECT_TRUE(engine().pictures().Exists(Name("assets/levels/level3/rm_{}/miniback", room)));
   }
   Do("click spr_int_map_rm_terminal\nwait 1");
-  EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_wrong_map_clk");
+  EXPECT_EQ(Caption(), "bbt_wrong_map_clk");
 }
 
 // Whatever holds an action back is done earlier in the story.

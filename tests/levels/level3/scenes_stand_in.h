@@ -34,6 +34,12 @@ class ScenesStandInTest : public Level3Test {
          R"(<room_gate in="outsideterminal" to="outsideinstitute" pos="900 300"/>)"
          R"(<room_gate in="outsideterminal" to="evacuationcamp" pos="100 300"/>)");
     extra_assets_.insert(extra_assets_.begin(), rooms_.path());
+    // What the flower path changes in the terminal once it is won; the bare terminal lacks it.
+    for (const char* name :
+         {"gmg_terminal_flowers", "spr_terminal_flowers_liana", "spr_terminal_flowers_flower",
+          "spr_terminal_flowers_branch", "spr_terminal_flowers_cassette"}) {
+      AllowUnknown(name);
+    }
   }
 
   // Voices are silent in the game; here every sound reaches the mixer, so that each line can be

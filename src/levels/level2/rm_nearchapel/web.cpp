@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/base/random.h"
 #include "engine/engine.h"
@@ -34,99 +35,39 @@ constexpr double kSquare = 90;
 constexpr std::array<Vec2, Rules::kPlaces> kCentres = {
     {{-137, -137}, {-137, 137}, {137, 137}, {137, -137}}};
 
-struct SpiderWalk {
-  std::array<Vec2, 19> points;
-  std::array<double, 18> angles;
+// One stretch of the spider's walk: where it goes, and the heading it turns to once there.
+struct Leg {
+  Vec2 to;
+  double heading;
 };
+using Legs = std::vector<Leg>;
 
-// The spider's four ways out: 1 and 2 go straight through place 1 and bend through place 4, 3 and
-// 4 the other way round; 1 and 3 cross place 2 low, 2 and 4 high.
-constexpr std::array<SpiderWalk, 4> kWalks = {{
-    {{{{0, -72},
-       {-28, -66},
-       {-56, -137},
-       {-195, -81},
-       {-221, -2},
-       {-195, 79},
-       {-195, 195},
-       {-83, 194},
-       {0, 225},
-       {0, 72},
-       {53, 53},
-       {79, 77},
-       {134, 56},
-       {155, 0},
-       {136, -59},
-       {137, -97},
-       {176, -136},
-       {191, -194},
-       {287, -285}}},
-     {{1.77, 0.39, 1.96, 2.74, 3.43, 3.14, 4.7, 4.35, 6.27, 5.01, 3.94, 5.06, 5.84, 6.56, 6.28,
-       5.43, 5.97, 5.47}}},
-    {{{{0, -72},
-       {-28, -66},
-       {-56, -137},
-       {-195, -81},
-       {-221, -2},
-       {-195, 79},
-       {-80, 80},
-       {-83, 194},
-       {0, 225},
-       {0, 72},
-       {53, 53},
-       {79, 77},
-       {134, 56},
-       {155, 0},
-       {136, -59},
-       {137, -97},
-       {176, -136},
-       {191, -194},
-       {287, -285}}},
-     {{1.77, 0.39, 1.96, 2.74, 3.43, 4.7, 3.14, 4.35, 6.27, 5.01, 3.94, 5.06, 5.84, 6.56, 6.28,
-       5.43, 5.97, 5.47}}},
-    {{{{0, -72},
-       {-28, -66},
-       {-56, -137},
-       {-105, -106},
-       {-169, -107},
-       {-195, -81},
-       {-221, -2},
-       {-195, 79},
-       {-195, 195},
-       {-83, 194},
-       {0, 225},
-       {0, 72},
-       {53, 53},
-       {79, 77},
-       {134, 56},
-       {155, 0},
-       {136, -59},
-       {191, -194},
-       {287, -285}}},
-     {{1.77, 0.39, 2.17, 1.64, 2.41, 2.74, 3.43, 3.14, 4.7, 4.35, 6.27, 5.01, 3.94, 5.06, 5.84,
-       6.56, 5.85, 5.47}}},
-    {{{{0, -72},
-       {-28, -66},
-       {-56, -137},
-       {-105, -106},
-       {-169, -107},
-       {-195, -81},
-       {-221, -2},
-       {-195, 79},
-       {-80, 80},
-       {-83, 194},
-       {0, 225},
-       {0, 72},
-       {53, 53},
-       {79, 77},
-       {134, 56},
-       {155, 0},
-       {136, -59},
-       {191, -194},
-       {287, -285}}},
-     {{1.77, 0.39, 2.17, 1.64, 2.41, 2.74, 3.43, 4.7, 3.14, 4.35, 6.27, 5.01, 3.94, 5.06, 5.84,
-       6.56, 5.85, 5.47}}},
-}};
+// The spider's walk is the same but for three places: place 1, which the strand crosses straight
+// or bends through, place 2, crossed low or high, and place 4, which bends where place 1 did not.
+const Legs kIntoWeb = {{{0, -72}, 1.77}, {{-28, -66}, 0.39}};
+const Legs kPlace1Straight = {{{-56, -137}, 1.96}};
+const Legs kPlace1Bent = {{{-56, -137}, 2.17}, {{-105, -106}, 1.64}, {{-169, -107}, 2.41}};
+const Legs kRoundTheLeft = {{{-195, -81}, 2.74}, {{-221, -2}, 3.43}};
+const Legs kPlace2Low = {{{-195, 79}, 3.14}, {{-195, 195}, 4.7}};
+const Legs kPlace2High = {{{-195, 79}, 4.7}, {{-80, 80}, 3.14}};
+const Legs kRoundTheBottom = {{{-83, 194}, 4.35}, {{0, 225}, 6.27}, {{0, 72}, 5.01},
+                              {{53, 53}, 3.94},   {{79, 77}, 5.06}, {{134, 56}, 5.84},
+                              {{155, 0}, 6.56}};
+const Legs kPlace4Bent = {{{136, -59}, 6.28}, {{137, -97}, 5.43}, {{176, -136}, 5.97}};
+const Legs kPlace4Straight = {{{136, -59}, 5.85}};
+const Legs kOutOfWeb = {{{191, -194}, 5.47}};
+// The last stop, where the spider leaves the web without turning again.
+constexpr Vec2 kOutside = {287, -285};
+
+Legs SpiderWalk(bool straight_first, bool high) {
+  Legs walk;
+  for (const Legs* part : {&kIntoWeb, straight_first ? &kPlace1Straight : &kPlace1Bent,
+                           &kRoundTheLeft, high ? &kPlace2High : &kPlace2Low, &kRoundTheBottom,
+                           straight_first ? &kPlace4Bent : &kPlace4Straight, &kOutOfWeb}) {
+    walk.insert(walk.end(), part->begin(), part->end());
+  }
+  return walk;
+}
 
 std::string Wheel(int wheel) { return Name("obj_cobweb_minigame_poligon_{}", wheel); }
 std::string Rotor(int wheel) { return Name("obj_cobweb_minigame_poligon_{}_rotate", wheel); }
@@ -379,21 +320,18 @@ Step Web::Walk() {
   // of its openings the spider crosses place 2 by.
   const bool straight_first = now.wheel_on(1) == 1;
   const bool high = now.turn(2) == 4;
-  const SpiderWalk& walk = kWalks.at((straight_first ? 0 : 2) + (high ? 1 : 0));
   Steps steps;
   Vec2 from = {0, 0};
   double heading = 0;
-  for (size_t k = 0; k < walk.points.size(); ++k) {
-    const Vec2 to = walk.points.at(k);
+  for (const auto& [to, turn_to] : SpiderWalk(straight_first, high)) {
     steps.push_back(MoveTo(kSpider, to, FlightTime(from, to)));
     from = to;
-    if (k >= walk.angles.size()) break;
-    const double turn_to = walk.angles.at(k);
     steps.push_back(
         Animate(kSpider, Prop::kAngle,
                 {{0, kLinear, heading}, {std::abs(turn_to - heading) / 10, kLinear, turn_to}}));
     heading = turn_to;
   }
+  steps.push_back(MoveTo(kSpider, kOutside, FlightTime(from, kOutside)));
   return steps;
 }
 

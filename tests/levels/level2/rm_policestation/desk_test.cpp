@@ -28,7 +28,6 @@ class PoliceDeskTest : public Level2Test {
   std::string Display() { return Obj("txt_vuvidusdesk_password").text(); }
   std::string CodeHint() { return level().game.hint.at("win_vuvidusdesk").use_place; }
   std::string JimmyHint() { return level().game.hint.at("get_jimmy").get_obj; }
-  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
   int TakeSounds() {
     return static_cast<int>(std::ranges::count_if(
         mixer_.played, [](const auto& sound) { return sound.id.ends_with("take_stuff"); }));

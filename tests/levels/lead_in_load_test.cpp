@@ -1,0 +1,107 @@
+// A game closed in the middle of an event's lead-in, after the event is marked and before its end,
+// continues with the place as the finished event leaves it in live play.
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/input/pointer.h"
+#include "game/mechanics/hint_search.h"
+#include "levels/chapter_test.h"
+#include "levels/level1/story_order.h"
+#include "levels/level2/story_order.h"
+
+namespace wh {
+namespace {
+
+struct LeadIn {
+  const char* chapter;
+  void (*fill_order)(ChapterTables&);
+  const char* event;
+  const char* room;
+  // How long after the mark the game is closed: well inside the video or the animation.
+  double into;
+};
+
+// Parts of names of what comes and goes with time, or with the scrolling of the bar.
+constexpr std::string_view kPassing[] = {"_crow_touch", "int_blackbartext", "int_inventory",
+                                         "spr_int_achiev_", "spr_int_bonus"};
+
+class LeadInLoadTest : public ChapterTest, public testing::WithParamInterface<LeadIn> {
+ protected:
+  LeadInLoadTest() : ChapterTest(GetParam().chapter, GetParam().fill_order) {}
+
+  // What the player has before them: where, the items, and what can be clicked.
+  std::set<std::string> Seen() {
+    std::set<std::string> seen = {"room " + status().room, "zone " + status().zone};
+    for (const std::string& item : status().inventory) seen.insert("item " + item);
+    for (const Pointer::Target& target : engine().pointer().Targets()) {
+      const auto passing = [&](std::string_view part) {
+        return target.name.find(part) != std::string::npos;
+      };
+      if (std::ranges::none_of(kPassing, passing)) seen.insert("target " + target.name);
+    }
+    return seen;
+  }
+
+  // An event that the hint never offers begins as the player arrives.
+  bool BeginsOnArrival(const std::string& event) { return !level().game.hint.contains(event); }
+
+  // Starts the event as the player would, and goes on until it is marked, and a little longer.
+  void BeginAndCloseInTheMiddle(const std::string& event, double into) {
+    if (BeginsOnArrival(event)) {
+      // It has begun with the arrival.
+    } else if (const HintRecord hint = level().game.hint.at(event);
+               hint.type == HintRecord::Type::kUse) {
+      GoToPlaceOf(event);
+      Do(Name("until {0}\ndrag {0} to {1}", hint.inv_obj, hint.use_place));
+    } else {
+      GoToPlaceOf(event);
+      Click(hint.type == HintRecord::Type::kGet ? hint.get_obj : hint.use_place);
+    }
+    for (int frame = 0; frame < 60 * 30 && !IsDone(event); ++frame) Wait(1.0 / 60);
+    ASSERT_TRUE(IsDone(event));
+    Wait(into);
+    // Still in the lead-in, which holds the player.
+    ASSERT_TRUE(status().busy);
+    Resume();
+  }
+};
+
+TEST_P(LeadInLoadTest, AGameClosedInTheLeadInGoesOnAsTheFinishedEventLeavesIt) {
+  const LeadIn& lead_in = GetParam();
+  SkipTo(lead_in.event);
+  StartIn(lead_in.room);
+  const bool on_arrival = BeginsOnArrival(lead_in.event);
+  if (!on_arrival) Play({lead_in.event});
+  Settle();
+  ASSERT_TRUE(IsDone(lead_in.event));
+  const std::set<std::string> live = Seen();
+
+  StartOverIn(lead_in.room, on_arrival ? "wait 0.1" : "settle");
+  ASSERT_NO_FATAL_FAILURE(BeginAndCloseInTheMiddle(lead_in.event, lead_in.into));
+  EXPECT_EQ(Seen(), live);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstChapter, LeadInLoadTest,
+    testing::Values(
+        LeadIn{"level1", level1::FillStoryOrder, "clk_townsquarefirst", "rm_townsquare", 1},
+        LeadIn{"level1", level1::FillStoryOrder, "opn_townsquarecoin", "rm_townsquare", 1},
+        LeadIn{"level1", level1::FillStoryOrder, "clk_monsterhousefirst", "rm_monsterhouse", 1},
+        LeadIn{"level1", level1::FillStoryOrder, "use_flashlight", "rm_monsterhouse", 1},
+        LeadIn{"level1", level1::FillStoryOrder, "use_flowerearring", "rm_monsterhouse", 0.2},
+        LeadIn{"level1", level1::FillStoryOrder, "get_amuletcocktail", "rm_cafe", 0.3},
+        LeadIn{"level1", level1::FillStoryOrder, "use_adhesivebandage", "rm_talesofthepast", 0.2}),
+    [](const auto& info) { return std::string(info.param.event); });
+
+INSTANTIATE_TEST_SUITE_P(SecondChapter, LeadInLoadTest,
+                         testing::Values(LeadIn{"level2", level2::FillStoryOrder, "use_holvl2cube",
+                                                "rm_nearbridge", 0.1},
+                                         LeadIn{"level2", level2::FillStoryOrder,
+                                                "clk_nearchapelfirst", "rm_nearchapel", 1}),
+                         [](const auto& info) { return std::string(info.param.event); });
+
+}  // namespace
+}  // namespace wh
