@@ -138,6 +138,24 @@ TEST_F(InsideSuitcasesTest, ClosingASuitcaseDropsThePickedHalfSilently) {
   EXPECT_TRUE(Obj(Half("pen", 2)));
 }
 
+// The picked half does not snap back to its size when its twin is clicked: it shrinks as it flies.
+TEST_F(InsideSuitcasesTest, APickedHalfLetsItsPulseGoGentlyAsThePairSetsOut) {
+  Enter();
+  Toggle(1);
+  Toggle(2);
+  Click(Half("toothbrush", 1));
+  const Object picked = Obj(Half("toothbrush", 1));
+  for (int step = 0; step < 20 && picked.scale().x < 1.1; ++step) Wait(0.05);
+  const double pulsed = picked.scale().x;
+  ASSERT_GT(pulsed, 1.1);
+  Click(Half("toothbrush", 2));
+  Wait(0.05);
+  EXPECT_GT(picked.scale().x, 1.02);
+  EXPECT_LT(picked.scale().x, pulsed);
+  Rest();
+  EXPECT_EQ(Finds(), 1);
+}
+
 TEST_F(InsideSuitcasesTest, APairThatEmptiesBothOpenCasesShutsThemWithOneSound) {
   Enter();
   // Everything of suitcases 1 and 2 but the toothbrushes, which lie one in each.
