@@ -190,6 +190,26 @@ TEST_F(InsideSuitcasesTest, APairThatEmptiesBothOpenCasesShutsThemWithOneSound) 
   EXPECT_TRUE(IsOpen(5));
 }
 
+// Within one game the scene is left as it stood: the suitcases stay open and the pick is kept.
+TEST_F(InsideSuitcasesTest, LeftAndEnteredAgainItKeepsItsOpenSuitcasesAndThePickedHalf) {
+  Enter();
+  Toggle(1);
+  Toggle(2);
+  Click(Half("toothbrush", 1));
+  Do("click grm_insidesuitcases_terminal\nsettle");
+  ASSERT_EQ(status().room, "rm_terminal");
+  Do("click gho_terminal_insidesuitcases\nsettle");
+  ASSERT_EQ(status().room, "ho_insidesuitcases");
+  Rest();
+  EXPECT_TRUE(IsOpen(1));
+  EXPECT_TRUE(IsOpen(2));
+  EXPECT_FALSE(CanClick(Half("pen", 1)));
+  EXPECT_EQ(scene_changed(), Half("toothbrush", 1));
+  Click(Half("toothbrush", 2));
+  Rest();
+  EXPECT_EQ(Finds(), 1);
+}
+
 TEST_F(InsideSuitcasesTest, ComesBackAfterALoadWithItsPairsGoneAndEveryCaseShut) {
   Enter();
   // Suitcase 1 empties with these four.
