@@ -241,14 +241,14 @@ void InsideSuitcases::PickHalf(const std::string& word, int half) {
     case Selection::Outcome::kMatched:
       changed_name->back() = Half(word, half);
       cmn_.Run(Sfx("aud_ho_insidesuitcase_right"));
-      return FlyPair(pair);
+      return FlyPair(pair, before);
   }
 }
 
-void InsideSuitcases::FlyPair(int pair) {
+void InsideSuitcases::FlyPair(int pair, const std::string& selected) {
   const std::string_view word = kItemNames[pair - 1];
   const std::array<Object, 2> halves = {Obj(Half(word, 1)), Obj(Half(word, 2))};
-  for (const Object& half : halves) half.StopAnimation(Prop::kScale).SetScale(1);
+  Pulse(selected, false);
   const Vec2 a = halves[0].AbsolutePos();
   const Vec2 b = halves[1].AbsolutePos();
   const Vec2 middle = {(a.x + b.x) / 2, (a.y + b.y) / 2};

@@ -31,7 +31,8 @@ class InsideSuitcases : public HiddenObjectScene {
   // Its click objects and the input of its halves; a selected half in it is dropped.
   void ShutBox(int box);
   void PickHalf(const std::string& word, int half);
-  void FlyPair(int pair);
+  // The picked half lets its pulse go as the pair sets out.
+  void FlyPair(int pair, const std::string& selected);
   void ReportPair(int pair, std::array<int, 2> boxes);
   void GlovesFound();
   void Pulse(const std::string& half, bool on) const;

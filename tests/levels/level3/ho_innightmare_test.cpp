@@ -118,6 +118,19 @@ TEST_F(InNightmareTest, WithoutTheFlowerNoPanelShowsAndTheHintOffersTheFlower) {
   EXPECT_EQ(hint.use_place, "obj_innightmare_use_memoryflower");
 }
 
+TEST_F(InNightmareTest, TheFlowerDroppedAwayFromItsPlaceStaysOnTheBar) {
+  Enter();
+  Apply("inv_memoryflower", "250 450");
+  Rest();
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_TRUE(Holds("inv_memoryflower"));
+  EXPECT_FALSE(IsDone("use_memoryflower"));
+  EXPECT_TRUE(Obj("obj_innightmare_back_2"));
+  EXPECT_FALSE(CanClick("spr_innightmare_leg1"));
+  UseFlower();
+  EXPECT_TRUE(IsDone("use_memoryflower"));
+}
+
 TEST_F(InNightmareTest, TheSecondPhraseWaitsForTheFirstAndIsSpokenOnce) {
   Enter();
   UseFlower();

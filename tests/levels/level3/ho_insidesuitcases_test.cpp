@@ -138,6 +138,24 @@ TEST_F(InsideSuitcasesTest, ClosingASuitcaseDropsThePickedHalfSilently) {
   EXPECT_TRUE(Obj(Half("pen", 2)));
 }
 
+// The picked half does not snap back to its size when its twin is clicked: it shrinks as it flies.
+TEST_F(InsideSuitcasesTest, APickedHalfLetsItsPulseGoGentlyAsThePairSetsOut) {
+  Enter();
+  Toggle(1);
+  Toggle(2);
+  Click(Half("toothbrush", 1));
+  const Object picked = Obj(Half("toothbrush", 1));
+  for (int step = 0; step < 20 && picked.scale().x < 1.1; ++step) Wait(0.05);
+  const double pulsed = picked.scale().x;
+  ASSERT_GT(pulsed, 1.1);
+  Click(Half("toothbrush", 2));
+  Wait(0.05);
+  EXPECT_GT(picked.scale().x, 1.02);
+  EXPECT_LT(picked.scale().x, pulsed);
+  Rest();
+  EXPECT_EQ(Finds(), 1);
+}
+
 TEST_F(InsideSuitcasesTest, APairThatEmptiesBothOpenCasesShutsThemWithOneSound) {
   Enter();
   // Everything of suitcases 1 and 2 but the toothbrushes, which lie one in each.
@@ -170,6 +188,26 @@ TEST_F(InsideSuitcasesTest, APairThatEmptiesBothOpenCasesShutsThemWithOneSound) 
   Toggle(5);
   EXPECT_TRUE(IsOpen(3));
   EXPECT_TRUE(IsOpen(5));
+}
+
+// Within one game the scene is left as it stood: the suitcases stay open and the pick is kept.
+TEST_F(InsideSuitcasesTest, LeftAndEnteredAgainItKeepsItsOpenSuitcasesAndThePickedHalf) {
+  Enter();
+  Toggle(1);
+  Toggle(2);
+  Click(Half("toothbrush", 1));
+  Do("click grm_insidesuitcases_terminal\nsettle");
+  ASSERT_EQ(status().room, "rm_terminal");
+  Do("click gho_terminal_insidesuitcases\nsettle");
+  ASSERT_EQ(status().room, "ho_insidesuitcases");
+  Rest();
+  EXPECT_TRUE(IsOpen(1));
+  EXPECT_TRUE(IsOpen(2));
+  EXPECT_FALSE(CanClick(Half("pen", 1)));
+  EXPECT_EQ(scene_changed(), Half("toothbrush", 1));
+  Click(Half("toothbrush", 2));
+  Rest();
+  EXPECT_EQ(Finds(), 1);
 }
 
 TEST_F(InsideSuitcasesTest, ComesBackAfterALoadWithItsPairsGoneAndEveryCaseShut) {

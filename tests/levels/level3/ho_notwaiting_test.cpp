@@ -90,6 +90,13 @@ TEST_F(NotWaitingTest, TheSkeletonShakesItsKnifeOnlyInTheFirstStage) {
   EXPECT_TRUE(Heard("aud_ho_notwaiting_hand"));
   Wait(1);
   EXPECT_TRUE(CanClick("obj_notwaiting_knife_touch"));
+  // Every touch shakes it from the start again.
+  Click("obj_notwaiting_knife_touch");
+  Wait(0.1);
+  EXPECT_FALSE(Obj("obj_notwaiting_knife_touch").input());
+  EXPECT_GT(Obj("anm_notwaiting_knife_1").frame(), 0);
+  Wait(1);
+  EXPECT_TRUE(CanClick("obj_notwaiting_knife_touch"));
 }
 
 TEST_F(NotWaitingTest, ComesBackInItsStageWithoutWhatWasFound) {
