@@ -2,6 +2,7 @@
 
 #include "levels/level1/level1.h"
 #include "levels/level2/level2.h"
+#include "levels/level3/level3.h"
 #include "levels/menu/menu.h"
 
 namespace wh {
@@ -11,11 +12,8 @@ Catalogue GameCatalogue() {
   menu::AddModules(catalogue);
   level1::AddModules(catalogue);
   level2::AddModules(catalogue);
-  // The chapters still to come are told apart by these alone until their tables stand.
-  catalogue.SetChapter("level3", {.skipped_tutorials = {"tutor_30", "tutor_31", "tutor_25"},
-                                  .partly_skipped_tutorials = {"tutor_25"},
-                                  .achievement_tutorial = 25,
-                                  .loading_clip = "func_lvl3"});
+  level3::AddModules(catalogue);
+  // The chapter still to come is told apart by these alone until its table stands.
   catalogue.SetChapter("level4", {.skipped_tutorials = {"tutor_28"},
                                   .partly_skipped_tutorials = {"tutor_28"},
                                   .achievement_tutorial = 28,

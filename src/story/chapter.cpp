@@ -101,6 +101,7 @@ void Chapter::Start(const std::string& param) {
   const std::string inventory_path = Name("assets/levels/{}/mod_{}", name(), setup_.inventory);
   if (Module* inventory = level_.LoadModule(inventory_path)) inventory->Init();
   if (setup_.make_tutorials) level_.Adopt(setup_.make_tutorials(level_)).Init();
+  if (setup_.loads_end_room) level_.loader.InitRoom(kMenuLevel, "rm_endroom");
   level_.loader.InitRoom(kMenuLevel, "rm_credits");
 
   const bool is_loaded = level_.loader.LevelLoad(setup_.track, setup_.start_room, param);

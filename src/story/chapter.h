@@ -30,6 +30,8 @@ struct ChapterSetup {
   Track track = Track::kStd;
   std::string start_room;
   bool starts_with_map = true;
+  // Loads the menu's end room as well, which nothing enters.
+  bool loads_end_room = false;
   // In load order.
   std::vector<ChapterRoom> rooms;
   std::vector<std::string> dlg_witems_names;

@@ -24,7 +24,9 @@ Conversation& Conversation::Add(Place& location, Script script) {
 Conversation::Conversation(Place& location, Script script)
     : Module(location.cmn().level, "dlg_" + script.name),
       location_(location),
-      script_(std::move(script)) {}
+      script_(std::move(script)) {
+  if (script_.skip_by_name) location_.Bind("skip_dlg_" + script_.name, [this] { HandOver(true); });
+}
 
 std::string Conversation::Part(std::string_view kind, std::string_view part) const {
   return Name("{}_{}_dialog_{}{}", kind, location_.name(), script_.name, part);
@@ -70,15 +72,19 @@ void Conversation::Speak(size_t index) {
   CharacterButtons& buttons = level_.character_buttons;
   location_.cmn().Run(Unlock(), InterfaceInput(false));
   if (index == 0) {
-    buttons.CharacterDialogButtonsShow(overlay(), [this] { HandOver(true); });
+    const Callback skip =
+        script_.skip_by_name
+            ? engine().handlers().Parse(Name("{}.skip_dlg_{}()", location_.module(), script_.name))
+            : Callback([this] { HandOver(true); });
+    buttons.CharacterDialogButtonsShow(overlay(), skip);
   }
 
   if (lipsync_ != 0) Obj(Lipsync(lipsync_)).Delete();
   lipsync_ = line.lipsync;
   if (lipsync_ != 0) Obj(Lipsync(lipsync_)).AttachTo(Part("obj", "_head")).Play();
   Obj(Part("anm", "_head")).SetAlpha(lipsync_ == 0);
-  location_.cmn().Run(Say(Name("dlg_{}_{}", script_.name, line.text)), Voice(line.voice),
-                      line.during);
+  const std::string& says_as = script_.says_as.empty() ? script_.name : script_.says_as;
+  location_.cmn().Run(Say(Name("dlg_{}_{}", says_as, line.text)), Voice(line.voice), line.during);
 
   const Callback next = [this, index] { GoTo(index + 1); };
   Obj(Part("tmr", "_timer")).StartTimer(line.seconds, next);
@@ -96,7 +102,9 @@ void Conversation::HandOver(bool skipped) {
   Obj(Part("tmr", "_timer")).Stop();
   Silence(skipped ? kSkippedVoiceFade : kVoiceFade);
   level_.character_buttons.CharacterDialogButtonsHide();
-  cmn.Run(Locked(script_.handover), script_.after, Start(Part("anm", "_body_2")));
+  const bool locks = skipped || !script_.lock_only_when_skipped;
+  cmn.Run(locks ? Locked(script_.handover) : Step(script_.handover), script_.after,
+          Start(Part("anm", "_body_2")));
 }
 
 namespace {

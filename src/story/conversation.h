@@ -27,6 +27,12 @@ class Conversation : public Module {
     std::vector<Line> lines;
     Steps handover;
     Steps after;
+    // The lines' ids are "dlg_<says_as>_<text>"; the name's when empty.
+    std::string says_as = {};
+    // The skip button calls the location's handler "skip_dlg_<name>", as scene data would.
+    bool skip_by_name = false;
+    // Heard to the end, the hand-over leaves the scene's input alone: only a skip locks it.
+    bool lock_only_when_skipped = false;
   };
 
   // The conversation lives as long as the level.

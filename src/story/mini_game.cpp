@@ -34,7 +34,7 @@ void MiniGame::PreOpen() {
 }
 
 void MiniGame::Open() {
-  level_.audio.PlayAudio(Channel::kMus, kSceneMusic, {.need_loop = true});
+  level_.audio.PlayAudio(Channel::kMus, setup_.music, {.need_loop = true});
   if (puzzle_->IsWon()) return;
   if (!place_.cmn().IsReplay()) level_.achievements.StartTimePassing(name());
   place_.cmn().Run(puzzle_->Begin());

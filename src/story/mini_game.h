@@ -17,6 +17,8 @@ class MiniGame : public Room {
     Puzzle& (*make_puzzle)(Place&) = nullptr;
     // The game takes the finger's drags for itself, so a phone's drag mode is off during a visit.
     bool takes_drags = false;
+    // Looped for the whole visit.
+    std::string music = kSceneMusic;
   };
 
   template <typename T>

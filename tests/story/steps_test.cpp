@@ -60,6 +60,18 @@ TEST_F(StoryTest, AWaitOnAMissingObjectIsOverAtOnce) {
   EXPECT_FALSE(status().locked);
 }
 
+// The same for a clip that the animation lacks and a video that was never made.
+TEST_F(StoryTest, AWaitOnAMissingClipOrVideoIsOverSoon) {
+  StartStage(kScene);
+  AllowUnknown("anm_stage_door:knock");
+  AllowUnknown("assets/levels/fixture/rm_stage/vid_none");
+  int ends = 0;
+  cmn().Run(Locked(Play(kDoor, "knock"), Video("none")), [&] { ++ends; });
+  Wait(3);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(status().locked);
+}
+
 TEST_F(StoryTest, AWaitOutlastsAPause) {
   StartStage(kScene);
   double alpha_at_end = 0;

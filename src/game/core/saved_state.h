@@ -35,7 +35,7 @@ struct FoundObject {
 
 struct Stage {
   int current = 1;
-  int last = 1;
+  int last = 1;  // 0 for a game that keeps the number of its stage alone, saved as that number
 
   bool IsPastLast() const { return current > last; }
 };
@@ -90,6 +90,9 @@ struct ProgressRecord {
   Layout state_pos;
   Layout complete;
   std::vector<int> items_found;  // flags of a scene's items, in its own order
+  // A voiced scene's flags: one a stage, or one for the whole scene.
+  Layout voice_played;
+  Layout voc_played;
   // 1 when a skip solved the puzzle; 0 is written once a puzzle with buttons has had a start.
   std::optional<bool> skip;
   std::optional<double> skiptimer;  // the share of the skip button's recharge still to run

@@ -59,6 +59,8 @@ void Fields(ProgressRecord& record, auto field) {
   field("state_pos", Sparse{record.state_pos});
   field("complete", Sparse{record.complete});
   field("items_found", Sparse{record.items_found});
+  field("voice_played", Sparse{record.voice_played});
+  field("voc_played", Sparse{record.voc_played});
   field("skip", record.skip);
   field("skiptimer", record.skiptimer);
   field("stage", record.stage);
@@ -204,6 +206,11 @@ struct Writer {
     return json;
   }
 
+  static Json Write(Stage& stage) {
+    if (stage.last == 0) return stage.current;
+    return Json::array({stage.current, stage.last});
+  }
+
   static Json Write(HasColumns auto& record) {
     return std::apply([](auto&... column) { return Json::array({Write(column)...}); },
                       Columns(record));
@@ -346,6 +353,18 @@ struct Reader {
     for (const auto& [name, is_member] : flags) {
       if (is_member) set.insert(name);
     }
+    return true;
+  }
+
+  static bool Read(const Json& json, Stage& stage) {
+    if (json.is_number_integer()) {
+      stage = {json.get<int>(), 0};
+      return true;
+    }
+    const auto columns = Columns(stage);
+    if (!json.is_array() || json.size() != std::tuple_size_v<decltype(columns)>) return false;
+    Read(json[0], stage.current);
+    Read(json[1], stage.last);
     return true;
   }
 

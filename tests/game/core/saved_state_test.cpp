@@ -108,6 +108,18 @@ TEST(SavedState, MissingAndIllTypedFieldsTakeTheirDefaults) {
   }
 }
 
+// A game in stages keeps the number of its stage alone; a scene keeps its current and last stage.
+TEST(SavedState, AGamesStageIsANumber) {
+  SavedState state;
+  state.played().records["win_final"].stage = Stage{2, 0};
+  const std::string json = ToJson(state);
+  EXPECT_THAT(json, HasSubstr(R"("win_final":{"done":0,"stage":2,"start":0})"));
+  const Stage read =
+      SavedStateFromJson(json).value().played().records.at("win_final").stage.value();
+  EXPECT_EQ(read.current, 2);
+  EXPECT_EQ(read.last, 0);
+}
+
 TEST(SavedState, ABadFieldLeavesItsNeighboursWhole) {
   SavedState state =
       SavedStateFromJson(R"({"progress":{"std":{"win_cave":{"done":1,"stage":"x"}}}})").value();

@@ -347,9 +347,9 @@ TEST_F(NearChapelTest, CharlesTalksHandsOverHisPassAndItEndsTheChapter) {
   Settle();
   EXPECT_TRUE(Heard("aud_vid_lvl2outro_mus"));
 
-  // Chapter 3 is not built: the switch is kept, and the menu says so.
-  EXPECT_EQ(status().level, "menu");
-  EXPECT_EQ(app().unavailable_level(), "level3");
+  // The story goes on in chapter 3, at the evacuation camp.
+  EXPECT_EQ(status().level, "level3");
+  EXPECT_EQ(status().room, "rm_evacuationcamp");
   SavedState stored = Stored();
   EXPECT_TRUE(stored.played().records.at("get_charlespass").done);
   EXPECT_EQ(stored.played().common.chapter, "level3");
@@ -389,8 +389,8 @@ TEST_F(NearChapelTest, AChapterLoadedAfterThePassPlaysTheOutroAgain) {
   EXPECT_EQ(Obj("rm_nearchapel").color().r, 0);
   // A skipped outro leads on all the same.
   Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
-  EXPECT_EQ(status().level, "menu");
-  EXPECT_EQ(app().unavailable_level(), "level3");
+  EXPECT_EQ(status().level, "level3");
+  EXPECT_EQ(status().room, "rm_evacuationcamp");
   EXPECT_EQ(Stored().played().common.chapter, "level3");
   EXPECT_EQ(Stored().played().common.currentroom, "rm_evacuationcamp");
 }

@@ -1,0 +1,54 @@
+#include "levels/level3/items/items.h"
+
+namespace wh::level3 {
+
+using namespace steps;
+
+namespace {
+
+constexpr char kBox[] = "anm_complex_lunchbox_box";
+constexpr char kOpener[] = "anm_complex_lunchbox_opener";
+constexpr char kPills[] = "anm_complex_lunchbox_pills";
+constexpr char kFood[] = "spr_complex_lunchbox_cannedfood";
+constexpr char kSleeping[] = "func_sleeping2";
+
+}  // namespace
+
+// The rat in the box guards the tin: the opener opens the tin, the sedative puts the rat to sleep,
+// and whichever comes second sends it off.
+void DeclareLunchBox(ComplexItem& box) {
+  const Steps sleeping = {Sfx("aud_use_sedative2"), Delete(kPills), Play(kBox, kSleeping)};
+  const Steps finished = {Delete(kPills), Rest(kBox, kSleeping), Enable(kFood),
+                          SwitchOn("gfx_complex_lunchbox_cannedfood")};
+
+  box.Click("openbox")
+      .Plays(Play(kBox))
+      .Inv(If(!Done("get_opener"), {SetMarker("lunchbox", false)}))
+      .End(Rewind(kBox, "func_tin_xx"),
+           Reveal("obj_complex_lunchbox_use_opener", "obj_complex_lunchbox_use_sedative"));
+  box.Use("opener")
+      .Requires("clk_openbox")
+      .Plays(Show(kOpener), Play(kOpener), Delete(kOpener), Play(kBox, "func_tin"),
+             If(Done("use_sedative"), sleeping))
+      .End(Delete(kOpener),
+           If(Done("use_sedative"), finished,
+              {Rewind(kBox, "func_tin_xx_2"), Reveal("obj_complex_lunchbox_use_sedative")}));
+  box.Use("sedative")
+      .Requires("clk_openbox")
+      .Plays(Show(kPills), Play(kPills), If(Done("use_opener"), sleeping))
+      .End(If(Done("use_opener"), finished, {Show(kPills), Rest(kPills)}));
+  box.MarkerFollows({"opener", "sedative"});
+
+  const Condition ready = Done("use_opener", "use_sedative");
+  box.EmptiedBy("get_cannedfood");
+  box.OnPreClose(If(ready && !Done("get_cannedfood"), {Show(kFood)}));
+  box.GivesOnClosing(ready, {"cannedfood"});
+  box.Pickup("cannedfood").Before(Show(kFood));
+
+  box.NumberedHandler(
+      "touch_lunchbox",
+      {Locked(Sfx("aud_xx_inv_lunchbox_closed"), box.AskFor("opener"), Play(kBox)),
+       Locked(Sfx("aud_xx_inv_lunchbox_open"), box.AskFor("sedative"), Play(kBox))});
+}
+
+}  // namespace wh::level3

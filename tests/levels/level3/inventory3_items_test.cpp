@@ -1,0 +1,226 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "game/interface/interface.h"
+#include "levels/level3/camp_stand_in.h"
+
+namespace wh {
+namespace {
+
+class Level3ItemsTest : public CampStandInTest {
+ protected:
+  // The chapter's own sounds heard since the last clear, in order, by their file names.
+  std::vector<std::string> SoundsHeard() const {
+    std::vector<std::string> heard;
+    for (const auto& sound : mixer_.played) {
+      const std::string name = sound.id.substr(sound.id.rfind('/') + 1);
+      if (name.starts_with("aud_use_") || name.starts_with("aud_clk_") ||
+          name.starts_with("aud_xx_") || name.starts_with("aud_inv_")) {
+        heard.push_back(name);
+      }
+    }
+    return heard;
+  }
+  int TakeSounds() const {
+    return std::ranges::count_if(mixer_.played, [](const auto& sound) {
+      return sound.id.find("aud_game_take_stuff") != std::string::npos;
+    });
+  }
+  // Whether the hint's comet lands on the object.
+  bool HintsAt(std::string_view object) {
+    level().interface.ButtonHintReload(0);
+    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+    const Object comet = Obj("fx_hint_place_int_complex_inv");
+    if (!comet) return false;
+    const Vec2 at = comet.AbsolutePos();
+    const Vec2 target = Obj(object).AbsolutePos();
+    return std::hypot(at.x - target.x, at.y - target.y) < 5;
+  }
+  long Slot(std::string_view item) {
+    const auto& bar = status().inventory;
+    return std::ranges::find(bar, item) - bar.begin();
+  }
+};
+
+TEST_F(Level3ItemsTest, OilOnTheClosedLampOpensItStepByStepAndCountsEachClick) {
+  SkipTo("clk_openlamp");
+  StartIn("rm_evacuationcamp");
+  GoToPlaceOf("clk_openlamp");
+  mixer_.played.clear();
+  Apply("inv_lvl3oil", "obj_complex_oldlamp_use_lvl3oil");
+  EXPECT_EQ(SoundsHeard(),
+            (std::vector<std::string>{"aud_use_lvl3oil", "aud_clk_openlamp", "aud_clk_lampoilcover",
+                                      "aud_clk_lampoldwick"}));
+  for (const char* event : {"clk_openlamp", "clk_lampoilcover", "clk_lampoldwick", "use_lvl3oil"}) {
+    EXPECT_TRUE(IsDone(event)) << event;
+  }
+  EXPECT_FALSE(Obj("obj_complex_oldlamp_clk_lampoilcover"));
+  EXPECT_FALSE(Obj("obj_complex_oldlamp_clk_lampoldwick"));
+  EXPECT_FALSE(Holds("inv_lvl3oil"));
+  // The fuse and the matches still hold the star up.
+  EXPECT_TRUE(IsLit("oldlamp"));
+}
+
+TEST_F(Level3ItemsTest, TheFuseAfterTheDoorAloneOpensTheRestOfTheWay) {
+  SkipTo("clk_openlamp");
+  StartIn("rm_evacuationcamp");
+  Play({"clk_openlamp"});
+  mixer_.played.clear();
+  Apply("inv_fuse", "obj_complex_oldlamp_use_fuse");
+  EXPECT_EQ(SoundsHeard(), (std::vector<std::string>{"aud_use_fuse", "aud_clk_lampoilcover",
+                                                     "aud_clk_lampoldwick"}));
+  EXPECT_TRUE(IsDone("clk_lampoldwick") && IsDone("use_fuse"));
+}
+
+TEST_F(Level3ItemsTest, MatchesSetDownFirstLightTheLampWithTheLastPart) {
+  SkipTo("clk_openlamp");
+  StartIn("rm_evacuationcamp");
+  GoToPlaceOf("use_matches");
+  mixer_.played.clear();
+  Apply("inv_matches", "obj_complex_oldlamp_use_matches");
+  EXPECT_TRUE(IsDone("use_matches"));
+  EXPECT_TRUE(SoundsHeard().empty());
+  EXPECT_EQ(Obj("obj_complex_matchbox_part").alpha(), 1);
+
+  Play({"use_fuse"});
+  EXPECT_FALSE(CanClick("obj_complex_oldlamp"));
+  mixer_.played.clear();
+  Play({"use_lvl3oil"});
+  EXPECT_EQ(SoundsHeard().back(), "aud_use_matches");
+  EXPECT_EQ(Obj("obj_complex_matchbox_part").alpha(), 0);
+  EXPECT_TRUE(CanClick("obj_complex_oldlamp"));
+}
+
+// The star stays while another part is held, and goes when none is.
+TEST_F(Level3ItemsTest, TheLampsStarFollowsThePartsThatAreHeld) {
+  SkipTo("clk_openlamp");
+  MarkDone({"get_matches"}, false);
+  StartIn("rm_evacuationcamp");
+  Play({"use_lvl3oil"});
+  EXPECT_TRUE(IsLit("oldlamp"));
+  Play({"use_fuse"});
+  EXPECT_FALSE(IsLit("oldlamp"));
+  // Clicks leave it alone; a load gives the same.
+  Resume();
+  EXPECT_FALSE(IsLit("oldlamp"));
+}
+
+TEST_F(Level3ItemsTest, TheLunchBoxOpenedWithoutTheOpenerDarkensItsStar) {
+  SkipTo("clk_openbox");
+  MarkDone({"get_opener"}, false);
+  StartIn("rm_evacuationcamp");
+  EXPECT_TRUE(IsLit("lunchbox"));
+  Play({"clk_openbox"});
+  EXPECT_FALSE(IsLit("lunchbox"));
+
+  // The sedative waits in the box, and closing it gives nothing yet.
+  Play({"use_sedative"});
+  EXPECT_EQ(Obj("anm_complex_lunchbox_pills").alpha(), 1);
+  CloseItem();
+  EXPECT_FALSE(IsDone("get_cannedfood"));
+  EXPECT_TRUE(Holds("inv_lunchbox"));
+}
+
+// The hint opens the box before it offers the opener, and the opener before the sedative.
+TEST_F(Level3ItemsTest, TheHintTakesTheLunchBoxInItsOrder) {
+  SkipTo("clk_openbox");
+  StartIn("rm_evacuationcamp");
+  GoToPlaceOf("clk_openbox");
+  EXPECT_TRUE(HintsAt("obj_complex_lunchbox_clk_openbox"));
+  EXPECT_FALSE(HintsAt("obj_complex_lunchbox_use_opener"));
+  Play({"clk_openbox"});
+  EXPECT_TRUE(HintsAt("obj_complex_lunchbox_use_opener"));
+}
+
+// The sedative is never offered before the opener, even while it alone is held.
+TEST_F(Level3ItemsTest, TheHintKeepsTheSedativeBackUntilTheOpenerIsUsed) {
+  SkipTo("clk_openbox");
+  MarkDone({"get_opener"}, false);
+  StartIn("rm_evacuationcamp");
+  Play({"clk_openbox"});
+  EXPECT_FALSE(HintsAt("obj_complex_lunchbox_use_sedative"));
+}
+
+TEST_F(Level3ItemsTest, TheShutLunchBoxTakesNeitherPart) {
+  SkipTo("clk_openbox");
+  StartIn("rm_evacuationcamp");
+  GoToPlaceOf("clk_openbox");
+  for (const char* part : {"opener", "sedative"}) {
+    Apply(Name("inv_{}", part), "obj_complex_lunchbox_clk_openbox");
+    EXPECT_EQ(Caption(), "bbt_wrongapply");
+    EXPECT_TRUE(Holds(Name("inv_{}", part)));
+    EXPECT_FALSE(IsDone(Name("use_{}", part)));
+  }
+}
+
+TEST_F(Level3ItemsTest, TheBackpackClosedAfterTheClipGivesBothThingsAndLightsTheCollar) {
+  SkipTo("use_clip");
+  StartIn("rm_evacuationcamp");
+  EXPECT_FALSE(IsLit("collar"));
+  Play({"use_clip"});
+  mixer_.played.clear();
+  CloseItem();
+  EXPECT_EQ(TakeSounds(), 1);
+  EXPECT_LT(Slot("inv_labsign3"), Slot("inv_smallnippers"));
+  EXPECT_LT(Slot("inv_smallnippers"), std::ssize(status().inventory));
+  EXPECT_FALSE(Holds("inv_backpack"));
+  EXPECT_TRUE(IsLit("collar"));
+}
+
+TEST_F(Level3ItemsTest, TheLittleBoxKeepsTheCodeThroughALoadAfterTheLocketIsTaken) {
+  SkipTo("use_lvl3turtletrinket");
+  StartIn("rm_evacuationcamp");
+  Play({"use_lvl3turtletrinket", "get_eaglelocket"});
+  EXPECT_EQ(OpenItem(), "inv_complex_littlebox");
+  EXPECT_TRUE(Holds("inv_littlebox") && Holds("inv_eaglelocket"));
+
+  Resume();
+  EXPECT_TRUE(Holds("inv_littlebox") && Holds("inv_eaglelocket"));
+  GoToPlaceOf("get_safecode");
+  EXPECT_FALSE(Obj("spr_complex_littlebox_eaglelocket"));
+  EXPECT_FALSE(Obj("spr_complex_littlebox_eaglelocket_sh"));
+  EXPECT_TRUE(CanClick("spr_complex_littlebox_safecode"));
+  CloseItem();
+  EXPECT_TRUE(IsDone("get_safecode"));
+  EXPECT_TRUE(Holds("inv_safecode"));
+  EXPECT_FALSE(Holds("inv_littlebox"));
+}
+
+TEST_F(Level3ItemsTest, APartOnTheWrongItemChangesNothing) {
+  SkipTo("use_smallnippers");
+  MarkDone({"use_clip", "get_labsign3", "get_smallnippers"}, false);
+  StartIn("rm_evacuationcamp");
+  // Where the backpack's target would be, with no close-up open.
+  Apply("inv_clip", "512 364");
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  Do("tap inv_collar");
+  Apply("inv_clip", "obj_complex_collar_use_smallnippers");
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_TRUE(Holds("inv_clip"));
+  EXPECT_FALSE(IsDone("use_clip") || IsDone("use_smallnippers"));
+  EXPECT_TRUE(Obj("obj_complex_collar_use_smallnippers"));
+}
+
+// A touch names the part that is missing, under the lock of its animation; the touch goes with
+// that animation once the part is in.
+TEST_F(Level3ItemsTest, TheBackpacksZipAsksForTheClipUntilItIsUsed) {
+  SkipTo("use_clip");
+  StartIn("rm_evacuationcamp");
+  GoToPlaceOf("use_clip");
+  mixer_.played.clear();
+  Click("obj_complex_backpack_shut");
+  EXPECT_TRUE(status().locked);
+  EXPECT_EQ(SoundsHeard(), (std::vector<std::string>{"aud_xx_inv_backpack"}));
+  Settle();
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(Caption(), "bbt_obj_complex_backpack_use_clip");
+
+  Play({"use_clip"});
+  EXPECT_FALSE(Obj("anm_complex_backpack_back"));
+  EXPECT_FALSE(status().locked);
+}
+
+}  // namespace
+}  // namespace wh
