@@ -243,7 +243,6 @@ constexpr double kCaptionFade = 0.6;
 
 TEST_F(MayaCallTest, TheCallRunsOnItsOwnTimeAndBringsTheCodeUp) {
   PullTheCord();
-  Shot("policestation_call");
   EXPECT_TRUE(IsDone("clk_turngeneratoron2"));
   EXPECT_FALSE(Obj("gzz_policestation_generator"));
   EXPECT_FALSE(Holds("inv_lvl2radio2"));
@@ -260,6 +259,7 @@ TEST_F(MayaCallTest, TheCallRunsOnItsOwnTimeAndBringsTheCodeUp) {
   };
   // The conversation's buttons slide in, and neither the interface nor the room takes a click.
   at(1);
+  Shot("policestation_call");
   EXPECT_TRUE(CanClick("spr_character_dialog_skip"));
   EXPECT_TRUE(CanClick("obj_character_dialog_continue"));
   EXPECT_EQ(level().character_buttons.current_dialog, "obj_policestation_dialog_maya2");
