@@ -82,7 +82,7 @@ void Conversation::Speak(size_t index) {
   if (lipsync_ != 0) Obj(Lipsync(lipsync_)).Delete();
   lipsync_ = line.lipsync;
   if (lipsync_ != 0) Obj(Lipsync(lipsync_)).AttachTo(Part("obj", "_head")).Play();
-  Obj(Part("anm", "_head")).SetAlpha(lipsync_ == 0);
+  if (!script_.unseen) Obj(Part("anm", "_head")).SetAlpha(lipsync_ == 0);
   const std::string& says_as = script_.says_as.empty() ? script_.name : script_.says_as;
   location_.cmn().Run(Say(Name("dlg_{}_{}", says_as, line.text)), Voice(line.voice), line.during);
 
@@ -93,7 +93,8 @@ void Conversation::Speak(size_t index) {
 
 void Conversation::Silence(double voice_fade) {
   if (lipsync_ != 0) Obj(Lipsync(std::exchange(lipsync_, 0))).Delete();
-  location_.cmn().Run(HideRemark(), StopVoice(voice_fade), Show(Part("anm", "_head")));
+  location_.cmn().Run(HideRemark(), StopVoice(voice_fade));
+  if (!script_.unseen) location_.cmn().Run(Show(Part("anm", "_head")));
 }
 
 void Conversation::HandOver(bool skipped) {
@@ -104,7 +105,7 @@ void Conversation::HandOver(bool skipped) {
   level_.character_buttons.CharacterDialogButtonsHide();
   const bool locks = skipped || !script_.lock_only_when_skipped;
   cmn.Run(locks ? Locked(script_.handover) : Step(script_.handover), script_.after,
-          Start(Part("anm", "_body_2")));
+          script_.unseen ? Step(Steps{}) : Start(Part("anm", "_body_2")));
 }
 
 namespace {

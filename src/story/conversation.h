@@ -33,6 +33,8 @@ class Conversation : public Module {
     bool skip_by_name = false;
     // Heard to the end, the hand-over leaves the scene's input alone: only a skip locks it.
     bool lock_only_when_skipped = false;
+    // The speaker is heard and not seen, as over a radio: the scene has no head or body to show.
+    bool unseen = false;
   };
 
   // The conversation lives as long as the level.

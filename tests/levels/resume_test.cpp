@@ -77,7 +77,7 @@ constexpr Beating kBeating[] = {{"zz_garage", "spr_garage_slider_"},
 // While one of these is in reach, the room is not.
 constexpr const char* kCovers[] = {kTutorialButton, kRewardButton, "dialog_common_button_right",
                                    // Maya's call over the radio, which a load does not replay
-                                   "obj_policestation_dialog_maya2_continue"};
+                                   "obj_character_dialog_continue"};
 
 // The dark back of a note, which fades with the note.
 constexpr char kNoteBack[] = "spr_common_note_back";

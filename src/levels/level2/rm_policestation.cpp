@@ -27,8 +27,6 @@ constexpr char kPetrol[] = "anm_generator_petrol";
 constexpr char kWrenchVideo[] = "vid_generator_wrench";
 constexpr char kCall[] = "obj_policestation_dialog_maya2";
 constexpr char kCallRadio[] = "anm_policestation_dialog_maya2_radio";
-constexpr char kCallCatcher[] = "obj_policestation_dialog_maya2_continue";
-constexpr char kCallTimer[] = "tmr_policestation_dialog_maya2_timer";
 constexpr double kFade = 0.3;
 
 // The zones that the scare takes over: the cell's, the desk's and the locker's, which is
@@ -271,23 +269,27 @@ void PoliceStation::DeclareGenerator() {
                   Play("anm_generator_hose", "func_hose"), Show("obj_generator_hose_sh2"));
 }
 
-// Maya comes through on the radio by the door. No skip: a click anywhere moves the call on, and
-// until the password is taken from the radio no item can be used. The call's objects hold every
-// click on the room from the fade on, the radio's last words included.
+// Maya comes through on the radio by the door. Her call has the conversation's buttons; until the
+// password is taken from the radio no item can be used. The call's objects hold every click on the
+// room from the fade on, the radio's last words included.
 void PoliceStation::DeclareMayaCall() {
-  const Step call = RadioCall(kCallCatcher, kCallTimer,
-                              {{"dlg_policestation_phrase_1", "aud_maya_2lvl_4_voc", 5.5},
-                               {"dlg_policestation_phrase_2", "aud_maya_2lvl_5_voc", 5.8},
-                               {"dlg_policestation_answer_1", "aud_jennifer_lvl2_5_voc", 3.6},
-                               {"dlg_policestation_phrase_3", "aud_maya_2lvl_6_voc", 2},
-                               {"dlg_policestation_answer_2", "aud_jennifer_lvl2_6_voc", 5}});
   const ClickEvent& power = *power_;
+  Conversation& call =
+      Conversation::Add(here(), {.name = "maya2",
+                                 .lines = {{"phrase_1", "aud_maya_2lvl_4_voc", 5.5},
+                                           {"phrase_2", "aud_maya_2lvl_5_voc", 5.8},
+                                           {"answer_1", "aud_jennifer_lvl2_5_voc", 3.6},
+                                           {"phrase_3", "aud_maya_2lvl_6_voc", 2},
+                                           {"answer_2", "aud_jennifer_lvl2_6_voc", 5}},
+                                 .handover = {Play(kCallRadio, "func_radioset_code")},
+                                 .after = {InterfaceInput(true), power.FirePhase("end"),
+                                           Remark("policestation_after_dialog")},
+                                 .says_as = "policestation",
+                                 .skip_by_name = true,
+                                 .lock_only_when_skipped = true,
+                                 .unseen = true});
   generator_->OnClose(
-      If(Done(power.name()), {power.FirePhase("inv"), Attach(kCall, "rm_policestation"),
-                              Enable(kCall), FadeIn(kCall, 0.5), Unlock(), InterfaceInput(false),
-                              [](Cmn& cmn) { cmn.level.character_buttons.current_dialog = kCall; },
-                              call, Play(kCallRadio, "func_radioset_code"), InterfaceInput(true),
-                              power.FirePhase("end"), Remark("policestation_after_dialog")}));
+      If(Done(power.name()), {power.FirePhase("inv"), Enable(kCall), call.Begin()}));
 }
 
 }  // namespace wh::level2

@@ -5,6 +5,7 @@
 
 #include "engine/base/names.h"
 #include "engine/services/profiles.h"
+#include "game/core/event_queue.h"
 #include "game/core/saved_state.h"
 #include "game/interface/interface.h"
 #include "game/mechanics/character_buttons.h"
@@ -220,12 +221,28 @@ class MayaCallTest : public PoliceStationTest {
     Do("tap gzz_policestation_generator");
     Click("obj_generator_clk_turngeneratoron2");
     Settle();
+    level().queue.AddSubscriber("clk_turngeneratoron2_end", [this] { ++ends_; });
   }
+  void Press(std::string_view button) { Do(Name("until {0}\nclick {0}", button)); }
+  // How often the call's end has been fired since the pull.
+  int ends_ = 0;
 };
+
+// The lines of the call, with the time each one stays up on its own.
+struct CallLine {
+  const char* caption;
+  double seconds;
+};
+constexpr CallLine kCallLines[] = {{"bbt_dlg_policestation_phrase_1", 5.5},
+                                   {"bbt_dlg_policestation_phrase_2", 5.8},
+                                   {"bbt_dlg_policestation_answer_1", 3.6},
+                                   {"bbt_dlg_policestation_phrase_3", 2},
+                                   {"bbt_dlg_policestation_answer_2", 5}};
+// A caption takes a moment to replace the one before.
+constexpr double kCaptionFade = 0.6;
 
 TEST_F(MayaCallTest, TheCallRunsOnItsOwnTimeAndBringsTheCodeUp) {
   PullTheCord();
-  Shot("policestation_call");
   EXPECT_TRUE(IsDone("clk_turngeneratoron2"));
   EXPECT_FALSE(Obj("gzz_policestation_generator"));
   EXPECT_FALSE(Holds("inv_lvl2radio2"));
@@ -233,63 +250,111 @@ TEST_F(MayaCallTest, TheCallRunsOnItsOwnTimeAndBringsTheCodeUp) {
   EXPECT_FALSE(status().locked);
   EXPECT_EQ(Obj("spr_policestation_vuvidusdesk_monitor_1").alpha(), 1);
   EXPECT_EQ(Caption(), "bbt_dlg_policestation_phrase_1");
-  // No buttons, and the interface and the room take no click.
-  EXPECT_FALSE(CanClick("spr_character_dialog_skip"));
-  EXPECT_FALSE(CanClick("int_button_hint"));
-  EXPECT_FALSE(CanClick("grm_policestation_nearstation"));
-
-  // 5.5 + 5.8 + 3.6 + 2 + 5 seconds in all; a caption takes a moment to replace the one before.
-  constexpr double kCaptionFade = 0.6;
+  // 5.5 + 5.8 + 3.6 + 2 + 5 seconds in all.
   double now = 0;
+  double end = 0;
   const auto at = [&](double time) {
     Wait(time - now);
     now = time;
   };
-  for (const auto& [end, line, next] : {std::tuple{5.5, "phrase_1", "phrase_2"},
-                                        {11.3, "phrase_2", "answer_1"},
-                                        {14.9, "answer_1", "phrase_3"},
-                                        {16.9, "phrase_3", "answer_2"}}) {
+  // The conversation's buttons slide in, and neither the interface nor the room takes a click.
+  at(1);
+  Shot("policestation_call");
+  EXPECT_TRUE(CanClick("spr_character_dialog_skip"));
+  EXPECT_TRUE(CanClick("obj_character_dialog_continue"));
+  EXPECT_EQ(level().character_buttons.current_dialog, "obj_policestation_dialog_maya2");
+  EXPECT_FALSE(CanClick("int_button_hint"));
+  EXPECT_FALSE(CanClick("grm_policestation_nearstation"));
+  EXPECT_FALSE(CanClick("gzz_policestation_cell"));
+  for (size_t line = 0; line + 1 < std::size(kCallLines); ++line) {
+    end += kCallLines[line].seconds;
     at(end - 0.2);
-    EXPECT_EQ(Caption(), Name("bbt_dlg_policestation_{}", line));
+    EXPECT_EQ(Caption(), kCallLines[line].caption);
     at(end + kCaptionFade);
-    EXPECT_EQ(Caption(), Name("bbt_dlg_policestation_{}", next));
+    EXPECT_EQ(Caption(), kCallLines[line + 1].caption);
   }
   at(21.9 - 0.2);
   EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio").clip(), "func_radioset_talk");
   at(21.9 + 0.1);
   EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio").clip(), "func_radioset_code");
-  // The radio's last words still hold the room.
+  // The radio's last words still hold the room, and the buttons are gone.
+  EXPECT_FALSE(status().locked);
   EXPECT_FALSE(CanClick("gzz_policestation_cell"));
+  EXPECT_FALSE(CanClick("obj_character_dialog_continue"));
+  EXPECT_FALSE(CanClick("int_button_hint"));
+  EXPECT_EQ(ends_, 0);
   Wait(2.5);
   Settle();
   Shot("policestation_after_call");
+  EXPECT_EQ(ends_, 1);
   EXPECT_EQ(Caption(), "bbt_policestation_after_dialog");
-  EXPECT_FALSE(Obj("obj_policestation_dialog_maya2_continue"));
+  EXPECT_FALSE(CanClick("spr_character_dialog_skip"));
   EXPECT_TRUE(CanClick("int_button_hint"));
   EXPECT_TRUE(CanClick("obj_policestation_dialog_maya2_radio_get"));
   EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio_2").alpha(), 1);
+  EXPECT_EQ(level().character_buttons.current_dialog, "obj_policestation_dialog_maya2");
   // Until the password is taken, no item can be used.
+  Apply("inv_swanmedallion", "gzz_policestation_cell");
+  Wait(0.6);
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_TRUE(Holds("inv_swanmedallion"));
+}
+
+TEST_F(MayaCallTest, ContinueMovesTheCallOnAtOnceAndAClickElsewhereDoesNot) {
+  PullTheCord();
+  Wait(1);
+  Do("click 300 300\nwait 1");
+  EXPECT_EQ(Caption(), "bbt_dlg_policestation_phrase_1");
+  for (size_t line = 1; line < std::size(kCallLines); ++line) {
+    mixer_.played.clear();
+    Press(line % 2 ? "spr_character_dialog_continue" : "obj_character_dialog_continue");
+    Wait(kCaptionFade);
+    EXPECT_EQ(Caption(), kCallLines[line].caption);
+  }
+  // The line's own time starts from the press.
+  Wait(5 - kCaptionFade - 0.3);
+  EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio").clip(), "func_radioset_talk");
+  Press("spr_character_dialog_continue");
+  EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio").clip(), "func_radioset_code");
+  Wait(3);
+  EXPECT_EQ(Caption(), "bbt_policestation_after_dialog");
+  EXPECT_EQ(ends_, 1);
+  // The timer of the last line is stopped with it.
+  Wait(6);
+  EXPECT_EQ(ends_, 1);
+}
+
+class MayaCallSkipTest : public MayaCallTest, public testing::WithParamInterface<int> {};
+
+// Skipped in any line, the call ends as after its last one, under a lock until the radio is done.
+TEST_P(MayaCallSkipTest, SkippingEndsTheCallAsItsLastLineDoes) {
+  PullTheCord();
+  for (int line = 0; line < GetParam(); ++line) Press("spr_character_dialog_continue");
+  Wait(kCaptionFade);
+  EXPECT_EQ(Caption(), kCallLines[GetParam()].caption);
+  mixer_.played.clear();
+  Press("spr_character_dialog_skip");
+  EXPECT_TRUE(Heard("aud_menu_clk"));
+  EXPECT_TRUE(status().locked);
+  EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio").clip(), "func_radioset_code");
+  EXPECT_FALSE(CanClick("int_button_hint"));
+  Settle();
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(ends_, 1);
+  EXPECT_EQ(Caption(), "bbt_policestation_after_dialog");
+  EXPECT_TRUE(CanClick("int_button_hint"));
+  EXPECT_TRUE(CanClick("obj_policestation_dialog_maya2_radio_get"));
+  EXPECT_FALSE(CanClick("spr_character_dialog_continue"));
+  // Neither the line's timer nor a late press comes back to it.
+  Wait(6);
+  EXPECT_EQ(ends_, 1);
+  EXPECT_EQ(Caption(), "bbt_policestation_after_dialog");
   Apply("inv_swanmedallion", "gzz_policestation_cell");
   Wait(0.6);
   EXPECT_EQ(Caption(), "bbt_wrongapply");
 }
 
-TEST_F(MayaCallTest, AClickAnywhereMovesTheCallOnAtOnce) {
-  PullTheCord();
-  Wait(1);
-  mixer_.played.clear();
-  for (const char* caption : {"bbt_dlg_policestation_phrase_2", "bbt_dlg_policestation_answer_1",
-                              "bbt_dlg_policestation_phrase_3", "bbt_dlg_policestation_answer_2"}) {
-    Do("click 300 300\nwait 0.6");
-    EXPECT_EQ(Caption(), caption);
-  }
-  // The line's own time starts from the click.
-  Wait(4.2);
-  EXPECT_EQ(Obj("anm_policestation_dialog_maya2_radio").clip(), "func_radioset_talk");
-  Do("click 300 300\nwait 3");
-  EXPECT_EQ(Caption(), "bbt_policestation_after_dialog");
-  EXPECT_TRUE(IsDone("clk_turngeneratoron2"));
-}
+INSTANTIATE_TEST_SUITE_P(EveryLine, MayaCallSkipTest, testing::Range(0, 5));
 
 // The call lives only in the moment: a load after it, or in the middle of it, rebuilds the room
 // as the call leaves it.
@@ -300,7 +365,8 @@ TEST_F(MayaCallTest, ALoadAfterThePullGivesTheRoomAsTheCallLeavesIt) {
   EXPECT_EQ(status().room, "rm_policestation");
   // The call is not played again.
   Wait(6);
-  EXPECT_FALSE(Obj("obj_policestation_dialog_maya2_continue").input());
+  EXPECT_FALSE(CanClick("spr_character_dialog_skip"));
+  EXPECT_EQ(level().character_buttons.current_dialog, "");
   EXPECT_NE(Caption(), "bbt_dlg_policestation_phrase_2");
   EXPECT_TRUE(CanClick("obj_policestation_dialog_maya2_radio_get"));
   EXPECT_FALSE(Holds("inv_lvl2radio2"));

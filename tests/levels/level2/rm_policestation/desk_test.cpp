@@ -288,10 +288,13 @@ TEST_F(PoliceDeskTest, AfterALoadTheDeskIsGoneAndTheCamerasWait) {
 
 // Maya's call ends on its radio, which holds the password, and holds every drop until it is taken.
 TEST_F(PoliceDeskTest, TakingThePasswordFromTheRadioEndsTheCallsHoldOnDrops) {
-  // The generator's second pull starts the call; clicks take it to its end, its radio up.
+  // The generator's second pull starts the call; its continue button takes it to its end, its
+  // radio up.
   StartAt("clk_turngeneratoron2");
   Do("tap gzz_policestation_generator\nclick obj_generator_clk_turngeneratoron2\nsettle");
-  for (int line = 0; line < 5; ++line) Do("click 300 300\nwait 0.6");
+  for (int line = 0; line < 5; ++line) {
+    Do("until spr_character_dialog_continue\nclick spr_character_dialog_continue\nwait 0.6");
+  }
   Do("wait 3\nsettle");
   ASSERT_FALSE(IsDone("get_password"));
   ASSERT_EQ(level().character_buttons.current_dialog, "obj_policestation_dialog_maya2");
