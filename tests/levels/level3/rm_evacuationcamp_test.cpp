@@ -303,6 +303,31 @@ TEST_F(EvacuationCampTest, TheHammerFreesTheOilThatTheMugCatches) {
   EXPECT_FALSE(CanClick("obj_abandonedsupply_lvl3oil_get"));
 }
 
+// A load rebuilds the close-ups from their end poses: the iron box's lid stays up and the barrel
+// stays uncorked, as play left them.
+TEST_F(EvacuationCampTest, ALoadShowsTheIronBoxOpenAndTheBarrelUncorked) {
+  StartAfterVuvidu({"get_adjuster", "get_lvl3hammer"});
+  Give({"adjuster", "lvl3hammer"});
+  const auto lid = [this] {
+    const Object cover = Obj("spr_ironbox_cover");
+    return std::pair{cover.y(), cover.scale().y};
+  };
+  Play({"use_adjuster"});
+  const auto open = lid();
+  EXPECT_LT(open.first, -150);
+  Play({"use_lvl3hammer"});
+  EXPECT_EQ(Obj("spr_abandonedsupply_cork").alpha(), 0);
+
+  Resume();
+  OpenZone("ironbox");
+  EXPECT_NEAR(lid().first, open.first, 1);
+  EXPECT_NEAR(lid().second, open.second, 0.01);
+  Shot("evacuationcamp_ironbox_loaded");
+  CloseZone();
+  OpenZone("abandonedsupply");
+  EXPECT_EQ(Obj("spr_abandonedsupply_cork").alpha(), 0);
+}
+
 // The second badge opens the box; which one it is decides whether the puzzle part comes alone.
 TEST_F(EvacuationCampTest, TheArmySignSecondLeavesThePuzzlePartFree) {
   EXPECT_TRUE(PartAloneAfterBadges("use_eaglelocket", "use_armysign"));
