@@ -142,6 +142,38 @@ TEST_F(SafeTilesTest, TheResetUndoesThePushesAndLetsGoOfTheSelection) {
   EXPECT_EQ(Plays("aud_mmg_zz_lvl3safe_unclick"), 0);
 }
 
+// A click on another tile moves the selection there; a second click on a tile that pushes nothing
+// only lets it go, without a sound.
+TEST_F(SafeTilesTest, TheSelectionMovesAndATileWithoutArrowsLetsItGo) {
+  StartAt("win_lvl3safe");
+  OpenLock();
+  mixer_.played.clear();
+  Click("spr_lvl3safe_button_2");
+  Settle();
+  EXPECT_EQ(Plays("aud_mmg_zz_lvl3safe_click"), 1);
+  Click("spr_lvl3safe_button_1");
+  Settle();
+  EXPECT_EQ(Plays("aud_mmg_zz_lvl3safe_unclick"), 1);
+  EXPECT_EQ(Obj("spr_lvl3safe_button_2_focus").alpha(), 0);
+  EXPECT_EQ(Obj("obj_lvl3safe_move").pos(), PosOf(1));
+  for (int direction = 1; direction <= 4; ++direction) {
+    EXPECT_EQ(Obj(Name("spr_lvl3safe_move_{}", direction)).alpha(), 0) << direction;
+  }
+
+  mixer_.played.clear();
+  Click("spr_lvl3safe_button_1");
+  EXPECT_TRUE(status().locked);
+  Wait(0.4);
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(Obj("obj_lvl3safe_move").alpha(), 0);
+  EXPECT_EQ(Plays("lvl3safe"), 0);
+  EXPECT_EQ(Board(), SafeTilesRules());
+  // The next click selects afresh.
+  Click("spr_lvl3safe_button_1");
+  Settle();
+  EXPECT_EQ(Plays("aud_mmg_zz_lvl3safe_click"), 1);
+}
+
 // The lit tiles stay where they are; the win counts for nothing.
 TEST_F(SafeTilesTest, TheSkipLeavesTheLitTilesInPlace) {
   StartAt("win_lvl3safe");
