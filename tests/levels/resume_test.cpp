@@ -47,6 +47,17 @@ constexpr PutAway kPutAway[] = {
     {"obj_vuvidusdesk_note_1", "spr_vuvidusdesk_note_small"},
     // The last slider to be set stays movable until the radio is tuned.
     {"spr_garage_slider_8", "gmg_garage_radio"},
+    // The suitcase's lock, open when the jimmy is placed, waits behind its gate after a load.
+    {"spr_pavement_button_1", "gmg_pavement_jimmy"},
+    // The console shows its first camera after a load: the second is one press on, the third one
+    // press back. Their own pictures take clicks only while they are on screen and not found.
+    {"spr_cctv_bicycle", "obj_cctv_control_2"},
+    {"spr_cctv_hat", "obj_cctv_control_1"},
+    // The cube shows its first side after a load; the second side is told by what waits on it,
+    // its own finds or the two objects that its placings uncover. One turn shows it.
+    {"spr_cube_bridge", "spr_cube_button_turn"},
+    {"spr_cube_semafor", "spr_cube_button_turn"},
+    {"spr_cube_police", "spr_cube_button_turn"},
 };
 
 // Parts of names of what comes and goes with time, or with the scrolling of the bar.
@@ -64,7 +75,12 @@ constexpr Beating kBeating[] = {{"zz_garage", "spr_garage_slider_"},
                                 {"zz_garage", "click obj_int_button_"}};
 
 // While one of these is in reach, the room is not.
-constexpr const char* kCovers[] = {kTutorialButton, kRewardButton, "dialog_common_button_right"};
+constexpr const char* kCovers[] = {kTutorialButton, kRewardButton, "dialog_common_button_right",
+                                   // Maya's call over the radio, which a load does not replay
+                                   "obj_policestation_dialog_maya2_continue"};
+
+// The dark back of a note, which fades with the note.
+constexpr char kNoteBack[] = "spr_common_note_back";
 
 // Each test continues from every so-manieth action.
 constexpr int kShards = 6;
@@ -108,7 +124,11 @@ class ResumeTest : public ChapterTest,
     Launch();
     for (std::string line; std::getline(script, line);) {
       const bool is_action = line.starts_with("tap ") || line.starts_with("put ");
-      if (is_action && !checkpoints.empty() && !checkpoints.back().view && !IsCovered()) {
+      // The game that went on is looked at before the player's next move of any kind.
+      const bool is_move = is_action || line.starts_with("drag ") || line.starts_with("click ");
+      if (is_move && !checkpoints.empty() && !checkpoints.back().view && !IsCovered()) {
+        // A note that is being put away still covers the room, and the next tap waits for it.
+        while (Obj(kNoteBack).IsAnimating(Prop::kAlpha)) Wait(0.1);
         for (Checkpoint& checkpoint : checkpoints) {
           if (!checkpoint.view) checkpoint.view = Look();
         }
@@ -141,9 +161,14 @@ class ResumeTest : public ChapterTest,
       Tap(Name("gzz_{}_{}", GetObjectName(expected.room), GetObjectName(expected.zone)));
     }
     if (!expected.close_up.empty()) Tap("inv_" + GetObjectName(GetObjectName(expected.close_up)));
+    std::vector<std::string> ways_back;  // each taken once, though more than one thing needs it
     for (const auto& [shown, way_back] : kPutAway) {
-      if (expected.facts.contains(Name("click {}", shown))) Tap(way_back);
+      if (expected.facts.contains(Name("click {}", shown)) &&
+          std::ranges::count(ways_back, way_back) == 0) {
+        ways_back.push_back(way_back);
+      }
     }
+    for (const std::string& way_back : ways_back) Tap(way_back);
     // The game that went on was not kept waiting for its buttons to slide in.
     Wait(1);
     View view = Look();
@@ -177,17 +202,52 @@ class ResumeTest : public ChapterTest,
     if (!event.starts_with("win_")) {
       // Pointing puts away a note that hides the thing.
       level().hint_effects.HintShowPlace(hint.get_obj);
-      if (!hint.get_obj.empty()) Until(hint.get_obj);
-      return Play({event});
+      if (hint.type == HintRecord::Type::kUse) return Play({event});
+      return ClickWhereTheHintPoints(event);
     }
     // A puzzle offers its skip in the hint's stead, or else the hint points at its next move.
-    Until(hint.use_place.empty() || CanClick(kSkipButton) ? kSkipButton : hint.use_place);
+    if (hint.use_place.empty() || CanClick(kSkipButton)) return Until(kSkipButton);
+    UntilReached(hint.use_place);
   }
 
  private:
   void Tap(const std::string& name) {
     Do("tap " + name);
     AnswerTutorials();
+  }
+
+  // Until the event is done: a note or a photo takes a second click once it is open, where its
+  // hint points then, and a note of pages one click on each, while the hint points on at it.
+  void ClickWhereTheHintPoints(const std::string& event) {
+    constexpr int kMostClicks = 8;
+    const auto is_done = [&] { return status().level != chapter().name || IsDone(event); };
+    for (int clicks = 0; clicks < kMostClicks && !is_done(); ++clicks) {
+      const HintRecord& hint = level().game.hint.at(event);
+      const std::string place = hint.type == HintRecord::Type::kGet ? hint.get_obj : hint.use_place;
+      Click(UntilReached(place));
+      Settle();
+    }
+    EXPECT_TRUE(is_done()) << "the hint's clicks do not lead on";
+  }
+
+  // The hint shows the place of what it names, and the player clicks there: on the thing or a part
+  // of it, or on an area laid over a picture or marker that takes no click. Waits, as `until`
+  // does, and gives where to click: that point, or else the thing itself wherever it takes one.
+  std::string UntilReached(const std::string& place) {
+    constexpr int kPatience = 60 * 60;  // frames
+    for (int frame = 0; frame < kPatience; ++frame, Wait(1.0 / 60)) {
+      if (!Obj(place)) continue;
+      const Vec2 point = Obj(place).AbsolutePos();
+      const std::string reached = engine().pointer().ObjectAt(point);
+      const auto is_reached = [&](const Pointer::Target& target) { return target.name == reached; };
+      const bool responds =
+          !reached.empty() && std::ranges::any_of(engine().pointer().Targets(), is_reached);
+      if (responds && Obj(reached).IsInside(place)) return Name("{} {}", point.x, point.y);
+      if (CanClick(place)) return place;
+      if (responds) return Name("{} {}", point.x, point.y);
+    }
+    ADD_FAILURE() << "nothing at the place of " << place << " takes a click";
+    return place;
   }
 
   void AnswerTutorials() {
