@@ -166,8 +166,8 @@ void Dreams::DeclareCloudGate() {
             Delete(Name("spr_dreams_cloudgate_{}_1", medallion.slot)),
             Show(Name("spr_dreams_cloudgate_{}", medallion.slot),
                  Name("spr_dreams_cloudgate_{}_2", medallion.slot)),
-            Show(bird), Rest(bird, clip), [bird](Cmn& cmn) { cmn.Obj(bird).SetLayer(20); },
-            If(is_last, open_gate_in_room))
+            Show(Name("spr_oncloud_{}_placed", medallion.item)), Show(bird), Rest(bird, clip),
+            [bird](Cmn& cmn) { cmn.Obj(bird).SetLayer(20); }, If(is_last, open_gate_in_room))
         // The third medallion opens the gate and leads straight into the maze.
         .Then(If(is_last, {Lock(), Sfx("aud_zz_oncloud_open_gates_mg_appears"), birds_go,
                            Play("anm_oncloud_gate", "func_gate_open"), Unlock(), CloseZone(),

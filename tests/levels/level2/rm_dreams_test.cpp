@@ -235,6 +235,29 @@ TEST_F(DreamsTest, TheMillsPlacesAnswerAClick) {
   EXPECT_TRUE(Obj("anm_waterfall_wheel").playing());
 }
 
+// A remark on the caption strip takes no click from the scene under it, and a close-up answers
+// its first click as soon as it stands open.
+TEST_F(DreamsTest, AShownRemarkLeavesTheSceneUnderItClickable) {
+  StartAt("use_wheel");
+  Do("tap gzz_dreams_waterfall");
+  Apply("inv_wheel", "obj_waterfall_use_wheel");
+  Do("click obj_waterfall_use_belt\nwait 0.5");
+  ASSERT_EQ(Caption(), "bbt_obj_waterfall_use_belt");
+  ASSERT_EQ(Obj("int_blackbartext_impl").alpha(), 1);
+  Do("click obj_int_frame_subroom_button\nwait 1");
+  EXPECT_EQ(status().zone, "");
+
+  // A wrong drop in the room speaks; the next click on a gate still opens its close-up, and the
+  // close-up's first click, once it stands, closes it.
+  Do("drag inv_belt to gzz_dreams_bonfire\nwait 1");
+  ASSERT_EQ(Caption(), "bbt_wrongapply");
+  ASSERT_EQ(Obj("int_blackbartext_impl").alpha(), 1);
+  Do("click gzz_dreams_waterfall\nuntil obj_int_frame_subroom_button 2");
+  EXPECT_EQ(status().zone, "zz_waterfall");
+  Do("click obj_int_frame_subroom_button\nwait 1");
+  EXPECT_EQ(status().zone, "");
+}
+
 TEST_F(DreamsTest, TheLitTorchComesAtOnceAndTheFireStaysOpen) {
   StartAt("use_taredtorch");
   Give({"taredtorch"});
