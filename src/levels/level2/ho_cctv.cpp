@@ -143,18 +143,19 @@ void Cctv::CheckHint() {
 // The hint points only at things that can be found now, or else at the arrow towards the rest.
 void Cctv::CheckHintInput() {
   int left_here = 0;
+  // A thing found before a load keeps no click area.
   if (current_screen_ <= kCameras) {
     for (int slot = 1; slot <= kSlots; ++slot) {
-      if (IsFound(current_screen_, slot)) continue;
-      ++left_here;
-      Obj(Area(kItems[current_screen_ - 1][slot - 1].name)).SetInput(true);
+      const bool found = IsFound(current_screen_, slot);
+      if (!found) ++left_here;
+      Obj(Area(kItems[current_screen_ - 1][slot - 1].name)).SetInput(!found);
     }
   }
   for (int screen = 1; screen <= kCameras; ++screen) {
     if (screen == current_screen_) continue;
     for (int slot = 1; slot <= kSlots; ++slot) {
-      if (!IsFound(screen, slot))
-        Obj(Area(kItems[screen - 1][slot - 1].name)).SetInput(left_here == 0);
+      Obj(Area(kItems[screen - 1][slot - 1].name))
+          .SetInput(!IsFound(screen, slot) && left_here == 0);
     }
   }
 }

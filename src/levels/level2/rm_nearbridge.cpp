@@ -228,7 +228,7 @@ Place& NearBridge::DeclareRiverbank() {
                If(is_last, {Sfx("aud_zz_riverbank_put_river"), Delete("obj_riverbank_raft_parts"),
                             Show("anm_riverbank_raft"), Play("anm_riverbank_raft", "func_raft")}))
         .End(If(is_last,
-                {Play("anm_nearbridge_raft", "func_raft_2"), Reveal("grm_nearbridge_nearstation"),
+                {Start("anm_nearbridge_raft", "func_raft_2"), Reveal("grm_nearbridge_nearstation"),
                  [this] { level_.port.GrmEventLightOn("grm_nearbridge_nearstation_focus"); },
                  Delete("spr_nearbridge_riverbank_rope2", "spr_nearbridge_riverbank_boards",
                         "spr_nearbridge_riverbank_paddle", "gzz_nearbridge_riverbank")},

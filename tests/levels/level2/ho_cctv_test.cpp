@@ -173,6 +173,24 @@ TEST_F(CctvTest, TheSafeFollowsTheTwelveAndOpensThePoliceStationsSafe) {
   EXPECT_EQ(state().played().common.currentroom, "rm_policestation");
 }
 
+// What was found before a load is gone from the screen and takes no click, on the camera shown
+// and, by the arrows, on the others.
+TEST_F(CctvTest, ThingsFoundBeforeALoadTakeNoClick) {
+  Enter();
+  FindShown();
+  Press(2);
+  Click("obj_cctv_bicycle");
+  LetPanelRest();
+  Resume();
+  LetPanelRest();
+  ASSERT_EQ(Shown(), 1);
+  for (const auto& item : kItems[0]) EXPECT_FALSE(CanClick(Name("obj_cctv_{}", item.name)));
+  Press(2);
+  EXPECT_FALSE(CanClick("obj_cctv_bicycle"));
+  EXPECT_TRUE(CanClick("obj_cctv_bag"));
+  EXPECT_EQ(record().state, (Layout{{1, 1, 1, 1}, {1, 0, 0, 0}, {0, 0, 0, 0}}));
+}
+
 TEST_F(CctvTest, ADamagedRecordStartsTheCamerasAfresh) {
   SkipTo("win_cctv");
   profile_.played().records["win_cctv"].start = true;

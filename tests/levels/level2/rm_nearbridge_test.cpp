@@ -295,6 +295,16 @@ TEST_F(NearBridgeTest, TheBridgeIsLitAgainOnTheWayBackFromTheStation) {
   EXPECT_TRUE(Heard("aud_rm_nearbridge_env"));
 }
 
+// The raft bobs at the bank for good, and the way across is open as soon as the bridge is
+// entered, a load included.
+TEST_F(NearBridgeTest, TheFloatingRaftLeavesTheWayAcrossOpenOnEveryEntry) {
+  StartAt("opn_nearstation");
+  EXPECT_TRUE(CanClick("grm_nearbridge_nearstation"));
+  EXPECT_EQ(Obj("anm_nearbridge_raft").clip(), "func_raft_2");
+  Do("tap grm_nearbridge_nearstation\ntap grm_nearstation_nearbridge");
+  EXPECT_TRUE(CanClick("grm_nearbridge_nearstation"));
+}
+
 // Every zone, as a stranger sees it on a narrow screen.
 TEST_F(NearBridgeTest, EachZoneShowsWhatItWantsOnANarrowScreen) {
   screen_size_ = {1024, 768};
