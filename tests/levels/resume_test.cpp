@@ -47,6 +47,8 @@ constexpr PutAway kPutAway[] = {
     {"obj_vuvidusdesk_note_1", "spr_vuvidusdesk_note_small"},
     // The last slider to be set stays movable until the radio is tuned.
     {"spr_garage_slider_8", "gmg_garage_radio"},
+    // Chapter 3: the tent safe's tiles come back behind their lock, as when the zone is left.
+    {"spr_lvl3safe_button_5", "gmg_lvl3safe_safe"},
 };
 
 // Parts of names of what comes and goes with time, or with the scrolling of the bar.
