@@ -70,7 +70,9 @@ const std::vector<TestedChapter>& TestedChapters() {
              "click obj_insidesuitcases_case_1_closed\nsettle\n"
              "click obj_insidesuitcases_case_2_closed\nsettle\n"
              "click spr_insidesuitcases_toothbrush_1\nclick spr_insidesuitcases_toothbrush_2"},
-            {"ho_innightmare", "grm_innightmare_outsideterminal", "click spr_innightmare_leg1"}}},
+            {"ho_innightmare", "grm_innightmare_outsideterminal", "click spr_innightmare_leg1"},
+            {"mg_flowers", "grm_flowers_terminal", "click obj_flowers_cell_1_3\nsettle"},
+            {"mg_final", "grm_final_underdome", "drag spr_final_lever_1 to 545 240\nsettle"}}},
   };
   return kChapters;
 }
