@@ -11,6 +11,7 @@
 #include "app/folders.h"
 #include "levels/level1/story_order.h"
 #include "levels/level2/story_order.h"
+#include "levels/level3/story_order.h"
 
 namespace wh {
 
@@ -50,6 +51,28 @@ const std::vector<TestedChapter>& TestedChapters() {
                     "settle\nclick spr_intrunk_column"},
                    {"ho_cctv", "grm_cctv_policestation",
                     "click obj_cctv_stroller\nclick obj_cctv_control_2"}}},
+      {.name = "level3",
+       .fill_story_order = level3::FillStoryOrder,
+       .continues = "level2",
+       // The two passes open the institute's door, which this build lacks.
+       .irregular_items = {{"inv_lvl3torrespass", {{"beg_level3"}, {"use_lvl3torrespass"}}},
+                           {"inv_lvl3charlespass", {{"beg_level3"}, {"use_lvl3charlespass"}}},
+                           // The desk's scene gives the little box.
+                           {"inv_littlebox",
+                            {{"win_ondesk"}, {"get_eaglelocket", "get_safecode"}}}},
+       .staged_scene = "win_notwaiting",
+       .late_event = "win_lvl3safe",
+       .menu_room = "rm_evacuationcamp",
+       .replays =
+           {{"ho_notwaiting", "grm_notwaiting_evacuationcamp", "click spr_notwaiting_rope"},
+            {"ho_ondesk", "grm_ondesk_insidetent", "click spr_ondesk_watch"},
+            {"ho_insidesuitcases", "grm_insidesuitcases_terminal",
+             "click obj_insidesuitcases_case_1_closed\nsettle\n"
+             "click obj_insidesuitcases_case_2_closed\nsettle\n"
+             "click spr_insidesuitcases_toothbrush_1\nclick spr_insidesuitcases_toothbrush_2"},
+            {"ho_innightmare", "grm_innightmare_outsideterminal", "click spr_innightmare_leg1"},
+            {"mg_flowers", "grm_flowers_terminal", "click obj_flowers_cell_1_3\nsettle"},
+            {"mg_final", "grm_final_underdome", "drag spr_final_lever_1 to 545 240\nsettle"}}},
   };
   return kChapters;
 }

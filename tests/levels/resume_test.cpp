@@ -58,6 +58,8 @@ constexpr PutAway kPutAway[] = {
     {"spr_cube_bridge", "spr_cube_button_turn"},
     {"spr_cube_semafor", "spr_cube_button_turn"},
     {"spr_cube_police", "spr_cube_button_turn"},
+    // Chapter 3: the tent safe's tiles come back behind their lock, as when the zone is left.
+    {"spr_lvl3safe_button_5", "gmg_lvl3safe_safe"},
 };
 
 // Parts of names of what comes and goes with time, or with the scrolling of the bar.

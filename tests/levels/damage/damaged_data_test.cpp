@@ -285,7 +285,8 @@ TEST_P(DamagedDataTest, ASceneSurvivesALostStageAndFindsThatNameOtherThings) {
 
   LaunchToMenu();
   ContinueStory();
-  EXPECT_GT(level().panels.taskpanel_countdown, 0);
+  // Its first stage asks by words or, as chapter 3's camp does, by pictures.
+  EXPECT_GT(level().panels.taskpanel_countdown + level().panels.itempanel_countdown, 0);
   PokeAt(win);
   EXPECT_GT(state().played().records[win].found.size(), found);
 }

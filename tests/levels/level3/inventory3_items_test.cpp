@@ -64,6 +64,22 @@ TEST_F(Level3ItemsTest, OilOnTheClosedLampOpensItStepByStepAndCountsEachClick) {
   EXPECT_TRUE(IsLit("oldlamp"));
 }
 
+// A click on the place of a part still to come says what is missing there.
+TEST_F(Level3ItemsTest, EachEmptyPlaceOfTheOpenLampSaysWhatItLacks) {
+  SkipTo("clk_openlamp");
+  StartIn("rm_evacuationcamp");
+  Play({"clk_openlamp", "clk_lampoilcover", "clk_lampoldwick"});
+  for (const char* part : {"lvl3oil", "fuse", "matches"}) {
+    SCOPED_TRACE(part);
+    const std::string place = Name("obj_complex_oldlamp_use_{}", part);
+    Click(place);
+    Do("settle\nwait 0.5");  // the remark before it fades out first
+    EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_" + place);
+    Apply(Name("inv_{}", part), place);
+  }
+  EXPECT_TRUE(CanClick("obj_complex_oldlamp"));
+}
+
 TEST_F(Level3ItemsTest, TheFuseAfterTheDoorAloneOpensTheRestOfTheWay) {
   SkipTo("clk_openlamp");
   StartIn("rm_evacuationcamp");
