@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/pointer.h"
+#include "game/mechanics/hint_rules.h"
 #include "game/mechanics/hint_search.h"
 #include "levels/chapter_test.h"
 #include "levels/level1/story_order.h"
@@ -45,13 +46,21 @@ class LeadInLoadTest : public ChapterTest, public testing::WithParamInterface<Le
     return seen;
   }
 
-  // An event that the hint never offers begins as the player arrives.
-  bool BeginsOnArrival(const std::string& event) { return !level().game.hint.contains(event); }
+  bool IsHinted(const std::string& event) { return level().game.hint.contains(event); }
+
+  // The gate towards the next event that the hint offers.
+  std::string WayOnward() {
+    const std::string next = NextStoryEvent(
+        level().game, [this](std::string_view event) { return IsDone(std::string(event)); });
+    return level().game.hint.at(next).zz_gate;
+  }
 
   // Starts the event as the player would, and goes on until it is marked, and a little longer.
-  void BeginAndCloseInTheMiddle(const std::string& event, double into) {
-    if (BeginsOnArrival(event)) {
+  void BeginAndCloseInTheMiddle(const std::string& event, bool on_arrival, double into) {
+    if (on_arrival) {
       // It has begun with the arrival.
+    } else if (!IsHinted(event)) {
+      Click(WayOnward());
     } else if (const HintRecord hint = level().game.hint.at(event);
                hint.type == HintRecord::Type::kUse) {
       GoToPlaceOf(event);
@@ -73,14 +82,23 @@ TEST_P(LeadInLoadTest, AGameClosedInTheLeadInGoesOnAsTheFinishedEventLeavesIt) {
   const LeadIn& lead_in = GetParam();
   SkipTo(lead_in.event);
   StartIn(lead_in.room);
-  const bool on_arrival = BeginsOnArrival(lead_in.event);
-  if (!on_arrival) Play({lead_in.event});
+  // An event that the hint never offers comes along with others: it begins as the player arrives,
+  // or on the way to the next one that the hint offers.
+  const bool on_arrival = !IsHinted(lead_in.event) && IsDone(lead_in.event);
+  if (IsHinted(lead_in.event)) {
+    Play({lead_in.event});
+  } else if (!on_arrival) {
+    Do(Name("tap {}", WayOnward()));
+  }
   Settle();
   ASSERT_TRUE(IsDone(lead_in.event));
   const std::set<std::string> live = Seen();
+  const bool in_close_up = !status().zone.empty();
 
   StartOverIn(lead_in.room, on_arrival ? "wait 0.1" : "settle");
-  ASSERT_NO_FATAL_FAILURE(BeginAndCloseInTheMiddle(lead_in.event, lead_in.into));
+  ASSERT_NO_FATAL_FAILURE(BeginAndCloseInTheMiddle(lead_in.event, on_arrival, lead_in.into));
+  // A load brings the player back to the room: one who stayed in the close-up goes in again.
+  if (in_close_up) GoToPlaceOf(lead_in.event);
   EXPECT_EQ(Seen(), live);
 }
 
@@ -96,12 +114,18 @@ INSTANTIATE_TEST_SUITE_P(
         LeadIn{"level1", level1::FillStoryOrder, "use_adhesivebandage", "rm_talesofthepast", 0.2}),
     [](const auto& info) { return std::string(info.param.event); });
 
-INSTANTIATE_TEST_SUITE_P(SecondChapter, LeadInLoadTest,
-                         testing::Values(LeadIn{"level2", level2::FillStoryOrder, "use_holvl2cube",
-                                                "rm_nearbridge", 0.1},
-                                         LeadIn{"level2", level2::FillStoryOrder,
-                                                "clk_nearchapelfirst", "rm_nearchapel", 1}),
-                         [](const auto& info) { return std::string(info.param.event); });
+INSTANTIATE_TEST_SUITE_P(
+    SecondChapter, LeadInLoadTest,
+    testing::Values(
+        LeadIn{"level2", level2::FillStoryOrder, "use_holvl2cube", "rm_nearbridge", 0.1},
+        LeadIn{"level2", level2::FillStoryOrder, "clk_nearchapelfirst", "rm_nearchapel", 1},
+        LeadIn{"level2", level2::FillStoryOrder, "get_swanmedallion", "rm_policestation", 0.2},
+        LeadIn{"level2", level2::FillStoryOrder, "clk_policestationafterlight", "rm_policestation",
+               1},
+        LeadIn{"level2", level2::FillStoryOrder, "use_lighthead", "rm_nearchapel", 0.5},
+        LeadIn{"level2", level2::FillStoryOrder, "get_magicbranch", "rm_nearchapel", 0.2},
+        LeadIn{"level2", level2::FillStoryOrder, "get_smallbag", "rm_nearchapel", 0.2}),
+    [](const auto& info) { return std::string(info.param.event); });
 
 }  // namespace
 }  // namespace wh
