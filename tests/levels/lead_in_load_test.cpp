@@ -9,6 +9,7 @@
 #include "engine/input/pointer.h"
 #include "game/mechanics/hint_rules.h"
 #include "game/mechanics/hint_search.h"
+#include "game/mechanics/texts.h"
 #include "levels/chapter_test.h"
 #include "levels/level1/story_order.h"
 #include "levels/level2/story_order.h"
@@ -55,20 +56,37 @@ class LeadInLoadTest : public ChapterTest, public testing::WithParamInterface<Le
     return level().game.hint.at(next).zz_gate;
   }
 
-  // Starts the event as the player would, and goes on until it is marked, and a little longer.
-  void BeginAndCloseInTheMiddle(const std::string& event, bool on_arrival, double into) {
-    if (on_arrival) {
-      // It has begun with the arrival.
-    } else if (!IsHinted(event)) {
-      Click(WayOnward());
-    } else if (const HintRecord hint = level().game.hint.at(event);
-               hint.type == HintRecord::Type::kUse) {
-      GoToPlaceOf(event);
-      Do(Name("until {0}\ndrag {0} to {1}", hint.inv_obj, hint.use_place));
-    } else {
-      GoToPlaceOf(event);
-      Click(hint.type == HintRecord::Type::kGet ? hint.get_obj : hint.use_place);
+  // Where the hint points for the event, or, on an open note that it points at, the page on top.
+  std::string Pointed(const std::string& event) {
+    const HintRecord& hint = level().game.hint.at(event);
+    const std::string& place = hint.type == HintRecord::Type::kGet ? hint.get_obj : hint.use_place;
+    if (place != level().texts.GetCurrentNote()) return place;
+    for (const Pointer::Target& target : engine().pointer().Targets()) {
+      if (target.name.starts_with(place + "_")) return target.name;
     }
+    return place;
+  }
+
+  // Starts the event as the player would, and stops as soon as it is marked.
+  void Begin(const std::string& event, bool on_arrival) {
+    if (on_arrival) return;  // It has begun with the arrival.
+    if (!IsHinted(event)) return Click(WayOnward());
+    GoToPlaceOf(event);
+    if (const HintRecord hint = level().game.hint.at(event); hint.type == HintRecord::Type::kUse) {
+      Do(Name("until {0}\ndrag {0} to {1}", hint.inv_obj, hint.use_place));
+      return;
+    }
+    // A note takes further clicks, where the hint points once it is open, page by page.
+    for (std::string clicked; !IsDone(event) && clicked != Pointed(event);) {
+      clicked = Pointed(event);
+      Click(clicked);
+      if (!IsDone(event) && !level().texts.GetCurrentNote().empty()) Settle();
+    }
+  }
+
+  // Begins the event, and goes on until it is marked, and a little longer.
+  void BeginAndCloseInTheMiddle(const std::string& event, bool on_arrival, double into) {
+    Begin(event, on_arrival);
     for (int frame = 0; frame < 60 * 30 && !IsDone(event); ++frame) Wait(1.0 / 60);
     ASSERT_TRUE(IsDone(event));
     Wait(into);
@@ -85,11 +103,7 @@ TEST_P(LeadInLoadTest, AGameClosedInTheLeadInGoesOnAsTheFinishedEventLeavesIt) {
   // An event that the hint never offers comes along with others: it begins as the player arrives,
   // or on the way to the next one that the hint offers.
   const bool on_arrival = !IsHinted(lead_in.event) && IsDone(lead_in.event);
-  if (IsHinted(lead_in.event)) {
-    Play({lead_in.event});
-  } else if (!on_arrival) {
-    Do(Name("tap {}", WayOnward()));
-  }
+  Begin(lead_in.event, on_arrival);
   Settle();
   ASSERT_TRUE(IsDone(lead_in.event));
   const std::set<std::string> live = Seen();
@@ -122,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         LeadIn{"level2", level2::FillStoryOrder, "get_swanmedallion", "rm_policestation", 0.2},
         LeadIn{"level2", level2::FillStoryOrder, "clk_policestationafterlight", "rm_policestation",
                1},
+        LeadIn{"level2", level2::FillStoryOrder, "clk_lookfiles", "rm_policestation", 1},
         LeadIn{"level2", level2::FillStoryOrder, "use_lighthead", "rm_nearchapel", 0.5},
         LeadIn{"level2", level2::FillStoryOrder, "get_magicbranch", "rm_nearchapel", 0.2},
         LeadIn{"level2", level2::FillStoryOrder, "get_smallbag", "rm_nearchapel", 0.2}),
