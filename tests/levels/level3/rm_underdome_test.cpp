@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,11 @@ constexpr char kZozadi[] = "obj_underdome_dialog_zozadi";
 
 class UnderDomeTest : public Level3Test {
  protected:
-  UnderDomeTest() { StandIn("rm_outsideinstitute", "underdome"); }
+  UnderDomeTest() {
+    StandIn("rm_outsideinstitute", "underdome");
+    // The stand-in for the grounds has none of their gate lights.
+    AllowUnknown("grm_outsideinstitute_outsideterminal_focus");
+  }
 
   void StartAt(std::string_view event) {
     SkipTo(event);
@@ -55,7 +60,6 @@ TEST_F(UnderDomeTest, TheFirstVisitOpensTheHallOnTheMap) {
   EXPECT_TRUE(level().game.map_rooms.at("rm_underdome").opened);
 }
 
-
 // On both screens every way in, the shield, the flower and the collectable are within reach.
 class UnderDomeScreenTest : public UnderDomeTest, public testing::WithParamInterface<Vec2> {};
 
@@ -63,9 +67,9 @@ TEST_P(UnderDomeScreenTest, EverythingIsInReach) {
   screen_size_ = GetParam();
   StartAt("use_evidence");
   Shot(Name("underdome_{}", screen_size_.x));
-  for (const char* name : {"gzz_underdome_computers", "spr_underdome_policeshield",
-                           "grm_underdome_outsideinstitute", "spr_bonus_44", "obj_col_7",
-                           "obj_underdome_zozadi_bbt", "obj_underdome_use_evidence"}) {
+  for (const char* name :
+       {"gzz_underdome_computers", "spr_underdome_policeshield", "grm_underdome_outsideinstitute",
+        "spr_bonus_44", "obj_col_7", "obj_underdome_zozadi_bbt", "obj_underdome_use_evidence"}) {
     EXPECT_TRUE(CanClick(name)) << name;
   }
   Do("tap gzz_underdome_computers");
@@ -168,6 +172,415 @@ TEST_F(UnderDomeTest, TheEvidenceWaitsForZozadi) {
   EXPECT_FALSE(IsDone("use_evidence"));
   EXPECT_TRUE(Holds("inv_evidence"));
   EXPECT_EQ(Caption(), "bbt_wrongapply");
+}
+
+// The evidence makes Zozadi talk again; then he holds out the code number, and no item can be used
+// anywhere until it is taken.
+TEST_F(UnderDomeTest, TheEvidenceMakesZozadiHoldOutTheCode) {
+  StartAt("use_evidence");
+  Give({"pushbutton"});
+  DropOn("inv_evidence", "obj_underdome_use_evidence");
+  Wait(0.2);
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(Holds("inv_evidence"));
+  Until("spr_character_dialog_continue");
+  EXPECT_TRUE(IsDone("use_evidence"));
+  EXPECT_EQ(Caption(), "bbt_dlg_zozadi_phrase_3");
+  EXPECT_TRUE(Obj("vid_underdome_dialog_zozadi_lipsync2").playing());
+  EXPECT_EQ(Obj("vid_underdome_dialog_zozadi_lipsync2").parent(),
+            "obj_underdome_dialog_zozadi_head");
+  EXPECT_FALSE(CanClick("grm_underdome_outsideinstitute"));
+  Shot("underdome_dialog_2");
+  Click("spr_character_dialog_continue");
+  Wait(0.6);
+  EXPECT_EQ(Caption(), "bbt_dlg_zozadi_phrase_4");
+  EXPECT_FALSE(Obj("vid_underdome_dialog_zozadi_lipsync2"));
+  Click("spr_character_dialog_continue");
+  Wait(0.6);
+  EXPECT_EQ(Caption(), "bbt_dlg_zozadi_phrase_5");
+  Click("spr_character_dialog_continue");
+  Wait(1.5);
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_underdome_after_dialog_2");
+  EXPECT_EQ(Plays("aud_dlg_take_paper_zozadi"), 1);
+  EXPECT_EQ(Dialog(), kZozadi);
+  EXPECT_FALSE(Obj("anm_underdome_dialog_zozadi_body"));
+  EXPECT_TRUE(CanClick("spr_underdome_codenumber"));
+  Shot("underdome_code_held");
+
+  Apply("inv_pushbutton", "gzz_underdome_computers");
+  EXPECT_EQ(status().zone, "");
+  EXPECT_EQ(Plays("aud_game_use_stuff_wrong"), 1);
+  // Coming back does not lift the refusal.
+  Do("tap grm_underdome_outsideinstitute\ntap grm_outsideinstitute_underdome");
+  EXPECT_EQ(Dialog(), kZozadi);
+  Apply("inv_pushbutton", "gzz_underdome_computers");
+  EXPECT_EQ(status().zone, "");
+
+  Click("spr_underdome_codenumber");
+  Wait(0.3);
+  EXPECT_TRUE(status().locked);
+  EXPECT_TRUE(Dialog().empty());
+  Settle();
+  EXPECT_TRUE(IsDone("get_codenumber"));
+  EXPECT_TRUE(Holds("inv_codenumber"));
+  EXPECT_FALSE(Obj(kZozadi));
+  Apply("inv_pushbutton", "gzz_underdome_computers");
+  EXPECT_EQ(status().zone, "zz_computers");
+}
+
+// A skip ends the talk as its end does: the paper comes out, and Zozadi holds it out, also after a
+// load.
+TEST_F(UnderDomeTest, TheSecondTalkSkippedStillHandsOverTheCode) {
+  StartAt("use_evidence");
+  DropOn("inv_evidence", "obj_underdome_use_evidence");
+  Until("spr_character_dialog_skip");
+  Click("spr_character_dialog_skip");
+  Wait(0.1);
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(Obj("vid_underdome_dialog_zozadi_lipsync2"));
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_underdome_after_dialog_2");
+  EXPECT_EQ(Plays("aud_dlg_take_paper_zozadi"), 1);
+  EXPECT_EQ(Dialog(), kZozadi);
+  EXPECT_FALSE(status().locked);
+  EXPECT_TRUE(CanClick("spr_underdome_codenumber"));
+
+  MarkDone({"use_evidence"});
+  StartOverIn("rm_underdome");
+  EXPECT_EQ(Dialog(), kZozadi);
+  EXPECT_FALSE(Obj("vid_underdome_dialog_zozadi_lipsync3"));
+  EXPECT_EQ(Obj("anm_underdome_dialog_zozadi_body_2").alpha(), 1);
+  Play({"get_codenumber"});
+  EXPECT_TRUE(Dialog().empty());
+  EXPECT_FALSE(Obj(kZozadi));
+}
+
+// A load after the meeting's start shows the hall as the first talk leaves it, without the video.
+TEST_F(UnderDomeTest, ALoadInTheMeetingComesBackAfterTheTalk) {
+  StartAt("clk_underdomefirst");
+  Click("obj_underdome_clk_underdomefirst");
+  Wait(1);
+  MarkDone({"clk_underdomefirst"});
+  StartOverIn("rm_underdome");
+  EXPECT_FALSE(Obj("obj_int_dialog_video").alpha() > 0 && CanClick("obj_int_dialog_video_skip"));
+  EXPECT_TRUE(Dialog().empty());
+  EXPECT_EQ(Obj(kZozadi).alpha(), 1);
+  EXPECT_FALSE(Obj("vid_underdome_dialog_zozadi_lipsync1"));
+  EXPECT_TRUE(CanClick("obj_underdome_use_evidence"));
+  EXPECT_TRUE(CanClick("obj_underdome_zozadi_bbt") || CanClick("obj_underdome_use_evidence"));
+  Do("tap gzz_underdome_computers");
+  EXPECT_EQ(status().zone, "zz_computers");
+}
+
+// The push button, put in while the spear still leans there, takes the spear first.
+TEST_F(UnderDomeTest, ThePushButtonTakesTheSpearAndLightsTheScreen) {
+  SkipTo("use_pushbutton");
+  MarkDone({"get_electrospear"}, false);
+  StartIn("rm_underdome");
+  EXPECT_TRUE(Obj("spr_underdome_electrospear"));
+  Give({"pushbutton"});
+  // On the gate it only opens the zone.
+  Apply("inv_pushbutton", "gzz_underdome_computers");
+  EXPECT_EQ(status().zone, "zz_computers");
+  EXPECT_TRUE(Holds("inv_pushbutton"));
+  Apply("inv_codenumber", "obj_computers_use_pushbutton");
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_FALSE(CanClick("obj_computers_use_codenumber"));
+
+  DropOn("inv_pushbutton", "obj_computers_use_pushbutton");
+  Wait(0.1);
+  EXPECT_TRUE(IsDone("get_electrospear"));
+  EXPECT_FALSE(IsDone("use_pushbutton"));
+  Settle();
+  EXPECT_TRUE(IsDone("use_pushbutton"));
+  EXPECT_EQ(Plays("aud_game_take_stuff"), 1);
+  EXPECT_TRUE(Holds("inv_electrospear"));
+  EXPECT_FALSE(Holds("inv_pushbutton"));
+  EXPECT_FALSE(Obj("spr_underdome_electrospear"));
+  EXPECT_EQ(Obj("obj_computers_screen").alpha(), 1);
+  EXPECT_EQ(Obj("spr_computers_power_button").pos(), (Vec2{129, 81}));
+  EXPECT_EQ(Obj("spr_underdome_screen_1").alpha(), 1);
+
+  DropOn("inv_codenumber", "obj_computers_use_codenumber");
+  Wait(0.25);
+  const double half_way = Obj("spr_computers_password").alpha();
+  EXPECT_GT(half_way, 0);
+  EXPECT_LT(half_way, 1);
+  Settle();
+  EXPECT_TRUE(IsDone("use_codenumber"));
+  EXPECT_TRUE(CanClick("spr_computers_button_3"));
+  Shot("computers_keypad");
+
+  // A load rebuilds the zone as it was left, with the button in place.
+  Resume();
+  Do("tap gzz_underdome_computers");
+  EXPECT_EQ(Obj("spr_computers_power_button").alpha(), 1);
+  EXPECT_EQ(Obj("spr_computers_power_button").pos(), (Vec2{129, 81}));
+  EXPECT_EQ(Obj("spr_computers_password").alpha(), 1);
+  EXPECT_TRUE(CanClick("spr_computers_button_3"));
+  EXPECT_FALSE(Obj("obj_computers_electrospear"));
+}
+
+// The code number, dropped on the gate in the hall, opens the zone and stays.
+TEST_F(UnderDomeTest, TheCodeNumberOnTheGateOpensTheZone) {
+  StartAt("use_codenumber");
+  Apply("inv_codenumber", "gzz_underdome_computers");
+  EXPECT_EQ(status().zone, "zz_computers");
+  EXPECT_TRUE(Holds("inv_codenumber"));
+  EXPECT_FALSE(IsDone("use_codenumber"));
+}
+
+class CodeTest : public UnderDomeTest {
+ protected:
+  void Enter(std::optional<Layout> saved = {}) {
+    if (saved) profile_.played().records["win_computers"].state = *saved;
+    StartAt("win_computers");
+    Do("tap gzz_underdome_computers");
+  }
+  double Star(int n) { return Obj(Name("spr_computers_star_{}", n)).alpha(); }
+};
+
+TEST_F(CodeTest, TheCodeOnThePaperBringsThePowerScreenAndItsPowerOff) {
+  Enter();
+  Shot("computers_code");
+  EXPECT_EQ(Hint("win_computers"), "spr_computers_button_3");
+  for (const int key : {3, 5, 4, 1}) Press(key);
+  EXPECT_EQ(Code(), (Layout{3, 5, 4, 1, -1}));
+  EXPECT_EQ(Hint("win_computers"), "spr_computers_button_9");
+  EXPECT_EQ(Star(4), 1);
+  EXPECT_EQ(Star(5), 0);
+  Click("spr_computers_button_9");
+  Wait(0.5);
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(IsDone("win_computers"));
+  Settle();
+  EXPECT_TRUE(IsDone("win_computers"));
+  EXPECT_EQ(Plays("aud_mmg_zz_computers_right"), 1);
+  EXPECT_FALSE(Obj("obj_computers_screen_password"));
+  EXPECT_FALSE(CanClick("spr_computers_button_3"));
+  EXPECT_EQ(Obj("spr_underdome_screen_2").alpha(), 1);
+  EXPECT_TRUE(CanClick("obj_computers_screen_button_1"));
+  // No frame: the puzzle counts for no achievement.
+  EXPECT_FALSE(state().noskipgames.contains("win_computers"));
+  Shot("computers_power");
+
+  Click("obj_computers_screen_button_2");
+  Settle();
+  EXPECT_EQ(Plays("aud_mmg_zz_computers_cancel"), 1);
+  EXPECT_FALSE(IsDone("clk_takeoffhelmetbutton"));
+  EXPECT_EQ(status().zone, "zz_computers");
+
+  Click("obj_computers_screen_button_1");
+  Wait(0.5);
+  EXPECT_TRUE(IsDone("clk_takeoffhelmetbutton"));
+  EXPECT_EQ(status().zone, "zz_computers");
+  EXPECT_EQ(Obj("txt_computers_power_off").alpha(), 1);
+  Settle();
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj("gzz_underdome_computers"));
+  EXPECT_FALSE(Obj("obj_underdome_zozadi_bbt"));
+  EXPECT_TRUE(CanClick("obj_underdome_clk_takeoffhelmet"));
+  Apply("inv_electrospear", "200 440");
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+}
+
+// A wrong symbol anywhere blinks the error twice, and the entry begins again.
+TEST_F(CodeTest, AWrongSymbolClearsTheEntry) {
+  Enter();
+  const struct { std::vector<int> keys; } cases[] = {{{3, 5, 1}}, {{7}}, {{3, 3}}};
+  for (const auto& [keys] : cases) {
+    SCOPED_TRACE(keys.size());
+    for (size_t n = 0; n + 1 < keys.size(); ++n) Press(keys[n]);
+    Click(Name("spr_computers_button_{}", keys.back()));
+    Wait(0.5);
+    EXPECT_TRUE(status().locked);
+    EXPECT_GT(Obj("txt_computers_wrong_password").alpha(), 0);
+    EXPECT_EQ(Star(static_cast<int>(keys.size())), 1);
+    EXPECT_EQ(Code(), (Layout{-1, -1, -1, -1, -1}));
+    Settle();
+    EXPECT_FALSE(status().locked);
+    for (int star = 1; star <= 5; ++star) EXPECT_EQ(Star(star), 0) << star;
+    EXPECT_EQ(Hint("win_computers"), "spr_computers_button_3");
+  }
+  EXPECT_EQ(Plays("aud_mmg_zz_computers_wrong"), 3);
+  for (const int key : {3, 5, 4, 1, 9}) Press(key);
+  EXPECT_TRUE(IsDone("win_computers"));
+}
+
+// The entry stays through leaving the zone and a load.
+TEST_F(CodeTest, AnEntryOutlivesTheZoneAndALoad) {
+  Enter();
+  Press(3);
+  Press(5);
+  CloseZone();
+  Do("tap gzz_underdome_computers");
+  EXPECT_EQ(Star(2), 1);
+  EXPECT_EQ(Star(3), 0);
+  EXPECT_EQ(Hint("win_computers"), "spr_computers_button_4");
+  Resume();
+  EXPECT_EQ(Code(), (Layout{3, 5, -1, -1, -1}));
+  Do("tap gzz_underdome_computers");
+  EXPECT_EQ(Star(2), 1);
+  EXPECT_EQ(Hint("win_computers"), "spr_computers_button_4");
+  for (const int key : {4, 1, 9}) Press(key);
+  EXPECT_TRUE(IsDone("win_computers"));
+}
+
+// A saved entry is checked as the zone opens: a full one wins, a malformed one starts afresh.
+TEST_F(CodeTest, ASavedEntryIsCheckedAsTheZoneOpens) {
+  Enter(Layout{3, 5, 4, 1, 9});
+  Settle();
+  EXPECT_TRUE(IsDone("win_computers"));
+  EXPECT_TRUE(CanClick("obj_computers_screen_button_1"));
+}
+
+TEST_F(CodeTest, AMalformedSavedEntryGivesTheStart) {
+  Enter(Layout{3, -1, 5, -1, -1});
+  EXPECT_EQ(Code(), (Layout{-1, -1, -1, -1, -1}));
+  EXPECT_EQ(Star(1), 0);
+  EXPECT_EQ(Hint("win_computers"), "spr_computers_button_3");
+}
+
+// A highlight reversed half-way goes back from where it stood.
+TEST_F(CodeTest, AKeysHighlightReversesFromWhereItStood) {
+  Enter();
+  const Object focus = Obj("spr_computers_button_5_focus");
+  const Vec2 at = Obj("spr_computers_button_5").AbsolutePos();
+  Do(Name("move {} {}\nwait 0.1", at.x, at.y));
+  const double lit = focus.alpha();
+  EXPECT_GT(lit, 0.2);
+  EXPECT_LT(lit, 1);
+  Do("move 900 100\nwait 0.05");
+  EXPECT_LT(focus.alpha(), lit);
+  EXPECT_GT(focus.alpha(), 0);
+  Wait(0.3);
+  EXPECT_EQ(focus.alpha(), 0);
+}
+
+// Off goes the helmet, and the monster breaks into the hall.
+TEST_F(UnderDomeTest, TheHelmetLetsTheMonsterIn) {
+  StartAt("clk_takeoffhelmet");
+  EXPECT_FALSE(CanClick("obj_underdome_use_electrospear"));
+  Click("obj_underdome_clk_takeoffhelmet");
+  EXPECT_TRUE(IsDone("clk_takeoffhelmet"));
+  EXPECT_FALSE(Obj("obj_underdome_clk_takeoffhelmet"));
+  SkipVideo();
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_underdome_after_vid_sarah");
+  EXPECT_EQ(Plays("aud_vid_sarah_mus"), 1);
+  EXPECT_EQ(Plays("aud_vid_sarah_voc"), 0);
+  EXPECT_EQ(Plays("aud_scare_6_mus"), 1);
+  EXPECT_EQ(Obj("anm_underdome_monster").alpha(), 1);
+  Shot("underdome_monster");
+  for (const char* place : {"obj_underdome_use_electrospear", "obj_underdome_use_policeshield"}) {
+    Click(place);
+    Wait(0.1);
+    EXPECT_TRUE(status().locked);
+    Settle();
+    EXPECT_EQ(Caption(), Name("bbt_{}", place));
+    EXPECT_FALSE(status().locked);
+  }
+  EXPECT_EQ(Plays("aud_rm_underdome_xx_monster"), 2);
+}
+
+// Before the helmet is off the monster's places take nothing.
+TEST_F(UnderDomeTest, TheSpearWaitsForTheMonster) {
+  StartAt("clk_takeoffhelmet");
+  Apply("inv_electrospear", "obj_underdome_use_electrospear");
+  EXPECT_FALSE(IsDone("use_electrospear"));
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+}
+
+// The spear and the shield, in either order: the second shuts the chapter's other places and goes
+// into the final game.
+class WayInTest : public UnderDomeTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(WayInTest, TheSecondOfSpearAndShieldLeadsIntoTheFinalGame) {
+  const bool spear_first = GetParam();
+  const std::string first = spear_first ? "electrospear" : "policeshield";
+  const std::string second = spear_first ? "policeshield" : "electrospear";
+  const std::string first_shows = spear_first ? "anm_underdome_laser" : "anm_underdome_shield";
+  StartAt("use_electrospear");
+  Apply("inv_" + first, "obj_underdome_use_" + first);
+  EXPECT_TRUE(IsDone("use_" + first));
+  EXPECT_EQ(Obj(first_shows).alpha(), 1);
+  EXPECT_FALSE(Blocked("rm_terminal"));
+  EXPECT_FALSE(CanClick("gmg_underdome_final"));
+  EXPECT_EQ(status().room, "rm_underdome");
+
+  DropOn("inv_" + second, "obj_underdome_use_" + second);
+  Wait(0.1);
+  for (const char* room : {"rm_evacuationcamp", "rm_insidetent", "rm_outsideterminal",
+                           "rm_terminal", "rm_outsideinstitute"}) {
+    EXPECT_TRUE(Blocked(room)) << room;
+  }
+  EXPECT_EQ(status().room, "rm_underdome");
+  Settle();
+  EXPECT_EQ(status().room, "mg_final");
+  EXPECT_EQ(state().global_task_first, 23);
+
+  // Back in the hall, the gate leads in again.
+  Do("tap grm_final_underdome");
+  EXPECT_EQ(status().room, "rm_underdome");
+  EXPECT_EQ(Obj("anm_underdome_laser").alpha(), 1);
+  EXPECT_EQ(Obj("anm_underdome_shield").alpha(), 1);
+  Do("tap gmg_underdome_final");
+  EXPECT_EQ(status().room, "mg_final");
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, WayInTest, testing::Bool());
+
+// A load rebuilds the hall as play left it after each part of the story.
+TEST_F(UnderDomeTest, ALoadRebuildsTheHallAfterEachStep) {
+  StartAt("get_electrospear");
+  EXPECT_FALSE(Obj(kZozadi));
+  EXPECT_TRUE(Dialog().empty());
+  EXPECT_TRUE(Holds("inv_codenumber"));
+  EXPECT_TRUE(CanClick("gzz_underdome_computers"));
+
+  StartOverIn("rm_underdome");
+  SkipTo("clk_takeoffhelmet");
+  StartOverIn("rm_underdome");
+  EXPECT_FALSE(Obj("gzz_underdome_computers"));
+  EXPECT_TRUE(CanClick("obj_underdome_clk_takeoffhelmet"));
+  EXPECT_EQ(Obj("spr_underdome_screen_2").alpha(), 1);
+  EXPECT_EQ(Obj("anm_underdome_monster").alpha(), 0);
+
+  // One of the two uses: its effect, and the places still open on the map.
+  SkipTo("use_policeshield");
+  StartOverIn("rm_underdome");
+  EXPECT_EQ(Obj("anm_underdome_laser").alpha(), 1);
+  EXPECT_EQ(Obj("anm_underdome_shield").alpha(), 0);
+  EXPECT_TRUE(CanClick("obj_underdome_use_policeshield"));
+  EXPECT_FALSE(Blocked("rm_terminal"));
+  EXPECT_FALSE(CanClick("gmg_underdome_final"));
+
+  // Both: the places are shut, and the gate waits for a click.
+  SkipTo("win_final");
+  StartOverIn("rm_underdome");
+  EXPECT_EQ(status().room, "rm_underdome");
+  EXPECT_TRUE(Blocked("rm_outsideinstitute"));
+  EXPECT_TRUE(Blocked("rm_evacuationcamp"));
+  EXPECT_TRUE(CanClick("gmg_underdome_final"));
+  EXPECT_EQ(Hint("win_final"), "");
+  Do("tap gmg_underdome_final");
+  EXPECT_EQ(status().room, "mg_final");
+}
+
+// Once the helmet is off the monster leaves the grounds, when they are next entered. The stand-in
+// for the grounds has no monster, so the change shows as the names it asks for.
+TEST_F(UnderDomeTest, TheMonsterLeavesTheGroundsWhenTheyAreNextEntered) {
+  AllowUnknown("anm_outsideinstitute_monster_2");
+  AllowUnknown("anm_outsideinstitute_waterpool_2");
+  StartAt("clk_takeoffhelmet");
+  Click("obj_underdome_clk_takeoffhelmet");
+  SkipVideo();
+  Settle();
+  EXPECT_FALSE(Logged("anm_outsideinstitute_monster_2"));
+  Do("tap grm_underdome_outsideinstitute");
+  EXPECT_EQ(status().room, "rm_outsideinstitute");
+  EXPECT_TRUE(Logged("anm_outsideinstitute_monster_2"));
 }
 
 }  // namespace

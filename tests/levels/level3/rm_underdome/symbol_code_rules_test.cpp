@@ -30,9 +30,8 @@ TEST(SymbolCodeRulesTest, EachPressIsCheckedAgainstTheCodeSoFar) {
     bool wrong;
     int next_key;
   } cases[] = {
-      {{3}, false, 5},       {{3, 5}, false, 4},    {{3, 5, 4, 1}, false, 9},
-      {{1}, true, 5},        {{3, 3}, true, 4},     {{3, 5, 1}, true, 1},
-      {{3, 5, 4, 1, 8}, true, 9},
+      {{3}, false, 5},   {{3, 5}, false, 4},   {{3, 5, 4, 1}, false, 9},   {{1}, true, 5},
+      {{3, 3}, true, 4}, {{3, 5, 1}, true, 1}, {{3, 5, 4, 1, 8}, true, 9},
   };
   for (const auto& [keys, wrong, next_key] : cases) {
     const SymbolCodeRules code = Entered(keys);
