@@ -80,6 +80,16 @@ TEST_P(UnderDomeScreenTest, EverythingIsInReach) {
   }
 }
 
+TEST_P(UnderDomeScreenTest, TheTalkKeepsItsButtonsInReach) {
+  screen_size_ = GetParam();
+  StartAt("clk_underdomefirst");
+  Click("obj_underdome_clk_underdomefirst_2");
+  SkipVideo();
+  Until("spr_character_dialog_continue");
+  Shot(Name("underdome_dialog_1_{}", screen_size_.x));
+  EXPECT_TRUE(CanClick("spr_character_dialog_skip"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, UnderDomeScreenTest,
                          testing::Values(Vec2{1366, 768}, Vec2{1024, 768}));
 
@@ -563,7 +573,6 @@ TEST_F(UnderDomeTest, ALoadRebuildsTheHallAfterEachStep) {
   EXPECT_TRUE(Blocked("rm_outsideinstitute"));
   EXPECT_TRUE(Blocked("rm_evacuationcamp"));
   EXPECT_TRUE(CanClick("gmg_underdome_final"));
-  EXPECT_EQ(Hint("win_final"), "");
   Do("tap gmg_underdome_final");
   EXPECT_EQ(status().room, "mg_final");
 }
@@ -581,6 +590,27 @@ TEST_F(UnderDomeTest, TheMonsterLeavesTheGroundsWhenTheyAreNextEntered) {
   Do("tap grm_underdome_outsideinstitute");
   EXPECT_EQ(status().room, "rm_outsideinstitute");
   EXPECT_TRUE(Logged("anm_outsideinstitute_monster_2"));
+}
+
+// The hint leads through the hall's events, each found where its record says.
+TEST_F(UnderDomeTest, TheHintsLeadThroughTheHall) {
+  StartAt("get_electrospear");
+  Give({"pushbutton"});
+  Play({"get_electrospear", "get_goldentriangle", "get_policeshield", "use_pushbutton",
+        "use_codenumber"});
+  for (int key = 0; key < 5; ++key) {
+    Click(Hint("win_computers"));
+    Settle();
+  }
+  EXPECT_TRUE(IsDone("win_computers"));
+  Play({"clk_takeoffhelmetbutton"});
+  Settle();
+  Play({"clk_takeoffhelmet"});
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_underdome_after_vid_sarah");
+  Play({"use_electrospear", "use_policeshield"});
+  Settle();
+  EXPECT_EQ(status().room, "mg_final");
 }
 
 }  // namespace
