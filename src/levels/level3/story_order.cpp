@@ -78,7 +78,6 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_mug", "use_lvl3hammer"},
       {"clk_lampoilcover", "clk_openlamp"},
       {"clk_lampoldwick", "clk_lampoilcover"},
-      {"use_evidence", "clk_underdomefirst"},
       {"use_codenumber", "use_pushbutton"},
       {"use_policeshield", "clk_takeoffhelmet"},
       {"use_electrospear", "clk_takeoffhelmet"},

@@ -2,10 +2,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
+#include "engine/services/cursors.h"
 #include "game/core/level.h"
 #include "game/core/saved_state.h"
 #include "game/interface/inventory/inventory_bar.h"
 #include "game/mechanics/character_buttons.h"
+#include "game/mechanics/cursor_kinds.h"
 #include "levels/level3/level3_test.h"
 
 namespace wh {
@@ -273,12 +276,11 @@ TEST_F(UnderDomeTest, ALoadInTheMeetingComesBackAfterTheTalk) {
   Wait(1);
   MarkDone({"clk_underdomefirst"});
   StartOverIn("rm_underdome");
-  EXPECT_FALSE(Obj("obj_int_dialog_video").alpha() > 0 && CanClick("obj_int_dialog_video_skip"));
+  EXPECT_FALSE(CanClick("obj_int_dialog_video_skip"));
   EXPECT_TRUE(Dialog().empty());
   EXPECT_EQ(Obj(kZozadi).alpha(), 1);
   EXPECT_FALSE(Obj("vid_underdome_dialog_zozadi_lipsync1"));
   EXPECT_TRUE(CanClick("obj_underdome_use_evidence"));
-  EXPECT_TRUE(CanClick("obj_underdome_zozadi_bbt") || CanClick("obj_underdome_use_evidence"));
   Do("tap gzz_underdome_computers");
   EXPECT_EQ(status().zone, "zz_computers");
 }
@@ -468,6 +470,25 @@ TEST_F(CodeTest, AKeysHighlightReversesFromWhereItStood) {
   EXPECT_EQ(focus.alpha(), 0);
 }
 
+// In the hardcore mode the keys keep their hand, and the power screen's buttons show none.
+TEST_F(CodeTest, TheKeysShowTheHandInEveryMode) {
+  profile_.gamemode = GameMode::kHardcore;
+  Enter();
+  const auto cursor_over = [this](const std::string& name) {
+    const Vec2 at = Obj(name).AbsolutePos();
+    Do(Name("move {} {}\nwait 0.1", at.x, at.y));
+    return engine().cursors().current();
+  };
+  EXPECT_EQ(cursor_over("spr_computers_button_3"), CURSOR_HAND);
+  for (const int key : {3, 5, 4, 1, 9}) Press(key);
+  EXPECT_EQ(cursor_over("obj_computers_screen_button_1"), CURSOR_DEFAULT);
+  EXPECT_EQ(Obj("spr_computers_screen_button_1_on").alpha(), 1);
+  EXPECT_EQ(Obj("txt_computers_screen_button_1_green").alpha(), 0);
+  Do("move 900 100\nwait 0.1");
+  EXPECT_EQ(Obj("spr_computers_screen_button_1_on").alpha(), 0);
+  EXPECT_EQ(Obj("txt_computers_screen_button_1_green").alpha(), 1);
+}
+
 // Off goes the helmet, and the monster breaks into the hall.
 TEST_F(UnderDomeTest, TheHelmetLetsTheMonsterIn) {
   StartAt("clk_takeoffhelmet");
@@ -549,7 +570,6 @@ TEST_F(UnderDomeTest, ALoadRebuildsTheHallAfterEachStep) {
   EXPECT_TRUE(Holds("inv_codenumber"));
   EXPECT_TRUE(CanClick("gzz_underdome_computers"));
 
-  StartOverIn("rm_underdome");
   SkipTo("clk_takeoffhelmet");
   StartOverIn("rm_underdome");
   EXPECT_FALSE(Obj("gzz_underdome_computers"));
