@@ -160,7 +160,8 @@ void UnderDome::DeclareHelmet() {
               helmet.FirePhase("preloc"), RoomAmbience(), Remark("underdome_after_vid_sarah"),
               Music("aud_scare_6_mus", 15))
       .End(Reveal("obj_underdome_use_electrospear", "obj_underdome_use_policeshield"),
-           Show("spr_underdome_hole", kMonster))
+           Show("spr_underdome_hole", kMonster), Delete("spr_underdome_helmet"),
+           Show("spr_underdome_helmet_off"))
       // The monster has left the institute's grounds for the hall.
       .PhaseIn("rm_outsideinstitute", "preloc", Delete("anm_outsideinstitute_monster_2"),
                Show("anm_outsideinstitute_waterpool_2"));

@@ -103,6 +103,8 @@ TEST_F(UnderDomeTest, TheFirstClickPlaysTheMeetingAndZozadiSpeaks) {
   Click("obj_underdome_clk_underdomefirst");
   EXPECT_TRUE(IsDone("clk_underdomefirst"));
   EXPECT_FALSE(Obj("obj_underdome_clk_underdomefirst_2"));
+  Wait(7);
+  Shot("vid_meeting");
   SkipVideo();
   EXPECT_EQ(Plays("aud_scare_8_mus"), 1);
   Until("spr_character_dialog_continue");
@@ -496,6 +498,8 @@ TEST_F(UnderDomeTest, TheHelmetLetsTheMonsterIn) {
   Click("obj_underdome_clk_takeoffhelmet");
   EXPECT_TRUE(IsDone("clk_takeoffhelmet"));
   EXPECT_FALSE(Obj("obj_underdome_clk_takeoffhelmet"));
+  Wait(7);
+  Shot("vid_sarah");
   SkipVideo();
   Settle();
   EXPECT_EQ(Caption(), "bbt_underdome_after_vid_sarah");
@@ -503,6 +507,8 @@ TEST_F(UnderDomeTest, TheHelmetLetsTheMonsterIn) {
   EXPECT_EQ(Plays("aud_vid_sarah_voc"), 0);
   EXPECT_EQ(Plays("aud_scare_6_mus"), 1);
   EXPECT_EQ(Obj("anm_underdome_monster").alpha(), 1);
+  EXPECT_FALSE(Obj("spr_underdome_helmet"));
+  EXPECT_EQ(Obj("spr_underdome_helmet_off").alpha(), 1);
   Shot("underdome_monster");
   for (const char* place : {"obj_underdome_use_electrospear", "obj_underdome_use_policeshield"}) {
     Click(place);
@@ -556,6 +562,7 @@ TEST_P(WayInTest, TheSecondOfSpearAndShieldLeadsIntoTheFinalGame) {
   EXPECT_EQ(status().room, "rm_underdome");
   EXPECT_EQ(Obj("anm_underdome_laser").alpha(), 1);
   EXPECT_EQ(Obj("anm_underdome_shield").alpha(), 1);
+  Shot("underdome_final_gate");
   Do("tap gmg_underdome_final");
   EXPECT_EQ(status().room, "mg_final");
 }
