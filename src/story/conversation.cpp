@@ -29,10 +29,12 @@ Conversation::Conversation(Place& location, Script script)
 }
 
 std::string Conversation::Part(std::string_view kind, std::string_view part) const {
-  return Name("{}_{}_dialog_{}{}", kind, location_.name(), script_.name, part);
+  const std::string& character = script_.character.empty() ? script_.name : script_.character;
+  return Name("{}_{}_dialog_{}{}", kind, location_.name(), character, part);
 }
 
 Step Conversation::Begin() {
+  if (script_.in_sight) return InOrder(Lock(), [this] { GoTo(0); });
   return InOrder(Lock(), Attach(overlay(), location_.id()), FadeIn(overlay(), kFadeTime),
                  [this] { GoTo(0); });
 }

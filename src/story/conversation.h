@@ -35,6 +35,11 @@ class Conversation : public Module {
     bool lock_only_when_skipped = false;
     // The speaker is heard and not seen, as over a radio: the scene has no head or body to show.
     bool unseen = false;
+    // Whose objects it uses, when they are another conversation's: a second talk with the same
+    // character, "obj_<location>_dialog_<character>".
+    std::string character = {};
+    // The character stands in sight already: the talk begins without fading them in.
+    bool in_sight = false;
   };
 
   // The conversation lives as long as the level.

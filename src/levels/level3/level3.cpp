@@ -10,6 +10,7 @@
 #include "levels/level3/planned_events.h"
 #include "levels/level3/rm_evacuationcamp.h"
 #include "levels/level3/rm_insidetent.h"
+#include "levels/level3/rm_underdome.h"
 #include "levels/level3/story_order.h"
 #include "story/chapter.h"
 
@@ -36,7 +37,7 @@ ChapterSetup Setup() {
               Planned("rm_outsideterminal", MapRoom{.tasks_left = 3, .collectables = 3}),
               Planned("rm_terminal", MapRoom{.tasks_left = 1, .collectables = 3}),
               Planned("rm_outsideinstitute", MapRoom{.tasks_left = 1, .collectables = 3}),
-              Planned("rm_underdome", MapRoom{.collectables = 2}),
+              RoomOf<UnderDome>("rm_underdome", MapRoom{.collectables = 2}),
               RoomOf<NotWaiting>("ho_notwaiting"),
               RoomOf<OnDesk>("ho_ondesk"),
               RoomOf<InsideSuitcases>("ho_insidesuitcases"),

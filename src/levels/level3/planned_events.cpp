@@ -108,12 +108,9 @@ NameMap<std::vector<std::string>> PlannedEvents() {
        {"clk_sarahsbadge", "clk_terminalfirst", "clk_valve", "get_adhesivetape",
         "get_amulethelicopter", "get_bentwire", "get_paintbrush", "get_screwdriverhandle",
         "get_valve", "get_vuviduphoto", "opn_insidesuitcases", "opn_terminal", "use_cannedfood",
-        "use_valve", "use_vuviduphoto", "win_drinkingfountain", "win_militarycar"}},
-      {"rm_underdome",
-       {"clk_takeoffhelmet", "clk_takeoffhelmetbutton", "clk_underdomefirst", "get_codenumber",
-        "get_electrospear", "get_goldentriangle", "get_policeshield", "get_pushbutton",
-        "opn_underdome", "use_codenumber", "use_electrospear", "use_evidence", "use_goldentriangle",
-        "use_policeshield", "use_pushbutton", "use_silvertriangle", "win_computers"}},
+        "use_valve", "use_vuviduphoto", "win_drinkingfountain", "win_militarycar",
+        // Those of the dome's things that are used in the terminal, and what they free there.
+        "get_pushbutton", "use_goldentriangle", "use_silvertriangle"}},
   };
 }
 

@@ -140,14 +140,11 @@ TEST(FinalRulesTest, TheJarCatchesWithinFortyAndOnlyOnce) {
 
 class FinalTest : public Level3Test {
  protected:
-  FinalTest() {
-    // The place under the dome is not built yet, nor its gate lights.
-    AllowUnknown("grm_underdome_outsideinstitute_focus");
-  }
+  // The institute's grounds are not built yet.
+  FinalTest() { StandIn("rm_outsideinstitute", "underdome"); }
   void Start(std::optional<FinalRules> layout = {}) {
     SkipTo("win_final");
     if (layout) profile_.played().records["win_final"].state = layout->ToLayout();
-    StandIn("rm_underdome");
     StartIn("mg_final");
   }
   ProgressRecord& record() { return state().played().records["win_final"]; }
@@ -262,6 +259,28 @@ TEST_F(FinalTest, RealMovesWinTheThreeStagesAndTheStoryEndsInTheCredits) {
   EXPECT_FALSE(level().Find<LevelModule>()->in_progress);
   EXPECT_TRUE(state().noskipgames.contains("win_final"));
   EXPECT_TRUE(state().playedgames.contains("win_final"));
+  Do("click obj_int_credits_skip\nwait 2\nsettle");
+  EXPECT_EQ(status().level, "menu");
+}
+
+// The way in that the player takes: the spear and the shield under the dome, then the three stages
+// won by real moves, the outro, the credits and the menu.
+TEST_F(FinalTest, TheHallUnderTheDomeLeadsInAndTheWinEndsTheStory) {
+  SkipTo("use_electrospear");
+  StartIn("rm_underdome");
+  Apply("inv_electrospear", "obj_underdome_use_electrospear");
+  Apply("inv_policeshield", "obj_underdome_use_policeshield");
+  Settle();
+  ASSERT_EQ(status().room, "mg_final");
+  SolveLevers();
+  ASSERT_EQ(Now().stage, 2);
+  for (int shot = 0; shot < 10 && Now().stage == 2; ++shot) Shoot();
+  ASSERT_EQ(Now().stage, 3);
+  Herd();
+  WatchOutro();
+  EXPECT_TRUE(IsDone("win_final"));
+  EXPECT_EQ(status().room, "rm_credits");
+  EXPECT_TRUE(state().played().common.gamewin);
   Do("click obj_int_credits_skip\nwait 2\nsettle");
   EXPECT_EQ(status().level, "menu");
 }
@@ -413,7 +432,6 @@ TEST_F(FinalTest, AWonStoryContinuedPlaysTheOutroAgainBehindABlackScene) {
   SkipTo("win_final");
   MarkDone({"win_final"});
   profile_.played().common.gamewin = true;
-  StandIn("rm_underdome");
   StartIn("mg_final", "wait 0.5");
   EXPECT_EQ(Obj("mg_final").color(), (Color{0, 0, 0}));
   EXPECT_FALSE(Obj("int_inventory").visible());
@@ -437,7 +455,6 @@ TEST_F(FinalTest, ASaveWithEveryStageWonEndsTheStoryOnEntry) {
 TEST_F(FinalTest, AMalformedSaveGivesTheStart) {
   SkipTo("win_final");
   profile_.played().records["win_final"].state = {{133, -80, 900}, {0, 1}, {0}, {1, 0}};
-  StandIn("rm_underdome");
   StartIn("mg_final");
   EXPECT_EQ(Now().levers, FinalRules::kLeverStart);
   EXPECT_EQ(Now().stage, 1);
