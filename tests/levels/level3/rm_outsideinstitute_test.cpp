@@ -125,6 +125,23 @@ TEST_F(OutsideInstituteTest, SarahSkippedInHerFirstLineEndsAsHeardOut) {
   EXPECT_EQ(status().zone, "zz_switchboard");
 }
 
+// A load in the middle of Sarah's talk counts it as heard: she is gone and the zones open.
+TEST_F(OutsideInstituteTest, ALoadInMidTalkLeavesTheGroundsOpen) {
+  StartAt("clk_outsideinstitutefirst");
+  Click("obj_outsideinstitute_touch_monster");
+  Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip");
+  Until("spr_character_dialog_continue");
+  profile_ = state();
+  StartOverIn(kRoom);
+  EXPECT_TRUE(IsDone("clk_outsideinstitutefirst"));
+  EXPECT_FALSE(Obj("obj_outsideinstitute_dialog_sarah"));
+  EXPECT_FALSE(Obj("obj_outsideinstitute_clk_outsideinstitutefirst"));
+  EXPECT_TRUE(level().character_buttons.current_dialog.empty());
+  EXPECT_TRUE(CanClick("int_button_map"));
+  OpenZone("fireengine");
+  EXPECT_EQ(status().zone, "zz_fireengine");
+}
+
 // On a narrow screen every way in, the flowers and the collectable are within reach.
 TEST_F(OutsideInstituteTest, EverythingIsInReachOnANarrowScreen) {
   screen_size_ = {1024, 768};
@@ -323,6 +340,12 @@ TEST_F(OutsideInstituteTest, TheLastOfTheFuseTheMeterAndTheGlovesBringsUpTheWire
   EXPECT_TRUE(Obj("obj_switchboard_game").input());
   EXPECT_EQ(Obj("spr_outsideinstitute_switchboard_mmg_start").alpha(), 1);
   EXPECT_FALSE(Obj("obj_switchboard_gloves"));
+
+  Resume();
+  OpenZone("switchboard");
+  EXPECT_EQ(Obj("anm_switchboard_fuse").alpha(), 1);
+  EXPECT_EQ(Obj("obj_switchboard_game").alpha(), 1);
+  EXPECT_FALSE(Obj("obj_switchboard_use_safefuse"));
 }
 
 TEST_F(OutsideInstituteTest, HalfAFuseIsNoFuse) {
