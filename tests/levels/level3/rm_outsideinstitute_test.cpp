@@ -12,14 +12,6 @@ constexpr char kRoom[] = "rm_outsideinstitute";
 
 class OutsideInstituteTest : public GroundsTest {
  protected:
-  // Meets the monster and hears Sarah out, by the skip.
-  [[maybe_unused]] void MeetTheMonster() {
-    Click("obj_outsideinstitute_touch_monster");
-    Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip");
-    Until("spr_character_dialog_skip");
-    Click("spr_character_dialog_skip");
-    Settle();
-  }
   std::string Remark() { return Caption(); }
 };
 

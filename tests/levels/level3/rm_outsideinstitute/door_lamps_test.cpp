@@ -48,7 +48,9 @@ TEST_F(DoorLampsTest, TheThirdPassLiftsThePlateOnTheLamps) {
   EXPECT_EQ(Obj("spr_institutedoor_charlespass_green").alpha(), 1);
   EXPECT_EQ(Obj("spr_outsideinstitute_institutedoor_badge_silver").alpha(), 1);
   EXPECT_TRUE(Obj("anm_institutedoor_panel"));
-  Apply("inv_carterpass", "obj_institutedoor_use_carterpass");
+  // The hint's way: out of the zone, and in again by its gate.
+  CloseZone();
+  Play({"use_carterpass"});
   EXPECT_TRUE(Obj("anm_institutedoor_panel"));
   EXPECT_FALSE(state().played().records["win_institutedoor"].start);
 
