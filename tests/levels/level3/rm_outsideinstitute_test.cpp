@@ -340,6 +340,32 @@ TEST_F(OutsideInstituteTest, TheLastOfTheFuseTheMeterAndTheGlovesBringsUpTheWire
   EXPECT_FALSE(Obj("obj_switchboard_use_safefuse"));
 }
 
+// What waits for an item says which, with input locked until its shake has played; the broken
+// meter speaks of the fuse.
+TEST_F(OutsideInstituteTest, ThingsThatWaitSayWhatTheyWaitFor) {
+  SkipTo("use_safefuse");
+  MarkDone({"use_rubbergloves", "use_superglue"}, false);
+  StartIn(kRoom);
+  struct Case {
+    const char* zone;
+    const char* area;
+    const char* remark;
+  };
+  for (const Case& c :
+       {Case{"switchboard", "obj_switchboard_use_safefuse", "obj_switchboard_use_safefuse"},
+        Case{"switchboard", "obj_switchboard_use_electricmeter", "obj_switchboard_use_safefuse"},
+        Case{"switchboard", "obj_switchboard_use_rubbergloves", "obj_switchboard_use_rubbergloves"},
+        Case{"fireengine", "obj_fireengine_use_superglue", "obj_fireengine_use_superglue"}}) {
+    OpenZone(c.zone);
+    Click(c.area);
+    EXPECT_TRUE(status().locked) << c.area;
+    Settle();
+    EXPECT_FALSE(status().locked) << c.area;
+    EXPECT_EQ(Caption(), Name("bbt_{}", c.remark)) << c.area;
+    CloseZone();
+  }
+}
+
 TEST_F(OutsideInstituteTest, HalfAFuseIsNoFuse) {
   SkipTo("use_safefuse");
   MarkDone({"get_safefuse2"}, false);
