@@ -4,6 +4,9 @@
 
 namespace wh::level3 {
 
+class Switchboard;
+class Undertent;
+
 // The grounds outside the institute: the fire engine with its torn hose, the switchboard, the
 // stand under the tent and the institute's door, with the monster that guards them at first.
 class OutsideInstitute : public Location {
@@ -12,6 +15,11 @@ class OutsideInstitute : public Location {
 
  private:
   void Declare() override;
+  void DeclareSwitchboard(Place& board);
+  void DeclareUndertent(Place& tent);
+
+  Switchboard* switchboard_ = nullptr;
+  Undertent* undertent_ = nullptr;
 };
 
 }  // namespace wh::level3

@@ -17,7 +17,6 @@ using Counts = Rules::Counts;
 
 namespace {
 
-constexpr char kRoom[] = "rm_outsideinstitute";
 constexpr char kBoard[] = "obj_switchboard_wires";
 constexpr char kFly[] = "obj_switchboard_wires_fly";
 constexpr char kGame[] = "obj_switchboard_game";
@@ -59,20 +58,10 @@ void Switchboard::Init() {
   Bind("DragWire", [this] { DragWire(); });
   Bind("DropWire", [this] { DropWire(); });
 
-  PlayableWhen(Done("use_safefuse", "use_electricmeter", "use_rubbergloves"));
+  PlayableWhen(ready_);
   place_.Marks("use_fuseelecric");
 
-  // The board goes and the switch stands turned; the room's wires light up with the sparks.
   win()
-      .PhaseIn(kRoom, "zz",
-               Delete(kGame, place_.gate(), "spr_outsideinstitute_switchboard_mmg_start",
-                      "spr_outsideinstitute_switchboard_switcher_down",
-                      "spr_outsideinstitute_switchboard_rubbergloves"),
-               Show("spr_outsideinstitute_switchboard_switcher_up",
-                    "spr_outsideinstitute_switchboard_mmg_win"))
-      .PhaseIn(kRoom, "loc", Hide("anm_outsideinstitute_wires_1"),
-               Show("anm_outsideinstitute_wires_2"))
-      .FiresPhases({"zz"})
       // Input stays locked: the room's sparks free it, and show the held achievements after them.
       .Then(Mark("use_fuseelecric"), Lock(), CloseZone());
 }
@@ -86,6 +75,8 @@ Step Switchboard::OpenMg(const StoryEvent& use) {
 void Switchboard::Draw() {
   const Rules board = rules();
   chosen_ = 0;
+  // Once the three are in, the board is out whenever the zone opens; the last use fades it in.
+  if (ready_.Holds(cmn_)) Obj(kGame).SetAlpha(1).SetInput(true);
   for (int wire = 1; wire <= Rules::kWires; ++wire) {
     Obj(Wire(wire)).AttachTo(kBoard).SetPos(board.PlaceOf(wire)).SetScale(1).SetAlpha(1);
     Obj(Shadow(wire)).SetAlpha(1);

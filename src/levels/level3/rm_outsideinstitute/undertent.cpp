@@ -9,6 +9,8 @@ using Rules = UndertentRules;
 
 namespace {
 
+constexpr char kSearch[] = "obj_undertent_miniho";
+constexpr char kObjects[] = "obj_undertent_miniho_objects";
 constexpr char kPanel[] = "obj_undertent_miniho_silhoettes";
 constexpr char kFlight[] = "obj_undertent_ho_fly";
 constexpr char kWindow[] = "obj_undertent_ho_win";
@@ -30,15 +32,10 @@ void Undertent::Init() {
   Bind("ChooseItem", [this](int object) { ChooseItem(object); });
   Bind("FocusButtonOk", [this](int on) { FocusButtonOk(on == 1); });
 
-  PlayableWhen(Done("use_labsign1", "use_labsign2", "use_labsign3"));
+  PlayableWhen(ready_);
 
-  // The panel goes, and the window with the reagent stays until the reagent is taken. The
-  // screwdriver's place waits behind it.
-  win()
-      .Before(Mark("get_explosivereagent"))
-      .End(Delete(kPanel, "spr_outsideinstitute_undertent_mho_object"),
-           Disable("obj_undertent_use_screwdriverhandle"), Reveal(kWindow))
-      .Then(PointHintsAtReagent());
+  // The reagent is won along with the search, before it is taken.
+  win().Before(Mark("get_explosivereagent")).Then(PointHintsAtReagent());
 }
 
 void Undertent::PrepareReplay() {
@@ -48,6 +45,12 @@ void Undertent::PrepareReplay() {
 
 void Undertent::Draw() {
   const Rules search = rules();
+  // Once the boxes are open the search stands ready whenever the zone opens.
+  if (ready_.Holds(cmn_)) {
+    Obj(kSearch).SetAlpha(1).SetInput(true);
+    Obj(kObjects).SetInput(true);
+    Obj(kPanel).SetAlpha(1).SetY(kPanelUp);
+  }
   for (int object = 1; object <= Rules::kObjects; ++object) {
     const bool found = search.IsFound(object);
     Obj(Silhouette(object)).SetAlpha(found ? 0 : 1);

@@ -33,6 +33,7 @@ class Undertent : public PuzzleOf<UndertentRules> {
   // While the reagent waits, the hint that would lead on points at it instead.
   Step PointHintsAtReagent();
 
+  const Condition ready_ = steps::Done("use_labsign1", "use_labsign2", "use_labsign3");
   bool reagent_waits_ = false;
   // The records as they were before the win changed them; none for one that did not exist.
   std::map<std::string, std::optional<HintRecord>> saved_hints_;
