@@ -99,6 +99,21 @@ TEST_F(SwitchboardTest, ThreeMovesTurnTheSwitch) {
   EXPECT_TRUE(status().locked);
 }
 
+// On a narrow screen every wire, light and button is within reach and sight.
+TEST_F(SwitchboardTest, TheBoardFitsANarrowScreen) {
+  screen_size_ = {1024, 768};
+  StartAt("use_fuseelecric");
+  OpenBoard();
+  Shot("switchboard_narrow");
+  for (int wire = 1; wire <= 6; ++wire)
+    EXPECT_TRUE(CanClick(Name("obj_switchboard_wire_{}", wire)));
+  for (const char* name : {"obj_int_button_reset", "obj_int_button_info"}) {
+    EXPECT_TRUE(CanClick(name)) << name;
+  }
+  DragAndSettle(6, {4, 2});
+  EXPECT_EQ(Board().cell(6), (Cell{4, 2}));
+}
+
 TEST_F(SwitchboardTest, AWireWithNowhereToGoFliesBack) {
   StartAt("use_fuseelecric");
   OpenBoard();
