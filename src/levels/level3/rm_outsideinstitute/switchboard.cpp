@@ -60,6 +60,8 @@ void Switchboard::Init() {
 
   PlayableWhen(ready_);
   place_.Marks("use_fuseelecric");
+  // The grounds show them after the sparks, or after the fall that follows.
+  HoldsToastsAfterWin();
 
   win()
       // Input stays locked: the room's sparks free it, and show the held achievements after them.

@@ -15,7 +15,6 @@ constexpr char kPanel[] = "obj_undertent_miniho_silhoettes";
 constexpr char kFlight[] = "obj_undertent_ho_fly";
 constexpr char kWindow[] = "obj_undertent_ho_win";
 constexpr char kButtonFocus[] = "spr_undertent_ho_button_focus";
-constexpr char kReagent[] = "obj_undertent_explosivereagent";
 constexpr char kShadow[] = "spr_undertent_miniho_objects_4_sh";
 constexpr int kShadowed = 4;
 constexpr double kPanelUp = 203;
@@ -35,12 +34,7 @@ void Undertent::Init() {
   PlayableWhen(ready_);
 
   // The reagent is won along with the search, before it is taken.
-  win().Before(Mark("get_explosivereagent")).Then(PointHintsAtReagent());
-}
-
-void Undertent::PrepareReplay() {
-  reagent_waits_ = false;
-  saved_hints_.clear();
+  win().Before(Mark("get_explosivereagent"));
 }
 
 void Undertent::Draw() {
@@ -90,45 +84,6 @@ Steps Undertent::Finale() {
       Sfx("aud_mini_ho_zz_undertent_hide"),
       Meanwhile(Animate(kPanel, Prop::kY, {{0, kLinear, kPanelUp}, {kFade, kLinear, kPanelDown}})),
       Fade(kPanel, 1, 0, kFade), Sfx("aud_mini_ho_zz_undertent_win"), Fade(kWindow, 0, 1, kFade)};
-}
-
-Step Undertent::PointHintsAtReagent() {
-  return [this](Cmn& cmn) {
-    NameMap<HintRecord>& hints = cmn.level.game.hint;
-    const auto save = [&](const std::string& event) -> HintRecord& {
-      const auto found = hints.find(event);
-      saved_hints_[event] =
-          found == hints.end() ? std::nullopt : std::optional<HintRecord>(found->second);
-      return hints[event];
-    };
-    if (!cmn.IsEventDone("use_screwdriverhandle")) {
-      HintRecord& hint = save("use_screwdriverhandle");
-      hint.type = HintRecord::Type::kClick;
-      hint.use_place = kReagent;
-    } else if (!cmn.IsEventDone("use_explosivereagent")) {
-      HintRecord& hint = save("use_explosivereagent");
-      hint.type = HintRecord::Type::kClick;
-      hint.use_place = kReagent;
-      hint.room = place_.location();
-      hint.zz = place_.id();
-      hint.zz_gate = place_.gate();
-    }
-    reagent_waits_ = true;
-  };
-}
-
-Step Undertent::ReagentTaken() {
-  return [this](Cmn& cmn) {
-    reagent_waits_ = false;
-    NameMap<HintRecord>& hints = cmn.level.game.hint;
-    for (const auto& [event, hint] : std::exchange(saved_hints_, {})) {
-      if (hint) {
-        hints[event] = *hint;
-      } else {
-        hints.erase(event);
-      }
-    }
-  };
 }
 
 void Undertent::FocusButtonOk(bool on) const {

@@ -2,6 +2,7 @@
 
 #include "game/core/level.h"
 #include "game/core/saved_state.h"
+#include "game/interface/extras/toasts.h"
 #include "levels/level3/level3_test.h"
 #include "levels/level3/rm_outsideinstitute/switchboard_rules.h"
 
@@ -22,10 +23,11 @@ class SwitchboardTest : public Level3Test {
     }
   }
   // The fuse, the meter and the gloves are in.
-  void StartAt(std::string_view event) {
+  void StartAt(std::string_view event, const std::vector<std::string>& undone = {}) {
     StandIn("rm_outsideterminal", "outsideinstitute");
     StandIn("rm_underdome", "outsideinstitute");
     SkipTo(event);
+    MarkDone(undone, false);
     StartIn("rm_outsideinstitute");
   }
   void OpenBoard() { Do("tap gzz_outsideinstitute_switchboard"); }
@@ -61,6 +63,7 @@ class SwitchboardTest : public Level3Test {
 };
 
 TEST_F(SwitchboardTest, ThreeMovesTurnTheSwitch) {
+  profile_.achiev.at("one_mg_without_skip").count = 0;
   StartAt("use_fuseelecric");
   OpenBoard();
   EXPECT_EQ(status().zone, "zz_switchboard");
@@ -87,7 +90,14 @@ TEST_F(SwitchboardTest, ThreeMovesTurnTheSwitch) {
 
   DragAndSettle(3, {2, 1});
   DragWire(5, {5, 4});
-  Wait(5);
+  // The switch is thrown and the zone closes; the sparks run along the grounds' wires, and only
+  // then does the first puzzle without a skip show its toast.
+  for (int step = 0; step < 100 && status().zone != ""; ++step) Wait(0.1);
+  ASSERT_EQ(status().zone, "");
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(level().Find<Toasts>()->busy_panel(1));
+  Settle();
+  EXPECT_EQ(Obj("txt_int_achiev_1").text(), "ce_ach_one_mg_without_skip");
   EXPECT_TRUE(IsDone("win_switchboard"));
   EXPECT_TRUE(IsDone("use_fuseelecric"));
   EXPECT_EQ(state().noskipgames.count("win_switchboard"), 1u);
@@ -96,7 +106,30 @@ TEST_F(SwitchboardTest, ThreeMovesTurnTheSwitch) {
   EXPECT_EQ(status().zone, "");
   EXPECT_FALSE(Obj("gzz_outsideinstitute_switchboard"));
   EXPECT_FALSE(Obj("obj_switchboard_game"));
-  EXPECT_TRUE(status().locked);
+  EXPECT_EQ(Obj("spr_outsideinstitute_switchboard_switcher_up").alpha(), 1);
+  EXPECT_FALSE(Obj("spr_outsideinstitute_switchboard_switcher_down"));
+  EXPECT_EQ(Obj("anm_outsideinstitute_wires_2").alpha(), 1);
+  EXPECT_EQ(Obj("anm_outsideinstitute_wires_1").alpha(), 0);
+  EXPECT_EQ(Plays("aud_rm_outsideinstitute_anim_sparks"), 1);
+  EXPECT_FALSE(status().locked);
+}
+
+// The last of the three puts the gloves on, and the wires fade in before its use is over.
+TEST_F(SwitchboardTest, TheGlovesBringUpTheWires) {
+  StartAt("use_fuseelecric", {"use_rubbergloves"});
+  OpenBoard();
+  EXPECT_EQ(Obj("obj_switchboard_game").alpha(), 0);
+  EXPECT_FALSE(CanClick("obj_switchboard_wire_1"));
+  Do(Name("put inv_rubbergloves on obj_switchboard_use_rubbergloves"));
+  EXPECT_TRUE(IsDone("use_rubbergloves"));
+  EXPECT_EQ(Plays("aud_zz_switchboard_use_gloves"), 1);
+  EXPECT_EQ(Obj("obj_switchboard_game").alpha(), 1);
+  EXPECT_FALSE(Obj("anm_switchboard_gloves"));
+  EXPECT_TRUE(Record().start);
+  EXPECT_TRUE(CanClick("obj_int_button_reset"));
+  EXPECT_TRUE(CanClick("obj_switchboard_wire_1"));
+  DragAndSettle(2, {3, 6});
+  EXPECT_EQ(Board().cell(2), (Cell{3, 6}));
 }
 
 // On a narrow screen every wire, light and button is within reach and sight.

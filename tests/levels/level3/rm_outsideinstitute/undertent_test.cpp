@@ -118,7 +118,6 @@ TEST_F(UndertentTest, SevenFindsHoldOutTheReagentAndItsButtonTakesIt) {
 // the window gives it all the same.
 TEST_F(UndertentTest, LeavingTheWindowGivesTheReagent) {
   StartAt(/*handle_used=*/true);
-  const std::optional<HintRecord> reagent_use = Kept("use_explosivereagent");
   OpenBoxes();
   for (int object = 1; object <= UndertentRules::kObjects; ++object) Find(object);
   ASSERT_TRUE(IsDone("win_undertent"));
@@ -134,7 +133,12 @@ TEST_F(UndertentTest, LeavingTheWindowGivesTheReagent) {
   EXPECT_EQ(Obj("obj_undertent_ho_win").alpha(), 0);
   // The search's panel stays until the next load.
   EXPECT_TRUE(Obj("obj_undertent_miniho"));
-  ExpectHintIs("use_explosivereagent", reagent_use);
+  // The reagent's use points back at the square's booth.
+  ASSERT_NE(Hint("use_explosivereagent"), nullptr);
+  EXPECT_EQ(Hint("use_explosivereagent")->type, HintRecord::Type::kUse);
+  EXPECT_EQ(Hint("use_explosivereagent")->use_place, "obj_infobooth_use_explosivereagent");
+  EXPECT_EQ(Hint("use_explosivereagent")->room, "rm_outsideterminal");
+  EXPECT_EQ(Hint("use_explosivereagent")->zz_gate, "gzz_outsideterminal_infobooth");
   Resume();
   EXPECT_TRUE(Holds("inv_explosivereagent"));
   EXPECT_FALSE(Obj("obj_undertent_miniho"));
