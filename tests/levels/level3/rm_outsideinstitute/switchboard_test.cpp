@@ -112,6 +112,28 @@ TEST_F(SwitchboardTest, ThreeMovesTurnTheSwitch) {
   EXPECT_EQ(Obj("anm_outsideinstitute_wires_1").alpha(), 0);
   EXPECT_EQ(Plays("aud_rm_outsideinstitute_anim_sparks"), 1);
   EXPECT_FALSE(status().locked);
+
+  // A load rebuilds the grounds as the win left them.
+  Resume();
+  EXPECT_FALSE(Obj("gzz_outsideinstitute_switchboard"));
+  EXPECT_FALSE(Obj("obj_switchboard_game"));
+  EXPECT_EQ(Obj("spr_outsideinstitute_switchboard_switcher_up").alpha(), 1);
+  EXPECT_EQ(Obj("spr_outsideinstitute_switchboard_mmg_win").alpha(), 1);
+  EXPECT_EQ(Obj("anm_outsideinstitute_wires_2").alpha(), 1);
+  EXPECT_EQ(Obj("anm_outsideinstitute_wires_1").alpha(), 0);
+}
+
+// A wire under the pointer grows a little, and shrinks back as it leaves.
+TEST_F(SwitchboardTest, AWireGrowsUnderThePointer) {
+  StartAt("use_fuseelecric");
+  OpenBoard();
+  const Vec2 at = Obj("obj_switchboard_wire_6").AbsolutePos();
+  Do(Name("move {} {}", at.x, at.y));
+  Wait(0.4);
+  EXPECT_DOUBLE_EQ(Obj("obj_switchboard_wire_6").scale().x, 1.05);
+  Do(Name("move {} {}", at.x, at.y - 150));
+  Wait(0.4);
+  EXPECT_DOUBLE_EQ(Obj("obj_switchboard_wire_6").scale().x, 1);
 }
 
 // The last of the three puts the gloves on, and the wires fade in before its use is over.

@@ -128,6 +128,15 @@ TEST_F(UndertentTest, LeavingTheWindowGivesTheReagent) {
   EXPECT_EQ(Hint("use_explosivereagent")->zz, "zz_undertent");
   EXPECT_EQ(Hint("use_explosivereagent")->zz_gate, "gzz_outsideinstitute_undertent");
 
+  // The button lights under the pointer.
+  const Vec2 button = Obj("obj_undertent_ho_button").AbsolutePos();
+  Do(Name("move {} {}", button.x, button.y));
+  Wait(0.4);
+  EXPECT_EQ(Obj("spr_undertent_ho_button_focus").alpha(), 1);
+  Do(Name("move {} {}", button.x, button.y + 120));
+  Wait(0.4);
+  EXPECT_EQ(Obj("spr_undertent_ho_button_focus").alpha(), 0);
+
   CloseZone();
   EXPECT_TRUE(Holds("inv_explosivereagent"));
   EXPECT_EQ(Obj("obj_undertent_ho_win").alpha(), 0);
