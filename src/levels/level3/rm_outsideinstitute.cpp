@@ -222,8 +222,9 @@ void OutsideInstitute::DeclareSwitchboard(Place& board) {
 
   UseEvent& fuse =
       board.Use("safefuse").Requires(HasAllParts("safefuse", 2) && Done("use_lvl3screwdriver"));
-  fuse.End(Show("spr_outsideinstitute_switchboard_fuse"), Rest("anm_switchboard_fuse"),
-           Layer("anm_switchboard_fuse", 0), ready);
+  // The fuse stays in sight in its socket, after a load too.
+  fuse.End(Show("spr_outsideinstitute_switchboard_fuse", "anm_switchboard_fuse"),
+           Rest("anm_switchboard_fuse"), Layer("anm_switchboard_fuse", 0), ready);
   power(fuse, {Show("anm_switchboard_fuse"), Layer("anm_switchboard_fuse", 3),
                Play("anm_switchboard_fuse")});
 

@@ -12,14 +12,6 @@ constexpr char kRoom[] = "rm_outsideinstitute";
 
 class OutsideInstituteTest : public GroundsTest {
  protected:
-  // Meets the monster and hears Sarah out, by the skip.
-  [[maybe_unused]] void MeetTheMonster() {
-    Click("obj_outsideinstitute_touch_monster");
-    Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip");
-    Until("spr_character_dialog_skip");
-    Click("spr_character_dialog_skip");
-    Settle();
-  }
   std::string Remark() { return Caption(); }
 };
 
@@ -123,6 +115,23 @@ TEST_F(OutsideInstituteTest, SarahSkippedInHerFirstLineEndsAsHeardOut) {
   EXPECT_TRUE(level().character_buttons.current_dialog.empty());
   OpenZone("switchboard");
   EXPECT_EQ(status().zone, "zz_switchboard");
+}
+
+// A load in the middle of Sarah's talk counts it as heard: she is gone and the zones open.
+TEST_F(OutsideInstituteTest, ALoadInMidTalkLeavesTheGroundsOpen) {
+  StartAt("clk_outsideinstitutefirst");
+  Click("obj_outsideinstitute_touch_monster");
+  Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip");
+  Until("spr_character_dialog_continue");
+  profile_ = state();
+  StartOverIn(kRoom);
+  EXPECT_TRUE(IsDone("clk_outsideinstitutefirst"));
+  EXPECT_FALSE(Obj("obj_outsideinstitute_dialog_sarah"));
+  EXPECT_FALSE(Obj("obj_outsideinstitute_clk_outsideinstitutefirst"));
+  EXPECT_TRUE(level().character_buttons.current_dialog.empty());
+  EXPECT_TRUE(CanClick("int_button_map"));
+  OpenZone("fireengine");
+  EXPECT_EQ(status().zone, "zz_fireengine");
 }
 
 // On a narrow screen every way in, the flowers and the collectable are within reach.
@@ -264,6 +273,178 @@ TEST_F(OutsideInstituteTest, TheMonsterMetOnlyAfterItFellStillOpensTheZones) {
   Settle();
   OpenZone("institutedoor");
   EXPECT_EQ(status().zone, "zz_institutedoor");
+}
+
+// The scissors shut the door on the way out; the lightning opens it, the screwdriver the panel,
+// and the fuse, the meter and the gloves in any order bring up the wires.
+TEST_F(OutsideInstituteTest, TheSwitchboardTakesItsPartsInTurn) {
+  SkipTo("get_scissorsforrubber");
+  StartIn(kRoom);
+  OpenZone("switchboard");
+  Shot("switchboard_open");
+  Play({"get_scissorsforrubber"});
+  EXPECT_TRUE(Holds("inv_scissorsforrubber"));
+  EXPECT_EQ(Caption(), "bbt_switchboard_after_anim_wind");
+  EXPECT_EQ(Obj("spr_outsideinstitute_switchboard_closed").alpha(), 1);
+  EXPECT_FALSE(Obj("spr_outsideinstitute_switchboard_scissors"));
+  // The shut door answers with what it waits for.
+  Click("obj_switchboard_use_lightning");
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_obj_switchboard_use_lightning");
+
+  Give({"lightning", "lvl3screwdriver", "electricmeter", "rubbergloves"});
+  // The meter before the screwdriver is a wrong use.
+  Apply("inv_lightning", "obj_switchboard_use_lightning");
+  EXPECT_TRUE(IsDone("use_lightning"));
+  EXPECT_FALSE(CanClick("obj_switchboard_use_electricmeter"));
+  Apply("inv_rubbergloves", "obj_switchboard_use_rubbergloves");
+  EXPECT_FALSE(IsDone("use_lvl3glovesscrew"));
+  Apply("inv_lvl3screwdriver", "obj_switchboard_use_lvl3screwdriver");
+  EXPECT_TRUE(IsDone("use_lvl3glovesscrew"));
+  EXPECT_FALSE(Obj("anm_switchboard_panel_screw"));
+  Apply("inv_electricmeter", "obj_switchboard_use_electricmeter");
+  EXPECT_EQ(Obj("spr_outsideinstitute_switchboard_electricmeter").alpha(), 1);
+  EXPECT_EQ(Obj("obj_switchboard_game").alpha(), 0);
+  Shot("switchboard_panel_off");
+
+  Resume();
+  OpenZone("switchboard");
+  EXPECT_FALSE(Obj("anm_switchboard_panel_screw"));
+  EXPECT_TRUE(CanClick("obj_switchboard_use_safefuse"));
+  EXPECT_FALSE(Obj("obj_switchboard_use_electricmeter"));
+  EXPECT_EQ(Obj("spr_outsideinstitute_switchboard_rubbergloves").alpha(), 1);
+}
+
+TEST_F(OutsideInstituteTest, TheLastOfTheFuseTheMeterAndTheGlovesBringsUpTheWires) {
+  SkipTo("use_safefuse");
+  StartIn(kRoom);
+  OpenZone("switchboard");
+  Give({"electricmeter"});
+  MarkDone({"use_electricmeter"}, false);
+  ASSERT_TRUE(Holds("inv_safefuse"));
+  Apply("inv_safefuse", "obj_switchboard_use_safefuse");
+  EXPECT_TRUE(IsDone("use_safefuse"));
+  EXPECT_FALSE(Holds("inv_safefuse"));
+  EXPECT_EQ(Obj("obj_switchboard_game").alpha(), 0);
+  Apply("inv_electricmeter", "obj_switchboard_use_electricmeter");
+  EXPECT_TRUE(IsDone("use_electricmeter"));
+  EXPECT_EQ(Obj("obj_switchboard_game").alpha(), 1);
+  EXPECT_TRUE(Obj("obj_switchboard_game").input());
+  EXPECT_EQ(Obj("spr_outsideinstitute_switchboard_mmg_start").alpha(), 1);
+  EXPECT_FALSE(Obj("obj_switchboard_gloves"));
+
+  Resume();
+  OpenZone("switchboard");
+  EXPECT_EQ(Obj("anm_switchboard_fuse").alpha(), 1);
+  EXPECT_EQ(Obj("obj_switchboard_game").alpha(), 1);
+  EXPECT_FALSE(Obj("obj_switchboard_use_safefuse"));
+}
+
+// What waits for an item says which, with input locked until its shake has played; the broken
+// meter speaks of the fuse.
+TEST_F(OutsideInstituteTest, ThingsThatWaitSayWhatTheyWaitFor) {
+  SkipTo("use_safefuse");
+  MarkDone({"use_rubbergloves", "use_superglue"}, false);
+  StartIn(kRoom);
+  struct Case {
+    const char* zone;
+    const char* area;
+    const char* remark;
+  };
+  for (const Case& c :
+       {Case{"switchboard", "obj_switchboard_use_safefuse", "obj_switchboard_use_safefuse"},
+        Case{"switchboard", "obj_switchboard_use_electricmeter", "obj_switchboard_use_safefuse"},
+        Case{"switchboard", "obj_switchboard_use_rubbergloves", "obj_switchboard_use_rubbergloves"},
+        Case{"fireengine", "obj_fireengine_use_superglue", "obj_fireengine_use_superglue"}}) {
+    OpenZone(c.zone);
+    Click(c.area);
+    EXPECT_TRUE(status().locked) << c.area;
+    Settle();
+    EXPECT_FALSE(status().locked) << c.area;
+    EXPECT_EQ(Caption(), Name("bbt_{}", c.remark)) << c.area;
+    CloseZone();
+  }
+}
+
+TEST_F(OutsideInstituteTest, HalfAFuseIsNoFuse) {
+  SkipTo("use_safefuse");
+  MarkDone({"get_safefuse2"}, false);
+  StartIn(kRoom);
+  OpenZone("switchboard");
+  ASSERT_TRUE(Holds("inv_safefuse"));
+  DropOn("inv_safefuse", "obj_switchboard_use_safefuse");
+  Settle();
+  EXPECT_FALSE(IsDone("use_safefuse"));
+  EXPECT_TRUE(Holds("inv_safefuse"));
+  EXPECT_TRUE(CanClick("obj_switchboard_use_safefuse"));
+}
+
+// The cloth comes off; the three signs in any order open the boxes on the search, and the
+// handle makes the screwdriver, which is taken at once.
+TEST_F(OutsideInstituteTest, UnderTheTentTheSignsOpenTheBoxesAndTheHandleGivesTheScrewdriver) {
+  SkipTo("clk_removetent");
+  StartIn(kRoom);
+  OpenZone("undertent");
+  Shot("undertent_closed");
+  Play({"clk_removetent"});
+  EXPECT_FALSE(Obj("spr_outsideinstitute_undertent_closed"));
+  Click("obj_undertent_touch_labsign2");
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_obj_undertent_use_labsign");
+
+  Give({"screwdriverhandle", "labsign1", "labsign2", "labsign3"});
+  Apply("inv_labsign3", "obj_undertent_use_labsign3");
+  EXPECT_FALSE(Obj("obj_undertent_touch_labsign3"));
+  Apply("inv_labsign1", "obj_undertent_use_labsign1");
+  EXPECT_FALSE(Obj("obj_undertent_touch_labsign1_2"));
+  EXPECT_EQ(Obj("obj_undertent_miniho").alpha(), 0);
+  mixer_.played.clear();
+  DropOn("inv_labsign2", "obj_undertent_use_labsign2");
+  Wait(1.2);
+  EXPECT_FALSE(IsDone("use_labsign2"));
+  Settle();
+  EXPECT_TRUE(IsDone("use_labsign2"));
+  EXPECT_EQ(Plays("aud_zz_undertent_open_all_boxes"), 1);
+  EXPECT_EQ(Obj("obj_undertent_miniho").alpha(), 1);
+  EXPECT_EQ(Obj("obj_undertent_miniho_silhoettes").pos().y, 203);
+  EXPECT_FALSE(Obj("obj_undertent_boxes_overlap"));
+  EXPECT_EQ(Obj("anm_undertent_screwdriver").parent(), "obj_undertent_miniho");
+  Shot("undertent_search");
+
+  Apply("inv_screwdriverhandle", "obj_undertent_use_screwdriverhandle");
+  EXPECT_TRUE(IsDone("get_lvl3screwdriver"));
+  EXPECT_TRUE(Holds("inv_lvl3screwdriver"));
+  EXPECT_FALSE(Obj("spr_outsideinstitute_undertent_screwdriverpart"));
+  // The reagent is still to be found: the zone stays open, and so does its gate.
+  EXPECT_EQ(status().zone, "zz_undertent");
+  CloseZone();
+  EXPECT_TRUE(CanClick("gzz_outsideinstitute_undertent"));
+
+  Resume();
+  OpenZone("undertent");
+  EXPECT_EQ(Obj("obj_undertent_miniho").alpha(), 1);
+  EXPECT_FALSE(Obj("obj_undertent_boxes_overlap"));
+  EXPECT_TRUE(Holds("inv_lvl3screwdriver"));
+}
+
+// A load between the search's win and the reagent's click: the reagent is in the bar, the panel
+// gone, and the handle's place takes the handle.
+TEST_F(OutsideInstituteTest, AReagentWonBeforeALoadIsHeldAfterIt) {
+  SkipTo("use_screwdriverhandle");
+  MarkDone(
+      {"use_labsign1", "use_labsign2", "use_labsign3", "win_undertent", "get_explosivereagent"});
+  StartIn(kRoom);
+  EXPECT_TRUE(Holds("inv_explosivereagent"));
+  OpenZone("undertent");
+  EXPECT_FALSE(Obj("obj_undertent_miniho"));
+  EXPECT_EQ(Obj("anm_undertent_screwdriver").parent(), "obj_undertent_inside");
+  EXPECT_EQ(level().game.hint.at("use_screwdriverhandle").use_place,
+            "obj_undertent_use_screwdriverhandle");
+  Give({"screwdriverhandle"});
+  Apply("inv_screwdriverhandle", "obj_undertent_use_screwdriverhandle");
+  // The second of the two takes empties the zone.
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj("gzz_outsideinstitute_undertent"));
 }
 
 }  // namespace
