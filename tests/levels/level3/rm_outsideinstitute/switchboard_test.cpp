@@ -256,12 +256,16 @@ TEST_F(SwitchboardTest, SavedLayouts) {
 
   profile_.played().records["win_switchboard"].state =
       Layout{{1, 1}, {1, 6}, {2, 5}, {3, 7}, {4, 4}, {5, 2}};
+  // Its no-skip credit was had before: it is not counted again.
+  profile_.noskipgames.insert("win_switchboard");
+  const int credited = profile_.achiev.at("one_mg_without_skip").count;
   StartOverIn("rm_outsideinstitute");
   // It wins as it opens, and input stays locked for the sparks.
   Click("gzz_outsideinstitute_switchboard");
   Wait(5);
   EXPECT_TRUE(IsDone("win_switchboard"));
   EXPECT_EQ(state().noskipgames.count("win_switchboard"), 1u);
+  EXPECT_EQ(NoSkipCount(), credited);
 }
 
 }  // namespace

@@ -154,6 +154,22 @@ TEST_F(UndertentTest, LeavingTheWindowGivesTheReagent) {
   EXPECT_FALSE(Obj("gzz_outsideinstitute_undertent"));
 }
 
+// A load while the reagent waits in its window: it is in the inventory, and the boxes are clear
+// for the screwdriver's handle.
+TEST_F(UndertentTest, ALoadWhileTheReagentWaitsGivesIt) {
+  StartAt(/*handle_used=*/false);
+  OpenBoxes();
+  for (int object = 1; object <= UndertentRules::kObjects; ++object) Find(object);
+  ASSERT_TRUE(CanClick("obj_undertent_explosivereagent"));
+  Resume();
+  EXPECT_TRUE(IsDone("win_undertent"));
+  EXPECT_TRUE(Holds("inv_explosivereagent"));
+  OpenBoxes();
+  EXPECT_FALSE(Obj("obj_undertent_miniho"));
+  EXPECT_TRUE(CanClick("obj_undertent_use_screwdriverhandle"));
+  EXPECT_EQ(Hint("use_screwdriverhandle")->type, HintRecord::Type::kUse);
+}
+
 TEST_F(UndertentTest, TheSearchFitsANarrowScreen) {
   screen_size_ = {1024, 768};
   StartAt(/*handle_used=*/true);
