@@ -58,7 +58,7 @@ void Switchboard::Init() {
   Bind("DragWire", [this] { DragWire(); });
   Bind("DropWire", [this] { DropWire(); });
 
-  PlayableWhen(ready_);
+  PlayableWhen(Done("use_safefuse", "use_electricmeter", "use_rubbergloves"));
   place_.Marks("use_fuseelecric");
   // The grounds show them after the sparks, or after the fall that follows.
   HoldsToastsAfterWin();
@@ -77,8 +77,6 @@ Step Switchboard::OpenMg(const StoryEvent& use) {
 void Switchboard::Draw() {
   const Rules board = rules();
   chosen_ = 0;
-  // Once the three are in, the board is out whenever the zone opens; the last use fades it in.
-  if (ready_.Holds(cmn_)) Obj(kGame).SetAlpha(1).SetInput(true);
   for (int wire = 1; wire <= Rules::kWires; ++wire) {
     Obj(Wire(wire)).AttachTo(kBoard).SetPos(board.PlaceOf(wire)).SetScale(1).SetAlpha(1);
     Obj(Shadow(wire)).SetAlpha(1);

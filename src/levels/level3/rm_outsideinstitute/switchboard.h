@@ -35,7 +35,6 @@ class Switchboard : public PuzzleOf<SwitchboardRules> {
   // faded ones come back.
   Steps Rearrange(const SwitchboardRules& from, const SwitchboardRules& to) const;
 
-  const Condition ready_ = steps::Done("use_safefuse", "use_electricmeter", "use_rubbergloves");
   // The wire in hand, 0 for none.
   int chosen_ = 0;
 };

@@ -9,8 +9,6 @@ using Rules = UndertentRules;
 
 namespace {
 
-constexpr char kSearch[] = "obj_undertent_miniho";
-constexpr char kObjects[] = "obj_undertent_miniho_objects";
 constexpr char kPanel[] = "obj_undertent_miniho_silhoettes";
 constexpr char kFlight[] = "obj_undertent_ho_fly";
 constexpr char kWindow[] = "obj_undertent_ho_win";
@@ -31,7 +29,7 @@ void Undertent::Init() {
   Bind("ChooseItem", [this](int object) { ChooseItem(object); });
   Bind("FocusButtonOk", [this](int on) { FocusButtonOk(on == 1); });
 
-  PlayableWhen(ready_);
+  PlayableWhen(Done("use_labsign1", "use_labsign2", "use_labsign3"));
 
   // The reagent is won along with the search, before it is taken.
   win().Before(Mark("get_explosivereagent"));
@@ -39,12 +37,6 @@ void Undertent::Init() {
 
 void Undertent::Draw() {
   const Rules search = rules();
-  // Once the boxes are open the search stands ready whenever the zone opens.
-  if (ready_.Holds(cmn_)) {
-    Obj(kSearch).SetAlpha(1).SetInput(true);
-    Obj(kObjects).SetInput(true);
-    Obj(kPanel).SetAlpha(1).SetY(kPanelUp);
-  }
   for (int object = 1; object <= Rules::kObjects; ++object) {
     const bool found = search.IsFound(object);
     Obj(Silhouette(object)).SetAlpha(found ? 0 : 1);

@@ -21,8 +21,6 @@ class Undertent : public PuzzleOf<UndertentRules> {
   void ChooseItem(int object);
   void FocusButtonOk(bool on) const;
   Step PointHint();
-
-  const Condition ready_ = steps::Done("use_labsign1", "use_labsign2", "use_labsign3");
 };
 
 }  // namespace wh::level3
