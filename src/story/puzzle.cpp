@@ -96,7 +96,9 @@ void Puzzle::EndWin() {
   CreditNoSkip();
   if (IsMiniGame()) state().playedgames.insert(win_.name());
   // The toasts wait for whatever follows the win, such as a video.
-  cmn_.Run(win_.Perform(), [this] { level_.achievements.PauseAchiev(false); });
+  cmn_.Run(win_.Perform(), [this] {
+    if (!toasts_to_owner_) level_.achievements.PauseAchiev(false);
+  });
 }
 
 void Puzzle::CreditNoSkip() {

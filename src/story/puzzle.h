@@ -36,6 +36,10 @@ class Puzzle : public Module, public PuzzleControls {
   // Raises the buttons and tests for a win: for the use that makes the puzzle playable.
   Step Begin();
 
+  // The achievements held back at the win stay held for the owner to show, after what follows the
+  // zone's closing.
+  void HoldsToastsAfterWin() { toasts_to_owner_ = true; }
+
   // The owner's side: before the puzzle shows, and as it goes out of sight.
   void Prepare();
   void Leave();
@@ -87,6 +91,7 @@ class Puzzle : public Module, public PuzzleControls {
   Frame frame_;
   bool buttons_shown_ = false;
   bool winning_ = false;
+  bool toasts_to_owner_ = false;
 };
 
 // A puzzle's rules: a plain value that knows nothing of the scene. A default one is the start.

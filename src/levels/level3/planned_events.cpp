@@ -52,8 +52,6 @@ NameMap<std::vector<std::string>> PlannedEvents() {
         "opn_contactpoint", "opn_insidetent", "use_amuletvelin", "use_bentwire",
         "use_lvl3lamp",     "use_lvl3radio",  "use_lvl3wire",    "use_puzzlepart",
         "use_safecode",     "use_vhstape",    "win_lvl3safe",    "win_lvl3safe2"}},
-      // The grounds' two puzzles, still to be built there.
-      {"rm_outsideinstitute_puzzles", {"use_fuseelecric", "win_switchboard", "win_undertent"}},
       {"rm_outsideterminal",
        {"clk_outsideterminalgone", "clk_removepolicestrips", "get_backpack", "get_labsign1",
         "get_lvl3pencil", "get_planeamulet", "get_puzzlepart3", "get_puzzlepart4",

@@ -5,6 +5,8 @@
 #include "game/mechanics/character_buttons.h"
 #include "game/port/port.h"
 #include "levels/level3/rm_outsideinstitute/door_lamps.h"
+#include "levels/level3/rm_outsideinstitute/switchboard.h"
+#include "levels/level3/rm_outsideinstitute/undertent.h"
 #include "story/conversation.h"
 
 namespace wh::level3 {
@@ -154,6 +156,21 @@ void OutsideInstitute::DeclareFireEngine(Place& engine) {
 // The scissors lie in the open switchboard; once they are out its door shuts, and the lightning
 // opens it again. The screwdriver and the gloves follow, then the fuse and the meter.
 void OutsideInstitute::DeclareSwitchboard(Place& board) {
+  // The wires once right: the board goes and the switch stands turned; the sparks light the
+  // grounds' wires as the zone closes.
+  switchboard_ = &Puzzle::Add<Switchboard>(board);
+  switchboard_->win()
+      .PhaseIn(
+          kRoom, "zz",
+          Delete("obj_switchboard_game", board.gate(), "spr_outsideinstitute_switchboard_mmg_start",
+                 "spr_outsideinstitute_switchboard_switcher_down",
+                 "spr_outsideinstitute_switchboard_rubbergloves"),
+          Show("spr_outsideinstitute_switchboard_switcher_up",
+               "spr_outsideinstitute_switchboard_mmg_win"))
+      .PhaseIn(kRoom, "loc", Hide("anm_outsideinstitute_wires_1"),
+               Show("anm_outsideinstitute_wires_2"))
+      .FiresPhases({"zz"});
+
   board.Pickup("scissorsforrubber")
       .Before(Show("spr_switchboard_scissorsforrubber"))
       .Mid(Attach("obj_switchboard_scissorsforrubber_1", kDoorAnim),
@@ -232,13 +249,19 @@ void OutsideInstitute::DeclareSwitchboard(Place& board) {
                                                     wires("obj_switchboard_use_rubbergloves")});
 }
 
-Step OutsideInstitute::OpenWires(const UseEvent& use) {
-  return InOrder(Unlock(), use.FirePhase("end"));
-}
+Step OutsideInstitute::OpenWires(const UseEvent& use) { return switchboard_->OpenMg(use); }
 
 // The stand under the tent: the cloth comes off, the handle makes a screwdriver of the blade that
 // lies there, and the three signs open the boxes with the small search inside.
 void OutsideInstitute::DeclareUnderTent(Place& tent) {
+  // The search found, its panel goes and the window holds out the reagent; the screwdriver's
+  // place waits behind it.
+  undertent_ = &Puzzle::Add<Undertent>(tent);
+  undertent_->win()
+      .End(Delete("obj_undertent_miniho_silhoettes", "spr_outsideinstitute_undertent_mho_object"),
+           Disable(kHandleUse), Reveal("obj_undertent_ho_win"))
+      .Then(ReagentWaits());
+
   tent.Click("removetent")
       .Plays(Play("anm_undertent_cloth_open", "func_cloth_open"))
       .End(Attach("anm_undertent_cloth_open", "obj_undertent_boxes_overlap"),

@@ -7,6 +7,8 @@
 namespace wh::level3 {
 
 class DoorLamps;
+class Switchboard;
+class Undertent;
 
 // The grounds outside the institute: the fire engine with its torn hose, the switchboard, the
 // stand under the tent and the institute's door, with the monster that guards them at first.
@@ -34,6 +36,8 @@ class OutsideInstitute : public Location {
   Step RestoreHints();
 
   DoorLamps* lamps_ = nullptr;
+  Switchboard* switchboard_ = nullptr;
+  Undertent* undertent_ = nullptr;
   PickupEvent* carter_pass_ = nullptr;
   // From the search's win until the reagent is taken.
   bool reagent_waits_ = false;
