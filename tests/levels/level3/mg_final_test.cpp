@@ -140,8 +140,6 @@ TEST(FinalRulesTest, TheJarCatchesWithinFortyAndOnlyOnce) {
 
 class FinalTest : public Level3Test {
  protected:
-  // The institute's grounds are not built yet.
-  FinalTest() { StandIn("rm_outsideinstitute", "underdome"); }
   void Start(std::optional<FinalRules> layout = {}) {
     SkipTo("win_final");
     if (layout) profile_.played().records["win_final"].state = layout->ToLayout();

@@ -18,12 +18,6 @@ constexpr char kZozadi[] = "obj_underdome_dialog_zozadi";
 
 class UnderDomeTest : public Level3Test {
  protected:
-  UnderDomeTest() {
-    StandIn("rm_outsideinstitute", "underdome");
-    // The stand-in for the grounds has none of their gate lights.
-    AllowUnknown("grm_outsideinstitute_outsideterminal_focus");
-  }
-
   void StartAt(std::string_view event) {
     SkipTo(event);
     StartIn("rm_underdome");
@@ -607,16 +601,14 @@ TEST_F(UnderDomeTest, ALoadRebuildsTheHallAfterEachStep) {
 // Once the helmet is off the monster leaves the grounds, when they are next entered. The stand-in
 // for the grounds has no monster, so the change shows as the names it asks for.
 TEST_F(UnderDomeTest, TheMonsterLeavesTheGroundsWhenTheyAreNextEntered) {
-  AllowUnknown("anm_outsideinstitute_monster_2");
-  AllowUnknown("anm_outsideinstitute_waterpool_2");
   StartAt("clk_takeoffhelmet");
   Click("obj_underdome_clk_takeoffhelmet");
   SkipVideo();
   Settle();
-  EXPECT_FALSE(Logged("anm_outsideinstitute_monster_2"));
   Do("tap grm_underdome_outsideinstitute");
   EXPECT_EQ(status().room, "rm_outsideinstitute");
-  EXPECT_TRUE(Logged("anm_outsideinstitute_monster_2"));
+  EXPECT_FALSE(Obj("anm_outsideinstitute_monster_2").Exists());
+  EXPECT_TRUE(Obj("anm_outsideinstitute_waterpool_2").visible());
 }
 
 // The hint leads through the hall's events, each found where its record says.
