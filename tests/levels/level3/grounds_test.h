@@ -18,12 +18,10 @@ class GroundsTest : public Level3Test {
   GroundsTest() {
     // The bare rooms have no gate lights.
     for (const char* name :
-         {"grm_outsideterminal_evacuationcamp_focus", "grm_outsideterminal_terminal_focus",
-          "grm_underdome_outsideinstitute_focus"}) {
+         {"grm_outsideterminal_evacuationcamp_focus", "grm_outsideterminal_terminal_focus"}) {
       AllowUnknown(name);
     }
     StandIn("rm_outsideterminal", "outsideinstitute");
-    StandIn("rm_underdome", "outsideinstitute");
   }
   void StartAt(std::string_view event) {
     SkipTo(event);

@@ -17,15 +17,13 @@ class SwitchboardTest : public Level3Test {
   SwitchboardTest() {
     // The square and the hall under the dome are bare here, without their gate lights.
     for (const char* name :
-         {"grm_outsideterminal_evacuationcamp_focus", "grm_outsideterminal_terminal_focus",
-          "grm_underdome_outsideinstitute_focus"}) {
+         {"grm_outsideterminal_evacuationcamp_focus", "grm_outsideterminal_terminal_focus"}) {
       AllowUnknown(name);
     }
   }
   // The fuse, the meter and the gloves are in.
   void StartAt(std::string_view event, const std::vector<std::string>& undone = {}) {
     StandIn("rm_outsideterminal", "outsideinstitute");
-    StandIn("rm_underdome", "outsideinstitute");
     SkipTo(event);
     MarkDone(undone, false);
     StartIn("rm_outsideinstitute");

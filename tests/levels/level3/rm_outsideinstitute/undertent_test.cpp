@@ -15,15 +15,13 @@ class UndertentTest : public Level3Test {
   UndertentTest() {
     // The square and the hall under the dome are bare here, without their gate lights.
     for (const char* name :
-         {"grm_outsideterminal_evacuationcamp_focus", "grm_outsideterminal_terminal_focus",
-          "grm_underdome_outsideinstitute_focus"}) {
+         {"grm_outsideterminal_evacuationcamp_focus", "grm_outsideterminal_terminal_focus"}) {
       AllowUnknown(name);
     }
   }
   // The three signs have opened the boxes; the handle waits unless `handle_used`.
   void StartAt(bool handle_used) {
     StandIn("rm_outsideterminal", "outsideinstitute");
-    StandIn("rm_underdome", "outsideinstitute");
     SkipTo("win_undertent");
     MarkDone({"use_screwdriverhandle", "get_lvl3screwdriver"}, handle_used);
     StartIn("rm_outsideinstitute");
