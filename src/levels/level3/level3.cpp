@@ -10,6 +10,7 @@
 #include "levels/level3/planned_events.h"
 #include "levels/level3/rm_evacuationcamp.h"
 #include "levels/level3/rm_insidetent.h"
+#include "levels/level3/rm_terminal.h"
 #include "levels/level3/story_order.h"
 #include "story/chapter.h"
 
@@ -34,7 +35,7 @@ ChapterSetup Setup() {
                                      MapRoom{.tasks_left = 3, .collectables = 2}),
               RoomOf<InsideTent>("rm_insidetent", MapRoom{.tasks_left = 3, .collectables = 4}),
               Planned("rm_outsideterminal", MapRoom{.tasks_left = 3, .collectables = 3}),
-              Planned("rm_terminal", MapRoom{.tasks_left = 1, .collectables = 3}),
+              RoomOf<Terminal>("rm_terminal", MapRoom{.tasks_left = 1, .collectables = 3}),
               Planned("rm_outsideinstitute", MapRoom{.tasks_left = 1, .collectables = 3}),
               Planned("rm_underdome", MapRoom{.collectables = 2}),
               RoomOf<NotWaiting>("ho_notwaiting"),
