@@ -264,6 +264,11 @@ TEST_F(TerminalZonesTest, TheFoodLetsTheValveBeTurned) {
   Click("obj_drinkingfountain_clk_valve");
   EXPECT_TRUE(Heard("aud_clk_valve"));
   EXPECT_FALSE(Obj("anm_drinkingfountain_water"));
+  // The turn is done once the list has risen into place.
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(IsDone("clk_valve"));
+  Wait(1);
+  EXPECT_LT(Obj("obj_drinkingfountain_ho_int").y(), 160);
   Settle();
   EXPECT_TRUE(IsDone("clk_valve"));
   EXPECT_FALSE(Obj("anm_terminal_water"));
