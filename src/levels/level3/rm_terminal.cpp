@@ -241,7 +241,8 @@ void Terminal::DeclareBench(Place& bench) {
   bench.Pickup("collar")
       .Complex()
       .Before(Show("spr_onbench_collar_2"))
-      .End(Attach("obj_onbench_collar_2", kDog));
+      // A load shows the dog without its collar too.
+      .End(Attach("obj_onbench_collar_2", kDog), Show("spr_onbench_collar_2"));
 
   // Two triangles in either order; the second opens the bag.
   struct Triangle {

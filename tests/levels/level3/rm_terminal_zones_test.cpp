@@ -228,6 +228,10 @@ TEST_F(TerminalZonesTest, ThePawOpensTheCageAndThePushButtonEndsTheBench) {
   EXPECT_TRUE(Holds("inv_collar"));
   EXPECT_EQ(Obj("obj_onbench_collar_2").parent(), "anm_onbench_dog");
   EXPECT_EQ(Obj("spr_onbench_collar_2").alpha(), 1);
+  Resume();
+  OpenZone("onbench");
+  EXPECT_EQ(Obj("spr_onbench_collar_2").alpha(), 1);
+  EXPECT_FALSE(Obj("spr_onbench_collar"));
 
   MarkDone({"use_goldentriangle", "use_silvertriangle"});
   SkipTo("get_pushbutton");
