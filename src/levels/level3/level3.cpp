@@ -11,6 +11,7 @@
 #include "levels/level3/rm_evacuationcamp.h"
 #include "levels/level3/rm_insidetent.h"
 #include "levels/level3/rm_outsideinstitute.h"
+#include "levels/level3/rm_terminal.h"
 #include "levels/level3/rm_underdome.h"
 #include "levels/level3/story_order.h"
 #include "story/chapter.h"
@@ -36,7 +37,7 @@ ChapterSetup Setup() {
                                      MapRoom{.tasks_left = 3, .collectables = 2}),
               RoomOf<InsideTent>("rm_insidetent", MapRoom{.tasks_left = 3, .collectables = 4}),
               Planned("rm_outsideterminal", MapRoom{.tasks_left = 3, .collectables = 3}),
-              Planned("rm_terminal", MapRoom{.tasks_left = 1, .collectables = 3}),
+              RoomOf<Terminal>("rm_terminal", MapRoom{.tasks_left = 1, .collectables = 3}),
               RoomOf<OutsideInstitute>("rm_outsideinstitute",
                                        MapRoom{.tasks_left = 1, .collectables = 3}),
               RoomOf<UnderDome>("rm_underdome", MapRoom{.collectables = 2}),

@@ -60,17 +60,18 @@ NameMap<std::vector<std::string>> PlannedEvents() {
         "use_machinedecoder", "use_zorvelinkey",
         // What the square gives for the institute's grounds, and the reagent's use there.
         "get_amuletpaw", "get_clip", "get_electricmeter", "get_lvl3crowbar", "get_rubberpiece",
-        "get_safefuse2", "use_explosivereagent", "use_lvl3crowbar", "use_scissorsforrubber"}},
-      {"rm_terminal",
-       {"clk_sarahsbadge", "clk_terminalfirst", "clk_valve", "get_adhesivetape",
-        "get_amulethelicopter", "get_bentwire", "get_paintbrush", "get_screwdriverhandle",
-        "get_valve", "get_vuviduphoto", "opn_insidesuitcases", "opn_terminal", "use_cannedfood",
-        "use_valve", "use_vuviduphoto", "win_drinkingfountain", "win_militarycar",
-        // Those of the dome's things that are used in the terminal, and what they free there.
-        "get_pushbutton", "use_goldentriangle", "use_silvertriangle",
-        // The cage's and the suitcase's things.
-        "get_collar", "get_silvertriangle", "get_superglue", "get_travelerseal", "use_amuletpaw",
-        "use_travelerseal"}},
+        "get_safefuse2", "use_explosivereagent", "use_lvl3crowbar", "use_scissorsforrubber",
+        // The forecourt's badge, car and valve.
+        "clk_sarahsbadge", "use_valve", "win_militarycar"}},
+      {"rm_terminal", {"clk_terminalfirst",     "clk_valve",           "get_adhesivetape",
+                       "get_bentwire",          "get_collar",          "get_labsign1",
+                       "get_paintbrush",        "get_pushbutton",      "get_puzzlepart4",
+                       "get_screwdriverhandle", "get_silvertriangle",  "get_superglue",
+                       "get_travelerseal",      "get_valve",           "get_vuviduphoto",
+                       "opn_insidesuitcases",   "opn_terminal",        "use_amulethelicopter",
+                       "use_amuletpaw",         "use_briefcaseamulet", "use_cannedfood",
+                       "use_goldentriangle",    "use_planeamulet",     "use_silvertriangle",
+                       "use_travelerseal",      "use_vuviduphoto",     "win_drinkingfountain"}},
   };
 }
 

@@ -88,11 +88,11 @@ TEST_F(Level3StartTest, EveryBuiltEventButTheQuietOnesHasAHint) {
 
 // A game saved where the chapter goes on in a later build is kept, and the menu says so.
 TEST_F(Level3StartTest, AGameSavedInALocationStillToComeEndsInTheMenu) {
-  SkipTo("opn_terminal");
-  StartIn("rm_terminal");
+  SkipTo("opn_underdome");
+  StartIn("rm_underdome");
   EXPECT_EQ(status().level, "menu");
   EXPECT_EQ(app().unavailable_level(), "level3");
-  EXPECT_EQ(Stored().played().common.currentroom, "rm_terminal");
+  EXPECT_EQ(Stored().played().common.currentroom, "rm_underdome");
 }
 
 // A profile that cannot be read stops the start: nothing runs on it, nothing of the chapter is
