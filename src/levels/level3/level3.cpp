@@ -10,6 +10,7 @@
 #include "levels/level3/planned_events.h"
 #include "levels/level3/rm_evacuationcamp.h"
 #include "levels/level3/rm_insidetent.h"
+#include "levels/level3/rm_outsideterminal.h"
 #include "levels/level3/story_order.h"
 #include "story/chapter.h"
 
@@ -33,7 +34,8 @@ ChapterSetup Setup() {
               RoomOf<EvacuationCamp>("rm_evacuationcamp",
                                      MapRoom{.tasks_left = 3, .collectables = 2}),
               RoomOf<InsideTent>("rm_insidetent", MapRoom{.tasks_left = 3, .collectables = 4}),
-              Planned("rm_outsideterminal", MapRoom{.tasks_left = 3, .collectables = 3}),
+              RoomOf<OutsideTerminal>("rm_outsideterminal",
+                                      MapRoom{.tasks_left = 3, .collectables = 3}),
               Planned("rm_terminal", MapRoom{.tasks_left = 1, .collectables = 3}),
               Planned("rm_outsideinstitute", MapRoom{.tasks_left = 1, .collectables = 3}),
               Planned("rm_underdome", MapRoom{.collectables = 2}),
