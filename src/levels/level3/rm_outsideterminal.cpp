@@ -5,6 +5,7 @@
 #include "game/mechanics/gates.h"
 #include "game/mechanics/texts.h"
 #include "game/port/port.h"
+#include "levels/level3/rm_outsideterminal/military_car.h"
 
 namespace wh::level3 {
 
@@ -155,6 +156,13 @@ void OutsideTerminal::DeclareHoleInBus(Place& hole) {
 }
 
 void OutsideTerminal::DeclareCar(Place& car) {
+  car_ = &Puzzle::Add<MilitaryCar>(car);
+  // The door stands open on the back of the car.
+  car_->win().End(
+      Delete("obj_militarycar_game", "obj_militarycar_front",
+             "spr_outsideterminal_militarycar_door_close",
+             "spr_outsideterminal_militarycar_decoder", "spr_outsideterminal_militarycar_valve"),
+      Show("spr_outsideterminal_militarycar_door_open"), Enable("obj_militarycar_back"));
   const PickupEvent& helicopter =
       car.Pickup("amulethelicopter")
           .End(Delete("spr_outsideterminal_militarycar_amulethelicopter"));
@@ -274,6 +282,6 @@ Step OutsideTerminal::TransferOnce() {
 }
 
 // The door's lock is the car puzzle's to open.
-Step OutsideTerminal::OpenCarPuzzle() { return InOrder(); }
+Step OutsideTerminal::OpenCarPuzzle() { return car_->OpenMg(); }
 
 }  // namespace wh::level3

@@ -6,6 +6,8 @@
 
 namespace wh::level3 {
 
+class MilitaryCar;
+
 // The square outside the terminal: the information booth, the road gate to the institute, the
 // hole in a bus and the military car, where Sarah's badge leads into the nightmare.
 class OutsideTerminal : public Location {
@@ -30,6 +32,7 @@ class OutsideTerminal : public Location {
   // The puzzle on the car's door, once the valve and the decoder are both in.
   Step OpenCarPuzzle();
 
+  MilitaryCar* car_ = nullptr;
   // From the start of the transfer video until the next load.
   bool transfer_progress_ = false;
   // While the badge is held up, until it is clicked or the car's zone closes.

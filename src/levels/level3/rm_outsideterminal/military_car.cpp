@@ -45,7 +45,10 @@ Keys Over(double seconds, double from, double to) {
 
 void MilitaryCar::Init() {
   zone_pos_ = Obj(kZone).pos();
-  Bind("OnPoligonFocus", [this](int piece, int on) { OnPoligonFocus(piece, on != 0); });
+  // A carried or landing piece keeps its colour: its own flash and fading are under way.
+  Bind("OnPoligonFocus", [this](int piece, int on) {
+    if (dragged_ == 0) OnPoligonFocus(piece, on != 0);
+  });
   Bind("StartDrag", [this](int piece) { StartDrag(piece); });
   Bind("DragPoligon", [this] { DragPoligon(); });
   Bind("DropPoligon", [this] { DropPoligon(); });
