@@ -89,8 +89,10 @@ TEST_F(MilitaryCarTest, TheOneThenTheSevenOpenTheDoor) {
   EXPECT_FALSE(status().locked);
   EXPECT_FALSE(Obj("obj_militarycar_game_stage_1").input());
   EXPECT_FALSE(Obj("obj_militarycar_game_stage_2").input());
+  // Let go where the second stage's piece 1 would snap, had the press taken it.
   const Vec2 one = Obj(Piece(1, 1)).AbsolutePos();
-  Do(Name("drag {:.0f} {:.0f} to 512 350", one.x, one.y));
+  const Vec2 snap = PointerFor(2, 1, Rules::PlaceOf(2, 1, 2));
+  Do(Name("drag {:.0f} {:.0f} to {:.0f} {:.0f}", one.x, one.y, snap.x, snap.y));
   EXPECT_EQ(Now().place(1, 1), 4);
   EXPECT_EQ(Now().place(2, 1), 1);
   Settle();
