@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/engine.h"
+#include "engine/input/pointer.h"
 #include "game/core/level.h"
 #include "game/core/saved_state.h"
 #include "levels/level3/level3_test.h"
@@ -21,6 +25,33 @@ class OutsideTerminalTest : public Level3Test {
     StartIn("rm_outsideterminal");
   }
   const MapRoom& OnMap(const std::string& room) { return level().game.map_rooms.at(room); }
+  // Where the player is, what they hold, what can be clicked and which of the square's pictures
+  // show.
+  std::set<std::string> Seen() {
+    std::set<std::string> seen = {"room " + status().room, "zone " + status().zone};
+    for (const std::string& item : status().inventory) seen.insert("item " + item);
+    for (const Pointer::Target& target : engine().pointer().Targets()) {
+      if (!target.name.starts_with("int_") && !target.name.starts_with("obj_int_") &&
+          !target.name.starts_with("spr_int_")) {
+        seen.insert("target " + target.name);
+      }
+    }
+    for (const char* picture :
+         {"spr_outsideterminal_roadtoinstitute_gate_open",
+          "spr_outsideterminal_roadtoinstitute_gate_close",
+          "spr_outsideterminal_roadtoinstitute_tape", "spr_outsideterminal_infobooth_puzzlepart3",
+          "spr_outsideterminal_infobooth_lvl3crowbar", "spr_outsideterminal_infobooth_glass",
+          "spr_outsideterminal_infobooth_balk", "spr_outsideterminal_infobooth_balk_2",
+          "spr_outsideterminal_holeinbus_backpack", "spr_outsideterminal_holeinbus_clip",
+          "spr_outsideterminal_holeinbus_rubberpiece",
+          "spr_outsideterminal_militarycar_amulethelicopter",
+          "spr_outsideterminal_militarycar_decoder", "spr_outsideterminal_militarycar_valve",
+          "anm_outsideterminal_sarah", "anm_outsideterminal_vuvidu"}) {
+      const Object object = Obj(picture);
+      if (object && object.alpha() > 0) seen.insert("shown " + std::string(picture));
+    }
+    return seen;
+  }
   // The car's door puzzle opens its back, where the badge lies.
   bool CarOpens() {
     Do("tap gzz_outsideterminal_militarycar");
@@ -56,7 +87,7 @@ TEST_F(OutsideTerminalTest, TheKeyOpensTheRoadOnlyOnceTheTapeIsOff) {
   StartIn("rm_outsideterminal");
   Give({"zorvelinkey"});
   Do("tap gzz_outsideterminal_roadtoinstitute");
-  Apply("inv_zorvelinkey", "anm_roadtoinstitute_gate");
+  Apply("inv_zorvelinkey", "obj_roadtoinstitute_use_zorvelinkey");
   Shot("roadtoinstitute");
   EXPECT_FALSE(IsDone("use_zorvelinkey"));
   EXPECT_TRUE(Holds("inv_zorvelinkey"));
@@ -233,6 +264,136 @@ TEST_F(OutsideTerminalTest, TheLockerEmptiesTheCarAndFinishesTheSquareOnTheMap) 
   ASSERT_TRUE(gate);
   EXPECT_EQ(gate.alpha(), 0);
   EXPECT_FALSE(CanClick("gzz_outsideterminal_militarycar"));
+}
+
+// Each group of the square's events, played and then loaded: the square is as live play left it.
+struct Group {
+  const char* from;
+  std::vector<std::string> given;
+  // Events played through their hints, or "tap <object>".
+  std::vector<std::string> moves;
+};
+
+class GroupLoadTest : public OutsideTerminalTest, public testing::WithParamInterface<Group> {};
+
+TEST_P(GroupLoadTest, ALoadRebuildsTheSquareAsPlayLeftIt) {
+  const Group& group = GetParam();
+  SkipTo(group.from);
+  StartIn("rm_outsideterminal");
+  Give(group.given);
+  for (const std::string& move : group.moves) {
+    if (move.starts_with("tap ")) {
+      Do(move);
+    } else {
+      Play({move});
+    }
+  }
+  if (!status().zone.empty()) CloseZone();
+  Do("wait 1\nsettle");
+  const std::set<std::string> live = Seen();
+  Resume();
+  Do("wait 1\nsettle");
+  EXPECT_EQ(Seen(), live);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, GroupLoadTest,
+    testing::Values(
+        Group{"clk_removepolicestrips",
+              {},
+              {"clk_removepolicestrips", "get_lvl3pencil", "get_puzzlepart3", "get_backpack"}},
+        Group{"get_amulethelicopter",
+              {"valve", "machinedecoder"},
+              {"get_amulethelicopter", "use_valve", "use_machinedecoder"}},
+        Group{"clk_outsideterminalgone",
+              {},
+              {"tap obj_outsideterminal_clk_outsideterminalgone", "get_planeamulet"}},
+        Group{"use_zorvelinkey", {"zorvelinkey"}, {"use_zorvelinkey"}},
+        Group{
+            "use_scissorsforrubber", {"scissorsforrubber"}, {"use_scissorsforrubber", "get_clip"}},
+        Group{"use_explosivereagent",
+              {"explosivereagent"},
+              {"use_explosivereagent", "get_safefuse2", "get_lvl3crowbar"}}),
+    [](const auto& info) { return std::string(info.param.from); });
+
+// A game closed while the officer walks off, or while Sarah's going plays, goes on with the square
+// as the finished sequence leaves it.
+TEST_F(OutsideTerminalTest, AGameClosedInTheOfficersWalkGoesOnWithTheSquareOpen) {
+  SkipTo("opn_outsideterminal");
+  StartIn("rm_evacuationcamp");
+  Do("tap grm_evacuationcamp_outsideterminal");
+  const std::set<std::string> live = Seen();
+  StartOverIn("rm_evacuationcamp");
+  Click("grm_evacuationcamp_outsideterminal");
+  for (int frame = 0; frame < 60 * 5 && !IsDone("opn_outsideterminal"); ++frame) Wait(1.0 / 60);
+  Wait(0.5);
+  ASSERT_TRUE(status().locked);
+  Resume();
+  EXPECT_FALSE(status().locked);
+  EXPECT_TRUE(OnMap("rm_outsideterminal").opened);
+  EXPECT_EQ(Seen(), live);
+}
+
+TEST_F(OutsideTerminalTest, AGameClosedDuringSarahsGoingGoesOnWithHerGone) {
+  SkipTo("clk_outsideterminalgone");
+  StartIn("rm_outsideterminal");
+  Do("tap obj_outsideterminal_clk_outsideterminalgone");
+  const std::set<std::string> live = Seen();
+  StartOverIn("rm_outsideterminal");
+  Click("gzz_outsideterminal_holeinbus");
+  Wait(1);
+  ASSERT_TRUE(IsDone("clk_outsideterminalgone"));
+  ASSERT_TRUE(status().busy);
+  Resume();
+  EXPECT_EQ(Seen(), live);
+}
+
+// A click on what wants an item says what it wants, under the lock of its animation.
+struct Touch {
+  const char* from;
+  const char* zone;
+  const char* place;
+  const char* remark;
+};
+
+class TouchTest : public OutsideTerminalTest, public testing::WithParamInterface<Touch> {};
+
+TEST_P(TouchTest, SaysWhatItWantsUnderItsLock) {
+  const Touch& touch = GetParam();
+  SkipTo(touch.from);
+  StartIn("rm_outsideterminal");
+  Do(Name("tap gzz_outsideterminal_{}", touch.zone));
+  Click(touch.place);
+  EXPECT_TRUE(status().locked);
+  EXPECT_EQ(Caption(), Name("bbt_{}", touch.remark));
+  Settle();
+  EXPECT_FALSE(status().locked);
+  EXPECT_TRUE(CanClick(touch.place));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, TouchTest,
+    testing::Values(Touch{"use_explosivereagent", "infobooth", "obj_infobooth_use_explosivereagent",
+                          "obj_infobooth_use_explosivereagent"},
+                    Touch{"use_zorvelinkey", "roadtoinstitute", "obj_roadtoinstitute_gate",
+                          "obj_roadtoinstitute_use_zorvelinkey"},
+                    Touch{"use_valve", "militarycar", "obj_militarycar_use_machinedecoder",
+                          "obj_militarycar_use_machinedecoder"},
+                    Touch{"use_valve", "militarycar", "obj_militarycar_use_valve",
+                          "obj_militarycar_use_valve"}),
+    [](const auto& info) { return Name("{}_{}", info.param.zone, info.index); });
+
+// On a narrow screen every way in and every flower is within reach.
+TEST_F(OutsideTerminalTest, EverythingIsInReachOnANarrowScreen) {
+  screen_size_ = {1024, 768};
+  StartAt("clk_removepolicestrips");
+  Shot("outsideterminal_narrow");
+  for (const char* name : {"gzz_outsideterminal_infobooth", "gzz_outsideterminal_roadtoinstitute",
+                           "gzz_outsideterminal_holeinbus", "gzz_outsideterminal_militarycar",
+                           "grm_outsideterminal_terminal", "grm_outsideterminal_evacuationcamp",
+                           "spr_bonus_36", "spr_bonus_37", "spr_bonus_38"}) {
+    EXPECT_TRUE(CanClick(name)) << name;
+  }
 }
 
 }  // namespace
