@@ -132,6 +132,8 @@ void ChapterTest::GoToPlaceOf(const std::string& event) {
     level().rooms.GotoRoom(hint.room);
     Settle();
   }
+  // A room may send the player on by itself, as the square does into the nightmare.
+  if (!hint.zz.empty() && hint.zz == status().room) return;
   if (!hint.zz.empty()) Do(Name("tap {}", hint.zz_gate));
 }
 

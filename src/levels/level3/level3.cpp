@@ -11,6 +11,7 @@
 #include "levels/level3/rm_evacuationcamp.h"
 #include "levels/level3/rm_insidetent.h"
 #include "levels/level3/rm_outsideinstitute.h"
+#include "levels/level3/rm_outsideterminal.h"
 #include "levels/level3/rm_terminal.h"
 #include "levels/level3/rm_underdome.h"
 #include "levels/level3/story_order.h"
@@ -18,9 +19,6 @@
 
 namespace wh::level3 {
 namespace {
-
-// A location that this build does not have yet: going there ends in the menu.
-ChapterRoom Planned(std::string name, MapRoom map) { return {std::move(name), nullptr, map}; }
 
 ChapterSetup Setup() {
   return {
@@ -36,7 +34,8 @@ ChapterSetup Setup() {
               RoomOf<EvacuationCamp>("rm_evacuationcamp",
                                      MapRoom{.tasks_left = 3, .collectables = 2}),
               RoomOf<InsideTent>("rm_insidetent", MapRoom{.tasks_left = 3, .collectables = 4}),
-              Planned("rm_outsideterminal", MapRoom{.tasks_left = 3, .collectables = 3}),
+              RoomOf<OutsideTerminal>("rm_outsideterminal",
+                                      MapRoom{.tasks_left = 3, .collectables = 3}),
               RoomOf<Terminal>("rm_terminal", MapRoom{.tasks_left = 1, .collectables = 3}),
               RoomOf<OutsideInstitute>("rm_outsideinstitute",
                                        MapRoom{.tasks_left = 1, .collectables = 3}),

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "game/core/level.h"
 #include "game/mechanics/hint_rules.h"
 #include "levels/level3/level3_test.h"
+#include "levels/level3/planned_events.h"
 
 namespace wh {
 namespace {
@@ -25,7 +28,8 @@ TEST_F(Level3StartTest, AFreshChapterBeginsAtTheCamp) {
   EXPECT_EQ(status().room, "rm_evacuationcamp");
   const ChapterTables& game = level().game;
   EXPECT_EQ(game.progress_names.size(), 183u);
-  EXPECT_EQ(game.room_names.size() + game.planned_rooms.size(), 12u);
+  EXPECT_EQ(game.room_names.size(), 12u);
+  EXPECT_TRUE(game.planned_rooms.empty());
   EXPECT_EQ(game.map_rooms.size(), 6u);
   // Tasks to count down and collectables placed; the dome's tasks are never counted.
   const struct {
@@ -86,13 +90,16 @@ TEST_F(Level3StartTest, EveryBuiltEventButTheQuietOnesHasAHint) {
   }
 }
 
-// A game saved where the chapter goes on in a later build is kept, and the menu says so.
-TEST_F(Level3StartTest, AGameSavedInALocationStillToComeEndsInTheMenu) {
-  SkipTo("opn_underdome");
-  StartIn("rm_underdome");
-  EXPECT_EQ(status().level, "menu");
-  EXPECT_EQ(app().unavailable_level(), "level3");
-  EXPECT_EQ(Stored().played().common.currentroom, "rm_underdome");
+// Each module's list of events, which counts while a stand-in takes the module's place, names
+// exactly what the module declares.
+TEST_F(Level3StartTest, EachModulesListedEventsAreTheOnesItDeclares) {
+  StartIn("rm_evacuationcamp");
+  std::map<std::string, std::set<std::string>> declared;
+  for (const auto& [event, module] : level().game.declared_events) declared[module].insert(event);
+  for (const auto& [module, events] : level3::PlannedEvents()) {
+    SCOPED_TRACE(module);
+    EXPECT_EQ(std::set<std::string>(events.begin(), events.end()), declared[module]);
+  }
 }
 
 // A profile that cannot be read stops the start: nothing runs on it, nothing of the chapter is
