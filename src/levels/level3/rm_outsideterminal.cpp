@@ -212,18 +212,17 @@ void OutsideTerminal::DeclareCar(Place& car) {
 
 // The badge in the opened car: held up to the light, then the nightmare takes Sarah.
 void OutsideTerminal::DeclareBadge(Place& car) {
-  const ClickEvent& badge =
-      car.Click("sarahsbadge")
-          .At("obj_militarycar_note_small")
-          .Inv(BlockOnMap("rm_evacuationcamp"), BlockOnMap("rm_insidetent"),
-               BlockOnMap("rm_terminal"))
-          .Script(
-              Lock(), [this] { badge_shown_ = false; }, Disable(kNote),
-              Meanwhile(Animate(kNoteBack, Prop::kAlpha, AlphaKeys({{0, 0.6}, {kFade, 0}}))),
-              Animate(kNote, Prop::kAlpha, AlphaKeys({{0, 1}, {kFade, 0}})), Unlock(),
-              If(!Done("clk_sarahsbadge"), {MarkAndFire("clk_sarahsbadge")}),
-              If(Done("win_militarycar") && !Done("win_innightmare"),
-                 {CloseZone(), TransferOnce()}));
+  ClickEvent& badge = car.Click("sarahsbadge")
+                          .At("obj_militarycar_note_small")
+                          .Inv(BlockOnMap("rm_evacuationcamp"), BlockOnMap("rm_insidetent"),
+                               BlockOnMap("rm_terminal"));
+  const Condition seen = Done(badge.name());
+  badge.Script(
+      Lock(), [this] { badge_shown_ = false; }, Disable(kNote),
+      Meanwhile(Animate(kNoteBack, Prop::kAlpha, AlphaKeys({{0, 0.6}, {kFade, 0}}))),
+      Animate(kNote, Prop::kAlpha, AlphaKeys({{0, 1}, {kFade, 0}})), Unlock(),
+      If(!seen, {MarkAndFire(badge.name())}),
+      If(Done("win_militarycar") && !Done("win_innightmare"), {CloseZone(), TransferOnce()}));
 
   car.Handler(
       "opn_militarycar_badge", Lock(), HintAt(badge.name(), kNote), [this] { badge_shown_ = true; },
@@ -233,15 +232,15 @@ void OutsideTerminal::DeclareBadge(Place& car) {
   car.OnPreOpen(Conceal(kNote), Hide(kNoteBack));
   // Putting the car away with the badge held up counts as looking at it.
   car.OnPreClose(
-      [this](Cmn& cmn) {
+      [this, seen, &badge](Cmn& cmn) {
         if (!std::exchange(badge_shown_, false)) return;
-        cmn.Run(Disable(kNote), If(!Done("clk_sarahsbadge"), {MarkAndFire("clk_sarahsbadge")}));
+        cmn.Run(Disable(kNote), If(!seen, {MarkAndFire(badge.name())}));
       },
-      If(Done("clk_sarahsbadge") && !Done("win_innightmare"), {TransferOnce()}));
+      If(seen && !Done("win_innightmare"), {TransferOnce()}));
   car.OnClose([](Cmn& cmn) { cmn.level.texts.HideNote({.fade = false}); });
 
   // Until the nightmare is over, the square only leads back into it.
-  const Condition in_the_nightmare = Done("clk_sarahsbadge") && !Done("win_innightmare");
+  const Condition in_the_nightmare = seen && !Done("win_innightmare");
   OnPreOpen(If(in_the_nightmare, {Lock()}));
   OnOpen(If(in_the_nightmare, {Unlock(), IntoTheNightmare()}));
 }
@@ -257,16 +256,13 @@ void OutsideTerminal::DeclareSarahGone(const std::vector<Place*>& zones) {
   for (const char* room : {"terminal", "evacuationcamp"}) {
     gates_back.push_back(BindRoomGate(here().name(), room));
   }
-  here()
-      .Click("outsideterminalgone")
-      .Unhinted()
-      .End(Delete(kSarah), Reveal("spr_roadtoinstitute_planeamulet"),
+  ClickEvent& gone = here().Click("outsideterminalgone").Unhinted();
+  gone.End(Delete(kSarah), Reveal("spr_roadtoinstitute_planeamulet"),
            Show("spr_roadtoinstitute_planeamulet_sh", "spr_roadtoinstitute_feet"), gates_back)
-      .Script(
-          If(!Done("clk_outsideterminalgone"),
-             {Fire("clk_outsideterminalgone_beg"), Mark("clk_outsideterminalgone"), StopAmbience(),
-              Video("sarahgone"), RoomAmbience(), Music("aud_scare_4_mus", 12),
-              Remark("outsideterminal_after_vid_sarahgone"), Fire("clk_outsideterminalgone_end")}));
+      .Script(If(!Done(gone.name()),
+                 {gone.FirePhase("beg"), Mark(gone.name()), StopAmbience(), Video("sarahgone"),
+                  RoomAmbience(), Music("aud_scare_4_mus", 12),
+                  Remark("outsideterminal_after_vid_sarahgone"), gone.FirePhase("end")}));
 }
 
 Step OutsideTerminal::IntoTheNightmare() {

@@ -396,5 +396,41 @@ TEST_F(OutsideTerminalTest, EverythingIsInReachOnANarrowScreen) {
   }
 }
 
+// An item dropped on its zone's gate in the square opens the zone and does nothing else: the car
+// in the free-standing frame, the others in the ordinary one. Elsewhere it is a wrong use.
+struct GateDrop {
+  const char* from;
+  const char* item;
+  const char* zone;
+  bool free_standing;
+};
+
+class GateDropTest : public OutsideTerminalTest, public testing::WithParamInterface<GateDrop> {};
+
+TEST_P(GateDropTest, OpensTheZoneAndNothingElse) {
+  const GateDrop& drop = GetParam();
+  SkipTo(drop.from);
+  StartIn("rm_outsideterminal");
+  Give({drop.item});
+  const std::string item = Name("inv_{}", drop.item);
+  Apply(item, "grm_outsideterminal_terminal");
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_EQ(status().zone, "");
+  Apply(item, Name("gzz_outsideterminal_{}", drop.zone));
+  EXPECT_EQ(status().zone, Name("zz_{}", drop.zone));
+  EXPECT_EQ(static_cast<bool>(Obj("grd_int_frame_subroom_impl")), drop.free_standing);
+  EXPECT_TRUE(Holds(item));
+  EXPECT_FALSE(IsDone(Name("use_{}", drop.item)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, GateDropTest,
+    testing::Values(GateDrop{"use_explosivereagent", "explosivereagent", "infobooth", false},
+                    GateDrop{"use_zorvelinkey", "zorvelinkey", "roadtoinstitute", false},
+                    GateDrop{"use_scissorsforrubber", "scissorsforrubber", "holeinbus", false},
+                    GateDrop{"use_valve", "valve", "militarycar", true},
+                    GateDrop{"use_machinedecoder", "machinedecoder", "militarycar", true}),
+    [](const auto& info) { return std::string(info.param.item); });
+
 }  // namespace
 }  // namespace wh
