@@ -146,7 +146,9 @@ void AutoBot::ClearTheWay() {
   const auto idle = [this] { autobot_same_clicks_ += IsInCredits() ? 0 : 1; };
   if (Obj("obj_int_top_lock").input()) return idle();
 
-  for (const char* button : {"dialog_common_button_left", "dialog_common_button_center"}) {
+  // The end-of-story promotion that the terminal's last button opens waits for its own button.
+  for (const char* button : {"dialog_common_button_left", "dialog_common_button_center",
+                             "but_dialog_promoqav_button_open"}) {
     if (Obj(button).TakesInput()) return AutoBotMClick(button);
   }
   if (Obj("int_dialog_video").active()) {

@@ -97,6 +97,10 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_lvl3charlespass", "use_gluerubberbrushfuseelecric"},
       {"clk_valve", "use_cannedfood"},
       {"use_memoryflower", "clk_sarahsbadge"},
+      // The fire engine's hose is mended in turn: rubber, glue, brush. The brush comes long before
+      // the rubber, so without these the hint would send the player to a place that is shut.
+      {"use_superglue", "use_rubberpiece"},
+      {"use_paintbrush", "use_superglue"},
   };
 }
 

@@ -157,7 +157,8 @@ TEST(Level3TablesTest, EveryBlockerComesBeforeWhatItHoldsBack) {
   const auto position = [&](const std::string& event) {
     return std::ranges::find(order, event) - order.begin();
   };
-  EXPECT_EQ(tables.progress_blockeduse.size(), 24u);
+  // The chapter's 24, and the two that keep the fire engine's repairs in turn.
+  EXPECT_EQ(tables.progress_blockeduse.size(), 26u);
   for (const auto& [event, unblocker] : tables.progress_blockeduse) {
     EXPECT_LT(position(unblocker), position(event)) << event;
   }
