@@ -36,6 +36,8 @@ constexpr const char* kWaysOn[] = {
     "dialog_options_button_right",
     "dialog_gdpr_button_accept",
     "dialog_playchoice_std_button_play",
+    // The end-of-story promotion.
+    "but_dialog_promoqav_button_open",
     "menu_but_play",
     "obj_int_dialog_video_skip",
     "obj_int_tutorial_buttons_left",
