@@ -95,8 +95,9 @@ TEST_F(Level3ItemsTest, TheMatchesAreStruckAtTheWickWhereItIsDrawn) {
   SkipTo("clk_openlamp");
   StartIn("rm_evacuationcamp");
   GoToPlaceOf("use_matches");
-  Play({"use_fuse"});
   Play({"use_lvl3oil"});
+  Play({"use_fuse"});
+  EXPECT_EQ(Obj("spr_complex_oldlamp_wick_new").alpha(), 1) << "the wick to light is not drawn";
   const auto wick = Obj("spr_complex_oldlamp_wick_new").AbsolutePos();
   Drag("inv_matches", Name("{} {}", wick.x, wick.y));
   Do("settle");
