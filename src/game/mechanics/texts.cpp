@@ -1,10 +1,8 @@
 #include "game/mechanics/texts.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "engine/content/scene_files.h"
-#include "engine/content/strings.h"
 #include "game/core/rooms.h"
 #include "game/core/zones.h"
 #include "game/interface/interface.h"
@@ -17,13 +15,6 @@ namespace {
 
 constexpr char kWrongUseTimer[] = "tmr_common_wrongapply_bbt_lock";
 constexpr double kWrongUseHold = 0.3;
-
-constexpr char kRemarkTimer[] = "tmr_common_bbt_hold";
-// Reading time: a base and a share for each letter, within bounds.
-constexpr double kRemarkBase = 2;
-constexpr double kRemarkPerLetter = 0.06;
-constexpr double kRemarkShortest = 3;
-constexpr double kRemarkLongest = 9;
 
 constexpr char kNoteBack[] = "spr_common_note_back";
 constexpr double kNoteBackAlpha = 0.5;
@@ -43,7 +34,6 @@ void Texts::Init() {
 void Texts::WrongApply() {
   if (!AreRemarksOff()) {
     ShowDlgBbt("wrongapply");
-    HoldRemark("wrongapply");
     wrongapply_bbt_lock_ = true;
     Obj(kWrongUseTimer).StartTimer(kWrongUseHold, [this] { wrongapply_bbt_lock_ = false; });
   }
@@ -51,24 +41,12 @@ void Texts::WrongApply() {
 }
 
 void Texts::ShowBbt(std::string_view id) const {
-  if (AreRemarksOff() || wrongapply_bbt_lock_) return;
-  ShowDlgBbt(id);
-  HoldRemark(id);
-}
-
-void Texts::HoldRemark(std::string_view id) const {
-  const std::string text = engine().strings().Get(Name("bbt_{}", id));
-  const double hold = std::clamp(kRemarkBase + kRemarkPerLetter * static_cast<double>(text.size()),
-                                 kRemarkShortest, kRemarkLongest);
-  Obj(kRemarkTimer).StartTimer(hold, [this, shown = captions_shown_] {
-    if (captions_shown_ == shown) level_.interface.BBTHide();
-  });
+  if (!AreRemarksOff() && !wrongapply_bbt_lock_) ShowDlgBbt(id);
 }
 
 void Texts::ShowDlgBbt(std::string_view id, std::optional<int> character, bool no_prefix) const {
   BlackBarText* caption = level_.Find<BlackBarText>();
   if (caption && character) caption->character_shown = character;
-  ++captions_shown_;
   level_.interface.BBTShow(Name("{}{}", no_prefix ? "" : "bbt_", id));
 }
 

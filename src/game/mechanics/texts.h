@@ -29,8 +29,7 @@ class Texts : public Module {
 
   // The answer to an item dropped where it has no use.
   void WrongApply();
-  // The remark "bbt_<id>", unless remarks are off or a wrong use has just been answered. Remarks,
-  // the wrong-use answer included, go after their reading time; other captions stay until replaced.
+  // The remark "bbt_<id>", unless remarks are off or a wrong use has just been answered.
   void ShowBbt(std::string_view id) const;
   // A line of a conversation, which always shows. With `no_prefix`, `id` is the whole key.
   void ShowDlgBbt(std::string_view id, std::optional<int> character = {},
@@ -44,13 +43,10 @@ class Texts : public Module {
 
  private:
   bool AreRemarksOff() const;
-  // A remark leaves the strip after time to read it, unless another caption has replaced it.
-  void HoldRemark(std::string_view id) const;
   void PlayPaper(std::string_view sound, std::string_view fallback) const;
   void PutNoteAway();
 
   bool wrongapply_bbt_lock_ = false;
-  mutable int captions_shown_ = 0;
   std::string note_;
   std::optional<Callback> note_mup_;  // the release handler of a note that is fading out
 };

@@ -38,31 +38,6 @@ TEST_F(TextsTest, AWrongUseBrieflyHoldsOtherRemarksOff) {
   EXPECT_EQ(CaptionSoon(), "bbt_cold");
 }
 
-// A remark goes once it has been read; a caption that replaced it stays, and so do dialog lines.
-TEST_F(TextsTest, RemarksLeaveTheStripAfterTheirTimeButDialogLinesStay) {
-  StartChapter();
-  const auto shown = [this] { return Obj("int_blackbartext_impl").alpha() > 0; };
-  texts().WrongApply();
-  EXPECT_EQ(CaptionSoon(), "bbt_wrongapply");
-  Wait(10);
-  EXPECT_FALSE(shown()) << "the wrong-use answer outlived its time";
-
-  texts().ShowBbt("cold");
-  EXPECT_EQ(CaptionSoon(), "bbt_cold");
-  texts().ShowDlgBbt("obj_study_note");
-  Wait(10);
-  EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_obj_study_note");
-  EXPECT_TRUE(shown()) << "the remark's time hid the line that replaced it";
-
-  texts().ShowBbt("cold");
-  Wait(2);
-  texts().ShowBbt("cold");
-  Wait(2);
-  EXPECT_TRUE(shown()) << "a remark shown again starts its time again";
-  Wait(8);
-  EXPECT_FALSE(shown());
-}
-
 TEST_F(TextsTest, TheCustomModeSilencesRemarksButNotConversations) {
   profile_.gamemode = GameMode::kCustom;
   profile_.custom_gamemode.texts = false;
