@@ -15,11 +15,6 @@ NameMap<std::vector<std::string>> PlannedEvents() {
        {"use_holvl4bone", "use_holvl4compact", "use_holvl4drum", "use_holvl4glass",
         "use_holvl4opener", "use_holvl4zipper", "win_insidebush"}},
       {"ho_insidekiosk", {"win_insidekiosk"}},
-      {"inventory4",
-       {"get_lvl4jack", "get_paralyzingcrossbow", "get_windchime",
-        "use_ampoulewithparalyzingsolution", "use_bonenecklace", "use_crossbowbolt",
-        "use_crossbowbutt", "use_duster", "use_feathers", "use_fishingline", "use_irondowel",
-        "use_jackpart", "use_littlebells", "use_redthreads", "use_trigger"}},
       // The ladle, the broken figurine and the first-aid kit, which the chapter's inventory does
       // not declare yet.
       {"inventory4_ladle_figurine_firstaidkit",
