@@ -101,7 +101,8 @@ class AnyOrderTest : public RecordedGame, public testing::WithParamInterface<Gam
   bool IsOver() {
     if (!ledger_ || !progress().common.gamestart) return false;
     const TrackProgress::Common& story = progress().common;
-    return story.chapter != chapter() ||
+    // The last chapter ends with the story won, its room kept.
+    return story.chapter != chapter() || story.gamewin ||
            !app().catalogue().Find(RoomPath(story.chapter, story.currentroom));
   }
 
