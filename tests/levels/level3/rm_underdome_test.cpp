@@ -598,17 +598,34 @@ TEST_F(UnderDomeTest, ALoadRebuildsTheHallAfterEachStep) {
   EXPECT_EQ(status().room, "mg_final");
 }
 
-// Once the helmet is off the monster leaves the grounds, when they are next entered. The stand-in
-// for the grounds has no monster, so the change shows as the names it asks for.
+// Once the helmet is off the monster leaves the grounds, when they are next entered: until then the
+// fallen monster lies in their pool, and after a load it stays gone.
 TEST_F(UnderDomeTest, TheMonsterLeavesTheGroundsWhenTheyAreNextEntered) {
   StartAt("clk_takeoffhelmet");
+  Do("tap grm_underdome_outsideinstitute");
+  ASSERT_EQ(status().room, "rm_outsideinstitute");
+  EXPECT_EQ(Obj("anm_outsideinstitute_monster_2").alpha(), 1);
+  EXPECT_EQ(Obj("anm_outsideinstitute_waterpool_2").alpha(), 0);
+  Do("tap grm_outsideinstitute_underdome");
+  ASSERT_EQ(status().room, "rm_underdome");
+
   Click("obj_underdome_clk_takeoffhelmet");
   SkipVideo();
   Settle();
   Do("tap grm_underdome_outsideinstitute");
-  EXPECT_EQ(status().room, "rm_outsideinstitute");
-  EXPECT_FALSE(Obj("anm_outsideinstitute_monster_2").Exists());
-  EXPECT_TRUE(Obj("anm_outsideinstitute_waterpool_2").visible());
+  ASSERT_EQ(status().room, "rm_outsideinstitute");
+  EXPECT_FALSE(Obj("anm_outsideinstitute_monster_2"));
+  EXPECT_EQ(Obj("anm_outsideinstitute_waterpool_2").alpha(), 1);
+  Shot("outsideinstitute_monster_gone");
+  // Walking back and forth changes nothing more.
+  Do("tap grm_outsideinstitute_underdome\ntap grm_underdome_outsideinstitute");
+  EXPECT_FALSE(Obj("anm_outsideinstitute_monster_2"));
+  EXPECT_EQ(Obj("anm_outsideinstitute_waterpool_2").alpha(), 1);
+
+  Resume();
+  ASSERT_EQ(status().room, "rm_outsideinstitute");
+  EXPECT_FALSE(Obj("anm_outsideinstitute_monster_2"));
+  EXPECT_EQ(Obj("anm_outsideinstitute_waterpool_2").alpha(), 1);
 }
 
 // The hint leads through the hall's events, each found where its record says.
