@@ -295,6 +295,17 @@ TEST_F(UnderDomeTest, ThePushButtonTakesTheSpearAndLightsTheScreen) {
   Apply("inv_codenumber", "obj_computers_use_pushbutton");
   EXPECT_EQ(Caption(), "bbt_wrongapply");
   EXPECT_FALSE(CanClick("obj_computers_use_codenumber"));
+  // Before the button is in, the slot takes no paper and the keypad is dead.
+  const Vec2 slot = Obj("obj_computers_use_codenumber").AbsolutePos();
+  Apply("inv_codenumber", Name("{} {}", slot.x, slot.y));
+  EXPECT_FALSE(IsDone("use_codenumber"));
+  EXPECT_TRUE(Holds("inv_codenumber"));
+  EXPECT_EQ(Plays("aud_game_use_stuff_wrong"), 2);
+  EXPECT_FALSE(CanClick("spr_computers_button_3"));
+  const Vec2 key = Obj("spr_computers_button_3").AbsolutePos();
+  Do(Name("click {} {}\nsettle", key.x, key.y));
+  EXPECT_EQ(Code(), (Layout{-1, -1, -1, -1, -1}));
+  EXPECT_EQ(Plays("aud_mmg_zz_computers_click"), 0);
 
   DropOn("inv_pushbutton", "obj_computers_use_pushbutton");
   Wait(0.1);
@@ -594,6 +605,13 @@ TEST_F(UnderDomeTest, ALoadRebuildsTheHallAfterEachStep) {
   EXPECT_TRUE(Blocked("rm_outsideinstitute"));
   EXPECT_TRUE(Blocked("rm_evacuationcamp"));
   EXPECT_TRUE(CanClick("gmg_underdome_final"));
+  // The hint points at the way into the final game.
+  level().interface.ButtonHintReload(0);
+  Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+  const Object comet = Obj("fx_hint_place_rm_underdome");
+  ASSERT_TRUE(comet);
+  EXPECT_EQ(comet.AbsolutePos(), Obj("gmg_underdome_final").AbsolutePos());
+  EXPECT_EQ(status().room, "rm_underdome");
   Do("tap gmg_underdome_final");
   EXPECT_EQ(status().room, "mg_final");
 }
