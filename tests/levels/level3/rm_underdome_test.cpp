@@ -339,6 +339,8 @@ TEST_F(UnderDomeTest, ThePushButtonTakesTheSpearAndLightsTheScreen) {
   EXPECT_EQ(Obj("spr_computers_password").alpha(), 1);
   EXPECT_TRUE(CanClick("spr_computers_button_3"));
   EXPECT_FALSE(Obj("obj_computers_electrospear"));
+  EXPECT_FALSE(Obj("spr_underdome_electrospear"));
+  EXPECT_TRUE(Holds("inv_electrospear"));
 }
 
 // The code number, dropped on the gate in the hall, opens the zone and stays.
@@ -499,6 +501,7 @@ TEST_F(CodeTest, TheKeysShowTheHandInEveryMode) {
 // Off goes the helmet, and the monster breaks into the hall.
 TEST_F(UnderDomeTest, TheHelmetLetsTheMonsterIn) {
   StartAt("clk_takeoffhelmet");
+  Shot("underdome_helmet");
   EXPECT_FALSE(CanClick("obj_underdome_use_electrospear"));
   Click("obj_underdome_clk_takeoffhelmet");
   EXPECT_TRUE(IsDone("clk_takeoffhelmet"));
@@ -581,6 +584,9 @@ TEST_F(UnderDomeTest, ALoadRebuildsTheHallAfterEachStep) {
   EXPECT_TRUE(Dialog().empty());
   EXPECT_TRUE(Holds("inv_codenumber"));
   EXPECT_TRUE(CanClick("gzz_underdome_computers"));
+  // Where he stood, a remark still sends the player to the computers.
+  Click("obj_underdome_zozadi_bbt");
+  EXPECT_EQ(Caption(), "bbt_obj_underdome_zozadi_bbt");
 
   SkipTo("clk_takeoffhelmet");
   StartOverIn("rm_underdome");
