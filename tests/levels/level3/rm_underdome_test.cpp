@@ -281,6 +281,41 @@ TEST_F(UnderDomeTest, ALoadInTheMeetingComesBackAfterTheTalk) {
   EXPECT_EQ(status().zone, "zz_computers");
 }
 
+// A load in the middle of the second talk, or of the helmet's video, comes back after it: Zozadi
+// holds out the code, or the monster is in the hall, and neither the talk nor the video plays
+// again.
+TEST_F(UnderDomeTest, ALoadInTheSecondTalkComesBackAfterIt) {
+  StartAt("use_evidence");
+  DropOn("inv_evidence", "obj_underdome_use_evidence");
+  Until("spr_character_dialog_continue");
+  Resume();
+  EXPECT_EQ(status().room, "rm_underdome");
+  EXPECT_FALSE(CanClick("spr_character_dialog_continue"));
+  EXPECT_EQ(Dialog(), kZozadi);
+  EXPECT_FALSE(Obj("vid_underdome_dialog_zozadi_lipsync2"));
+  EXPECT_FALSE(Obj("anm_underdome_dialog_zozadi_body"));
+  EXPECT_EQ(Obj("anm_underdome_dialog_zozadi_body_2").alpha(), 1);
+  EXPECT_FALSE(status().locked);
+  Play({"get_codenumber"});
+  EXPECT_TRUE(Dialog().empty());
+  EXPECT_TRUE(Holds("inv_codenumber"));
+}
+
+TEST_F(UnderDomeTest, ALoadInTheHelmetsVideoComesBackAfterIt) {
+  StartAt("clk_takeoffhelmet");
+  Click("obj_underdome_clk_takeoffhelmet");
+  Wait(1);
+  Resume();
+  EXPECT_EQ(status().room, "rm_underdome");
+  EXPECT_FALSE(CanClick("obj_int_dialog_video_skip"));
+  EXPECT_FALSE(Obj("obj_underdome_clk_takeoffhelmet"));
+  EXPECT_EQ(Obj("anm_underdome_monster").alpha(), 1);
+  EXPECT_TRUE(CanClick("obj_underdome_use_electrospear"));
+  EXPECT_TRUE(CanClick("obj_underdome_use_policeshield"));
+  Do("tap grm_underdome_outsideinstitute");
+  EXPECT_FALSE(Obj("anm_outsideinstitute_monster_2"));
+}
+
 // The push button, put in while the spear still leans there, takes the spear first.
 TEST_F(UnderDomeTest, ThePushButtonTakesTheSpearAndLightsTheScreen) {
   SkipTo("use_pushbutton");
