@@ -52,6 +52,19 @@ class OutsideTerminalTest : public Level3Test {
     }
     return seen;
   }
+  // What shows in the car's locker, and what can be taken there.
+  std::set<std::string> InLocker() {
+    std::set<std::string> seen;
+    for (const char* name :
+         {"spr_militarycar_electricmeter", "spr_militarycar_amuletpaw",
+          "spr_militarycar_electricmeter_shadow", "spr_militarycar_amuletpaw_shadow",
+          "spr_militarycar_locker_lid", "spr_militarycar_crowbar"}) {
+      const Object object = Obj(name);
+      if (object && object.alpha() > 0) seen.insert(Name("shown {}", name));
+      if (CanClick(name)) seen.insert(Name("target {}", name));
+    }
+    return seen;
+  }
   // The car's door puzzle opens its back, where the badge lies.
   bool CarOpens() {
     Do("tap gzz_outsideterminal_militarycar");
@@ -168,7 +181,7 @@ TEST_F(OutsideTerminalTest, TheBoardShowsOnlyWithTheSecondOfValveAndDecoder) {
 TEST_F(OutsideTerminalTest, TheBadgeLeadsIntoTheNightmareUntilItIsWon) {
   SkipTo("clk_sarahsbadge");
   StartIn("rm_outsideterminal");
-  if (!CarOpens()) GTEST_SKIP() << "the car's door puzzle is not in this build";
+  ASSERT_TRUE(CarOpens());
   Do("tap obj_militarycar_note_small");
   EXPECT_EQ(Obj("obj_militarycar_note").alpha(), 1);
   Shot("militarycar_badge");
@@ -192,7 +205,7 @@ TEST_F(OutsideTerminalTest, TheBadgeLeadsIntoTheNightmareUntilItIsWon) {
 TEST_F(OutsideTerminalTest, PuttingTheCarAwayWithTheBadgeUpCountsAsLookingAtIt) {
   SkipTo("clk_sarahsbadge");
   StartIn("rm_outsideterminal");
-  if (!CarOpens()) GTEST_SKIP() << "the car's door puzzle is not in this build";
+  ASSERT_TRUE(CarOpens());
   Do("tap obj_militarycar_note_small");
   CloseZone();
   EXPECT_TRUE(IsDone("clk_sarahsbadge"));
@@ -250,14 +263,23 @@ TEST_F(OutsideTerminalTest, TheScissorsFreeTheRubberPieceAndTheClip) {
 TEST_F(OutsideTerminalTest, TheLockerEmptiesTheCarAndFinishesTheSquareOnTheMap) {
   SkipTo("use_lvl3crowbar");
   StartIn("rm_outsideterminal");
-  if (!CarOpens()) GTEST_SKIP() << "the car's door puzzle is not in this build";
+  ASSERT_TRUE(CarOpens());
   Give({"lvl3crowbar"});
   EXPECT_FALSE(CanClick("spr_militarycar_electricmeter"));
   Shot("militarycar_open");
   Play({"use_lvl3crowbar", "get_amuletpaw"});
   EXPECT_FALSE(OnMap("rm_outsideterminal").tasks_done);
   EXPECT_EQ(status().zone, "zz_militarycar");
+  // The amulet's shadow goes with it; the meter's stays under the meter.
+  EXPECT_FALSE(Obj("spr_militarycar_amuletpaw_shadow"));
+  EXPECT_EQ(Obj("spr_militarycar_electricmeter_shadow").alpha(), 1);
+  const std::set<std::string> live = InLocker();
+  CloseZone();
+  Resume();
+  ASSERT_TRUE(CarOpens());
+  EXPECT_EQ(InLocker(), live);
   Play({"get_electricmeter"});
+  EXPECT_FALSE(Obj("spr_militarycar_electricmeter_shadow"));
   EXPECT_EQ(status().zone, "");
   EXPECT_TRUE(OnMap("rm_outsideterminal").tasks_done);
   const Object gate = Obj("gzz_outsideterminal_militarycar");
