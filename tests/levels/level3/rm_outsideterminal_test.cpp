@@ -186,9 +186,17 @@ TEST_F(OutsideTerminalTest, TheBadgeLeadsIntoTheNightmareUntilItIsWon) {
   EXPECT_EQ(Obj("obj_militarycar_note").alpha(), 1);
   Shot("militarycar_badge");
   EXPECT_EQ(level().game.hint.at("clk_sarahsbadge").use_place, "obj_militarycar_note");
+  mixer_.played.clear();
   Do("tap obj_militarycar_note");
   EXPECT_TRUE(IsDone("clk_sarahsbadge"));
   EXPECT_EQ(status().room, "ho_innightmare");
+  // The zone's closing and the note's click both ask for the video; it plays once.
+  EXPECT_EQ(std::ranges::count_if(mixer_.played,
+                                  [](const auto& sound) {
+                                    return sound.id.find("aud_vid_sarahnightmare_mus") !=
+                                           std::string::npos;
+                                  }),
+            1);
   for (const char* room : {"rm_evacuationcamp", "rm_insidetent", "rm_terminal"}) {
     EXPECT_TRUE(OnMap(room).blocked) << room;
   }
@@ -231,6 +239,10 @@ TEST_F(OutsideTerminalTest, AfterTheNightmareSarahGoesAndTheGatesComeBack) {
   EXPECT_TRUE(Holds("inv_planeamulet"));
   Relaunch();
   Settle();
+  Do("tap gzz_outsideterminal_militarycar");
+  EXPECT_EQ(status().zone, "zz_militarycar");
+  EXPECT_TRUE(Obj("grd_int_frame_subroom_impl"));
+  CloseZone();
   Do("tap grm_outsideterminal_evacuationcamp");
   EXPECT_EQ(status().room, "rm_evacuationcamp");
 }
@@ -404,6 +416,25 @@ INSTANTIATE_TEST_SUITE_P(
                     Touch{"use_valve", "militarycar", "obj_militarycar_use_valve",
                           "obj_militarycar_use_valve"}),
     [](const auto& info) { return Name("{}_{}", info.param.zone, info.index); });
+
+// With the valve in, the decoder's socket shakes the door and the valve with it.
+TEST_F(OutsideTerminalTest, TheDoorShakesWhatIsFittedInIt) {
+  SkipTo("use_machinedecoder");
+  StartIn("rm_outsideterminal");
+  Do("tap gzz_outsideterminal_militarycar");
+  mixer_.played.clear();
+  Click("obj_militarycar_use_machinedecoder");
+  EXPECT_TRUE(status().locked);
+  EXPECT_EQ(Caption(), "bbt_obj_militarycar_use_machinedecoder");
+  EXPECT_TRUE(Heard("aud_xx_zz_militarycar_machinedecoder"));
+  EXPECT_TRUE(Heard("aud_xx_zz_militarycar_valve_insert"));
+  EXPECT_TRUE(Obj("anm_militarycar_door").playing());
+  EXPECT_TRUE(Obj("anm_militarycar_valve").playing());
+  EXPECT_EQ(Obj("anm_militarycar_valve").clip(), "func_touch_door_valve");
+  EXPECT_FALSE(Obj("anm_militarycar_decoder").playing());
+  Settle();
+  EXPECT_FALSE(status().locked);
+}
 
 // On a narrow screen every way in and every flower is within reach.
 TEST_F(OutsideTerminalTest, EverythingIsInReachOnANarrowScreen) {
