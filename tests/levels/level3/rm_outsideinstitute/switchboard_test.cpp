@@ -152,6 +152,22 @@ TEST_F(SwitchboardTest, TheGlovesBringUpTheWires) {
   EXPECT_EQ(Board().cell(2), (Cell{3, 6}));
 }
 
+// The gloves' picture is gone within the usual fade, while their hands still reach for the
+// board; the board comes up only after them.
+TEST_F(SwitchboardTest, TheGlovesPictureFadesAsTheHandsReachIn) {
+  StartAt("use_fuseelecric", {"use_rubbergloves"});
+  OpenBoard();
+  Do("drag inv_rubbergloves to obj_switchboard_use_rubbergloves");
+  // The gloves come up in 0.3 s, then fade as their hands play.
+  Wait(0.3 + 0.32);
+  EXPECT_TRUE(Obj("anm_switchboard_gloves"));
+  EXPECT_NEAR(Obj("obj_switchboard_gloves").alpha(), 0, 0.05);
+  EXPECT_EQ(Obj("obj_switchboard_game").alpha(), 0);
+  EXPECT_FALSE(CanClick("obj_switchboard_wire_1"));
+  Settle();
+  EXPECT_TRUE(CanClick("obj_switchboard_wire_1"));
+}
+
 // On a narrow screen every wire, light and button is within reach and sight.
 TEST_F(SwitchboardTest, TheBoardFitsANarrowScreen) {
   screen_size_ = {1024, 768};
