@@ -53,8 +53,6 @@ constexpr const char* kWaysOn[] = {
     "obj_achievements_exit",
     "obj_collectable_exit",
     "obj_secretroom_exit",
-    // The invitation to another game that the terminal's push button brings up.
-    "but_dialog_promoqav_button_close",
 };
 
 constexpr const char* kCircledButtons[] = {kZoneCloseButton, ComplexCloseUp::kCloseButton};
