@@ -145,13 +145,7 @@ class AnyOrderTest : public RecordedGame, public testing::WithParamInterface<Gam
   void CheckInventory() {
     std::vector<std::string> held = status().inventory;
     std::ranges::sort(held);
-    auto due = ledger_->Held([this](std::string_view event) { return IsDone(event); });
-    // A prize still waiting where it was won may be counted either way.
-    for (const std::string& item :
-         ledger_->Waiting([this](std::string_view object) { return CanReach(object); })) {
-      std::erase(due, item);
-      std::erase(held, item);
-    }
+    const auto due = ledger_->Held([this](std::string_view event) { return IsDone(event); });
     std::vector<std::string> lost, extra;
     std::ranges::set_difference(due, held, std::back_inserter(lost));
     std::ranges::set_difference(held, due, std::back_inserter(extra));

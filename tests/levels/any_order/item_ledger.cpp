@@ -42,14 +42,4 @@ std::vector<std::string> ItemLedger::Held(
   return held;
 }
 
-std::vector<std::string> ItemLedger::Waiting(
-    const std::function<bool(std::string_view)>& is_waiting) const {
-  std::vector<std::string> waiting;
-  for (const auto& [item, entry] : entries_) {
-    if (!entry.waits_at.empty() && is_waiting(entry.waits_at)) waiting.push_back(item);
-  }
-  std::ranges::sort(waiting);
-  return waiting;
-}
-
 }  // namespace wh

@@ -16,9 +16,6 @@ class ItemLedger {
   struct Entry {
     std::vector<std::string> given_by;
     std::vector<std::string> taken_by;
-    // A prize that its win marks taken before it is: while this object, where it waits, takes
-    // clicks, the item may or may not be in the inventory yet.
-    std::string waits_at = {};
   };
 
   // Reads the entries from the events' names and hint records. `irregular` replaces those that
@@ -27,8 +24,6 @@ class ItemLedger {
 
   // Sorted by name.
   std::vector<std::string> Held(const std::function<bool(std::string_view)>& is_done) const;
-  // The items whose place of waiting `is_waiting` finds; sorted by name.
-  std::vector<std::string> Waiting(const std::function<bool(std::string_view)>& is_waiting) const;
 
  private:
   NameMap<Entry> entries_;
