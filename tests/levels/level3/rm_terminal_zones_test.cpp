@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/core/level.h"
@@ -250,6 +252,33 @@ TEST_F(TerminalZonesTest, ThePawOpensTheCageAndThePushButtonEndsTheBench) {
   EXPECT_TRUE(dialogs.IsShown("promoqav"));
   EXPECT_EQ(dialogs.Get<PromotionDialog>().linktype, "endgame");
   Shot("terminal_promotion");
+}
+
+// The fountain is heard only inside its zone while the water runs; the valve silences it at once.
+TEST_F(TerminalZonesTest, TheFountainIsHeardWhileItsWaterRuns) {
+  const auto stopped = [this](std::string_view sound) {
+    return std::ranges::any_of(
+        mixer_.stopped, [&](const std::string& id) { return id.find(sound) != std::string::npos; });
+  };
+  StartAt("use_cannedfood");
+  OpenZone("drinkingfountain");
+  EXPECT_TRUE(Heard("aud_zz_drinkingfountain_env"));
+  mixer_.stopped.clear();
+  CloseZone();
+  EXPECT_TRUE(stopped("aud_zz_drinkingfountain_env"));
+  EXPECT_FALSE(stopped("aud_rm_terminal_env"));
+
+  OpenZone("drinkingfountain");
+  Apply("inv_cannedfood", "obj_drinkingfountain_use_cannedfood");
+  mixer_.stopped.clear();
+  Click("obj_drinkingfountain_clk_valve");
+  EXPECT_TRUE(stopped("aud_zz_drinkingfountain_env"));
+  EXPECT_FALSE(stopped("aud_rm_terminal_env"));
+  Settle();
+  CloseZone();
+  mixer_.played.clear();
+  OpenZone("drinkingfountain");
+  EXPECT_FALSE(Heard("aud_zz_drinkingfountain_env"));
 }
 
 // The canned food puts the raccoon to sleep; the valve then stops the water and raises the list.
