@@ -154,14 +154,16 @@ class AnyOrderTest : public RecordedGame, public testing::WithParamInterface<Gam
       throw PlayFault(Name("the inventory lacks {} and has {} too many", lost, extra));
   }
 
-  // A search's prize counts as found at the win, while it still lies on the win panel: the hint
-  // then points at it there, to be clicked.
+  // A search's prize counts as found at the win, while it still lies on the win panel: a hint
+  // record then points at it there, to be clicked.
   bool WaitsToBeTaken(const std::string& item) {
-    const auto use = level().game.hint.find("use_" + GetObjectName(item));
-    if (use == level().game.hint.end() || use->second.type != HintRecord::Type::kClick) {
-      return false;
+    const std::string prize = "_" + GetObjectName(item);
+    for (const auto& [event, hint] : level().game.hint) {
+      for (const std::string& place : {hint.get_obj, hint.use_place}) {
+        if (place.ends_with(prize) && Obj(place).TakesInput()) return true;
+      }
     }
-    return Obj(use->second.use_place).TakesInput();
+    return false;
   }
 
   HintFollower follower_{*this};
