@@ -45,6 +45,7 @@ constexpr PutAway kPutAway[] = {
     {"obj_filecabinet_note_1", "spr_filecabinet_case_small_2"},
     {"obj_memorial_note", "spr_memorial_note_small"},
     {"obj_vuvidusdesk_note_1", "spr_vuvidusdesk_note_small"},
+    {"obj_militarycar_note", "obj_militarycar_note_small"},
     // The last slider to be set stays movable until the radio is tuned.
     {"spr_garage_slider_8", "gmg_garage_radio"},
     // The suitcase's lock, open when the jimmy is placed, waits behind its gate after a load.
@@ -60,6 +61,8 @@ constexpr PutAway kPutAway[] = {
     {"spr_cube_police", "spr_cube_button_turn"},
     // Chapter 3: the tent safe's tiles come back behind their lock, as when the zone is left.
     {"spr_lvl3safe_button_5", "gmg_lvl3safe_safe"},
+    // And the second safe's picture behind its lid.
+    {"spr_lvl3safe2_button_1", "gmg_lvl3safe2_box"},
 };
 
 // Parts of names of what comes and goes with time, or with the scrolling of the bar.

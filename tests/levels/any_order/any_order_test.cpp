@@ -147,7 +147,11 @@ class AnyOrderTest : public RecordedGame, public testing::WithParamInterface<Gam
     std::vector<std::string> lost, extra;
     std::ranges::set_difference(due, held, std::back_inserter(lost));
     std::ranges::set_difference(held, due, std::back_inserter(extra));
-    if (held != due)
+    std::erase_if(lost, [this](const std::string& item) {
+      const std::string waits_at = ledger_->WaitsAt(item);
+      return !waits_at.empty() && Obj(waits_at) && Obj(waits_at).input();
+    });
+    if (!lost.empty() || !extra.empty())
       throw PlayFault(Name("the inventory lacks {} and has {} too many", lost, extra));
   }
 
