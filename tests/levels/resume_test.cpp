@@ -63,6 +63,13 @@ constexpr PutAway kPutAway[] = {
     {"spr_lvl3safe_button_5", "gmg_lvl3safe_safe"},
     // And the second safe's picture behind its lid.
     {"spr_lvl3safe2_button_1", "gmg_lvl3safe2_box"},
+    // A level start opens the suitcases of the pairs' scene closed: each open one is a tap away.
+    {"obj_insidesuitcases_case_1_open", "obj_insidesuitcases_case_1_closed"},
+    {"obj_insidesuitcases_case_2_open", "obj_insidesuitcases_case_2_closed"},
+    {"obj_insidesuitcases_case_3_open", "obj_insidesuitcases_case_3_closed"},
+    {"obj_insidesuitcases_case_4_open", "obj_insidesuitcases_case_4_closed"},
+    {"obj_insidesuitcases_case_5_open", "obj_insidesuitcases_case_5_closed"},
+    {"obj_insidesuitcases_case_6_open", "obj_insidesuitcases_case_6_closed"},
 };
 
 // Parts of names of what comes and goes with time, or with the scrolling of the bar.
