@@ -106,7 +106,8 @@ void Chapter::Start(const std::string& param) {
 
   const bool is_loaded = level_.loader.LevelLoad(setup_.track, setup_.start_room, param);
   CheckEventNames();
-  if (!is_loaded) return;
+  // A chapter that has left at once, for a first room that this build lacks, has not begun.
+  if (!is_loaded || engine().IsLevelSwitchPending()) return;
   state().track(setup_.track).common.gamestart = true;
   level_.audio.PlayBackgroundMusic();
   level_.sparkles.DialogCustomUpdate();

@@ -58,15 +58,8 @@ const std::vector<TestedChapter>& TestedChapters() {
        .irregular_items = {{"inv_lvl3torrespass", {{"beg_level3"}, {"use_lvl3torrespass"}}},
                            {"inv_lvl3charlespass", {{"beg_level3"}, {"use_lvl3charlespass"}}},
                            // The desk's scene gives the little box.
-                           {"inv_littlebox", {{"win_ondesk"}, {"get_eaglelocket", "get_safecode"}}},
-                           // The fountain's wire and the tent's reagent are done at their
-                           // search's win, and wait in the zone until they are taken.
-                           {"inv_bentwire",
-                            {{"get_bentwire"}, {"use_bentwire"}, "spr_drinkingfountain_bentwire"}},
-                           {"inv_explosivereagent",
-                            {{"get_explosivereagent"},
-                             {"use_explosivereagent"},
-                             "obj_undertent_explosivereagent"}}},
+                           {"inv_littlebox",
+                            {{"win_ondesk"}, {"get_eaglelocket", "get_safecode"}}}},
        .staged_scene = "win_notwaiting",
        .late_event = "win_lvl3safe",
        .menu_room = "rm_evacuationcamp",

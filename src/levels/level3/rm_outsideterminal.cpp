@@ -166,8 +166,9 @@ void OutsideTerminal::DeclareCar(Place& car) {
   const PickupEvent& helicopter =
       car.Pickup("amulethelicopter")
           .End(Delete("spr_outsideterminal_militarycar_amulethelicopter"));
-  car.Pickup("electricmeter").CountsMapTask();
-  car.Pickup("amuletpaw").CountsMapTask();
+  // The locker's shadows are named apart from their things, so each is taken along by hand.
+  car.Pickup("electricmeter").CountsMapTask().End(Delete("spr_militarycar_electricmeter_shadow"));
+  car.Pickup("amuletpaw").CountsMapTask().End(Delete("spr_militarycar_amuletpaw_shadow"));
   // The car's gate is wanted again for Sarah's going, so it only goes dark.
   car.SwitchedOffBy("get_electricmeter", "get_amuletpaw");
 

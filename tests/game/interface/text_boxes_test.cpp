@@ -19,7 +19,10 @@ class TextBoxTest : public FixtureLevelTest {
     AddStrings({{"tip", "A tip about {0}"},
                 {"bbt_first", "First"},
                 {"bbt_second", "Second"},
-                {"bbt_third", "Third"}});
+                {"bbt_third", "Third"},
+                {"bbt_long",
+                 "The barrier opens only for the soldiers' card. Look in the tent. And "
+                 "mind the crow: it guards what the dead have left."}});
     AddEvents({"tutor_6", "tutor_7"});
     StartChapter();
   }
@@ -115,6 +118,19 @@ TEST_F(TextBoxTest, ACaptionGivesWayToTheLatestAndTakesClicksOnlyOnceItIsIn) {
   interface().BBTHide();
   Wait(0.35);
   EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0);
+}
+
+// A caption a little too long for one line takes two lines of about equal length.
+TEST_F(TextBoxTest, ALongCaptionIsSplitIntoEvenLines) {
+  const Object text = Obj("txt_int_blackbartext");
+  const Vec2 line = text.SetText("bbt_first").SetWrap(0).DrawnSize();
+  const double full = text.SetText("bbt_long").DrawnSize().x;
+  ASSERT_GT(full, 1024);
+  ASSERT_LT(full, 1500) << "the fixture's font makes the caption fit no longer";
+  interface().BBTShow("bbt_long");
+  Wait(0.4);
+  EXPECT_LT(text.DrawnSize().x, full * 0.6);
+  EXPECT_LT(text.DrawnSize().y, line.y * 2.5) << "more than two lines";
 }
 
 TEST_F(TextBoxTest, ASpeakersIconStandsLeftOfItsOwnCaptionOnly) {

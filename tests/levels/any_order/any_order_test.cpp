@@ -8,6 +8,7 @@
 
 #include "game/core/application.h"
 #include "game/core/catalogue.h"
+#include "game/core/object_names.h"
 #include "game/mechanics/hint_rules.h"
 #include "levels/any_order/hint_follower.h"
 #include "levels/any_order/item_ledger.h"
@@ -100,7 +101,8 @@ class AnyOrderTest : public RecordedGame, public testing::WithParamInterface<Gam
   bool IsOver() {
     if (!ledger_ || !progress().common.gamestart) return false;
     const TrackProgress::Common& story = progress().common;
-    return story.chapter != chapter() ||
+    // The last chapter ends with the story won, its room kept.
+    return story.chapter != chapter() || story.gamewin ||
            !app().catalogue().Find(RoomPath(story.chapter, story.currentroom));
   }
 
@@ -147,12 +149,19 @@ class AnyOrderTest : public RecordedGame, public testing::WithParamInterface<Gam
     std::vector<std::string> lost, extra;
     std::ranges::set_difference(due, held, std::back_inserter(lost));
     std::ranges::set_difference(held, due, std::back_inserter(extra));
-    std::erase_if(lost, [this](const std::string& item) {
-      const std::string waits_at = ledger_->WaitsAt(item);
-      return !waits_at.empty() && Obj(waits_at) && Obj(waits_at).input();
-    });
+    std::erase_if(lost, [this](const std::string& item) { return WaitsToBeTaken(item); });
     if (!lost.empty() || !extra.empty())
       throw PlayFault(Name("the inventory lacks {} and has {} too many", lost, extra));
+  }
+
+  // A search's prize counts as found at the win, while it still lies on the win panel: the hint
+  // then points at it there, to be clicked.
+  bool WaitsToBeTaken(const std::string& item) {
+    const auto use = level().game.hint.find("use_" + GetObjectName(item));
+    if (use == level().game.hint.end() || use->second.type != HintRecord::Type::kClick) {
+      return false;
+    }
+    return Obj(use->second.use_place).TakesInput();
   }
 
   HintFollower follower_{*this};

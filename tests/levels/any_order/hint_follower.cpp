@@ -36,6 +36,8 @@ constexpr const char* kWaysOn[] = {
     "dialog_options_button_right",
     "dialog_gdpr_button_accept",
     "dialog_playchoice_std_button_play",
+    // The end-of-story promotion.
+    "but_dialog_promoqav_button_open",
     "menu_but_play",
     "obj_int_dialog_video_skip",
     "obj_int_tutorial_buttons_left",
@@ -134,8 +136,15 @@ void HintFollower::FollowComets() {
   if (!first) return;
   WaitForToastsAt(*first);
   if (second) WaitForToastsAt(*second);
+  // A phone tests some drops above the finger, as a player soon learns: a drop that the same hint
+  // shows again goes a little lower each time.
   const auto drag = [this](Vec2 from, Vec2 to) {
-    game_.Command(Name("drag {} {} to {} {}", from.x, from.y, to.x, to.y));
+    constexpr double kLowerBy[] = {0, 50, 75, 100};
+    const bool again = last_drag_ && last_drag_->first == from && last_drag_->second == to;
+    tries_ = again ? (tries_ + 1) % std::size(kLowerBy) : 0;
+    last_drag_ = {from, to};
+    const double y = to.y + kLowerBy[tries_];
+    game_.Command(Name("drag {} {} to {} {}", from.x, from.y, to.x, y));
   };
 
   if (const std::string item = GlowingItem(); !item.empty()) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "levels/any_order/recorded_game.h"
 
@@ -35,6 +36,9 @@ class HintFollower {
   void WaitForToastsAt(Vec2 point);
 
   RecordedGame& game_;
+  // The last drag that a hint led to, and how often it came again.
+  std::optional<std::pair<Vec2, Vec2>> last_drag_;
+  size_t tries_ = 0;
 };
 
 }  // namespace wh

@@ -42,9 +42,4 @@ std::vector<std::string> ItemLedger::Held(
   return held;
 }
 
-std::string ItemLedger::WaitsAt(const std::string& item) const {
-  const auto found = entries_.find(item);
-  return found == entries_.end() ? std::string() : found->second.waits_at;
-}
-
 }  // namespace wh

@@ -91,6 +91,20 @@ TEST_F(Level3ItemsTest, TheFuseAfterTheDoorAloneOpensTheRestOfTheWay) {
   EXPECT_TRUE(IsDone("clk_lampoldwick") && IsDone("use_fuse"));
 }
 
+TEST_F(Level3ItemsTest, TheMatchesAreStruckAtTheWickWhereItIsDrawn) {
+  SkipTo("clk_openlamp");
+  StartIn("rm_evacuationcamp");
+  GoToPlaceOf("use_matches");
+  Play({"use_lvl3oil"});
+  Play({"use_fuse"});
+  EXPECT_EQ(Obj("spr_complex_oldlamp_wick_new").alpha(), 1) << "the wick to light is not drawn";
+  const auto wick = Obj("spr_complex_oldlamp_wick_new").AbsolutePos();
+  Drag("inv_matches", Name("{} {}", wick.x, wick.y));
+  Do("settle");
+  EXPECT_TRUE(IsDone("use_matches"));
+  EXPECT_TRUE(CanClick("obj_complex_oldlamp"));
+}
+
 TEST_F(Level3ItemsTest, MatchesSetDownFirstLightTheLampWithTheLastPart) {
   SkipTo("clk_openlamp");
   StartIn("rm_evacuationcamp");

@@ -286,6 +286,21 @@ TEST_F(EvacuationCampTest, TheKeyAndTheMugWaitForWhatComesBeforeThem) {
   EXPECT_TRUE(Holds("inv_mug"));
 }
 
+// Where a player holds the mug: at the knocked-out bung, and under it along the drip.
+class CampMugTest : public EvacuationCampTest, public testing::WithParamInterface<double> {};
+
+TEST_P(CampMugTest, TheMugCatchesTheOilWhereverItIsHeldUnderTheBung) {
+  StartAfterVuvidu({"get_lvl3hammer", "get_mug"});
+  Give({"lvl3hammer", "mug"});
+  Play({"use_lvl3hammer"});
+  const auto bung = Obj("anm_abandonedsupply_barrel").AbsolutePos();
+  Drag("inv_mug", Name("{} {}", bung.x, bung.y + 20 + GetParam()));
+  Do("settle");
+  EXPECT_TRUE(IsDone("use_mug"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BungAndDrip, CampMugTest, testing::Values(0, 70, 140));
+
 TEST_F(EvacuationCampTest, TheHammerFreesTheOilThatTheMugCatches) {
   StartAfterVuvidu({"get_lvl3hammer", "get_mug"});
   Give({"lvl3hammer", "mug"});

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/core/level.h"
 #include "game/mechanics/character_buttons.h"
+#include "game/mechanics/hint_rules.h"
 #include "levels/level3/grounds_test.h"
 
 namespace wh {
@@ -199,6 +201,32 @@ TEST_F(OutsideInstituteTest, TheHoseIsMendedInThreeStepsAndTheWaterRuns) {
   EXPECT_EQ(Obj("spr_outsideinstitute_fireengine_patch_on").alpha(), 1);
   EXPECT_FALSE(Obj("spr_outsideinstitute_fireengine_patch"));
   EXPECT_TRUE(Holds("inv_safefuse"));
+}
+
+// The glue and the brush are in the bar long before the patch, but their places open only in
+// turn: the hint waits for the patch, then offers the glue, then the brush.
+TEST_F(OutsideInstituteTest, TheHintMendsTheHoseInTurn) {
+  StartAt("use_rubberpiece");
+  const struct {
+    const char* why;
+    std::vector<std::string> done;
+    std::vector<std::string> undone;
+    const char* expected;
+  } cases[] = {
+      {"no patch yet", {}, {"get_rubberpiece"}, ""},
+      {"the patch first", {}, {}, "use_rubberpiece"},
+      {"the glue on the patch", {"use_rubberpiece"}, {}, "use_superglue"},
+      {"the brush last", {"use_rubberpiece", "use_superglue"}, {}, "use_paintbrush"},
+  };
+  for (const auto& [why, done, undone, expected] : cases) {
+    const auto among = [](const std::vector<std::string>& events, std::string_view event) {
+      return std::ranges::find(events, event) != events.end();
+    };
+    const wh::IsDone is_done = [&](std::string_view event) {
+      return among(done, event) || (!among(undone, event) && IsDone(std::string(event)));
+    };
+    EXPECT_EQ(FindHintEvent(level().game, is_done, "zz_fireengine"), expected) << why;
+  }
 }
 
 // With the switchboard wired already, the mended hose brings the monster down: the video, then

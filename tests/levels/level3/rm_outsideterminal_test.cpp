@@ -52,6 +52,19 @@ class OutsideTerminalTest : public Level3Test {
     }
     return seen;
   }
+  // What shows in the car's locker, and what can be taken there.
+  std::set<std::string> InLocker() {
+    std::set<std::string> seen;
+    for (const char* name :
+         {"spr_militarycar_electricmeter", "spr_militarycar_amuletpaw",
+          "spr_militarycar_electricmeter_shadow", "spr_militarycar_amuletpaw_shadow",
+          "spr_militarycar_locker_lid", "spr_militarycar_crowbar"}) {
+      const Object object = Obj(name);
+      if (object && object.alpha() > 0) seen.insert(Name("shown {}", name));
+      if (CanClick(name)) seen.insert(Name("target {}", name));
+    }
+    return seen;
+  }
   // The car's door puzzle opens its back, where the badge lies.
   bool CarOpens() {
     Do("tap gzz_outsideterminal_militarycar");
@@ -168,14 +181,22 @@ TEST_F(OutsideTerminalTest, TheBoardShowsOnlyWithTheSecondOfValveAndDecoder) {
 TEST_F(OutsideTerminalTest, TheBadgeLeadsIntoTheNightmareUntilItIsWon) {
   SkipTo("clk_sarahsbadge");
   StartIn("rm_outsideterminal");
-  if (!CarOpens()) GTEST_SKIP() << "the car's door puzzle is not in this build";
+  ASSERT_TRUE(CarOpens());
   Do("tap obj_militarycar_note_small");
   EXPECT_EQ(Obj("obj_militarycar_note").alpha(), 1);
   Shot("militarycar_badge");
   EXPECT_EQ(level().game.hint.at("clk_sarahsbadge").use_place, "obj_militarycar_note");
+  mixer_.played.clear();
   Do("tap obj_militarycar_note");
   EXPECT_TRUE(IsDone("clk_sarahsbadge"));
   EXPECT_EQ(status().room, "ho_innightmare");
+  // The zone's closing and the note's click both ask for the video; it plays once.
+  EXPECT_EQ(std::ranges::count_if(mixer_.played,
+                                  [](const auto& sound) {
+                                    return sound.id.find("aud_vid_sarahnightmare_mus") !=
+                                           std::string::npos;
+                                  }),
+            1);
   for (const char* room : {"rm_evacuationcamp", "rm_insidetent", "rm_terminal"}) {
     EXPECT_TRUE(OnMap(room).blocked) << room;
   }
@@ -192,7 +213,7 @@ TEST_F(OutsideTerminalTest, TheBadgeLeadsIntoTheNightmareUntilItIsWon) {
 TEST_F(OutsideTerminalTest, PuttingTheCarAwayWithTheBadgeUpCountsAsLookingAtIt) {
   SkipTo("clk_sarahsbadge");
   StartIn("rm_outsideterminal");
-  if (!CarOpens()) GTEST_SKIP() << "the car's door puzzle is not in this build";
+  ASSERT_TRUE(CarOpens());
   Do("tap obj_militarycar_note_small");
   CloseZone();
   EXPECT_TRUE(IsDone("clk_sarahsbadge"));
@@ -218,6 +239,10 @@ TEST_F(OutsideTerminalTest, AfterTheNightmareSarahGoesAndTheGatesComeBack) {
   EXPECT_TRUE(Holds("inv_planeamulet"));
   Relaunch();
   Settle();
+  Do("tap gzz_outsideterminal_militarycar");
+  EXPECT_EQ(status().zone, "zz_militarycar");
+  EXPECT_TRUE(Obj("grd_int_frame_subroom_impl"));
+  CloseZone();
   Do("tap grm_outsideterminal_evacuationcamp");
   EXPECT_EQ(status().room, "rm_evacuationcamp");
 }
@@ -250,14 +275,23 @@ TEST_F(OutsideTerminalTest, TheScissorsFreeTheRubberPieceAndTheClip) {
 TEST_F(OutsideTerminalTest, TheLockerEmptiesTheCarAndFinishesTheSquareOnTheMap) {
   SkipTo("use_lvl3crowbar");
   StartIn("rm_outsideterminal");
-  if (!CarOpens()) GTEST_SKIP() << "the car's door puzzle is not in this build";
+  ASSERT_TRUE(CarOpens());
   Give({"lvl3crowbar"});
   EXPECT_FALSE(CanClick("spr_militarycar_electricmeter"));
   Shot("militarycar_open");
   Play({"use_lvl3crowbar", "get_amuletpaw"});
   EXPECT_FALSE(OnMap("rm_outsideterminal").tasks_done);
   EXPECT_EQ(status().zone, "zz_militarycar");
+  // The amulet's shadow goes with it; the meter's stays under the meter.
+  EXPECT_FALSE(Obj("spr_militarycar_amuletpaw_shadow"));
+  EXPECT_EQ(Obj("spr_militarycar_electricmeter_shadow").alpha(), 1);
+  const std::set<std::string> live = InLocker();
+  CloseZone();
+  Resume();
+  ASSERT_TRUE(CarOpens());
+  EXPECT_EQ(InLocker(), live);
   Play({"get_electricmeter"});
+  EXPECT_FALSE(Obj("spr_militarycar_electricmeter_shadow"));
   EXPECT_EQ(status().zone, "");
   EXPECT_TRUE(OnMap("rm_outsideterminal").tasks_done);
   const Object gate = Obj("gzz_outsideterminal_militarycar");
@@ -382,6 +416,25 @@ INSTANTIATE_TEST_SUITE_P(
                     Touch{"use_valve", "militarycar", "obj_militarycar_use_valve",
                           "obj_militarycar_use_valve"}),
     [](const auto& info) { return Name("{}_{}", info.param.zone, info.index); });
+
+// With the valve in, the decoder's socket shakes the door and the valve with it.
+TEST_F(OutsideTerminalTest, TheDoorShakesWhatIsFittedInIt) {
+  SkipTo("use_machinedecoder");
+  StartIn("rm_outsideterminal");
+  Do("tap gzz_outsideterminal_militarycar");
+  mixer_.played.clear();
+  Click("obj_militarycar_use_machinedecoder");
+  EXPECT_TRUE(status().locked);
+  EXPECT_EQ(Caption(), "bbt_obj_militarycar_use_machinedecoder");
+  EXPECT_TRUE(Heard("aud_xx_zz_militarycar_machinedecoder"));
+  EXPECT_TRUE(Heard("aud_xx_zz_militarycar_valve_insert"));
+  EXPECT_TRUE(Obj("anm_militarycar_door").playing());
+  EXPECT_TRUE(Obj("anm_militarycar_valve").playing());
+  EXPECT_EQ(Obj("anm_militarycar_valve").clip(), "func_touch_door_valve");
+  EXPECT_FALSE(Obj("anm_militarycar_decoder").playing());
+  Settle();
+  EXPECT_FALSE(status().locked);
+}
 
 // On a narrow screen every way in and every flower is within reach.
 TEST_F(OutsideTerminalTest, EverythingIsInReachOnANarrowScreen) {

@@ -281,6 +281,41 @@ TEST_F(UnderDomeTest, ALoadInTheMeetingComesBackAfterTheTalk) {
   EXPECT_EQ(status().zone, "zz_computers");
 }
 
+// A load in the middle of the second talk, or of the helmet's video, comes back after it: Zozadi
+// holds out the code, or the monster is in the hall, and neither the talk nor the video plays
+// again.
+TEST_F(UnderDomeTest, ALoadInTheSecondTalkComesBackAfterIt) {
+  StartAt("use_evidence");
+  DropOn("inv_evidence", "obj_underdome_use_evidence");
+  Until("spr_character_dialog_continue");
+  Resume();
+  EXPECT_EQ(status().room, "rm_underdome");
+  EXPECT_FALSE(CanClick("spr_character_dialog_continue"));
+  EXPECT_EQ(Dialog(), kZozadi);
+  EXPECT_FALSE(Obj("vid_underdome_dialog_zozadi_lipsync2"));
+  EXPECT_FALSE(Obj("anm_underdome_dialog_zozadi_body"));
+  EXPECT_EQ(Obj("anm_underdome_dialog_zozadi_body_2").alpha(), 1);
+  EXPECT_FALSE(status().locked);
+  Play({"get_codenumber"});
+  EXPECT_TRUE(Dialog().empty());
+  EXPECT_TRUE(Holds("inv_codenumber"));
+}
+
+TEST_F(UnderDomeTest, ALoadInTheHelmetsVideoComesBackAfterIt) {
+  StartAt("clk_takeoffhelmet");
+  Click("obj_underdome_clk_takeoffhelmet");
+  Wait(1);
+  Resume();
+  EXPECT_EQ(status().room, "rm_underdome");
+  EXPECT_FALSE(CanClick("obj_int_dialog_video_skip"));
+  EXPECT_FALSE(Obj("obj_underdome_clk_takeoffhelmet"));
+  EXPECT_EQ(Obj("anm_underdome_monster").alpha(), 1);
+  EXPECT_TRUE(CanClick("obj_underdome_use_electrospear"));
+  EXPECT_TRUE(CanClick("obj_underdome_use_policeshield"));
+  Do("tap grm_underdome_outsideinstitute");
+  EXPECT_FALSE(Obj("anm_outsideinstitute_monster_2"));
+}
+
 // The push button, put in while the spear still leans there, takes the spear first.
 TEST_F(UnderDomeTest, ThePushButtonTakesTheSpearAndLightsTheScreen) {
   SkipTo("use_pushbutton");
@@ -295,6 +330,17 @@ TEST_F(UnderDomeTest, ThePushButtonTakesTheSpearAndLightsTheScreen) {
   Apply("inv_codenumber", "obj_computers_use_pushbutton");
   EXPECT_EQ(Caption(), "bbt_wrongapply");
   EXPECT_FALSE(CanClick("obj_computers_use_codenumber"));
+  // Before the button is in, the slot takes no paper and the keypad is dead.
+  const Vec2 slot = Obj("obj_computers_use_codenumber").AbsolutePos();
+  Apply("inv_codenumber", Name("{} {}", slot.x, slot.y));
+  EXPECT_FALSE(IsDone("use_codenumber"));
+  EXPECT_TRUE(Holds("inv_codenumber"));
+  EXPECT_EQ(Plays("aud_game_use_stuff_wrong"), 2);
+  EXPECT_FALSE(CanClick("spr_computers_button_3"));
+  const Vec2 key = Obj("spr_computers_button_3").AbsolutePos();
+  Do(Name("click {} {}\nsettle", key.x, key.y));
+  EXPECT_EQ(Code(), (Layout{-1, -1, -1, -1, -1}));
+  EXPECT_EQ(Plays("aud_mmg_zz_computers_click"), 0);
 
   DropOn("inv_pushbutton", "obj_computers_use_pushbutton");
   Wait(0.1);
@@ -328,6 +374,8 @@ TEST_F(UnderDomeTest, ThePushButtonTakesTheSpearAndLightsTheScreen) {
   EXPECT_EQ(Obj("spr_computers_password").alpha(), 1);
   EXPECT_TRUE(CanClick("spr_computers_button_3"));
   EXPECT_FALSE(Obj("obj_computers_electrospear"));
+  EXPECT_FALSE(Obj("spr_underdome_electrospear"));
+  EXPECT_TRUE(Holds("inv_electrospear"));
 }
 
 // The code number, dropped on the gate in the hall, opens the zone and stays.
@@ -488,6 +536,7 @@ TEST_F(CodeTest, TheKeysShowTheHandInEveryMode) {
 // Off goes the helmet, and the monster breaks into the hall.
 TEST_F(UnderDomeTest, TheHelmetLetsTheMonsterIn) {
   StartAt("clk_takeoffhelmet");
+  Shot("underdome_helmet");
   EXPECT_FALSE(CanClick("obj_underdome_use_electrospear"));
   Click("obj_underdome_clk_takeoffhelmet");
   EXPECT_TRUE(IsDone("clk_takeoffhelmet"));
@@ -570,6 +619,9 @@ TEST_F(UnderDomeTest, ALoadRebuildsTheHallAfterEachStep) {
   EXPECT_TRUE(Dialog().empty());
   EXPECT_TRUE(Holds("inv_codenumber"));
   EXPECT_TRUE(CanClick("gzz_underdome_computers"));
+  // Where he stood, a remark still sends the player to the computers.
+  Click("obj_underdome_zozadi_bbt");
+  EXPECT_EQ(Caption(), "bbt_obj_underdome_zozadi_bbt");
 
   SkipTo("clk_takeoffhelmet");
   StartOverIn("rm_underdome");
@@ -594,21 +646,45 @@ TEST_F(UnderDomeTest, ALoadRebuildsTheHallAfterEachStep) {
   EXPECT_TRUE(Blocked("rm_outsideinstitute"));
   EXPECT_TRUE(Blocked("rm_evacuationcamp"));
   EXPECT_TRUE(CanClick("gmg_underdome_final"));
+  // The hint points at the way into the final game.
+  level().interface.ButtonHintReload(0);
+  Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+  const Object comet = Obj("fx_hint_place_rm_underdome");
+  ASSERT_TRUE(comet);
+  EXPECT_EQ(comet.AbsolutePos(), Obj("gmg_underdome_final").AbsolutePos());
+  EXPECT_EQ(status().room, "rm_underdome");
   Do("tap gmg_underdome_final");
   EXPECT_EQ(status().room, "mg_final");
 }
 
-// Once the helmet is off the monster leaves the grounds, when they are next entered. The stand-in
-// for the grounds has no monster, so the change shows as the names it asks for.
+// Once the helmet is off the monster leaves the grounds, when they are next entered: until then the
+// fallen monster lies in their pool, and after a load it stays gone.
 TEST_F(UnderDomeTest, TheMonsterLeavesTheGroundsWhenTheyAreNextEntered) {
   StartAt("clk_takeoffhelmet");
+  Do("tap grm_underdome_outsideinstitute");
+  ASSERT_EQ(status().room, "rm_outsideinstitute");
+  EXPECT_EQ(Obj("anm_outsideinstitute_monster_2").alpha(), 1);
+  EXPECT_EQ(Obj("anm_outsideinstitute_waterpool_2").alpha(), 0);
+  Do("tap grm_outsideinstitute_underdome");
+  ASSERT_EQ(status().room, "rm_underdome");
+
   Click("obj_underdome_clk_takeoffhelmet");
   SkipVideo();
   Settle();
   Do("tap grm_underdome_outsideinstitute");
-  EXPECT_EQ(status().room, "rm_outsideinstitute");
-  EXPECT_FALSE(Obj("anm_outsideinstitute_monster_2").Exists());
-  EXPECT_TRUE(Obj("anm_outsideinstitute_waterpool_2").visible());
+  ASSERT_EQ(status().room, "rm_outsideinstitute");
+  EXPECT_FALSE(Obj("anm_outsideinstitute_monster_2"));
+  EXPECT_EQ(Obj("anm_outsideinstitute_waterpool_2").alpha(), 1);
+  Shot("outsideinstitute_monster_gone");
+  // Walking back and forth changes nothing more.
+  Do("tap grm_outsideinstitute_underdome\ntap grm_underdome_outsideinstitute");
+  EXPECT_FALSE(Obj("anm_outsideinstitute_monster_2"));
+  EXPECT_EQ(Obj("anm_outsideinstitute_waterpool_2").alpha(), 1);
+
+  Resume();
+  ASSERT_EQ(status().room, "rm_outsideinstitute");
+  EXPECT_FALSE(Obj("anm_outsideinstitute_monster_2"));
+  EXPECT_EQ(Obj("anm_outsideinstitute_waterpool_2").alpha(), 1);
 }
 
 // The hint leads through the hall's events, each found where its record says.

@@ -1,5 +1,6 @@
 #include "game/interface/text/black_bar_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -9,6 +10,7 @@ namespace {
 constexpr char kCaption[] = "txt_int_blackbartext";
 constexpr int kCharacters = 1;
 constexpr double kFadeTime = 0.3;
+constexpr double kBalanceSlack = 1.12;
 
 }  // namespace
 
@@ -40,6 +42,15 @@ void BlackBarText::Appear(const std::string& key) {
                  [this] { root().SetInput(true); });
 }
 
+// A caption too long for one line is wrapped into lines of about equal length, so that no word is
+// left alone on the last one; a little slack keeps word breaks from adding a line.
+double BlackBarText::BalancedWrap(const Object& caption, double widest) {
+  const double full = caption.SetWrap(0).DrawnSize().x;
+  if (full <= widest) return widest;
+  const double lines = std::ceil(full / widest);
+  return std::min(widest, std::ceil(full / lines * kBalanceSlack));
+}
+
 // The icon stands just left of the text, and the pair stays centred.
 void BlackBarText::PlaceSpeaker() {
   const auto icon = [this](int n) { return Obj("spr_int_blackbartext_character_{}", n); };
@@ -48,7 +59,8 @@ void BlackBarText::PlaceSpeaker() {
   const std::optional<int> speaker = std::exchange(character_shown, std::nullopt);
   const double icon_width = speaker ? icon(*speaker).DrawnSize().x : 0;
   const Object caption = Obj(kCaption);
-  caption.SetWrap(kFieldSize.x - icon_width).SetX(std::floor(icon_width / 2));
+  caption.SetWrap(BalancedWrap(caption, kFieldSize.x - icon_width))
+      .SetX(std::floor(icon_width / 2));
   if (speaker) icon(*speaker).SetAlpha(1).SetX(-std::floor(caption.DrawnSize().x / 2));
 }
 

@@ -24,6 +24,7 @@ class BlackBarText : public Widget {
  private:
   void Appear(const std::string& key);
   void PlaceSpeaker();
+  static double BalancedWrap(const Object& caption, double widest);
   void FadeOut(Callback done);
 
   bool isalreadyshow_ = false;

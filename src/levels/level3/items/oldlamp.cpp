@@ -74,16 +74,18 @@ void DeclareOldLamp(ComplexItem& lamp) {
       .End(Show(kSecondCover), Reveal("obj_complex_oldlamp_use_fuse"), Rest(kLamp, "func_oil_use"),
            If(Done("use_fuse"), {Reveal("obj_complex_oldlamp_use_matches"), Show(kNewWick),
                                  If(Done("use_matches"), Finished())}));
+  // With the oil in, the new wick stands in the burner as it does when the oil comes last.
   lamp.Use("fuse")
       .Plays(Opening(),
              If(Done("use_lvl3oil"),
                 {Show(kFirstCover), Hide(kCoverAside), Play(kLamp, "func_wick_new_use"),
-                 If(Done("use_matches"), {Lighting()})},
+                 Show(kNewWick), If(Done("use_matches"), {Lighting()})},
                 {Show(kCoverAside), Hide(kFirstCover), Play(kLamp, "func_wick_new_use")}))
-      .End(If(Done("use_lvl3oil"),
-              {Show(kFirstCover), Hide(kCoverAside), Reveal("obj_complex_oldlamp_use_matches"),
-               Rest(kLamp, "func_wick_new_use"), If(Done("use_matches"), Finished())},
-              {Show(kCoverAside), Hide(kFirstCover), Rest(kLamp, "func_wick_new_use")}));
+      .End(If(
+          Done("use_lvl3oil"),
+          {Show(kFirstCover), Hide(kCoverAside), Reveal("obj_complex_oldlamp_use_matches"),
+           Show(kNewWick), Rest(kLamp, "func_wick_new_use"), If(Done("use_matches"), Finished())},
+          {Show(kCoverAside), Hide(kFirstCover), Rest(kLamp, "func_wick_new_use")}));
   // Before the oil and the wick are in, the matches wait beside the lamp, unlit and unheard.
   lamp.Use("matches")
       .Sound("")

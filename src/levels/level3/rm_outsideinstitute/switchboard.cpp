@@ -70,7 +70,7 @@ void Switchboard::Init() {
 
 Step Switchboard::OpenMg(const StoryEvent& use) {
   return InOrder(Lock(), Sfx("aud_zz_switchboard_use_gloves"), Show(kGloves),
-                 Meanwhile(FadeOut(kGlovesPicture, 0.5)), Play(kGloves), Fade(kGame, 0, 1, 0.5),
+                 Meanwhile(FadeOut(kGlovesPicture, kFade)), Play(kGloves), Fade(kGame, 0, 1, 0.5),
                  Unlock(), use.FirePhase("end"), Begin());
 }
 

@@ -37,18 +37,18 @@ const std::vector<CellPart> kUpperLeftTriangle = {
     {0, 0, Rules::kFull}, {1, 0, Rules::kUpperLeft}, {0, 1, Rules::kUpperLeft}};
 
 // The places of a one-cell piece of the first stage: the foot of the "1", then up its stem.
-std::vector<Vec2> ColumnPlaces(Vec2 home, double first_x) {
-  return {home,       {first_x, 40}, {-137, 40},  {-91, 40},
-          {-137, -6}, {-137, -52},   {-137, -97}, {-137, -142}};
+std::vector<Vec2> ColumnPlaces(Vec2 home, Vec2 first) {
+  return {home, first, {-137, 40}, {-91, 40}, {-137, -6}, {-137, -52}, {-137, -97}, {-137, -142}};
 }
 
 const std::vector<Piece>& StageOne() {
   static const std::vector<Piece> pieces = [] {
     std::vector<Piece> stage(7);
-    stage[0] = {ColumnPlaces({-129, 124}, -184), {4}, {0, 32}, 1, 1, kSquare};
+    stage[0] = {ColumnPlaces({-129, 124}, {-184, 40}), {4}, {0, 32}, 1, 1, kSquare};
     stage[1] = {
         {{-97, 145}, {-160, 18}, {-160, -164}}, {2, 3}, {-20, 20}, 2, 2, kLowerRightTriangle};
-    stage[2] = {ColumnPlaces({-15, 122}, -183), {2}, {10, 40}, 1, 1, {{0, 0, Rules::kUpperLeft}}};
+    stage[2] = {ColumnPlaces({-15, 122}, {-183, 41}), {2}, {10, 40}, 1, 1,
+                {{0, 0, Rules::kUpperLeft}}};
     stage[3] = {{{0, 143}, {-137, 19}, {-137, -27}, {-137, -73}, {-137, -119}, {-137, -165}},
                 {3},
                 {0, 32},
@@ -57,7 +57,8 @@ const std::vector<Piece>& StageOne() {
                 kSlantedBar};
     stage[4] = {{{55, 146}, {-137, 19}, {-137, -27}, {-137, -73}, {-137, -119}}, {4}, {5, 32}, 1, 2,
                 {{0, 0, Rules::kLowerLeft}, {0, 1, Rules::kUpperLeft}}};
-    stage[5] = {ColumnPlaces({66, 121}, -184), {7}, {-10, 40}, 1, 1, {{0, 0, Rules::kUpperRight}}};
+    stage[5] = {ColumnPlaces({66, 121}, {-184, 40}), {7}, {-10, 40}, 1, 1,
+                {{0, 0, Rules::kUpperRight}}};
     stage[5].places[6] = {-137, -96};
     stage[6] = {
         {{91, 148}, {-160, 18}, {-160, -164}}, {2, 3}, {-20, 20}, 2, 2, kLowerRightTriangle};

@@ -174,8 +174,18 @@ TEST_F(DoorLampsTest, ResetAndSkip) {
   ChooseLamp(6);
   ChooseLamp(3);
   const int credited = NoSkipCount();
-  SkipPuzzle();
+  Do("wait 125\nclick int_button_skip\nsettle\nclick dialog_common_button_left");
+  // The chosen lamp 3 is already lit: only its choice goes, while its partner lights up.
+  for (int step = 0; step < 40 && Wired("37") == 0; ++step) Wait(0.02);
+  Wait(0.1);
+  EXPECT_GT(Wired("37"), 0);
+  EXPECT_LT(Wired("37"), 1);
+  EXPECT_EQ(LitLook(3), 1);
+  EXPECT_LT(Chosen(3), 1);
+  EXPECT_LT(LitLook(7), 1);
   Settle();
+  EXPECT_EQ(LitLook(3) + LitLook(7) + Wired("37"), 3);
+  EXPECT_EQ(Chosen(3), 0);
   EXPECT_TRUE(IsDone("win_institutedoor"));
   EXPECT_EQ(state().played().records["win_institutedoor"].skip, true);
   EXPECT_EQ(state().noskipgames.count("win_institutedoor"), 0u);

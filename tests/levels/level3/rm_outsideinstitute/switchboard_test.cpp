@@ -121,6 +121,31 @@ TEST_F(SwitchboardTest, ThreeMovesTurnTheSwitch) {
   EXPECT_EQ(Obj("anm_outsideinstitute_wires_1").alpha(), 0);
 }
 
+// Wired before the hose is mended: the sparks end the win, the held toast shows after them, and
+// the monster still stands.
+TEST_F(SwitchboardTest, WiredBeforeTheHoseTheSparksEndItAlone) {
+  profile_.achiev.at("one_mg_without_skip").count = 0;
+  StartAt("use_fuseelecric",
+          {"use_rubberpiece", "use_superglue", "use_paintbrush", "use_gluerubberbrush"});
+  OpenBoard();
+  DragAndSettle(2, {3, 6});
+  DragAndSettle(3, {2, 1});
+  DragWire(5, {5, 4});
+  for (int step = 0; step < 100 && status().zone != ""; ++step) Wait(0.1);
+  ASSERT_EQ(status().zone, "");
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(level().Find<Toasts>()->busy_panel(1));
+  Settle();
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(Obj("txt_int_achiev_1").text(), "ce_ach_one_mg_without_skip");
+  EXPECT_EQ(Plays("aud_rm_outsideinstitute_anim_sparks"), 1);
+  EXPECT_EQ(Obj("anm_outsideinstitute_wires_2").alpha(), 1);
+  EXPECT_FALSE(IsDone("use_gluerubberbrushfuseelecric"));
+  EXPECT_FALSE(Heard("aud_vid_fallendown_mus"));
+  EXPECT_TRUE(Obj("anm_outsideinstitute_monster"));
+  EXPECT_FALSE(CanClick("gzz_outsideinstitute_institutedoor"));
+}
+
 // A wire under the pointer grows a little, and shrinks back as it leaves.
 TEST_F(SwitchboardTest, AWireGrowsUnderThePointer) {
   StartAt("use_fuseelecric");
@@ -150,6 +175,22 @@ TEST_F(SwitchboardTest, TheGlovesBringUpTheWires) {
   EXPECT_TRUE(CanClick("obj_switchboard_wire_1"));
   DragAndSettle(2, {3, 6});
   EXPECT_EQ(Board().cell(2), (Cell{3, 6}));
+}
+
+// The gloves' picture is gone within the usual fade, while their hands still reach for the
+// board; the board comes up only after them.
+TEST_F(SwitchboardTest, TheGlovesPictureFadesAsTheHandsReachIn) {
+  StartAt("use_fuseelecric", {"use_rubbergloves"});
+  OpenBoard();
+  Do("drag inv_rubbergloves to obj_switchboard_use_rubbergloves");
+  // The gloves come up in 0.3 s, then fade as their hands play.
+  Wait(0.3 + 0.32);
+  EXPECT_TRUE(Obj("anm_switchboard_gloves"));
+  EXPECT_NEAR(Obj("obj_switchboard_gloves").alpha(), 0, 0.05);
+  EXPECT_EQ(Obj("obj_switchboard_game").alpha(), 0);
+  EXPECT_FALSE(CanClick("obj_switchboard_wire_1"));
+  Settle();
+  EXPECT_TRUE(CanClick("obj_switchboard_wire_1"));
 }
 
 // On a narrow screen every wire, light and button is within reach and sight.

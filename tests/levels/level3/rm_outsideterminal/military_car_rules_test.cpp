@@ -186,6 +186,9 @@ TEST(MilitaryCarRulesTest, ADropSnapsStrictlyWithinTwentyToTheFirstFreePlace) {
   EXPECT_EQ(rules.DropPlace(1, 1, {-137 + 19.9, 40 - 19.9}), 3);
   EXPECT_EQ(rules.DropPlace(1, 1, {-137 + 20, 40}), -1);
   EXPECT_EQ(rules.DropPlace(1, 1, {-137, 40 - 20}), -1);
+  // Piece 3's foot lies a unit lower than piece 1's.
+  EXPECT_EQ(rules.DropPlace(1, 3, {-183, 41 + 19.9}), 2);
+  EXPECT_EQ(rules.DropPlace(1, 1, {-184, 41 + 19.9}), -1);
   // Home takes part like any place.
   EXPECT_EQ(rules.DropPlace(1, 1, {-129, 124}), 1);
   // Piece 3 on the same cell leaves piece 1 no room there; piece 6's upper right half

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "story/chapter_inventory.h"
+
+namespace wh::level4 {
+
+// The bonus chapter's complex items.
+class Inventory4 : public ChapterInventory {
+ public:
+  explicit Inventory4(Level& level) : ChapterInventory(level, "level4", "inventory4") {}
+
+ private:
+  void Declare() override;
+};
+
+}  // namespace wh::level4

@@ -1,0 +1,58 @@
+#include "levels/level4/level4.h"
+
+#include "levels/level4/inventory4.h"
+#include "levels/level4/planned_events.h"
+#include "levels/level4/story_order.h"
+#include "story/chapter.h"
+
+namespace wh::level4 {
+namespace {
+
+// A location that this build does not have yet: going there ends in the menu.
+ChapterRoom Planned(std::string name, std::optional<MapRoom> map = {}) {
+  return {std::move(name), nullptr, map};
+}
+
+ChapterSetup Setup() {
+  return {
+      .name = "level4",
+      .inventory = "inventory4",
+      .make_inventory = InventoryOf<Inventory4>(),
+      .track = Track::kExt,
+      .start_room = "rm_lvl4neartown",
+      // One row a line, in load order.
+      .rooms =
+          {
+              Planned("rm_lvl4neartown", MapRoom{.tasks_left = 1, .collectables = 3}),
+              Planned("rm_lvl4townsquare", MapRoom{.tasks_left = 3, .collectables = 3}),
+              Planned("rm_outsidestation", MapRoom{.tasks_left = 4, .collectables = 2}),
+              Planned("rm_lvl4policestation", MapRoom{.tasks_left = 4, .collectables = 2}),
+              Planned("rm_outsidenightmarehouse", MapRoom{.tasks_left = 4, .collectables = 2}),
+              Planned("rm_oldbridge", MapRoom{.tasks_left = 2, .collectables = 1}),
+              Planned("rm_altar", MapRoom{.collectables = 3}),
+              Planned("rm_lvl4street", MapRoom{.tasks_left = 4, .collectables = 3}),
+              Planned("rm_townoutskirts", MapRoom{.collectables = 1}),
+              Planned("mg_ondoor"),
+              Planned("mg_banishmonster"),
+              Planned("mg_deerandbears"),
+              Planned("ho_checkpoint"),
+              Planned("ho_insidebush"),
+              Planned("ho_beasthouse"),
+              Planned("ho_insidekiosk"),
+          },
+      .dlg_witems_names = {"obj_lvl4townsquare_dialog_driver1", "obj_altar_dialog_girl2",
+                           "obj_altar_dialog_girl3"},
+      .fill_story_order = FillStoryOrder,
+      .numbers = {.skipped_tutorials = {"tutor_28"},
+                  .partly_skipped_tutorials = {"tutor_28"},
+                  .achievement_tutorial = 28,
+                  .loading_clip = "func_lvl4"},
+      .planned_events = PlannedEvents(),
+  };
+}
+
+}  // namespace
+
+void AddModules(Catalogue& catalogue) { AddChapter(catalogue, Setup); }
+
+}  // namespace wh::level4

@@ -1,0 +1,155 @@
+#include "levels/level4/story_order.h"
+
+namespace wh::level4 {
+
+// A load replays the events in this order, so every pick-up stands before its use, a complex
+// item before what it turns into, and that before its use; the hint offers them in this order too.
+void FillStoryOrder(ChapterTables& game) {
+  // clang-format off
+  game.progress_names = {
+      // The edge of town: the car, the injured man and the checkpoint.
+      "beg_level4", "clk_lvl4neartownfirst", "opn_carcabin", "get_soporificgas", "get_flaregun",
+      "get_prop", "get_patty", "get_puzzlepiece2", "get_stationsign", "get_lasso", "use_prop",
+      "use_holvl4compass1", "use_holvl4compass2", "use_holvl4compass3", "use_holvl4compass4",
+      "use_holvl4amulet1", "use_holvl4amulet2", "use_holvl4amulet3", "use_holvl4amulet4",
+      "win_checkpoint", "use_chainsaw",
+      // The town square: the ambulance, the first-aid kit, the bus and the bush.
+      "opn_lvl4townsquare", "clk_lvl4townsquarefirst", "get_wheelchair", "get_caduceus",
+      "get_lvl4screw", "get_puzzlepiece1", "get_firstaidkit", "clk_openpocket", "get_scalpel",
+      "use_scalpel", "get_scalepan", "get_figshard1", "get_figshard3",
+      "get_ampoulewithparalyzingsolution", "get_lvl4wheel", "get_lvl4wrench", "get_lvl4button",
+      "use_lvl4button", "win_firstaidkit", "get_cotton", "get_lvl4bandage", "get_peroxide",
+      "use_peroxide", "use_cotton", "use_lvl4bandage", "use_firstidcaptain", "use_wheelchair",
+      "get_puzzlepiece4", "get_weight", "get_pliers", "use_pliers", "use_lvl4wheel",
+      "use_lvl4screw", "use_lvl4wrenchwheel", "use_lvl4wrenchfire", "use_caduceus", "use_patty",
+      "use_soporificgas", "clk_onbus", "opn_lvl4townsquarechair",
+      // Outside the police station, and the bush's scene.
+      "opn_outsidestation", "get_puzzlepiece3", "get_handcuffs", "get_stationkey", "get_amuletfish",
+      "get_lvl4switch", "get_firemanfigurine1", "get_ribbon", "use_ribbon", "use_holvl4drum",
+      "use_holvl4compact", "use_holvl4opener", "use_holvl4zipper", "use_holvl4bone",
+      "use_holvl4glass", "win_insidebush", "get_lvl4lever", "get_ladle", "use_tinsoldier",
+      "get_figshard2", "get_triangle1", "get_lvl4safecode", "get_lvl4shovel", "use_lvl4shovel",
+      "get_tin", "use_stationkey", "use_scalepan", "use_weight", "use_puzzlepiece", "use_lasso",
+      "clk_putoutfire", "clk_outsidestationafter", "win_stationwindow",
+      // The police station: the fire cabinet, the desk, the figurines and the safe's dial.
+      "opn_lvl4policestation", "get_firehose", "use_firehose", "get_award1", "use_award1",
+      "get_lvl4crowbar", "get_lvl4hairpin", "use_lvl4hairpin", "get_electricaltape",
+      "use_electricaltapefire", "use_electricaltapeladle", "get_award2", "use_award2",
+      "get_silverstarfish", "get_boatfigurine", "get_brokenfigurine", "use_figshard", "use_tin",
+      "get_firemanfigurine2", "use_firemanfigurine1", "use_firemanfigurine2", "use_stationsign",
+      "use_lvl4safecode", "clk_workdesknote", "clk_workdeskfrst", "win_lvl4safe2",
+      "get_goldengunaward", "use_goldengunaward", "get_watertowerfigurine",
+      "use_watertowerfigurine",
+      // The street: the jack, the door's rings and the kiosk.
+      "opn_lvl4street", "opn_lvl4streetanim", "get_irondowel", "get_lvl4gear4", "get_ruler",
+      "use_ruler", "get_hillfigurine", "use_hillfigurine", "get_triangle3", "get_jackhalf",
+      "use_irondowel", "get_jackpart", "use_jackpart", "get_lvl4jack", "get_lvl4gear1",
+      "get_herbicide", "use_lvl4crowbar", "use_lvl4jack", "use_amuletfish", "use_boatfigurine",
+      "clk_opendoor", "clk_pressbutton", "win_ondoor", "get_foldingcane",
+      "use_foldingcaneambulance", "use_foldingcaneladle", "get_elongatedladle",
+      "use_elongatedladle", "get_marker", "use_marker", "win_insidekiosk", "use_twoprongedfork",
+      // The town's outskirts: the amulets, the safe's triangles and the bridge's mechanism.
+      "opn_townoutskirts", "opn_townoutskirtsafter", "get_amuletwings", "use_amuletwings",
+      "get_amuletskydiver", "use_amuletskydiver", "get_signboard", "use_signboard",
+      "get_bicyclechain", "get_triangle2", "use_triangle", "win_lvl4safe", "get_goldenstarfish",
+      "get_lvl4gear2", "get_lvl4gear3", "use_herbicide", "use_silverstarfish", "use_goldenstarfish",
+      "clk_townoutskirtsdlg", "clk_openbridgemechanismdoor", "use_lvl4lever", "use_lvl4gear",
+      "use_bicyclechain",
+      // Outside the nightmare house: the booth, the beast's house and the banished monster.
+      "opn_outsidenightmarehouse", "opn_outsidenightmarehousegirl", "opn_outsidenightmarehousefb",
+      "opn_lvl4wall", "opn_lvl4wallfb", "clk_outsidenightmarehousefirst", "get_bonenecklace",
+      "get_bonekey", "get_windchimebase", "use_bonenecklace", "get_jarwithnails", "get_duster",
+      "get_sharpknife", "get_feathers", "use_feathers", "get_planks1", "get_bearskull",
+      "get_fishingline", "get_rubyeye", "get_fishingknife", "get_lvl4hammer", "use_bonekey",
+      "use_sharpknife", "use_fishingknife", "use_lvl4hammerstump", "use_flaregun", "win_booth",
+      "win_beasthouse", "use_axe", "opn_banishmonster", "win_banishmonster",
+      // The old bridge: the wind chime, the planks, the little bells and the deer and bears.
+      "opn_oldbridge", "get_deerskull", "get_redthreads", "use_redthreads", "get_knob", "use_knob",
+      "get_planks2", "get_littlebells", "use_littlebells", "get_windchime", "use_windchime",
+      "get_altarpart2", "get_crossbowbolt", "use_jarwithnails", "use_planks",
+      "use_lvl4hammerbridge", "use_bearskull", "use_deerskull", "clk_removebedsheet",
+      "use_lvl4hammercar", "clk_littlebell1", "clk_littlebell2", "clk_littlebell3",
+      "clk_littlebell4", "win_lvl4bridge", "win_deerandbears", "get_crossbowbutt", "get_amuletdove",
+      // The altar: the ancient crossbow and the end of the chapter.
+      "opn_altar", "opn_altarfb", "clk_altarfirst", "get_nailfile", "use_nailfile",
+      "get_emptybottle", "get_cosmeticoil", "use_cosmeticoil", "use_lvl4switch",
+      "win_bridgemechanism", "get_ancientcrossbow", "use_ampoulewithparalyzingsolution",
+      "use_crossbowbolt", "use_crossbowbutt", "use_duster", "use_fishingline", "get_yellowheart",
+      "use_yellowheart", "get_bottlewithdarkliquid", "get_trigger", "use_trigger",
+      "get_paralyzingcrossbow", "get_altarpart1", "get_blackheart", "use_blackheart",
+      "get_bowlwithredliquid", "use_amuletdove", "use_altarpart", "use_bottlewithdarkliquid",
+      "use_bowlwithredliquid", "use_rubyeye", "use_emptybottle", "use_paralyzingcrossbow1",
+      "win_onaltar", "use_paralyzingcrossbow2", "use_handcuffs",
+      // The lesson on achievements.
+      "tutor_28",
+  };
+  // clang-format on
+
+  // The scenes' rewards, the tools that serve several places, and the scenes' own uses, which
+  // count as held once the way into their scene is open.
+  game.progress_multyuse = {
+      {"use_chainsaw", "win_checkpoint"},
+      {"use_tinsoldier", "win_insidebush"},
+      {"use_axe", "win_beasthouse"},
+      {"use_twoprongedfork", "win_insidekiosk"},
+      {"use_lvl4wrenchwheel", "get_lvl4wrench"},
+      {"use_lvl4wrenchfire", "get_lvl4wrench"},
+      {"use_lvl4hammerstump", "get_lvl4hammer"},
+      {"use_lvl4hammercar", "get_lvl4hammer"},
+      {"use_lvl4hammerbridge", "get_lvl4hammer"},
+      {"use_foldingcaneambulance", "get_foldingcane"},
+      {"use_foldingcaneladle", "get_foldingcane"},
+      {"use_paralyzingcrossbow1", "get_paralyzingcrossbow"},
+      {"use_paralyzingcrossbow2", "get_paralyzingcrossbow"},
+      {"use_electricaltapeladle", "get_electricaltape"},
+      {"use_electricaltapefire", "get_electricaltape"},
+      {"use_holvl4compass1", "use_prop"},
+      {"use_holvl4compass2", "use_prop"},
+      {"use_holvl4compass3", "use_prop"},
+      {"use_holvl4compass4", "use_prop"},
+      {"use_holvl4amulet1", "use_prop"},
+      {"use_holvl4amulet2", "use_prop"},
+      {"use_holvl4amulet3", "use_prop"},
+      {"use_holvl4amulet4", "use_prop"},
+      {"use_holvl4drum", "use_ribbon"},
+      {"use_holvl4compact", "use_ribbon"},
+      {"use_holvl4opener", "use_ribbon"},
+      {"use_holvl4zipper", "use_ribbon"},
+      {"use_holvl4bone", "use_ribbon"},
+      {"use_holvl4glass", "use_ribbon"},
+  };
+  // These items come in numbered pieces and have no pick-up of their own.
+  game.progress_multyobj = {
+      {"use_puzzlepiece", 4}, {"use_figshard", 3}, {"use_lvl4gear", 4},
+      {"use_triangle", 3},    {"use_planks", 2},   {"use_altarpart", 2},
+  };
+  // Uses that their handlers refuse until something else is done.
+  game.progress_blockeduse = {
+      {"use_foldingcaneladle", "use_foldingcaneambulance"},
+      {"use_tin", "use_figshard"},
+      {"use_emptybottle", "use_rubyeye"},
+      {"use_paralyzingcrossbow2", "win_onaltar"},
+      {"use_handcuffs", "use_paralyzingcrossbow2"},
+      {"use_wheelchair", "use_firstidcaptain"},
+      {"use_triangle", "use_lvl4safecode"},
+      {"use_amuletwings", "clk_opendoor"},
+      {"use_amuletskydiver", "clk_opendoor"},
+      {"use_ribbon", "use_patty"},
+      {"use_lvl4hammerbridge", "use_planks"},
+      {"use_lvl4hammercar", "clk_removebedsheet"},
+      {"use_yellowheart", "get_planks1"},
+      {"use_blackheart", "get_planks1"},
+      {"use_flaregun", "clk_outsidenightmarehousefirst"},
+      {"use_weight", "use_scalepan"},
+      {"use_marker", "use_weight"},
+      {"use_firehose", "use_lvl4wrenchfire"},
+      {"use_electricaltapefire", "use_firehose"},
+      {"use_lvl4switch", "use_cosmeticoil"},
+      {"use_lvl4lever", "clk_openbridgemechanismdoor"},
+      {"use_cosmeticoil", "clk_openbridgemechanismdoor"},
+      {"use_lvl4gear", "clk_openbridgemechanismdoor"},
+      {"use_bicyclechain", "clk_openbridgemechanismdoor"},
+  };
+}
+
+}  // namespace wh::level4

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/services/profiles.h"
+#include "game/core/saved_state.h"
+#include "game/interface/interface.h"
+#include "levels/chapter_test.h"
+#include "levels/level4/story_order.h"
+
+namespace wh {
+
+// The bonus chapter, played on its own track once the story is won.
+class Level4Test : public ChapterTest {
+ protected:
+  Level4Test() : ChapterTest("level4", level4::FillStoryOrder) {
+    // The shared set-up wrote into the story's track; the bonus chapter keeps its own.
+    const TrackProgress written = profile_.played();
+    profile_.played() = {};
+    profile_.currentprogress = Track::kExt;
+    profile_.played() = written;
+    TrackProgress& story = profile_.track(Track::kStd);
+    story.common.chapter = "level3";
+    story.common.gamestart = story.common.gamewin = true;
+    profile_.gamewin_dialog = true;
+  }
+
+  // What the places that the test does not play through have handed over by now.
+  void Give(const std::vector<std::string>& items) {
+    for (const std::string& item : items) level().interface.InventoryItemAdd("inv_" + item);
+    Settle();
+  }
+  std::string Caption() { return Obj("txt_int_blackbartext").text(); }
+  // What the profile holds on disk.
+  SavedState Stored() { return SavedStateFromJson(engine().profiles().Load().json).value(); }
+};
+
+}  // namespace wh
