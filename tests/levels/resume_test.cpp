@@ -45,6 +45,7 @@ constexpr PutAway kPutAway[] = {
     {"obj_filecabinet_note_1", "spr_filecabinet_case_small_2"},
     {"obj_memorial_note", "spr_memorial_note_small"},
     {"obj_vuvidusdesk_note_1", "spr_vuvidusdesk_note_small"},
+    {"obj_militarycar_note", "obj_militarycar_note_small"},
     // The last slider to be set stays movable until the radio is tuned.
     {"spr_garage_slider_8", "gmg_garage_radio"},
     // The suitcase's lock, open when the jimmy is placed, waits behind its gate after a load.
@@ -60,6 +61,15 @@ constexpr PutAway kPutAway[] = {
     {"spr_cube_police", "spr_cube_button_turn"},
     // Chapter 3: the tent safe's tiles come back behind their lock, as when the zone is left.
     {"spr_lvl3safe_button_5", "gmg_lvl3safe_safe"},
+    // And the second safe's picture behind its lid.
+    {"spr_lvl3safe2_button_1", "gmg_lvl3safe2_box"},
+    // A level start opens the suitcases of the pairs' scene closed: each open one is a tap away.
+    {"obj_insidesuitcases_case_1_open", "obj_insidesuitcases_case_1_closed"},
+    {"obj_insidesuitcases_case_2_open", "obj_insidesuitcases_case_2_closed"},
+    {"obj_insidesuitcases_case_3_open", "obj_insidesuitcases_case_3_closed"},
+    {"obj_insidesuitcases_case_4_open", "obj_insidesuitcases_case_4_closed"},
+    {"obj_insidesuitcases_case_5_open", "obj_insidesuitcases_case_5_closed"},
+    {"obj_insidesuitcases_case_6_open", "obj_insidesuitcases_case_6_closed"},
 };
 
 // Parts of names of what comes and goes with time, or with the scrolling of the bar.
@@ -76,10 +86,26 @@ struct Beating {
 constexpr Beating kBeating[] = {{"zz_garage", "spr_garage_slider_"},
                                 {"zz_garage", "click obj_int_button_"}};
 
+// What a load may add in a zone, where its scene rules replay in their own order. The camp's box:
+// with both badges in, the army sign's end step reveals the second puzzle part, which live play
+// shows only with the lunch box, when the locket came second.
+struct MayAdd {
+  const char* zone;
+  const char* fact;
+};
+constexpr MayAdd kMayAdd[] = {{"zz_abandonedsupply", "click spr_abandonedsupply_puzzlepart2"}};
+
+// Actions after which the game is closed only once the walkthrough's waits that follow have
+// passed. A pair of the suitcases' scene counts when its flight lands, as the rules say: a game
+// closed in mid-flight loses the pair.
+constexpr std::string_view kClosedAfterWaits[] = {"tap spr_insidesuitcases_"};
+
 // While one of these is in reach, the room is not.
 constexpr const char* kCovers[] = {kTutorialButton, kRewardButton, "dialog_common_button_right",
                                    // Maya's call over the radio, which a load does not replay
-                                   "obj_character_dialog_continue"};
+                                   "obj_character_dialog_continue",
+                                   // the promotion that the bench's push button shows once
+                                   "but_dialog_promoqav_button_close"};
 
 // The dark back of a note, which fades with the note.
 constexpr char kNoteBack[] = "spr_common_note_back";
@@ -124,10 +150,18 @@ class ResumeTest : public ChapterTest,
     int actions = 0;
     int number = 0;
     Launch();
+    bool closes_after_waits = false;
     for (std::string line; std::getline(script, line);) {
+      if (closes_after_waits && !line.starts_with("wait ")) {
+        checkpoints.back().files = FilesOnClosing();
+        closes_after_waits = false;
+      }
       const bool is_action = line.starts_with("tap ") || line.starts_with("put ");
       // The game that went on is looked at before the player's next move of any kind.
       const bool is_move = is_action || line.starts_with("drag ") || line.starts_with("click ");
+      // A talk on its way out still covers the room, and what it leaves held out (a photo, a
+      // code number) is what the player sees before the next tap takes it.
+      if (is_move && !checkpoints.empty() && !checkpoints.back().view) WhileTalkEnds();
       if (is_move && !checkpoints.empty() && !checkpoints.back().view && !IsCovered()) {
         // A note that is being put away still covers the room, and the next tap waits for it.
         while (Obj(kNoteBack).IsAnimating(Prop::kAlpha)) Wait(0.1);
@@ -139,9 +173,15 @@ class ResumeTest : public ChapterTest,
       ++number;
       if (is_action && status().level == chapter().name &&
           actions++ % kShards == std::get<int>(GetParam())) {
-        checkpoints.push_back({Name("line {}: {}", number, line), FilesOnClosing(), {}});
+        closes_after_waits = std::ranges::any_of(
+            kClosedAfterWaits, [&](std::string_view part) { return line.starts_with(part); });
+        checkpoints.push_back(
+            {Name("line {}: {}", number, line),
+             closes_after_waits ? decltype(Checkpoint::files){} : FilesOnClosing(),
+             {}});
       }
     }
+    if (closes_after_waits) checkpoints.back().files = FilesOnClosing();
     Close();
     catalogue_ = std::move(straight_in);
     return checkpoints;
@@ -160,7 +200,12 @@ class ResumeTest : public ChapterTest,
     AnswerTutorials();
     ASSERT_EQ(status().room, expected.room);
     if (!expected.zone.empty() && status().zone.empty()) {
-      Tap(Name("gzz_{}_{}", GetObjectName(expected.room), GetObjectName(expected.zone)));
+      const std::string gate =
+          Name("gzz_{}_{}", GetObjectName(expected.room), GetObjectName(expected.zone));
+      // A search's last find leaves its prize waiting in the zone; a load hands it over and
+      // empties the zone, whose gate goes. What was held is held still.
+      if (!Obj(gate)) return ExpectEmptiedZone(expected);
+      Tap(gate);
     }
     if (!expected.close_up.empty()) Tap("inv_" + GetObjectName(GetObjectName(expected.close_up)));
     std::vector<std::string> ways_back;  // each taken once, though more than one thing needs it
@@ -184,7 +229,25 @@ class ResumeTest : public ChapterTest,
     std::erase_if(view.facts, is_beating);
     EXPECT_THAT(Without(expected_facts, view.facts), testing::IsEmpty()) << "is lost";
     std::erase_if(view.facts, [](auto& fact) { return fact.starts_with("click obj_int_button_"); });
+    std::erase_if(view.facts, [&](const std::string& fact) {
+      return std::ranges::any_of(kMayAdd, [&](const MayAdd& may_add) {
+        return expected.zone == may_add.zone && fact == may_add.fact;
+      });
+    });
     EXPECT_THAT(Without(view.facts, expected_facts), testing::IsEmpty()) << "is new";
+  }
+
+  void ExpectEmptiedZone(const View& expected) {
+    Wait(1);
+    const View view = Look();
+    const auto items = [](const std::set<std::string>& facts) {
+      std::set<std::string> items;
+      std::ranges::copy_if(facts, std::inserter(items, items.end()),
+                           [](auto& fact) { return fact.starts_with("item "); });
+      return items;
+    };
+    EXPECT_THAT(Without(items(expected.facts), items(view.facts)), testing::IsEmpty())
+        << "is lost from the emptied zone " << expected.zone;
   }
 
   void ExpectHintLeadsOn() {
@@ -256,8 +319,23 @@ class ResumeTest : public ChapterTest,
     while (CanClick(kTutorialButton)) Do(Name("tap {}", kTutorialButton));
   }
 
+  bool IsTalking() { return Obj("obj_character_dialog_buttons").IsInside(status().room); }
+
+  void WhileTalkEnds() {
+    constexpr int kPatience = 5 * 60;  // frames
+    const auto is_ending = [&] {
+      return IsTalking() && !CanClick("spr_character_dialog_continue") &&
+             !CanClick("obj_character_dialog_continue") && !CanClick("spr_character_dialog_skip");
+    };
+    if (!is_ending()) return;
+    for (int frame = 0; frame < kPatience && is_ending(); ++frame) Wait(1.0 / 60);
+    // What it leaves comes into reach as a continued game's does.
+    Do("settle");
+    Wait(1);
+  }
+
   bool IsCovered() {
-    const bool is_talking = Obj("obj_character_dialog_buttons").IsInside(status().room);
+    const bool is_talking = IsTalking();
     return is_talking || std::ranges::any_of(kCovers, [this](auto name) { return CanClick(name); });
   }
 
@@ -280,13 +358,20 @@ class ResumeTest : public ChapterTest,
                              on_map.opened, on_map.blocked, on_map.tasks_left,
                              found == state().collect_found.end() ? 0 : found->second));
     }
+    int unnamed = 0;
     for (const Pointer::Target& target : engine().pointer().Targets()) {
       const auto is_in_name = [&](auto part) {
         return target.name.find(part) != std::string::npos;
       };
       if (Holds(target.name) || std::ranges::any_of(kPassing, is_in_name)) continue;
+      // Things without a name of their own are told by their number only.
+      if (target.name.starts_with("#")) {
+        ++unnamed;
+        continue;
+      }
       view.facts.insert("click " + target.name);
     }
+    if (unnamed > 0) view.facts.insert(Name("click {} things without a name", unnamed));
     return view;
   }
 
