@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "game/core/object_names.h"
+#include "game/core/saved_state.h"
 #include "levels/catalogue.h"
+#include "levels/menu/menu.h"
 #include "levels/menu/replay_lists.h"
 
 namespace wh {
@@ -22,7 +25,8 @@ class ExtrasReplayTest : public Chapter {
     const bool is_scene = GetObjectPrefix(room) == "ho";
     const std::string name = GetObjectName(room);
     (is_scene ? this->profile_.playedhops : this->profile_.playedgames).insert("win_" + name);
-    this->catalogue_ = GameCatalogue();
+    // The real menu in place of the one that leads straight into the chapter; stand-ins stay.
+    menu::AddModules(*this->catalogue_);
     this->StartIn(start_room_);
     this->Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
     this->Do("click menu_but_extra\nuntil obj_extra_btn_play");
@@ -58,6 +62,25 @@ class ExtrasReplayTest : public Chapter {
     EXPECT_TRUE(this->state().noskipgames.empty());
     EXPECT_FALSE(this->IsDone(win));
     EXPECT_TRUE(this->state().played().records[win].found.empty());
+  }
+
+  // Abandons a replay after `begin`, then wins two in a row with `solve`; the story keeps none
+  // of it.
+  void ExpectReplays(const std::string& exit_gate, const std::function<void()>& begin,
+                     const std::function<void()>& solve) {
+    BeginReplay();
+    begin();
+    GiveUpReplay(exit_gate);
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      BeginReplay();
+      solve();
+      CloseResult();
+      ExpectStoryUntouched();
+    }
+  }
+  bool IsSecretDone(const std::string& event) {
+    return this->state().track(Track::kSecret).records[event].done;
   }
 
   const std::string& room() const { return room_; }
