@@ -13,6 +13,7 @@
 #include "levels/chapter_test.h"
 #include "levels/level1/story_order.h"
 #include "levels/level2/story_order.h"
+#include "levels/level3/story_order.h"
 
 namespace wh {
 namespace {
@@ -140,6 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
         LeadIn{"level2", level2::FillStoryOrder, "use_lighthead", "rm_nearchapel", 0.5},
         LeadIn{"level2", level2::FillStoryOrder, "get_magicbranch", "rm_nearchapel", 0.2},
         LeadIn{"level2", level2::FillStoryOrder, "get_smallbag", "rm_nearchapel", 0.2}),
+    [](const auto& info) { return std::string(info.param.event); });
+
+INSTANTIATE_TEST_SUITE_P(
+    ThirdChapter, LeadInLoadTest,
+    testing::Values(
+        LeadIn{"level3", level3::FillStoryOrder, "get_seeds", "rm_evacuationcamp", 0.2},
+        LeadIn{"level3", level3::FillStoryOrder, "get_lunchbox", "rm_evacuationcamp", 0.2},
+        LeadIn{"level3", level3::FillStoryOrder, "use_vhstape", "rm_insidetent", 0.5},
+        LeadIn{"level3", level3::FillStoryOrder, "get_memoryflower", "rm_terminal", 0.2}),
     [](const auto& info) { return std::string(info.param.event); });
 
 }  // namespace
