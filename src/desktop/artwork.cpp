@@ -8,6 +8,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "desktop/image_size.h"
 #include "desktop/pixels.h"
 #include "engine/services/files.h"
 
@@ -62,6 +63,9 @@ void CoverLastColumnAndRow(SDL_Surface& surface) {
 
 std::optional<Artwork> Artwork::Open(const PictureSource& source) {
   if (source.svg.empty() && !source.file.ends_with(".svg")) {
+    // Its size is read first: an image that could never be shown is refused undecoded.
+    const std::optional<SDL_Point> claimed = ImageSizeInHeader(source.file);
+    if (!claimed || int64_t{claimed->x} * claimed->y > kMaxImagePixels) return std::nullopt;
     const OwnedSurface image(IMG_Load(source.file.c_str()));
     if (!image) return std::nullopt;
     return Artwork(source, {image->w, image->h});
