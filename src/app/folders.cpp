@@ -1,10 +1,12 @@
 #include "app/folders.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/options.h"
 #include "engine/content/assets.h"
@@ -80,6 +82,25 @@ std::string PrepareDataFolder(const std::string& chosen) {
         fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
   }
   return folder;
+}
+
+DataFolderLock::DataFolderLock(const std::string& folder)
+    : file_(open((fs::path(folder) / "wickhollow.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC,
+                 0644)) {
+  // A folder that takes no lock file is still played: the lock only guards against a second copy.
+  if (file_ < 0 || flock(file_, LOCK_EX | LOCK_NB) == 0) return;
+  const int why = errno;
+  close(file_);
+  if (why != EWOULDBLOCK) {
+    file_ = -1;
+    return;
+  }
+  throw std::runtime_error(
+      fmt::format("the game is already running on the data folder {}; close it first", folder));
+}
+
+DataFolderLock::~DataFolderLock() {
+  if (file_ >= 0) close(file_);
 }
 
 }  // namespace wh

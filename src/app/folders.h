@@ -18,4 +18,18 @@ std::vector<std::string> FindAssetFolders(const std::string& executable_folder,
 // when the game could not save there.
 std::string PrepareDataFolder(const std::string& chosen);
 
+// Held while a game runs on a data folder, so that a second copy does not write its older state
+// over the first one's. The system lets go of it when the game ends, however it ends.
+class DataFolderLock {
+ public:
+  // Throws std::runtime_error while another game holds the folder.
+  explicit DataFolderLock(const std::string& folder);
+  ~DataFolderLock();
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+
+ private:
+  int file_;
+};
+
 }  // namespace wh

@@ -21,8 +21,11 @@ EngineOptions EngineOptionsFor(Build build, const Options& options) {
           .log = [](std::string_view line) { std::cerr << fmt::format("{}\n", line); }};
 }
 
-int Fail(const std::exception& error, int status) {
-  std::cerr << "wickhollow: " << error.what() << '\n';
+int Fail(const std::exception& error, int status, const std::optional<Options>& options,
+         const std::function<bool(const std::string&)>& show_box) {
+  const std::string line = fmt::format("wickhollow: {}", error.what());
+  std::cerr << line << '\n';
+  if (options && !options->headless) show_box(line);
   return status;
 }
 
@@ -33,7 +36,8 @@ Launch::Launch(Build build, const Options& options, Catalogue catalogue)
     : Launch(EngineOptionsFor(build, options), options, std::move(catalogue)) {}
 
 Launch::Launch(EngineOptions engine_options, const Options& options, Catalogue catalogue)
-    : desktop_({.headless = options.headless, .window_size = options.screen}),
+    : lock_(engine_options.data_folder),
+      desktop_({.headless = options.headless, .window_size = options.screen}),
       engine_(desktop_.platform(), std::move(engine_options)),
       application_(engine_, std::move(catalogue)) {
   application_.Start();
@@ -49,14 +53,16 @@ int Launch::Close() {
   return engine_.exit_status();
 }
 
-int Main(Build build, int argc, char** argv, const std::function<int(const Options&)>& run) {
+int Main(Build build, int argc, char** argv, const std::function<int(const Options&)>& run,
+         const std::function<bool(const std::string&)>& show_box) {
+  std::optional<Options> options;
   try {
-    const std::optional<Options> options = ParseOptions(build, {argv + 1, argv + argc}, std::cout);
+    options = ParseOptions(build, {argv + 1, argv + argc}, std::cout);
     return options ? run(*options) : 0;
   } catch (const UsageError& error) {
-    return Fail(error, kUsageStatus);
+    return Fail(error, kUsageStatus, options, show_box);
   } catch (const std::exception& error) {
-    return Fail(error, kFailureStatus);
+    return Fail(error, kFailureStatus, options, show_box);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "app/folders.h"
 #include "app/options.h"
 #include "desktop/desktop.h"
 #include "engine/engine.h"
@@ -26,13 +27,16 @@ class Launch {
  private:
   Launch(EngineOptions engine_options, const Options& options, Catalogue catalogue);
 
+  DataFolderLock lock_;
   Desktop desktop_;
   Engine engine_;
   Application application_;
 };
 
 // Parses the command line and calls `run`. A failure becomes one line on standard error and the
-// exit status 2 for a bad option or folder, or 1 for anything else.
-int Main(Build build, int argc, char** argv, const std::function<int(const Options&)>& run);
+// exit status 2 for a bad option or folder, or 1 for anything else; once the options are read, it
+// is also shown by `show_box` unless the game runs headless.
+int Main(Build build, int argc, char** argv, const std::function<int(const Options&)>& run,
+         const std::function<bool(const std::string&)>& show_box = ShowErrorBox);
 
 }  // namespace wh

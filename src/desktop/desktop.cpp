@@ -72,4 +72,8 @@ void Desktop::PumpEvents(Engine& engine) {
   for (SDL_Event event; SDL_PollEvent(&event);) DeliverEvent(event, *devices_->display, engine);
 }
 
+bool ShowErrorBox(const std::string& text) {
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Wickhollow", text.c_str(), nullptr) == 0;
+}
+
 }  // namespace wh

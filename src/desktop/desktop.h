@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "engine/platform/platform.h"
 
@@ -51,5 +52,9 @@ class Desktop {
   struct Devices;
   std::unique_ptr<Devices> devices_;
 };
+
+// Shows an error that ends the game before its window opens, for a player who started it from a
+// desktop and sees no terminal. False where there is no display to show it on.
+bool ShowErrorBox(const std::string& text);
 
 }  // namespace wh

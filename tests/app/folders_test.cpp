@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +99,45 @@ TEST(FoldersTest, TheDefaultDataFolderFollowsTheXdgRules) {
 
   home.Set(nullptr);
   EXPECT_THROW(PrepareDataFolder(""), UsageError);
+}
+
+// A second copy of the game on the same data folder would write its older state over the first's.
+TEST(FoldersTest, OneGameAtATimeHoldsADataFolder) {
+  const TempFolder root;
+  const std::string folder = root.PathOf("saves");
+  const std::string other = root.PathOf("other");
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_directories(other);
+  {
+    const DataFolderLock first(folder);
+    EXPECT_THROW(DataFolderLock{folder}, std::runtime_error);
+    const DataFolderLock elsewhere(other);
+  }
+  const DataFolderLock after_it_closed(folder);
+}
+
+TEST(FoldersTest, AGameThatDiesLetsGoOfItsDataFolder) {
+  const TempFolder root;
+  const std::string folder = root.path();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t game = fork();
+  ASSERT_GE(game, 0);
+  if (game == 0) {
+    // Holds the folder, says so, and dies without a word.
+    [[maybe_unused]] DataFolderLock* held = new DataFolderLock(folder);
+    [[maybe_unused]] const ssize_t said = write(ready[1], "x", 1);
+    pause();
+    _exit(0);
+  }
+  char word = 0;
+  ASSERT_EQ(read(ready[0], &word, 1), 1);
+  EXPECT_THROW(DataFolderLock{folder}, std::runtime_error);
+  kill(game, SIGKILL);
+  waitpid(game, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  const DataFolderLock after_it_died(folder);
 }
 
 }  // namespace
