@@ -1,6 +1,7 @@
 #include "game/core/message_router.h"
 
 #include "engine/services/screen.h"
+#include "engine/services/settings.h"
 #include "game/core/hooks.h"
 #include "game/core/level_loader.h"
 #include "game/core/log_trace.h"
@@ -74,6 +75,8 @@ void MessageRouter::RouteEngineMessages() {
   Subscribe<ApplicationClosing>([this] {
     ApplicationClose();
     level_.profile.Save();
+    // Changed in the options, which may still be open.
+    engine().settings().Save();
   });
   Subscribe<GotoMainMenuRequested>([this] { engine().log().Line("Handle_GotoMainMenu"); });
   Subscribe<FullHideWaitRequested>([this] { engine().log().Line("Handle_FullHideWait"); });

@@ -60,6 +60,17 @@ TEST_F(Options, SlidersAndChecksApplyAtOnceAndSurviveARestart) {
   EXPECT_TRUE(settings().system_cursor());
 }
 
+TEST_F(Options, AGameClosedWithTheOptionsOpenKeepsWhatWasChanged) {
+  StartMenu();
+  Show("options", "menu");
+  Drag("dialog_options_mus_scroll_slider", "0 50");
+  Click("dialog_options_cursor");
+  Close();
+  Launch();
+  EXPECT_EQ(settings().volume(SoundKind::kMusic), 0);
+  EXPECT_TRUE(settings().system_cursor());
+}
+
 TEST_F(Options, AScreenModeThatIsRefusedSaysSo) {
   screen_size_ = {1024, 768};
   StartMenu();
