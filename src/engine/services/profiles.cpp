@@ -56,8 +56,10 @@ std::string NameIn(const json& object) {
   return {bytes.begin(), bytes.end()};
 }
 
+// The name is also in the list, so a file whose own name is broken still holds a saved state.
 bool IsProfile(const json& object) {
-  return HasName(object) && (!object.contains("state") || object["state"].is_object());
+  if (!object.contains("state")) return HasName(object);
+  return object["state"].is_object();
 }
 
 bool IsList(const json& object) {
@@ -177,7 +179,9 @@ Profiles::Loaded Profiles::Load() {
     return {Loaded::Result::kDamaged};
   }
   if (!profile.contains("state")) return {};
-  return {Loaded::Result::kOk, profile["state"].dump(), is_altered};
+  const std::string state = profile["state"].dump();
+  if (!HasName(profile)) entry->WriteState(state);
+  return {Loaded::Result::kOk, state, is_altered};
 }
 
 void Profiles::KeepCopy() {
@@ -230,7 +234,7 @@ void Profiles::RebuildList() {
     json profile;
     entry.file.Read(profile);
     if (profile.is_null()) continue;
-    entry.name = NameIn(profile);
+    entry.name = HasName(profile) ? NameIn(profile) : Name("Player {}", number);
     while (Find(entry.name)) entry.name += Name(" {}", number);
 
     std::error_code ignored;

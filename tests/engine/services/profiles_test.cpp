@@ -10,6 +10,7 @@
 
 #include "engine/base/names.h"
 #include "engine/services/files.h"
+#include "engine/services/json_file.h"
 #include "support/engine_test.h"
 
 namespace wh {
@@ -94,6 +95,28 @@ TEST_F(ProfilesTest, EveryDamagedFileIsReportedAndSetAsideUnderItsOwnName) {
   for (size_t i = 0; i < damaged.size(); ++i) {
     EXPECT_TRUE(data_.Read(Name("profile_1.json.damaged-{}", i + 1)) == damaged[i]) << i;
   }
+}
+
+// The list names the profile too, so a broken name loses nothing.
+TEST_F(ProfilesTest, AProfileWhoseNameIsBrokenKeepsItsStateAndTakesItsNameFromTheList) {
+  Play("Ann");
+  for (const std::string& content :
+       {WithChecksum(R"({"name":7,"state":{"room":"rm_cafe"}})"),
+        std::string(R"({"name":{"first":"Ann"},"state":{"room":"rm_cafe"}})")}) {
+    data_.Write("profile_1.json", content);
+    EXPECT_EQ(profiles().Load().json, kState) << content;
+    EXPECT_EQ(profiles().Load().result, Result::kOk) << content;
+    data_.Remove("profiles.json");
+    Restart();
+    profiles().AcceptRepairedList();
+    EXPECT_THAT(profiles().names(), ElementsAre("Ann"));
+    EXPECT_EQ(profiles().Load().json, kState);
+  }
+  // With no list to take it from, a name that cannot be told from the others.
+  data_.Write("profile_1.json", R"({"name":[],"state":{}})");
+  data_.Remove("profiles.json");
+  Restart();
+  EXPECT_THAT(profiles().names(), ElementsAre("Player 1"));
 }
 
 TEST_F(ProfilesTest, ASaveWithoutALoadDoesNotOverwriteADamagedFile) {
