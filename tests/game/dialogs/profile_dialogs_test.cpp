@@ -40,6 +40,34 @@ TEST_F(ProfileDialogs, TheFirstProfileIsMadeWithTheMouseAlone) {
   EXPECT_EQ(Stored().played().common.chapter, "level1");
 }
 
+// The field takes fourteen letters, and fourteen of the widest fit in it and in the list.
+TEST_F(ProfileDialogs, FourteenWideLettersFitTheFieldAndTheList) {
+  StartMenuWithoutProfile();
+  const double field = Obj("ted_dialog_addprofile").input_rect()->w;
+  int made = 0;
+  for (const std::string letter : {"W", "M", "Ш", "Ｗ", "鬱", "@"}) {
+    std::string name;
+    for (int i = 0; i < 14; ++i) name += letter;
+    Replace(name);
+    ASSERT_EQ(Field(), name);
+    EXPECT_LE(Obj("ted_dialog_addprofile").DrawnSize().x, field) << name;
+    if (letter == "Ш") Shot("wide_name");
+    // The first profile cannot be cancelled, and confirms in the middle.
+    Press("addprofile", made == 0 ? "center" : "left");
+    ++made;
+    Show("profile", "");
+    for (int slot = 1; slot <= made; ++slot) {
+      const Object label = Obj(Name("txt_dialog_profile_names_{}", slot));
+      EXPECT_LE(label.DrawnSize().x, label.input_rect()->w) << label.ShownText();
+    }
+    if (made == 6) {
+      Shot("wide_names");
+      break;
+    }
+    Press("profile", "center");
+  }
+}
+
 TEST_F(ProfileDialogs, ThePresetFollowsTheLanguageAndGoesAtTheFirstBackspace) {
   platform_ = PlatformName::kIos;
   config_["phone.language"] = "fr";
