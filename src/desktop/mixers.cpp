@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "desktop/sdl.h"
+#include "desktop/sound_stream.h"
 
 namespace wh {
 namespace {
@@ -17,6 +18,18 @@ constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannelCount = 48;
 constexpr size_t kMostCachedBytes = 96 << 20;
+// Longer sounds would take the game's thread too long to decode, and too much memory to hold.
+constexpr double kMostDecodedSeconds = 60;
+
+// Music and ambience are decoded as they play, however long they last.
+bool IsStreamed(SoundKind kind) {
+  return kind == SoundKind::kMusic || kind == SoundKind::kAmbience;
+}
+
+// Writes the stream's next samples over the silence that its channel plays.
+void FillFromStream(int /*channel*/, void* samples, int bytes, void* stream) {
+  static_cast<SoundStream*>(stream)->Fill(static_cast<Uint8*>(samples), bytes);
+}
 
 int Milliseconds(double seconds) { return std::lround(seconds * 1000); }
 
@@ -44,6 +57,8 @@ class SampleCache {
   std::shared_ptr<Mix_Chunk> Get(const std::string& file) {
     auto found = entries_.find(file);
     if (found == entries_.end()) {
+      const std::optional<double> seconds = SoundSeconds(file);
+      if (!seconds || *seconds > kMostDecodedSeconds) return nullptr;
       // The mixer would leave a file of an unknown format open, so closing it is up to us.
       SDL_RWops* const source = SDL_RWFromFile(file.c_str(), "rb");
       if (!source) return nullptr;
@@ -107,25 +122,37 @@ class CardMixer : public Mixer {
     SoundKind kind = SoundKind::kEffect;
     bool loop = false;
     std::shared_ptr<Mix_Chunk> samples;
+    std::unique_ptr<SoundStream> stream;  // for which `chunk` plays silence
     Owned<Mix_Chunk, Mix_FreeChunk> chunk;
   };
 
   // Those that play the sound and are not fading out.
   std::vector<int> ChannelsOf(const std::string& id) const;
+  // Frees the channels of streams that have been heard to their end.
+  void HaltEndedStreams();
   void ApplyVolume(const Voice& voice);
 
   Subsystem audio_{SDL_INIT_AUDIO};
   bool open_;
   bool paused_ = false;
   SampleCache cache_;
+  const std::vector<Uint8> silence_ = std::vector<Uint8>(4096);
   std::array<Voice, kChannelCount> voices_;
   std::map<SoundKind, double> volumes_;
 };
 
 bool CardMixer::Play(const std::string& id, const std::string& file, SoundKind kind, bool loop,
                      double fade_seconds) {
-  std::shared_ptr<Mix_Chunk> samples = cache_.Get(file);
-  if (!samples) return false;
+  HaltEndedStreams();
+  std::shared_ptr<Mix_Chunk> samples;
+  std::unique_ptr<SoundStream> stream;
+  if (IsStreamed(kind)) {
+    stream = SoundStream::Open(file, kSampleRate, kStereo, loop);
+    if (!stream) return false;
+  } else {
+    samples = cache_.Get(file);
+    if (!samples) return false;
+  }
   for (const int channel : ChannelsOf(id)) {
     if (loop && voices_[channel].loop) return true;
     if (kind != SoundKind::kEffect) Mix_HaltChannel(channel);
@@ -133,15 +160,21 @@ bool CardMixer::Play(const std::string& id, const std::string& file, SoundKind k
   const int channel = Mix_GroupAvailable(-1);
   if (channel < 0) return true;
 
+  // The channel is silent, so nothing reads the stream that it may still hold.
   Voice& voice = voices_[channel];
-  voice.chunk.reset(Mix_QuickLoad_RAW(samples->abuf, samples->alen));
+  voice.chunk.reset(stream ? Mix_QuickLoad_RAW(const_cast<Uint8*>(silence_.data()),
+                                               static_cast<Uint32>(silence_.size()))
+                           : Mix_QuickLoad_RAW(samples->abuf, samples->alen));
   voice.samples = std::move(samples);
+  voice.stream = std::move(stream);
   voice.id = id;
   voice.kind = kind;
   voice.loop = loop;
   ApplyVolume(voice);
+  if (voice.stream) Mix_RegisterEffect(channel, FillFromStream, nullptr, voice.stream.get());
 
-  const int repeats = loop ? -1 : 0;
+  // A stream ends itself, or loops within.
+  const int repeats = loop || voice.stream ? -1 : 0;
   Mix_Volume(channel, MIX_MAX_VOLUME);
   if (const int fade = Milliseconds(fade_seconds); fade > 0) {
     Mix_FadeInChannel(channel, voice.chunk.get(), repeats, fade);
@@ -153,6 +186,7 @@ bool CardMixer::Play(const std::string& id, const std::string& file, SoundKind k
 }
 
 void CardMixer::Stop(const std::string& id, double fade_seconds) {
+  HaltEndedStreams();
   const int fade = Milliseconds(fade_seconds);
   for (const int channel : ChannelsOf(id)) {
     // A channel that has only just begun to fade in is silent, and refuses to fade out.
@@ -179,6 +213,13 @@ std::vector<int> CardMixer::ChannelsOf(const std::string& id) const {
     }
   }
   return channels;
+}
+
+void CardMixer::HaltEndedStreams() {
+  for (int channel = 0; channel < kChannelCount; ++channel) {
+    const Voice& voice = voices_[channel];
+    if (voice.stream && voice.stream->ended() && Mix_Playing(channel)) Mix_HaltChannel(channel);
+  }
 }
 
 void CardMixer::ApplyVolume(const Voice& voice) {

@@ -1,8 +1,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sndfile.h>
+#include <sys/resource.h>
 
 #include <atomic>
+#include <chrono>
+#include <vector>
 
 #include "desktop/mixers.h"
 #include "support/temp_folder.h"
@@ -23,6 +27,28 @@ std::string SteadyWave() {
   return "RIFF" + Bytes(size + 36) + "WAVEfmt " + Bytes(16) + Bytes(int16_t{1}) +
          Bytes(int16_t{1}) + Bytes(kRate) + Bytes(kRate * 2) + Bytes(int16_t{2}) +
          Bytes(int16_t{16}) + "data" + Bytes(size) + samples;
+}
+
+// `seconds` of silence, as a player's own sound file might hold them: a few hundred kilobytes of
+// Ogg Vorbis that decode to far more.
+std::string SilentOgg(const TempFolder& folder, int seconds) {
+  const std::string file = folder.PathOf("silence.ogg");
+  SF_INFO info{.samplerate = 22050, .channels = 1, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
+  SNDFILE* out = sf_open(file.c_str(), SFM_WRITE, &info);
+  EXPECT_TRUE(out);
+  if (!out) return file;
+  double quality = 0;
+  sf_command(out, SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+  const std::vector<short> second(info.samplerate);
+  for (int i = 0; i < seconds; ++i) sf_write_short(out, second.data(), info.samplerate);
+  sf_close(out);
+  return file;
+}
+
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
 }
 
 // The real mixer on SDL's pretend sound card, with an ear on what it puts out.
@@ -108,6 +134,38 @@ TEST_F(MixerTest, PausesWhatPlaysAndWhatStartsMeanwhile) {
 
 TEST_F(MixerTest, RefusesABrokenFile) {
   EXPECT_FALSE(mixer_->Play("a", folder_.Write("a.ogg", "noise"), SoundKind::kEffect, false, 0));
+}
+
+// Decoded whole, it would hold the game's thread and take gigabytes; as an effect or a voice it is
+// refused as broken, and as music or ambience it streams.
+TEST_F(MixerTest, ALongSoundStreamsAsMusicAndIsRefusedAsAnEffect) {
+  const std::string ogg = SilentOgg(folder_, 600);
+  const long before = PeakKilobytes();
+  EXPECT_FALSE(mixer_->Play("click", ogg, SoundKind::kEffect, false, 0));
+  EXPECT_FALSE(mixer_->Play("line", ogg, SoundKind::kVoice, false, 0));
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_TRUE(mixer_->Play("theme", ogg, SoundKind::kMusic, true, 0));
+  EXPECT_TRUE(mixer_->Play("wind", ogg, SoundKind::kAmbience, false, 0));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  Play("drone", SoundKind::kAmbience);
+  EXPECT_TRUE(Reaches(1));
+  // Ten minutes decoded would be a hundred megabytes.
+  EXPECT_LT(PeakKilobytes() - before, 30 * 1024);
+}
+
+// A stream starts again at its end, or falls silent.
+TEST_F(MixerTest, AStreamLoopsOrEnds) {
+  std::string second = SteadyWave();
+  const std::string wave = folder_.Write("short.wav", second.substr(0, 44 + 44100 / 5 * 2));
+  // The header still claims ten seconds; the file holds a fifth of one.
+  EXPECT_TRUE(mixer_->Play("theme", wave, SoundKind::kMusic, true, 0));
+  SDL_Delay(600);
+  EXPECT_TRUE(Reaches(1));
+  mixer_->StopAll();
+  EXPECT_TRUE(mixer_->Play("wind", wave, SoundKind::kAmbience, false, 0));
+  EXPECT_TRUE(Reaches(1));
+  SDL_Delay(400);
+  EXPECT_TRUE(Reaches(0));
 }
 
 TEST(MixerWithoutCardTest, SaysSoAndGoesOn) {
