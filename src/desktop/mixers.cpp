@@ -33,6 +33,12 @@ void FillFromStream(int /*channel*/, void* samples, int bytes, void* stream) {
 
 int Milliseconds(double seconds) { return std::lround(seconds * 1000); }
 
+// The mixer marks a pause with the time, so one made in the very first millisecond would not hold.
+void Pause(int channel) {
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
+  Mix_Pause(channel);
+}
+
 class SilentMixer : public Mixer {
  public:
   explicit SilentMixer(bool has_device) : has_device_(has_device) {}
@@ -181,7 +187,7 @@ bool CardMixer::Play(const std::string& id, const std::string& file, SoundKind k
   } else {
     Mix_PlayChannel(channel, voice.chunk.get(), repeats);
   }
-  if (paused_) Mix_Pause(channel);
+  if (paused_) Pause(channel);
   return true;
 }
 
@@ -196,7 +202,7 @@ void CardMixer::Stop(const std::string& id, double fade_seconds) {
 
 void CardMixer::SetPaused(bool paused) {
   paused_ = paused;
-  paused ? Mix_Pause(-1) : Mix_Resume(-1);
+  paused ? Pause(-1) : Mix_Resume(-1);
 }
 
 void CardMixer::SetVolume(SoundKind kind, double volume) {
