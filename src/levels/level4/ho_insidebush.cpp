@@ -88,7 +88,8 @@ InsideBush::InsideBush(Level& level)
                                 .name = kScene,
                                 .location = "rm_lvl4townsquare",
                                 .stages = 1,
-                                .marked = kMarked}) {}
+                                .marked = kMarked,
+                                .takes_drags = true}) {}
 
 void InsideBush::Declare() {
   for (const Use& use : kUses) DeclareUse(use);

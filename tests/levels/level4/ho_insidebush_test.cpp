@@ -59,9 +59,12 @@ class InsideBushTest : public ScenesStandInTest {
 };
 
 TEST_F(InsideBushTest, TwelveFindsAndSixPlacingsGiveTheTinSoldier) {
+  screen_size_ = {1024, 768};
   Enter();
   Shot("insidebush_start");
   EXPECT_TRUE(Heard("env/aud_ho_insidebush_env"));
+  // A phone's finger drags the bush's things, not the view.
+  EXPECT_TRUE(Logged("drag mode off"));
   EXPECT_EQ(Record().unmark.size(), 6u);
   for (const Use& use : kUses) {
     SCOPED_TRACE(use.task);
@@ -90,6 +93,7 @@ TEST_F(InsideBushTest, TwelveFindsAndSixPlacingsGiveTheTinSoldier) {
   EXPECT_TRUE(Holds("inv_tinsoldier"));
   EXPECT_TRUE(state().nohintho.contains("win_insidebush"));
   EXPECT_TRUE(state().playedhops.contains("win_insidebush"));
+  EXPECT_TRUE(Logged("drag mode on"));
 
   // The town square shows the bush emptied, after a load too.
   for (int round = 0; round < 2; ++round) {
@@ -97,6 +101,7 @@ TEST_F(InsideBushTest, TwelveFindsAndSixPlacingsGiveTheTinSoldier) {
     EXPECT_FALSE(Obj("gho_lvl4townsquare_insidebush"));
     EXPECT_FALSE(Obj("spr_lvl4townsquare_bush_ho"));
     EXPECT_EQ(Obj("spr_lvl4townsquare_bush_ho_2").alpha(), 1);
+    EXPECT_EQ(level().game.map_rooms.at("rm_lvl4townsquare").tasks_left, 2);
     EXPECT_TRUE(Holds("inv_tinsoldier"));
     Resume();
   }
@@ -171,6 +176,22 @@ TEST_F(InsideBushTest, ALoadKeepsWhatWasPlacedAndFoundWithoutPlayingItAgain) {
   }
   Do("until obj_int_dialog_ho_button\nclick obj_int_dialog_ho_button\nsettle");
   EXPECT_TRUE(Holds("inv_tinsoldier"));
+}
+
+// A game closed while a thing settles in its place has not used it yet.
+TEST_F(InsideBushTest, AGameClosedDuringAPlacingFindsTheThingLooseAgain) {
+  Enter();
+  Drag("spr_insidebush_glass", "obj_insidebush_use_glass");
+  Wait(0.1);
+  EXPECT_FALSE(Obj("spr_insidebush_glass"));
+  Resume();
+  Rest();
+  EXPECT_FALSE(IsDone("use_holvl4glass"));
+  EXPECT_EQ(Obj("spr_insidebush_loupe_2").alpha(), 0);
+  EXPECT_FALSE(CanClick("obj_insidebush_loupe"));
+  Place(kUses[5]);
+  EXPECT_TRUE(IsDone("use_holvl4glass"));
+  EXPECT_TRUE(CanClick("obj_insidebush_loupe"));
 }
 
 TEST_F(InsideBushTest, OnceTheFreeThingsAreFoundTheHintLeadsThroughThePlacings) {
