@@ -83,11 +83,13 @@ TEST_F(InsideBushTest, TwelveFindsAndSixPlacingsGiveTheTinSoldier) {
   EXPECT_TRUE(CanClick("obj_insidebush_soldier"));
   Find("obj_insidebush_soldier");
 
-  for (size_t use = 1; use < kUses.size(); ++use) {
-    Place(kUses[use]);
-    Find(kUses[use].object);
-  }
-  Do("until obj_int_dialog_ho_button\nclick obj_int_dialog_ho_button\nsettle");
+  for (size_t use = 1; use < kUses.size(); ++use) Place(kUses[use]);
+  Shot("insidebush_all_placed");
+  for (size_t use = 1; use < kUses.size(); ++use) Find(kUses[use].object);
+  Do("until obj_int_dialog_ho_button");
+  Shot("insidebush_won");
+  Do("click obj_int_dialog_ho_button\nsettle");
+  Shot("insidebush_tin_soldier_held");
   EXPECT_EQ(status().room, "rm_lvl4townsquare");
   EXPECT_TRUE(IsDone("win_insidebush"));
   EXPECT_TRUE(Holds("inv_tinsoldier"));

@@ -77,9 +77,14 @@ TEST_F(InsideKioskTest, SixteenStagesOfFindingAndPlacingGiveTheFork) {
   EXPECT_EQ(Record().stage->current, 3);
   EXPECT_EQ(Obj("txt_int_taskpanel_task_count_text").text(), "14");
 
-  PlayStages(3, 16);
+  PlayStages(3, 15);
+  Shot("insidekiosk_stage_16");
+  PlayStages(16, 16);
   EXPECT_EQ(Record().stage->current, 17);
+  Do("until obj_int_dialog_ho_button");
+  Shot("insidekiosk_won");
   TakeFork();
+  Shot("insidekiosk_fork_held");
   EXPECT_EQ(status().room, "rm_lvl4street");
   EXPECT_TRUE(IsDone("win_insidekiosk"));
   EXPECT_TRUE(state().nohintho.contains("win_insidekiosk"));
