@@ -11,10 +11,6 @@ NameMap<std::vector<std::string>> PlannedEvents() {
        {"use_holvl4amulet1", "use_holvl4amulet2", "use_holvl4amulet3", "use_holvl4amulet4",
         "use_holvl4compass1", "use_holvl4compass2", "use_holvl4compass3", "use_holvl4compass4",
         "win_checkpoint"}},
-      {"ho_insidebush",
-       {"use_holvl4bone", "use_holvl4compact", "use_holvl4drum", "use_holvl4glass",
-        "use_holvl4opener", "use_holvl4zipper", "win_insidebush"}},
-      {"ho_insidekiosk", {"win_insidekiosk"}},
       // The ladle, the broken figurine and the first-aid kit, which the chapter's inventory does
       // not declare yet.
       {"inventory4_ladle_figurine_firstaidkit",

@@ -10,6 +10,8 @@
 #include "support/temp_folder.h"
 
 namespace wh {
+// Chapter 3 has a fixture of this name too: the inline namespace keeps the two apart at link time.
+inline namespace level4_stand_ins {
 
 // The rooms that lead into the bonus chapter's scenes and games, bare but for the gates into them
 // and the ways between them, so that a scene's tests do not hang on how far those rooms are built.
@@ -19,19 +21,24 @@ class ScenesStandInTest : public Level4Test {
   ScenesStandInTest() {
     Bare("rm_lvl4neartown", R"(<scene_gate in="lvl4neartown" to="checkpoint"/>)"
                             R"(<room_gate in="lvl4neartown" to="lvl4townsquare" pos="900 300"/>)");
-    Bare("rm_lvl4townsquare",
-         R"(<scene_gate in="lvl4townsquare" to="insidebush"/>)"
-         R"(<room_gate in="lvl4townsquare" to="lvl4neartown" pos="100 300"/>)"
-         R"(<room_gate in="lvl4townsquare" to="outsidestation" pos="900 300"/>)"
-         R"(<room_gate in="lvl4townsquare" to="lvl4street" pos="512 200"/>)");
+    Bare(
+        "rm_lvl4townsquare",
+        R"(<scene_gate in="lvl4townsquare" to="insidebush"/>)"
+        R"(<spr name="spr_lvl4townsquare_bush_ho" icon="berry-bush" size="120" pos="512 500"/>)"
+        R"(<spr name="spr_lvl4townsquare_bush_ho_2" icon="berry-bush" size="120" pos="512 500" alpha="0"/>)"
+        R"(<room_gate in="lvl4townsquare" to="lvl4neartown" pos="100 300"/>)"
+        R"(<room_gate in="lvl4townsquare" to="outsidestation" pos="900 300"/>)"
+        R"(<room_gate in="lvl4townsquare" to="lvl4street" pos="512 200"/>)");
     Bare("rm_outsidestation",
          R"(<scene_gate in="outsidestation" to="ondoor" kind="mg"/>)"
          R"(<room_gate in="outsidestation" to="lvl4townsquare" pos="100 300"/>)"
          R"(<room_gate in="outsidestation" to="lvl4policestation" pos="900 300"/>)");
     Bare("rm_lvl4street",
          R"(<scene_gate in="lvl4street" to="insidekiosk"/>)"
+         R"(<spr name="spr_lvl4street_kiosk_2_ho" icon="newspaper" size="120" pos="512 500"/>)"
          R"(<room_gate in="lvl4street" to="lvl4townsquare" pos="100 300"/>)"
-         R"(<room_gate in="lvl4street" to="outsidenightmarehouse" pos="900 300"/>)");
+         R"(<room_gate in="lvl4street" to="outsidenightmarehouse" pos="900 300"/>)"
+         R"(<room_gate in="lvl4street" to="outsidestation" pos="300 200"/>)");
     Bare("rm_outsidenightmarehouse",
          R"(<scene_gate in="outsidenightmarehouse" to="beasthouse"/>)"
          R"(<scene_gate in="outsidenightmarehouse" to="banishmonster" kind="mg" pos="700 300"/>)"
@@ -63,4 +70,5 @@ class Level4ReplayTest : public ExtrasReplayTest<ScenesStandInTest> {
   Level4ReplayTest() : ExtrasReplayTest("rm_lvl4street") {}
 };
 
+}  // namespace level4_stand_ins
 }  // namespace wh
