@@ -15,13 +15,6 @@ NameMap<std::vector<std::string>> PlannedEvents() {
        {"use_holvl4bone", "use_holvl4compact", "use_holvl4drum", "use_holvl4glass",
         "use_holvl4opener", "use_holvl4zipper", "win_insidebush"}},
       {"ho_insidekiosk", {"win_insidekiosk"}},
-      // The ladle, the broken figurine and the first-aid kit, which the chapter's inventory does
-      // not declare yet.
-      {"inventory4_ladle_figurine_firstaidkit",
-       {"clk_openpocket", "get_cotton", "get_elongatedladle", "get_firemanfigurine2",
-        "get_lvl4bandage", "get_peroxide", "get_scalpel", "use_figshard",
-        "use_foldingcaneambulance", "use_foldingcaneladle", "use_lvl4button", "use_tin",
-        "use_tinsoldier", "win_firstaidkit"}},
       {"mg_banishmonster", {"opn_banishmonster", "win_banishmonster"}},
       {"mg_deerandbears", {"get_amuletdove", "get_crossbowbutt", "win_deerandbears"}},
       {"mg_ondoor", {"get_foldingcane", "get_marker", "win_ondoor"}},
