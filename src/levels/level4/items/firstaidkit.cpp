@@ -211,7 +211,7 @@ void DeclareFirstAidKit(ComplexItem& kit) {
   kit.Use("lvl4button")
       .Requires([&kit] { return kit.cmn().Obj(kSocket).input(); })
       .Plays(Play(kBag, "func_mmg_part_use"), Fade(kLock, 0, 1, 0.5))
-      .End(Reveal(kLock), Delete(kBagArea))
+      .End(Reveal(kLock), Show("spr_firstaidkit_bag_button"), Delete(kBagArea))
       .Then(lock.Open(), DragMode(false));
 
   for (const char* content : kContents) {
