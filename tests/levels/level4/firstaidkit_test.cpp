@@ -37,16 +37,22 @@ class Level4KitTest : public StreetStandInTest {
     const Vec2 centre = Rules::Centre(slot);
     return {origin.x + centre.x, origin.y + centre.y};
   }
-  // Presses the part in `from` and carries it in small steps to the centre of `to`.
-  void Slide(int from, int to) {
-    const Vec2 a = SlotOnField(from), b = SlotOnField(to);
+  // Presses the part in the first slot and carries it in small steps through the centres of the
+  // others.
+  void SlideThrough(const std::vector<int>& slots) {
+    Vec2 a = SlotOnField(slots.front());
     std::string moves = Name("move {} {}\npress\n", a.x, a.y);
-    for (int step = 1; step <= 12; ++step) {
-      const double t = step / 12.0;
-      moves += Name("move {} {}\nwait 0.02\n", a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+    for (size_t leg = 1; leg < slots.size(); ++leg) {
+      const Vec2 b = SlotOnField(slots[leg]);
+      for (int step = 1; step <= 12; ++step) {
+        const double t = step / 12.0;
+        moves += Name("move {} {}\nwait 0.02\n", a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+      }
+      a = b;
     }
     Do(moves + "release\nsettle");
   }
+  void Slide(int from, int to) { SlideThrough({from, to}); }
   Layout Saved() { return state().played().records["win_firstaidkit"].state; }
   Vec2 PartAt(int part) { return Obj(Name("obj_complex_firstaidkit_mmg_part_{}", part)).pos(); }
   int TakeSounds() const {
@@ -158,6 +164,37 @@ TEST_F(Level4KitTest, APartNeverPassesAnother) {
   EXPECT_EQ(Saved(), Rules().ToLayout());
   Slide(2, 3);
   EXPECT_EQ(Saved(), Layout(std::vector<int>{0, 0, 1, 4, 3, 5, 0, 2, 0}));
+}
+
+// At the centre of an empty slot the part may turn onto the other line, where the pointer leads.
+TEST_F(Level4KitTest, APartTurnsAtTheSlotItReaches) {
+  SkipTo("clk_openpocket");
+  MarkDone({"get_lvl4button", "clk_openpocket", "use_lvl4button"});
+  profile_.played().records["win_firstaidkit"].state =
+      Layout(std::vector<int>{1, 0, 2, 3, 0, 4, 5, 0, 0});
+  StartIn("rm_lvl4street");
+  GoToPlaceOf("win_firstaidkit");
+  SlideThrough({1, 2, 5});
+  EXPECT_EQ(Saved(), Layout(std::vector<int>{0, 0, 2, 3, 1, 4, 5, 0, 0}));
+  EXPECT_EQ(PartAt(1), Rules::Centre(5));
+}
+
+// A click on the kit says what it lacks; with the scalpel in the open pocket it only says so.
+TEST_F(Level4KitTest, TheKitAsksForItsButton) {
+  StartWithKit();
+  GoToPlaceOf("clk_openpocket");
+  for (const bool pocket_open : {false, true}) {
+    SCOPED_TRACE(pocket_open);
+    if (pocket_open) Play({"clk_openpocket"});
+    mixer_.played.clear();
+    Do("click obj_complex_firstaidkit_bag\nwait 0.1");
+    EXPECT_EQ(Caption(), "bbt_obj_complex_firstaidkit_use_lvl4button");
+    EXPECT_EQ(Obj("anm_firstaidkit_bag").playing(), !pocket_open);
+    Do("settle");
+    EXPECT_FALSE(status().locked);
+    EXPECT_EQ(Obj("anm_firstaidkit_bag").clip(),
+              pocket_open ? "func_pocket_open" : "func_bag_click");
+  }
 }
 
 TEST_F(Level4KitTest, ALoadKeepsTheLayoutAndTheSkipCharge) {
