@@ -188,8 +188,9 @@ class FirstAidKitLock : public PuzzleOf<FirstAidKitRules> {
 
 }  // namespace
 
-// The pocket holds the scalpel and, behind it, the socket for the button; the button brings up
-// the lock, and the solved lock opens the bag on the peroxide, the cotton and the bandage.
+// The pocket holds the scalpel, and opening it readies the socket on the lid for the button; the
+// button brings up the lock, and the solved lock opens the bag on the peroxide, the cotton and
+// the bandage.
 void DeclareFirstAidKit(ComplexItem& kit) {
   auto& lock = Puzzle::Add<FirstAidKitLock>(kit);
 
