@@ -179,6 +179,26 @@ TEST_F(Level4KitTest, APartTurnsAtTheSlotItReaches) {
   EXPECT_EQ(PartAt(1), Rules::Centre(5));
 }
 
+// The parts are dragged in the kit, so a phone's own drag is off while it is open, and on again
+// when it closes on the lock in play or when the lock is won.
+TEST_F(Level4KitTest, ThePhoneDragIsOffInTheKit) {
+  StartWithKit();
+  log_.clear();
+  GoToPlaceOf("clk_openpocket");
+  EXPECT_TRUE(Logged("phone: drag mode off"));
+  Play({"clk_openpocket"});
+  log_.clear();
+  Play({"use_lvl4button"});
+  EXPECT_TRUE(Logged("phone: drag mode off"));
+  log_.clear();
+  CloseItem();
+  EXPECT_TRUE(Logged("phone: drag mode on"));
+  GoToPlaceOf("win_firstaidkit");
+  log_.clear();
+  SkipPuzzle();
+  EXPECT_TRUE(Logged("phone: drag mode on"));
+}
+
 // A click on the kit says what it lacks; with the scalpel in the open pocket it only says so.
 TEST_F(Level4KitTest, TheKitAsksForItsButton) {
   StartWithKit();
