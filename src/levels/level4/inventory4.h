@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "story/chapter_inventory.h"
 
 namespace wh::level4 {
@@ -11,6 +13,8 @@ class Inventory4 : public ChapterInventory {
 
  private:
   void Declare() override;
+
+  std::unique_ptr<Place> ambulance_;
 };
 
 }  // namespace wh::level4

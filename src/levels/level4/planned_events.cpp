@@ -11,13 +11,6 @@ NameMap<std::vector<std::string>> PlannedEvents() {
        {"use_holvl4amulet1", "use_holvl4amulet2", "use_holvl4amulet3", "use_holvl4amulet4",
         "use_holvl4compass1", "use_holvl4compass2", "use_holvl4compass3", "use_holvl4compass4",
         "win_checkpoint"}},
-      // The ladle, the broken figurine and the first-aid kit, which the chapter's inventory does
-      // not declare yet.
-      {"inventory4_ladle_figurine_firstaidkit",
-       {"clk_openpocket", "get_cotton", "get_elongatedladle", "get_firemanfigurine2",
-        "get_lvl4bandage", "get_peroxide", "get_scalpel", "use_figshard",
-        "use_foldingcaneambulance", "use_foldingcaneladle", "use_lvl4button", "use_tin",
-        "use_tinsoldier", "win_firstaidkit"}},
       {"mg_banishmonster", {"opn_banishmonster", "win_banishmonster"}},
       {"mg_deerandbears", {"get_amuletdove", "get_crossbowbutt", "win_deerandbears"}},
       {"mg_ondoor", {"get_foldingcane", "get_marker", "win_ondoor"}},

@@ -127,6 +127,7 @@ void FillStoryOrder(ChapterTables& game) {
   game.progress_blockeduse = {
       {"use_foldingcaneladle", "use_foldingcaneambulance"},
       {"use_tin", "use_figshard"},
+      {"use_lvl4button", "clk_openpocket"},
       {"use_emptybottle", "use_rubyeye"},
       {"use_paralyzingcrossbow2", "win_onaltar"},
       {"use_handcuffs", "use_paralyzingcrossbow2"},

@@ -153,7 +153,8 @@ TEST(Level4TablesTest, EveryActionComesAfterWhatItNeeds) {
   };
   EXPECT_EQ(tables.progress_multyuse.size(), 29u);
   EXPECT_EQ(tables.progress_multyobj.size(), 6u);
-  EXPECT_EQ(tables.progress_blockeduse.size(), 24u);
+  // The chapter's own 24, and the kit's socket, which the pocket bares.
+  EXPECT_EQ(tables.progress_blockeduse.size(), 25u);
   for (const auto& [event, unblocker] : tables.progress_blockeduse) {
     EXPECT_LT(position(unblocker), position(event)) << event;
   }

@@ -11,10 +11,26 @@
 namespace wh {
 namespace {
 
+constexpr char kTownSquare[] = R"xml(<scene>
+  <obj name="rm_lvl4townsquare">
+    <backdrop><svg viewBox="-171 0 1366 768"><rect x="-171" width="1366" height="768" fill="linear(night,dusk)"/></svg></backdrop>
+    <zone_gate in="lvl4townsquare" to="ambulance" pos="512 380"/>
+    <exit_gate in="lvl4townsquare" to="lvl4neartown"/>
+  </obj>
+  <zone name="zz_ambulance">
+    <target in="ambulance" item="foldingcaneambulance" pos="0 60" rect="300 120"/>
+    <anim name="anm_ambulance_scalepan"><spr name="spr_ambulance_scalepan_under" pos="0 60" shape="disc" tint="brass" size="60"/><clip name="func_use_cane_2" frames="10"><move obj="spr_ambulance_scalepan_under" x="0:0 10:-100"/></clip></anim>
+    <anim name="anm_ambulance_cane" alpha="0"><spr name="spr_ambulance_cane_hook" pos="0 60" shape="rect" tint="wood" size="200 12"/><clip name="func_use_cane_1" frames="12"><move obj="spr_ambulance_cane_hook" x="0:200 12:0"/></clip></anim>
+    <spr name="spr_ambulance_scalepan" pos="-100 60" shape="disc" tint="brass" size="60" input="0"/>
+    <spr name="spr_ambulance_figshard1" pos="100 60" shape="disc" tint="red" size="40" input="0"/>
+  </zone>
+</scene>)xml";
+
 constexpr char kStreet[] = R"xml(<scene>
   <obj name="rm_lvl4street">
     <backdrop><svg viewBox="-171 0 1366 768"><rect x="-171" width="1366" height="768" fill="linear(night,dusk)"/></svg></backdrop>
     <exit_gate in="lvl4street" to="outsidestation"/>
+    <room_gate in="lvl4street" to="lvl4townsquare" pos="900 380"/>
   </obj>
 </scene>)xml";
 
@@ -37,6 +53,9 @@ class Street : public Room {
          {"crossbowbutt", "duster", "fishingline", "trigger", "crossbowbolt",
           "ampoulewithparalyzingsolution"},
          "paralyzingcrossbow"},
+        {"ladle", {"foldingcane", "electricaltape"}, "elongatedladle"},
+        {"brokenfigurine", {}, "firemanfigurine2"},
+        {"firstaidkit", {"lvl4button"}, "scalpel"},
     };
     for (const auto& [item, parts, result] : items) {
       Give(Name("get_{}", item), AddComplexItem(item));
@@ -44,9 +63,22 @@ class Street : public Room {
         Give(Name("get_{}", part), AddItem(part), SetMarker(item, true));
       }
     }
+    // Parts that come as prizes or in pieces, and light their item only once whole.
+    Give("win_insidebush", AddItem("tinsoldier"), SetMarker("ladle", true));
+    for (int shard = 1; shard <= 3; ++shard) {
+      Give(Name("get_figshard{}", shard), AddItemPart("figshard", 3, ""),
+           If(HasAllParts("figshard", 3), {SetMarker("brokenfigurine", true)}));
+    }
+    Give("get_tin", AddItem("tin"),
+         If(HasAllParts("figshard", 3), {SetMarker("brokenfigurine", true)}));
+    Give("use_electricaltapeladle", RemoveItem("electricaltape"));
     Give("use_lvl4jack", RemoveItem("lvl4jack"));
     Give("use_windchime", RemoveItem("windchime"));
     Give("use_paralyzingcrossbow2", RemoveItem("paralyzingcrossbow"));
+    for (const char* used :
+         {"elongatedladle", "firemanfigurine2", "scalpel", "peroxide", "cotton", "lvl4bandage"}) {
+      Give(Name("use_{}", used), RemoveItem(used));
+    }
   }
 
  private:
@@ -74,9 +106,14 @@ ChapterSetup StandInSetup() {
       .make_inventory = InventoryOf<level4::Inventory4>(),
       .track = Track::kExt,
       .start_room = "rm_lvl4street",
-      .rooms = {{.name = "rm_lvl4street",
-                 .make = [](Level& level) { return std::make_unique<Street>(level); },
-                 .map = MapRoom{}}},
+      .rooms =
+          {{.name = "rm_lvl4street",
+            .make = [](Level& level) { return std::make_unique<Street>(level); },
+            .map = MapRoom{}},
+           // Bare but for the ambulance's zone, whose cane use the ladle waits for.
+           {.name = "rm_lvl4townsquare",
+            .make = [](Level& level) { return std::make_unique<Room>(level, "rm_lvl4townsquare"); },
+            .map = MapRoom{}}},
       .fill_story_order = level4::FillStoryOrder,
       .planned_events = StandInPlan(),
   };
@@ -86,6 +123,7 @@ ChapterSetup StandInSetup() {
 
 StreetStandInTest::StreetStandInTest() {
   own_assets_.Write("levels/level4/rm_lvl4street/mod_lvl4street.xml", kStreet);
+  own_assets_.Write("levels/level4/rm_lvl4townsquare/mod_lvl4townsquare.xml", kTownSquare);
   extra_assets_.insert(extra_assets_.begin(), own_assets_.path());
   AddChapter(*catalogue_, StandInSetup);
 }

@@ -10,7 +10,7 @@ namespace wh {
 
 // The bonus chapter with a bare street in place of its places: the complex items are played there
 // before the rooms and games that give their parts exist. The street declares none of the
-// chapter's events.
+// chapter's events; beside it stands a bare town square with the ambulance's zone.
 class StreetStandInTest : public Level4Test {
  protected:
   StreetStandInTest();

@@ -1,0 +1,333 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/core/rooms.h"
+#include "game/interface/interface.h"
+#include "levels/level4/items/firstaidkit_rules.h"
+#include "levels/level4/street_stand_in.h"
+
+namespace wh {
+namespace {
+
+using Rules = level4::FirstAidKitRules;
+
+constexpr char kReset[] = "obj_int_button_reset";
+constexpr char kContents[][12] = {"peroxide", "cotton", "lvl4bandage"};
+
+// The fewest straight slides from the start to the cross: {from, to}.
+constexpr int kSolution[][2] = {{2, 1}, {6, 9}, {5, 6}, {4, 5}, {1, 4}, {5, 2}, {8, 5}, {9, 8}};
+
+class Level4KitTest : public StreetStandInTest {
+ protected:
+  // The kit and the button held, the pocket shut.
+  void StartWithKit(const std::vector<std::string>& also_done = {}) {
+    SkipTo("clk_openpocket");
+    MarkDone({"get_lvl4button"});
+    MarkDone(also_done);
+    StartIn("rm_lvl4street");
+  }
+  // The lock in play, by the pocket and the button.
+  void StartWithLock() {
+    StartWithKit();
+    Play({"clk_openpocket", "use_lvl4button"});
+  }
+  Vec2 SlotOnField(int slot) {
+    const Vec2 origin = Obj("inv_complex_firstaidkit").AbsolutePos();
+    const Vec2 centre = Rules::Centre(slot);
+    return {origin.x + centre.x, origin.y + centre.y};
+  }
+  // Presses the part in the first slot and carries it in small steps through the centres of the
+  // others.
+  void SlideThrough(const std::vector<int>& slots) {
+    Vec2 a = SlotOnField(slots.front());
+    std::string moves = Name("move {} {}\npress\n", a.x, a.y);
+    for (size_t leg = 1; leg < slots.size(); ++leg) {
+      const Vec2 b = SlotOnField(slots[leg]);
+      for (int step = 1; step <= 12; ++step) {
+        const double t = step / 12.0;
+        moves += Name("move {} {}\nwait 0.02\n", a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t);
+      }
+      a = b;
+    }
+    Do(moves + "release\nsettle");
+  }
+  void Slide(int from, int to) { SlideThrough({from, to}); }
+  Layout Saved() { return state().played().records["win_firstaidkit"].state; }
+  Vec2 PartAt(int part) { return Obj(Name("obj_complex_firstaidkit_mmg_part_{}", part)).pos(); }
+  int TakeSounds() const {
+    return std::ranges::count_if(mixer_.played, [](const auto& sound) {
+      return sound.id.find("aud_game_take_stuff") != std::string::npos;
+    });
+  }
+  void ExpectEmptied() {
+    for (const char* content : kContents) EXPECT_TRUE(Holds(Name("inv_{}", content)));
+    EXPECT_FALSE(Holds("inv_firstaidkit"));
+    EXPECT_EQ(OpenItem(), "");
+  }
+};
+
+// The socket has no input until the pocket is open, and a close-up's drop test is geometry
+// alone: the button's own handler refuses it.
+TEST_F(Level4KitTest, TheButtonIsRefusedUntilThePocketIsOpen) {
+  StartWithKit();
+  EXPECT_TRUE(IsLit("firstaidkit"));
+  GoToPlaceOf("use_lvl4button");
+  Shot("firstaidkit_shut");
+  Apply("inv_lvl4button", "obj_complex_firstaidkit_use_lvl4button");
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_TRUE(Holds("inv_lvl4button"));
+  EXPECT_FALSE(IsDone("use_lvl4button"));
+
+  Do("wait 1");
+  Play({"clk_openpocket"});
+  // The button is still held, so the star stays lit.
+  EXPECT_TRUE(IsLit("firstaidkit"));
+  EXPECT_TRUE(CanClick("obj_complex_firstaidkit_scalpel_get"));
+  Shot("firstaidkit_pocket_open");
+  Play({"use_lvl4button"});
+  Shot("firstaidkit_lock");
+  EXPECT_FALSE(Holds("inv_lvl4button"));
+  EXPECT_TRUE(CanClick(kReset));
+  EXPECT_TRUE(state().played().records["win_firstaidkit"].start);
+  EXPECT_EQ(Saved(), Rules().ToLayout());
+  EXPECT_EQ(PartAt(1), Rules::Centre(2));
+}
+
+// Closing with the scalpel in the open pocket hands it over; so does its click, which shuts the
+// pocket again.
+TEST_F(Level4KitTest, TheScalpelLeavesTheKitByItsClickOrByClosing) {
+  for (const bool by_click : {true, false}) {
+    SCOPED_TRACE(by_click ? "click" : "closing");
+    if (by_click) {
+      StartWithKit();
+    } else {
+      StartOverIn("rm_lvl4street");
+    }
+    Play({"clk_openpocket"});
+    mixer_.played.clear();
+    if (by_click) {
+      Play({"get_scalpel"});
+      EXPECT_EQ(OpenItem(), "inv_complex_firstaidkit");
+    } else {
+      CloseItem();
+    }
+    EXPECT_EQ(TakeSounds(), 1);
+    EXPECT_TRUE(Holds("inv_scalpel"));
+    EXPECT_TRUE(Holds("inv_firstaidkit"));
+    EXPECT_FALSE(status().locked);
+    GoToPlaceOf("use_lvl4button");
+    EXPECT_EQ(Obj("anm_firstaidkit_bag").clip(), "func_bag_click");
+    EXPECT_FALSE(Obj("obj_complex_firstaidkit_scalpel_get"));
+    CloseItem();
+  }
+}
+
+// The fewest slides solve it; the bag opens, and the three contents come out one by one.
+TEST_F(Level4KitTest, SlidingThePartsIntoTheCrossOpensTheBag) {
+  StartWithLock();
+  for (const auto& [from, to] : kSolution) Slide(from, to);
+  EXPECT_TRUE(IsDone("win_firstaidkit"));
+  Shot("firstaidkit_open");
+  EXPECT_EQ(Saved(), Rules::Solved().ToLayout());
+  EXPECT_TRUE(state().noskipgames.contains("win_firstaidkit"));
+  EXPECT_FALSE(state().playedgames.contains("win_firstaidkit"));
+  EXPECT_FALSE(CanClick(kReset));
+  EXPECT_FALSE(Obj("obj_complex_firstaidkit_mmg"));
+  EXPECT_FALSE(status().locked);
+
+  for (const char* content : kContents) Play({Name("get_{}", content)});
+  ExpectEmptied();
+  Resume();
+  ExpectEmptied();
+}
+
+// A part that is let go as soon as it is taken stays in its slot, and does not fly in from the
+// close-up's corner.
+TEST_F(Level4KitTest, AClickOnAPartLeavesItInItsSlot) {
+  StartWithLock();
+  const Vec2 at = SlotOnField(2);
+  Do(Name("click {} {}\nwait 0.1", at.x, at.y));
+  EXPECT_NEAR(PartAt(1).x, Rules::Centre(2).x, 0.5);
+  EXPECT_NEAR(PartAt(1).y, Rules::Centre(2).y, 0.5);
+  Do("settle");
+  EXPECT_EQ(Saved(), Rules().ToLayout());
+  EXPECT_FALSE(status().locked);
+}
+
+// A part moves only along a free line: the boxed-in middle one stays, and a part stops at the
+// slot before another.
+TEST_F(Level4KitTest, APartNeverPassesAnother) {
+  StartWithLock();
+  Slide(5, 2);
+  Slide(2, 8);
+  EXPECT_EQ(Saved(), Rules().ToLayout());
+  Slide(2, 3);
+  EXPECT_EQ(Saved(), Layout(std::vector<int>{0, 0, 1, 4, 3, 5, 0, 2, 0}));
+}
+
+// At the centre of an empty slot the part may turn onto the other line, where the pointer leads.
+TEST_F(Level4KitTest, APartTurnsAtTheSlotItReaches) {
+  SkipTo("clk_openpocket");
+  MarkDone({"get_lvl4button", "clk_openpocket", "use_lvl4button"});
+  profile_.played().records["win_firstaidkit"].state =
+      Layout(std::vector<int>{1, 0, 2, 3, 0, 4, 5, 0, 0});
+  StartIn("rm_lvl4street");
+  GoToPlaceOf("win_firstaidkit");
+  SlideThrough({1, 2, 5});
+  EXPECT_EQ(Saved(), Layout(std::vector<int>{0, 0, 2, 3, 1, 4, 5, 0, 0}));
+  EXPECT_EQ(PartAt(1), Rules::Centre(5));
+}
+
+// The parts are dragged in the kit, so a phone's own drag is off while it is open, and on again
+// when it closes on the lock in play or when the lock is won.
+TEST_F(Level4KitTest, ThePhoneDragIsOffInTheKit) {
+  StartWithKit();
+  log_.clear();
+  GoToPlaceOf("clk_openpocket");
+  EXPECT_TRUE(Logged("phone: drag mode off"));
+  Play({"clk_openpocket"});
+  log_.clear();
+  Play({"use_lvl4button"});
+  EXPECT_TRUE(Logged("phone: drag mode off"));
+  log_.clear();
+  CloseItem();
+  EXPECT_TRUE(Logged("phone: drag mode on"));
+  GoToPlaceOf("win_firstaidkit");
+  log_.clear();
+  SkipPuzzle();
+  EXPECT_TRUE(Logged("phone: drag mode on"));
+}
+
+// A click on the kit says what it lacks; with the scalpel in the open pocket it only says so.
+TEST_F(Level4KitTest, TheKitAsksForItsButton) {
+  StartWithKit();
+  GoToPlaceOf("clk_openpocket");
+  for (const bool pocket_open : {false, true}) {
+    SCOPED_TRACE(pocket_open);
+    if (pocket_open) Play({"clk_openpocket"});
+    mixer_.played.clear();
+    Do("click obj_complex_firstaidkit_bag\nwait 0.1");
+    EXPECT_EQ(Caption(), "bbt_obj_complex_firstaidkit_use_lvl4button");
+    EXPECT_EQ(Obj("anm_firstaidkit_bag").playing(), !pocket_open);
+    Do("settle");
+    EXPECT_FALSE(status().locked);
+    EXPECT_EQ(Obj("anm_firstaidkit_bag").clip(),
+              pocket_open ? "func_pocket_open" : "func_bag_click");
+  }
+}
+
+TEST_F(Level4KitTest, ALoadKeepsTheLayoutAndTheSkipCharge) {
+  StartWithLock();
+  Slide(2, 1);
+  Slide(6, 9);
+  Do("wait 20");
+  // Closing puts the buttons away until the next opening, and keeps the charge.
+  CloseItem();
+  EXPECT_FALSE(CanClick(kReset));
+  const double charge = state().played().records["win_firstaidkit"].skiptimer.value_or(1);
+  EXPECT_LT(charge, 0.9);
+  const Layout moved = Saved();
+  Resume();
+  EXPECT_EQ(Saved(), moved);
+  GoToPlaceOf("win_firstaidkit");
+  EXPECT_EQ(PartAt(5), Rules::Centre(9));
+  EXPECT_EQ(PartAt(1), Rules::Centre(1));
+  EXPECT_TRUE(CanClick(kReset));
+  EXPECT_NEAR(level().interface.ButtonSkipGetTime(), charge, 0.05);
+}
+
+// A layout that is not a permutation of the parts gives the start; a solved one wins at opening.
+TEST_F(Level4KitTest, ASavedLayoutIsCheckedAtOpening) {
+  const struct {
+    std::vector<int> saved;
+    bool wins;
+  } cases[] = {{{0, 1, 1, 4, 3, 5, 0, 2, 0}, false}, {{0, 4, 0, 1, 2, 3, 0, 5, 0}, true}};
+  for (const auto& [saved, wins] : cases) {
+    SCOPED_TRACE(wins);
+    SkipTo("clk_openpocket");
+    MarkDone({"get_lvl4button", "clk_openpocket", "use_lvl4button"});
+    profile_.played().records["win_firstaidkit"].state = Layout(saved);
+    if (wins) {
+      StartOverIn("rm_lvl4street");
+    } else {
+      StartIn("rm_lvl4street");
+    }
+    GoToPlaceOf("win_firstaidkit");
+    // The close-up's own fade frees the input while the win plays on.
+    Do("wait 4\nsettle");
+    EXPECT_EQ(IsDone("win_firstaidkit"), wins);
+    if (!wins) {
+      EXPECT_EQ(Saved(), Rules().ToLayout());
+    }
+    CloseItem();
+  }
+}
+
+TEST_F(Level4KitTest, ResetReturnsTheMovedPartsAndSkipOpensWithoutCredit) {
+  StartWithLock();
+  Slide(2, 1);
+  PressReset();
+  EXPECT_EQ(Saved(), Rules().ToLayout());
+  EXPECT_EQ(PartAt(1), Rules::Centre(2));
+  EXPECT_EQ(Obj("obj_complex_firstaidkit_mmg_part_1").alpha(), 1);
+  EXPECT_FALSE(state().played().records["win_firstaidkit"].skip.value_or(true));
+
+  SkipPuzzle();
+  EXPECT_TRUE(IsDone("win_firstaidkit"));
+  EXPECT_TRUE(state().played().records["win_firstaidkit"].skip.value_or(false));
+  EXPECT_FALSE(state().noskipgames.contains("win_firstaidkit"));
+  // Closing the open bag hands over the scalpel still in the pocket, and all three contents under
+  // one sound.
+  mixer_.played.clear();
+  CloseItem();
+  EXPECT_EQ(TakeSounds(), 2);
+  EXPECT_TRUE(Holds("inv_scalpel"));
+  ExpectEmptied();
+}
+
+// The open bag is rebuilt by a load, with what is still in it.
+TEST_F(Level4KitTest, ALoadRebuildsTheOpenBag) {
+  StartWithLock();
+  SkipPuzzle();
+  Play({"get_cotton"});
+  CloseItem();
+  EXPECT_TRUE(Holds("inv_peroxide"));
+  // Closing took what was left; a fresh profile with only the cotton taken shows the rest.
+  SkipTo("clk_openpocket");
+  MarkDone({"get_lvl4button", "clk_openpocket", "use_lvl4button", "win_firstaidkit", "get_cotton"});
+  StartOverIn("rm_lvl4street");
+  GoToPlaceOf("get_peroxide");
+  EXPECT_EQ(Obj("anm_firstaidkit_bag").clip(), "func_bag_open");
+  EXPECT_FALSE(Obj("obj_complex_firstaidkit_mmg"));
+  EXPECT_TRUE(CanClick("spr_complex_firstaidkit_peroxide"));
+  EXPECT_TRUE(CanClick("spr_complex_firstaidkit_lvl4bandage"));
+  EXPECT_FALSE(Obj("spr_complex_firstaidkit_cotton"));
+  EXPECT_FALSE(CanClick(kReset));
+}
+
+// Opened from a zone, the kit raises the lock's own buttons and the zone closes; a click that only
+// closes another close-up raises none.
+TEST_F(Level4KitTest, TheLockNamesItsOwnButtonsWhereverTheKitOpens) {
+  SkipTo("clk_openpocket");
+  MarkDone({"get_lvl4button", "clk_openpocket", "use_lvl4button", "get_ladle"});
+  StartIn("rm_lvl4street");
+  level().rooms.GotoRoom("rm_lvl4townsquare");
+  Do("settle\ntap gzz_lvl4townsquare_ambulance");
+  ASSERT_EQ(status().zone, "zz_ambulance");
+  Do("tap inv_firstaidkit");
+  EXPECT_EQ(status().zone, "");
+  EXPECT_EQ(OpenItem(), "inv_complex_firstaidkit");
+  EXPECT_TRUE(CanClick(kReset));
+  EXPECT_TRUE(state().played().records["win_firstaidkit"].start);
+  CloseItem();
+
+  Do("tap inv_ladle");
+  ASSERT_EQ(OpenItem(), "inv_complex_ladle");
+  Do("tap inv_firstaidkit");
+  EXPECT_EQ(OpenItem(), "");
+  EXPECT_FALSE(CanClick(kReset));
+}
+
+}  // namespace
+}  // namespace wh
