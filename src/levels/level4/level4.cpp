@@ -1,5 +1,7 @@
 #include "levels/level4/level4.h"
 
+#include "levels/level4/ho_beasthouse.h"
+#include "levels/level4/ho_checkpoint.h"
 #include "levels/level4/inventory4.h"
 #include "levels/level4/planned_events.h"
 #include "levels/level4/story_order.h"
@@ -35,9 +37,9 @@ ChapterSetup Setup() {
               Planned("mg_ondoor"),
               Planned("mg_banishmonster"),
               Planned("mg_deerandbears"),
-              Planned("ho_checkpoint"),
+              RoomOf<Checkpoint>("ho_checkpoint"),
               Planned("ho_insidebush"),
-              Planned("ho_beasthouse"),
+              RoomOf<BeastHouse>("ho_beasthouse"),
               Planned("ho_insidekiosk"),
           },
       .dlg_witems_names = {"obj_lvl4townsquare_dialog_driver1", "obj_altar_dialog_girl2",

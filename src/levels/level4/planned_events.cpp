@@ -6,11 +6,6 @@ namespace wh::level4 {
 // module's list counts only while the module declares none of them.
 NameMap<std::vector<std::string>> PlannedEvents() {
   return {
-      {"ho_beasthouse", {"win_beasthouse"}},
-      {"ho_checkpoint",
-       {"use_holvl4amulet1", "use_holvl4amulet2", "use_holvl4amulet3", "use_holvl4amulet4",
-        "use_holvl4compass1", "use_holvl4compass2", "use_holvl4compass3", "use_holvl4compass4",
-        "win_checkpoint"}},
       {"ho_insidebush",
        {"use_holvl4bone", "use_holvl4compact", "use_holvl4drum", "use_holvl4glass",
         "use_holvl4opener", "use_holvl4zipper", "win_insidebush"}},

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -84,14 +85,34 @@ TEST_F(Level4StartTest, AFreshChapterHasItsTablesAndItsTrack) {
   EXPECT_EQ(game.progress_names.size(), 275u);
   EXPECT_EQ(game.progress_names.front(), "beg_level4");
   EXPECT_EQ(state().played().records.size(), 275u);
+  const std::vector<std::string> load_order = {"rm_lvl4neartown",
+                                               "rm_lvl4townsquare",
+                                               "rm_outsidestation",
+                                               "rm_lvl4policestation",
+                                               "rm_outsidenightmarehouse",
+                                               "rm_oldbridge",
+                                               "rm_altar",
+                                               "rm_lvl4street",
+                                               "rm_townoutskirts",
+                                               "mg_ondoor",
+                                               "mg_banishmonster",
+                                               "mg_deerandbears",
+                                               "ho_checkpoint",
+                                               "ho_insidebush",
+                                               "ho_beasthouse",
+                                               "ho_insidekiosk"};
+  // The modules built so far load in the table's order; the others are planned.
+  std::vector<std::string> built_in_order;
+  std::ranges::copy_if(load_order, std::back_inserter(built_in_order), [&](const auto& module) {
+    return std::ranges::count(game.room_names, module) > 0;
+  });
+  EXPECT_EQ(game.room_names, built_in_order);
   std::vector<std::string> modules = game.room_names;
   modules.insert(modules.end(), game.planned_rooms.begin(), game.planned_rooms.end());
-  EXPECT_EQ(modules,
-            (std::vector<std::string>{
-                "rm_lvl4neartown", "rm_lvl4townsquare", "rm_outsidestation", "rm_lvl4policestation",
-                "rm_outsidenightmarehouse", "rm_oldbridge", "rm_altar", "rm_lvl4street",
-                "rm_townoutskirts", "mg_ondoor", "mg_banishmonster", "mg_deerandbears",
-                "ho_checkpoint", "ho_insidebush", "ho_beasthouse", "ho_insidekiosk"}));
+  std::ranges::sort(modules);
+  std::vector<std::string> all = load_order;
+  std::ranges::sort(all);
+  EXPECT_EQ(modules, all);
   EXPECT_EQ(game.dlg_witems_names,
             (std::vector<std::string>{"obj_lvl4townsquare_dialog_driver1", "obj_altar_dialog_girl2",
                                       "obj_altar_dialog_girl3"}));
