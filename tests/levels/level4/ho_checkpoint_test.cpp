@@ -230,6 +230,26 @@ TEST_F(CheckpointTest, AGameClosedWhileADoorMovesKeepsWhatWasDone) {
   EXPECT_EQ(record().panel_doors, (Doors{0, 0, 0, 3}));
 }
 
+// The fourth amulet moves the stage on at once, so a game closed while the big door opens finds
+// it open and the saw to find.
+TEST_F(CheckpointTest, AGameClosedWhileTheBigDoorOpensFindsItOpen) {
+  Enter();
+  for (int door = 1; door <= 4; ++door) Open(door, door);
+  for (int door = 1; door <= 4; ++door) FindColumn(door);
+  for (int door = 1; door <= 3; ++door) PlaceAmulet(door);
+  Drag(Amulet(4), "obj_checkpoint_use_amulets");
+  Wait(0.5);
+  ASSERT_TRUE(status().locked);
+  ASSERT_EQ(record().stage->current, 2);
+  Resume();
+  Rest();
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(Obj("spr_checkpoint_door_1").alpha(), 0);
+  EXPECT_EQ(Obj("spr_checkpoint_door_2").alpha(), 1);
+  EXPECT_EQ(Obj("spr_checkpoint_door_amulet_4").alpha(), 1);
+  EXPECT_TRUE(CanClick(Task("saw")));
+}
+
 TEST_F(CheckpointTest, TheEdgeOfTownLeadsInAndLeavingTakesTheDoorsPiecesOffThePanel) {
   SkipTo("use_holvl4compass1");
   StartIn("rm_lvl4neartown");
