@@ -107,6 +107,26 @@ TEST_F(BeastHouseTest, TheUmbrellaAndTheBagAreDrawnOutBeforeTheyFly) {
   EXPECT_FALSE(Obj(Item("umbrella")));
 }
 
+// The hint points only at what the panel offers, and clicking where it shows finds everything.
+TEST_F(BeastHouseTest, TheHintAloneFindsAllThirteen) {
+  Enter();
+  for (int hint = 1; hint <= 13; ++hint) {
+    SCOPED_TRACE(hint);
+    level().interface.ButtonHintReload(0);
+    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+    const Object comet = Obj("fx_hint_place_ho_beasthouse");
+    ASSERT_TRUE(comet);
+    const Vec2 at = comet.AbsolutePos();
+    Do(Name("click {} {}", at.x, at.y));
+    Rest();
+    EXPECT_EQ(record().found.size(), static_cast<size_t>(hint));
+  }
+  Do("until obj_int_dialog_ho_button");
+  EXPECT_TRUE(IsDone("win_beasthouse"));
+  EXPECT_TRUE(record().is_hint);
+  EXPECT_TRUE(state().nohintho.empty());
+}
+
 TEST_F(BeastHouseTest, AMarkDamagedAfterTheUmbrellaIsReadFromTheFinds) {
   SkipTo("win_beasthouse");
   ProgressRecord& saved = profile_.played().records["win_beasthouse"];
