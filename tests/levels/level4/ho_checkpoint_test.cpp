@@ -265,6 +265,19 @@ TEST_F(CheckpointTest, TheEdgeOfTownLeadsInAndLeavingTakesTheDoorsPiecesOffThePa
   EXPECT_TRUE(CanClick("gho_lvl4neartown_checkpoint")) << "started is not won";
 }
 
+// Once the prop has opened the way, the hint outside leads to the scene for its compasses.
+TEST_F(CheckpointTest, TheHintAtTheEdgeOfTownPointsAtTheCheckpoint) {
+  SkipTo("use_holvl4compass1");
+  StartIn("rm_lvl4neartown");
+  level().interface.ButtonHintReload(0);
+  Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+  const Object comet = Obj("fx_hint_place_rm_lvl4neartown");
+  ASSERT_TRUE(comet);
+  const Vec2 gate = Obj("gho_lvl4neartown_checkpoint").AbsolutePos();
+  EXPECT_NEAR(comet.AbsolutePos().x, gate.x, 1);
+  EXPECT_NEAR(comet.AbsolutePos().y, gate.y, 1);
+}
+
 TEST_F(CheckpointTest, HintsAloneLeadThroughTheCompassesTheDoorsAndTheAmulets) {
   Enter();
   constexpr int kMostHints = 40;
