@@ -103,6 +103,8 @@ struct ProgressRecord {
   NameMap<bool> unmark;  // marked tasks, and whether their action is done
   bool is_hint = false;
   std::optional<std::array<int, 4>> panel_doors;
+  // Of a scene whose doors take any of several things: which one each door was opened with.
+  Layout state_use;
 };
 
 struct TrackProgress {

@@ -69,6 +69,7 @@ void Fields(ProgressRecord& record, auto field) {
   field("unmark", Sparse{record.unmark});
   field("is_hint", Sparse{record.is_hint});
   field("panel_doors", record.panel_doors);
+  field("state_use", Sparse{record.state_use});
 }
 
 void Fields(TrackProgress::Common& common, auto field) {

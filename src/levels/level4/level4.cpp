@@ -1,5 +1,7 @@
 #include "levels/level4/level4.h"
 
+#include "levels/level4/ho_beasthouse.h"
+#include "levels/level4/ho_checkpoint.h"
 #include "levels/level4/ho_insidebush.h"
 #include "levels/level4/ho_insidekiosk.h"
 #include "levels/level4/inventory4.h"
@@ -37,9 +39,9 @@ ChapterSetup Setup() {
               Planned("mg_ondoor"),
               Planned("mg_banishmonster"),
               Planned("mg_deerandbears"),
-              Planned("ho_checkpoint"),
+              RoomOf<Checkpoint>("ho_checkpoint"),
               RoomOf<InsideBush>("ho_insidebush"),
-              Planned("ho_beasthouse"),
+              RoomOf<BeastHouse>("ho_beasthouse"),
               RoomOf<InsideKiosk>("ho_insidekiosk"),
           },
       .dlg_witems_names = {"obj_lvl4townsquare_dialog_driver1", "obj_altar_dialog_girl2",

@@ -6,11 +6,6 @@ namespace wh::level4 {
 // module's list counts only while the module declares none of them.
 NameMap<std::vector<std::string>> PlannedEvents() {
   return {
-      {"ho_beasthouse", {"win_beasthouse"}},
-      {"ho_checkpoint",
-       {"use_holvl4amulet1", "use_holvl4amulet2", "use_holvl4amulet3", "use_holvl4amulet4",
-        "use_holvl4compass1", "use_holvl4compass2", "use_holvl4compass3", "use_holvl4compass4",
-        "win_checkpoint"}},
       {"mg_banishmonster", {"opn_banishmonster", "win_banishmonster"}},
       {"mg_deerandbears", {"get_amuletdove", "get_crossbowbutt", "win_deerandbears"}},
       {"mg_ondoor", {"get_foldingcane", "get_marker", "win_ondoor"}},

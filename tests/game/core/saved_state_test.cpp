@@ -25,6 +25,7 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
   win.found = {{"bat", "", "spr_cave_bat"}};
   win.unmark["lamp"] = false;
   win.panel_doors = {0, 1, 2, 3};
+  win.state_use = {3, 0, 0, 0};
   state.nohintho = {"win_cave"};
   state.replay_time["win_cave"] = {0, 2, 5};
   state.achiev["collector"].count = 1;
@@ -49,6 +50,7 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
                              R"("found":[{"object":"spr_cave_bat","task":"bat"}])",
                              R"("unmark":{"lamp":0})",
                              R"("panel_doors":[0,1,2,3])",
+                             R"("state_use":[3,0,0,0])",
                              R"("nohintho":{"win_cave":1})",
                              R"("win_cave":[0,2,5])",
                              R"("collector":[1,0,1])",
