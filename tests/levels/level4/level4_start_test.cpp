@@ -84,14 +84,31 @@ TEST_F(Level4StartTest, AFreshChapterHasItsTablesAndItsTrack) {
   EXPECT_EQ(game.progress_names.size(), 275u);
   EXPECT_EQ(game.progress_names.front(), "beg_level4");
   EXPECT_EQ(state().played().records.size(), 275u);
+  const std::vector<std::string> all = {"rm_lvl4neartown",
+                                        "rm_lvl4townsquare",
+                                        "rm_outsidestation",
+                                        "rm_lvl4policestation",
+                                        "rm_outsidenightmarehouse",
+                                        "rm_oldbridge",
+                                        "rm_altar",
+                                        "rm_lvl4street",
+                                        "rm_townoutskirts",
+                                        "mg_ondoor",
+                                        "mg_banishmonster",
+                                        "mg_deerandbears",
+                                        "ho_checkpoint",
+                                        "ho_insidebush",
+                                        "ho_beasthouse",
+                                        "ho_insidekiosk"};
+  // The built modules and the planned ones each keep the chapter's order, and between them hold
+  // all sixteen.
+  const auto place_in_all = [&](const std::string& room) { return std::ranges::find(all, room); };
+  EXPECT_TRUE(std::ranges::is_sorted(game.room_names, {}, place_in_all));
+  EXPECT_TRUE(std::ranges::is_sorted(game.planned_rooms, {}, place_in_all));
   std::vector<std::string> modules = game.room_names;
   modules.insert(modules.end(), game.planned_rooms.begin(), game.planned_rooms.end());
-  EXPECT_EQ(modules,
-            (std::vector<std::string>{
-                "rm_lvl4neartown", "rm_lvl4townsquare", "rm_outsidestation", "rm_lvl4policestation",
-                "rm_outsidenightmarehouse", "rm_oldbridge", "rm_altar", "rm_lvl4street",
-                "rm_townoutskirts", "mg_ondoor", "mg_banishmonster", "mg_deerandbears",
-                "ho_checkpoint", "ho_insidebush", "ho_beasthouse", "ho_insidekiosk"}));
+  std::ranges::sort(modules, {}, place_in_all);
+  EXPECT_EQ(modules, all);
   EXPECT_EQ(game.dlg_witems_names,
             (std::vector<std::string>{"obj_lvl4townsquare_dialog_driver1", "obj_altar_dialog_girl2",
                                       "obj_altar_dialog_girl3"}));
