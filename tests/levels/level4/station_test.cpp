@@ -1,6 +1,7 @@
 #include "levels/level4/station_test.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/mechanics/items.h"
 
@@ -10,7 +11,12 @@ void StationTest::StartWith(const std::vector<std::string>& done) {
   SkipTo("opn_lvl4policestation");
   MarkDone({"opn_lvl4policestation"});
   MarkDone(done);
-  StartIn("rm_lvl4policestation");
+  // A test that plays several orders starts each afresh.
+  if (std::exchange(started_, true)) {
+    StartOverIn("rm_lvl4policestation");
+  } else {
+    StartIn("rm_lvl4policestation");
+  }
 }
 
 void StationTest::GiveParts(const std::string& item, int count) {

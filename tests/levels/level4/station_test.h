@@ -13,12 +13,18 @@ namespace wh {
 class StationTest : public Level4Test {
  protected:
   StationTest() {
+    // The square outside, with its door into the station. The chapter's gate list names its
+    // other ways, which the bare square does not have.
+    StandIn("rm_outsidestation", "lvl4policestation");
+    AllowUnknown("grm_outsidestation_lvl4townsquare_focus");
     // The ladle's star and the broken figurine belong to a complex item that the chapter's
     // inventory does not have yet: the pick-ups that light and give them still write to them.
     AllowUnknown("inv_ladle_star_light");
     AllowUnknown("inv_brokenfigurine");
   }
 
+  // Enters the station with its first visit and `done` marked; again from there in a test that
+  // has started before.
   void StartWith(const std::vector<std::string>& done);
   // Adds the item of parts, with as many as their pick-ups have marked.
   void GiveParts(const std::string& item, int count);
@@ -29,6 +35,9 @@ class StationTest : public Level4Test {
   bool GateLeadsTo(std::string_view zone) {
     return CanClick(Name("gzz_lvl4policestation_{}", zone));
   }
+
+ private:
+  bool started_ = false;
 };
 
 }  // namespace wh
