@@ -73,6 +73,37 @@ TEST_F(Lvl4PoliceStationTest, AnItemOnAGateOpensItsZoneAndAnywhereElseIsWrong) {
   EXPECT_FALSE(IsDone("use_stationsign"));
 }
 
+// On a narrow screen every way in and out is within reach.
+TEST_F(Lvl4PoliceStationTest, EverythingIsInReachOnANarrowScreen) {
+  screen_size_ = {1024, 768};
+  StartWith({});
+  Shot("lvl4policestation_narrow");
+  for (const char* name :
+       {"gzz_lvl4policestation_firecabinet", "gzz_lvl4policestation_workdesk",
+        "gzz_lvl4policestation_lvl4safe", "grm_lvl4policestation_outsidestation"}) {
+    EXPECT_TRUE(CanClick(name)) << name;
+  }
+  OpenZone("lvl4safe");
+  Shot("lvl4safe_narrow");
+  EXPECT_TRUE(CanClick("obj_lvl4safe_brokenfigurine_get"));
+}
+
+// A game left in the middle of the telephone's scare comes back with the telephone melted and the
+// input free.
+TEST_F(Lvl4PoliceStationTest, AGameLeftDuringTheScareComesBackAfterIt) {
+  StartWith({});
+  OpenZone("workdesk");
+  Click("obj_workdesk_clk_workdeskfrst");
+  Wait(1);
+  EXPECT_TRUE(status().locked);
+  Resume();
+  EXPECT_FALSE(status().locked);
+  OpenZone("workdesk");
+  EXPECT_FALSE(Obj("anm_workdesk_phone_call"));
+  EXPECT_EQ(Obj("anm_workdesk_phone").clip(), "func_phone_melted");
+  EXPECT_TRUE(CanClick("spr_workdesk_electricaltape"));
+}
+
 class FireCabinetTest : public StationTest {};
 
 // Either figurine may come first: it stands on its plinth, and the second opens door 1.
