@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "game/core/level.h"
+#include "levels/level4/rm_lvl4policestation/safe_triangles_rules.h"
 #include "levels/level4/station_test.h"
 
 namespace wh {
@@ -78,9 +79,9 @@ TEST_F(Lvl4PoliceStationTest, EverythingIsInReachOnANarrowScreen) {
   screen_size_ = {1024, 768};
   StartWith({});
   Shot("lvl4policestation_narrow");
-  for (const char* name :
-       {"gzz_lvl4policestation_firecabinet", "gzz_lvl4policestation_workdesk",
-        "gzz_lvl4policestation_lvl4safe", "grm_lvl4policestation_outsidestation"}) {
+  for (const char* name : {"gzz_lvl4policestation_firecabinet", "gzz_lvl4policestation_workdesk",
+                           "gzz_lvl4policestation_lvl4safe", "grm_lvl4policestation_outsidestation",
+                           "spr_bonus_52", "spr_bonus_53"}) {
     EXPECT_TRUE(CanClick(name)) << name;
   }
   OpenZone("lvl4safe");
@@ -102,6 +103,59 @@ TEST_F(Lvl4PoliceStationTest, AGameLeftDuringTheScareComesBackAfterIt) {
   EXPECT_FALSE(Obj("anm_workdesk_phone_call"));
   EXPECT_EQ(Obj("anm_workdesk_phone").clip(), "func_phone_melted");
   EXPECT_TRUE(CanClick("spr_workdesk_electricaltape"));
+}
+
+// The whole station by its hints: every event, the zones gone with their last things, and the
+// room finished on the map.
+TEST_F(Lvl4PoliceStationTest, TheHintsLeadThroughTheWholeStation) {
+  StartWith({"win_insidekiosk", "get_signboard", "get_hillfigurine", "get_triangle2",
+             "get_triangle3", "get_firemanfigurine2"});
+  Give({"firemanfigurine1", "firemanfigurine2", "twoprongedfork", "stationsign", "signboard",
+        "hillfigurine", "lvl4safecode"});
+  GiveParts("triangle", 3);
+  Play({"use_lvl4safecode"});
+  for (int left = 20; left > 0 && !IsDone("win_lvl4safe2"); --left) {
+    Click(level().game.hint.at("win_lvl4safe2").use_place);
+    Settle();
+  }
+  Play({"get_goldengunaward", "get_watertowerfigurine", "clk_workdeskfrst", "clk_workdesknote"});
+  // The note is read and put down.
+  Click("obj_workdesk_note");
+  Wait(1);
+  Play({"get_lvl4hairpin", "get_award2", "get_electricaltape", "use_stationsign",
+        "get_silverstarfish", "use_watertowerfigurine", "use_signboard", "use_hillfigurine",
+        "get_boatfigurine", "use_firemanfigurine1", "use_firemanfigurine2", "get_firehose",
+        "use_twoprongedfork", "get_award1", "get_lvl4crowbar", "use_triangle"});
+  for (const auto& row : level4::SafeTrianglesRules::kRows) {
+    Click(Name("obj_lvl4safe_triangles_{}", row.triangle));
+    Settle();
+  }
+  Play({"get_goldenstarfish", "get_lvl4gear2", "get_brokenfigurine"});
+  for (const char* zone : {"firecabinet", "workdesk", "lvl4safe"})
+    EXPECT_FALSE(Obj(Name("gzz_lvl4policestation_{}", zone))) << zone;
+  EXPECT_EQ(StationOnMap().tasks_left, 0);
+  EXPECT_TRUE(StationOnMap().tasks_done);
+  Shot("lvl4policestation_done");
+  for (const char* gone :
+       {"spr_lvl4policestation_fire_crowbar", "spr_lvl4policestation_desk_phone_1",
+        "spr_lvl4policestation_desk_box_closed", "spr_lvl4policestation_safe_code",
+        "spr_lvl4policestation_safe_box_closed", "spr_lvl4policestation_safe_fig"}) {
+    EXPECT_FALSE(Obj(gone)) << gone;
+  }
+  for (const char* shown :
+       {"spr_lvl4policestation_fire_open_1", "spr_lvl4policestation_fire_open_2",
+        "spr_lvl4policestation_desk_box_open", "obj_lvl4policestation_desk_roof2",
+        "spr_lvl4policestation_safe_open", "obj_lvl4policestation_safe_box"}) {
+    EXPECT_EQ(Obj(shown).alpha(), 1) << shown;
+  }
+  Resume();
+  for (const char* shown :
+       {"spr_lvl4policestation_fire_open_1", "spr_lvl4policestation_desk_box_open",
+        "obj_lvl4policestation_desk_roof2", "obj_lvl4policestation_safe_box"}) {
+    EXPECT_EQ(Obj(shown).alpha(), 1) << shown;
+  }
+  EXPECT_FALSE(Obj("spr_lvl4policestation_fire_man1"));
+  EXPECT_FALSE(Obj("gzz_lvl4policestation_lvl4safe"));
 }
 
 class FireCabinetTest : public StationTest {};
