@@ -6,6 +6,7 @@
 #include "levels/level4/ho_insidekiosk.h"
 #include "levels/level4/inventory4.h"
 #include "levels/level4/planned_events.h"
+#include "levels/level4/rm_lvl4policestation.h"
 #include "levels/level4/story_order.h"
 #include "story/chapter.h"
 
@@ -30,7 +31,8 @@ ChapterSetup Setup() {
               Planned("rm_lvl4neartown", MapRoom{.tasks_left = 1, .collectables = 3}),
               Planned("rm_lvl4townsquare", MapRoom{.tasks_left = 3, .collectables = 3}),
               Planned("rm_outsidestation", MapRoom{.tasks_left = 4, .collectables = 2}),
-              Planned("rm_lvl4policestation", MapRoom{.tasks_left = 4, .collectables = 2}),
+              RoomOf<PoliceStation>("rm_lvl4policestation",
+                                    MapRoom{.tasks_left = 4, .collectables = 2}),
               Planned("rm_outsidenightmarehouse", MapRoom{.tasks_left = 4, .collectables = 2}),
               Planned("rm_oldbridge", MapRoom{.tasks_left = 2, .collectables = 1}),
               Planned("rm_altar", MapRoom{.collectables = 3}),
