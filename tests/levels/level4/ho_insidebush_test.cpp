@@ -26,10 +26,6 @@ constexpr std::array<Use, 6> kUses = {{
 
 class InsideBushTest : public ScenesStandInTest {
  protected:
-  InsideBushTest() {
-    // The ladle's star, which the bush lights, lands with the ladle.
-    AllowUnknown("inv_ladle_star_light");
-  }
 
   void Enter() {
     SkipTo("use_holvl4drum");

@@ -38,10 +38,6 @@ class KioskPlay : public Fixture {
 
 class InsideKioskTest : public KioskPlay<ScenesStandInTest> {
  protected:
-  InsideKioskTest() {
-    // The bush won before lights the ladle's star, which lands with the ladle.
-    AllowUnknown("inv_ladle_star_light");
-  }
 
   void Enter() {
     SkipTo("win_insidekiosk");

@@ -17,10 +17,12 @@ class StationTest : public Level4Test {
     // other ways, which the bare square does not have.
     StandIn("rm_outsidestation", "lvl4policestation");
     AllowUnknown("grm_outsidestation_lvl4townsquare_focus");
-    // The ladle's star and the broken figurine belong to a complex item that the chapter's
-    // inventory does not have yet: the pick-ups that light and give them still write to them.
-    AllowUnknown("inv_ladle_star_light");
-    AllowUnknown("inv_brokenfigurine");
+    // The bush's and the kiosk's wins, done before the station, change the town square and the
+    // street, which are not built yet.
+    for (const char* name : {"spr_lvl4townsquare_bush_ho", "spr_lvl4townsquare_bush_ho_2",
+                             "spr_lvl4street_kiosk_2_ho"}) {
+      AllowUnknown(name);
+    }
   }
 
   // Enters the station with its first visit and `done` marked; again from there in a test that
