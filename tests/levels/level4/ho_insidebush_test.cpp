@@ -26,7 +26,6 @@ constexpr std::array<Use, 6> kUses = {{
 
 class InsideBushTest : public ScenesStandInTest {
  protected:
-
   void Enter() {
     SkipTo("use_holvl4drum");
     StartIn("rm_lvl4townsquare");

@@ -38,7 +38,6 @@ class KioskPlay : public Fixture {
 
 class InsideKioskTest : public KioskPlay<ScenesStandInTest> {
  protected:
-
   void Enter() {
     SkipTo("win_insidekiosk");
     StartIn("rm_lvl4street");
