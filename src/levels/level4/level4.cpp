@@ -1,6 +1,8 @@
 #include "levels/level4/level4.h"
 
 #include "levels/level4/inventory4.h"
+#include "levels/level4/mg_deerandbears.h"
+#include "levels/level4/mg_ondoor.h"
 #include "levels/level4/planned_events.h"
 #include "levels/level4/story_order.h"
 #include "story/chapter.h"
@@ -32,9 +34,9 @@ ChapterSetup Setup() {
               Planned("rm_altar", MapRoom{.collectables = 3}),
               Planned("rm_lvl4street", MapRoom{.tasks_left = 4, .collectables = 3}),
               Planned("rm_townoutskirts", MapRoom{.collectables = 1}),
-              Planned("mg_ondoor"),
+              RoomOf<OnDoor>("mg_ondoor"),
               Planned("mg_banishmonster"),
-              Planned("mg_deerandbears"),
+              RoomOf<DeerAndBears>("mg_deerandbears"),
               Planned("ho_checkpoint"),
               Planned("ho_insidebush"),
               Planned("ho_beasthouse"),

@@ -84,14 +84,30 @@ TEST_F(Level4StartTest, AFreshChapterHasItsTablesAndItsTrack) {
   EXPECT_EQ(game.progress_names.size(), 275u);
   EXPECT_EQ(game.progress_names.front(), "beg_level4");
   EXPECT_EQ(state().played().records.size(), 275u);
-  std::vector<std::string> modules = game.room_names;
-  modules.insert(modules.end(), game.planned_rooms.begin(), game.planned_rooms.end());
-  EXPECT_EQ(modules,
-            (std::vector<std::string>{
-                "rm_lvl4neartown", "rm_lvl4townsquare", "rm_outsidestation", "rm_lvl4policestation",
-                "rm_outsidenightmarehouse", "rm_oldbridge", "rm_altar", "rm_lvl4street",
-                "rm_townoutskirts", "mg_ondoor", "mg_banishmonster", "mg_deerandbears",
-                "ho_checkpoint", "ho_insidebush", "ho_beasthouse", "ho_insidekiosk"}));
+  // Every module of the chapter in load order: those built, and those still planned.
+  const std::vector<std::string> modules = {"rm_lvl4neartown",
+                                            "rm_lvl4townsquare",
+                                            "rm_outsidestation",
+                                            "rm_lvl4policestation",
+                                            "rm_outsidenightmarehouse",
+                                            "rm_oldbridge",
+                                            "rm_altar",
+                                            "rm_lvl4street",
+                                            "rm_townoutskirts",
+                                            "mg_ondoor",
+                                            "mg_banishmonster",
+                                            "mg_deerandbears",
+                                            "ho_checkpoint",
+                                            "ho_insidebush",
+                                            "ho_beasthouse",
+                                            "ho_insidekiosk"};
+  std::vector<std::string> built;
+  std::vector<std::string> planned;
+  for (const std::string& module : modules) {
+    (std::ranges::count(game.planned_rooms, module) != 0 ? planned : built).push_back(module);
+  }
+  EXPECT_EQ(game.room_names, built);
+  EXPECT_EQ(game.planned_rooms, planned);
   EXPECT_EQ(game.dlg_witems_names,
             (std::vector<std::string>{"obj_lvl4townsquare_dialog_driver1", "obj_altar_dialog_girl2",
                                       "obj_altar_dialog_girl3"}));

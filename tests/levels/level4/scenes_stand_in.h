@@ -10,6 +10,9 @@
 #include "support/temp_folder.h"
 
 namespace wh {
+// Chapter 3's tests have a fixture of the same name: each chapter's keeps to a namespace of its
+// own, so that the one binary that holds both links each test to its own chapter.
+inline namespace level4_stand_ins {
 
 // The rooms that lead into the bonus chapter's scenes and games, bare but for the gates into them
 // and the ways between them, so that a scene's tests do not hang on how far those rooms are built.
@@ -63,4 +66,5 @@ class Level4ReplayTest : public ExtrasReplayTest<ScenesStandInTest> {
   Level4ReplayTest() : ExtrasReplayTest("rm_lvl4street") {}
 };
 
+}  // namespace level4_stand_ins
 }  // namespace wh
