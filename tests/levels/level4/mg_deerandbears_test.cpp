@@ -461,6 +461,7 @@ TEST_F(DeerAndBearsTest, TheResetClearsTheBoardAndTheBearsBeginAgain) {
 }
 
 TEST_F(DeerAndBearsTest, AHalfGameIsResumedAsItWas) {
+  screen_size_ = {1024, 768};
   StartWith({{0, 0, 0, 0, 0, 0},
              {0, 0, 0, 0, 0, 0},
              {0, 0, 0, 0, 0, 0},
@@ -478,6 +479,7 @@ TEST_F(DeerAndBearsTest, AHalfGameIsResumedAsItWas) {
   EXPECT_EQ(Obj("obj_deerandbears_block_5_2").x(), 350);
   EXPECT_FALSE(status().locked);
   EXPECT_EQ(Obj("spr_deerandbears_turn_2").alpha(), 1);
+  Shot("deer_narrow");
   Drop(1);
   EXPECT_EQ(Now().at(4, 1), Rules::kDeer);
   EXPECT_EQ(Now().Count(Rules::kBear), 4);
