@@ -318,6 +318,27 @@ TEST_F(DeerAndBearsTest, TheBearsOpenEveryGameAndAnswerEachDeer) {
   EXPECT_GE(Heard("aud_mmg_deerandbears_floor_"), 3);
 }
 
+TEST_F(DeerAndBearsTest, TheHintsLeadThroughTheOldBridgesGate) {
+  Start();
+  const struct {
+    const char* event;
+    HintRecord::Type type;
+    const char* get_obj;
+  } kHints[] = {
+      {"get_crossbowbutt", HintRecord::Type::kGet, "spr_deerandbears_crossbowbutt"},
+      {"get_amuletdove", HintRecord::Type::kGet, "obj_deerandbears_amuletdove_get"},
+      {"win_deerandbears", HintRecord::Type::kWin, ""},
+  };
+  for (const auto& h : kHints) {
+    const HintRecord& hint = level().game.hint.at(h.event);
+    EXPECT_EQ(hint.type, h.type) << h.event;
+    EXPECT_EQ(hint.get_obj, h.get_obj) << h.event;
+    EXPECT_EQ(hint.room, "rm_oldbridge") << h.event;
+    EXPECT_EQ(hint.zz, "mg_deerandbears") << h.event;
+    EXPECT_EQ(hint.zz_gate, "gmg_oldbridge_deerandbears") << h.event;
+  }
+}
+
 TEST_F(DeerAndBearsTest, TheHighlightFollowsTheColumnUnderThePointer) {
   Start();
   Do("move 578 300\nwait 0.5");

@@ -237,6 +237,38 @@ TEST_F(OnDoorTest, ARingFollowsTheCursorAndSnapsToTheNearestStep) {
   EXPECT_FALSE(status().locked);
 }
 
+TEST_F(OnDoorTest, TheHintsLeadThroughTheStationsGate) {
+  Start();
+  const struct {
+    const char* event;
+    HintRecord::Type type;
+    const char* get_obj;
+  } kHints[] = {
+      {"get_foldingcane", HintRecord::Type::kGet, "obj_ondoor_foldingcane_get"},
+      {"get_marker", HintRecord::Type::kGet, "spr_ondoor_marker"},
+      {"win_ondoor", HintRecord::Type::kWin, ""},
+  };
+  for (const auto& h : kHints) {
+    const HintRecord& hint = level().game.hint.at(h.event);
+    EXPECT_EQ(hint.type, h.type) << h.event;
+    EXPECT_EQ(hint.get_obj, h.get_obj) << h.event;
+    EXPECT_EQ(hint.room, "rm_outsidestation") << h.event;
+    EXPECT_EQ(hint.zz, "mg_ondoor") << h.event;
+    EXPECT_EQ(hint.zz_gate, "gmg_outsidestation_ondoor") << h.event;
+  }
+}
+
+TEST_F(OnDoorTest, AClickWithoutADragLeavesTheRingFreeToTurn) {
+  Start();
+  const Vec2 a = OnRing(3, 0);
+  Do(Name("click {} {}\nsettle", a.x, a.y));
+  EXPECT_EQ(record().state, (Layout{4, 4, 6}));
+  EXPECT_EQ(Obj("spr_ondoor_ring_game_3").parent(), "obj_ondoor_drag_game");
+  EXPECT_FALSE(status().locked);
+  Turn(3, 0, kPi / 2);
+  EXPECT_EQ(record().state, (Layout{4, 4, 0}));
+}
+
 TEST_F(OnDoorTest, ARingLightsUpWhenItsGripIsHovered) {
   Start();
   const Vec2 a = OnRing(3, kPi / 4);
