@@ -318,8 +318,14 @@ TEST_F(DeerAndBearsTest, TheBearsOpenEveryGameAndAnswerEachDeer) {
   EXPECT_GE(Heard("aud_mmg_deerandbears_floor_"), 3);
 }
 
-TEST_F(DeerAndBearsTest, TheHintsLeadThroughTheOldBridgesGate) {
+TEST_F(DeerAndBearsTest, TheRulesAreShownAndTheHintsLeadThroughTheOldBridgesGate) {
   Start();
+  // The rules are a click away.
+  Do("click obj_int_button_info\nsettle\nwait 1");
+  EXPECT_EQ(Obj("txt_int_dialog").text(), "info_deerandbears");
+  EXPECT_NE(Obj("txt_int_dialog").ShownText(), "info_deerandbears");
+  Shot("deerandbears_rules");
+  Do("click int_dialog\nsettle");
   const struct {
     const char* event;
     HintRecord::Type type;

@@ -237,8 +237,14 @@ TEST_F(OnDoorTest, ARingFollowsTheCursorAndSnapsToTheNearestStep) {
   EXPECT_FALSE(status().locked);
 }
 
-TEST_F(OnDoorTest, TheHintsLeadThroughTheStationsGate) {
+TEST_F(OnDoorTest, TheRulesAreShownAndTheHintsLeadThroughTheStationsGate) {
   Start();
+  // The rules are a click away.
+  Do("click obj_int_button_info\nsettle\nwait 1");
+  EXPECT_EQ(Obj("txt_int_dialog").text(), "info_ondoor");
+  EXPECT_NE(Obj("txt_int_dialog").ShownText(), "info_ondoor");
+  Shot("ondoor_rules");
+  Do("click int_dialog\nsettle");
   const struct {
     const char* event;
     HintRecord::Type type;
