@@ -302,7 +302,8 @@ const Board kOneToWin = {{0, 0, 0, 0, 0, 0},
 
 TEST_F(DeerAndBearsTest, TheBearsOpenEveryGameAndAnswerEachDeer) {
   Start();
-  EXPECT_TRUE(CanClick("int_button_skip") || Obj("int_button_skip"));
+  // The frame is up, with its rules.
+  EXPECT_TRUE(CanClick("obj_int_button_info"));
   EXPECT_EQ(Now().Count(Rules::kBear), 1);
   EXPECT_EQ(Now().Count(Rules::kDeer), 0);
   EXPECT_EQ(Drawn().ToLayout(), Now().ToLayout());
@@ -389,6 +390,7 @@ TEST_F(DeerAndBearsTest, FourDeerOpenTheFieldAndItsPrizesLeadBack) {
   EXPECT_TRUE(state().noskipgames.contains("win_deerandbears"));
   EXPECT_TRUE(state().playedgames.contains("win_deerandbears"));
   EXPECT_FALSE(CanClick("int_button_skip"));
+  EXPECT_FALSE(CanClick("obj_int_button_info"));
   Shot("deer_won");
 
   Do("click spr_deerandbears_crossbowbutt\nsettle");
