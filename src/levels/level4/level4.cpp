@@ -5,6 +5,8 @@
 #include "levels/level4/ho_insidebush.h"
 #include "levels/level4/ho_insidekiosk.h"
 #include "levels/level4/inventory4.h"
+#include "levels/level4/mg_deerandbears.h"
+#include "levels/level4/mg_ondoor.h"
 #include "levels/level4/planned_events.h"
 #include "levels/level4/rm_lvl4policestation.h"
 #include "levels/level4/story_order.h"
@@ -38,9 +40,9 @@ ChapterSetup Setup() {
               Planned("rm_altar", MapRoom{.collectables = 3}),
               Planned("rm_lvl4street", MapRoom{.tasks_left = 4, .collectables = 3}),
               Planned("rm_townoutskirts", MapRoom{.collectables = 1}),
-              Planned("mg_ondoor"),
+              RoomOf<OnDoor>("mg_ondoor"),
               Planned("mg_banishmonster"),
-              Planned("mg_deerandbears"),
+              RoomOf<DeerAndBears>("mg_deerandbears"),
               RoomOf<Checkpoint>("ho_checkpoint"),
               RoomOf<InsideBush>("ho_insidebush"),
               RoomOf<BeastHouse>("ho_beasthouse"),

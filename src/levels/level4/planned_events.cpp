@@ -7,8 +7,6 @@ namespace wh::level4 {
 NameMap<std::vector<std::string>> PlannedEvents() {
   return {
       {"mg_banishmonster", {"opn_banishmonster", "win_banishmonster"}},
-      {"mg_deerandbears", {"get_amuletdove", "get_crossbowbutt", "win_deerandbears"}},
-      {"mg_ondoor", {"get_foldingcane", "get_marker", "win_ondoor"}},
       {"rm_altar",
        {"clk_altarfirst",
         "get_altarpart1",

@@ -32,7 +32,11 @@ class ScenesStandInTest : public Level4Test {
     Bare("rm_outsidestation",
          R"(<scene_gate in="outsidestation" to="ondoor" kind="mg"/>)"
          R"(<room_gate in="outsidestation" to="lvl4townsquare" pos="100 300"/>)"
-         R"(<room_gate in="outsidestation" to="lvl4policestation" pos="900 300"/>)");
+         R"(<room_gate in="outsidestation" to="lvl4policestation" pos="900 300"/>)"
+         // What the door-rings game's win changes here.
+         R"(<spr name="spr_outsidestation_garage_closed" shape="rect" tint="slate" pos="512 500"/>)"
+         R"(<spr name="spr_outsidestation_garage_open" shape="rect" tint="night" pos="512 500" )"
+         R"(alpha="0"/>)");
     Bare("rm_lvl4street",
          R"(<scene_gate in="lvl4street" to="insidekiosk"/>)"
          R"(<spr name="spr_lvl4street_kiosk_2_ho" icon="newspaper" size="120" pos="512 500"/>)"
@@ -44,8 +48,14 @@ class ScenesStandInTest : public Level4Test {
          R"(<scene_gate in="outsidenightmarehouse" to="banishmonster" kind="mg" pos="700 300"/>)"
          R"(<room_gate in="outsidenightmarehouse" to="lvl4street" pos="100 300"/>)"
          R"(<room_gate in="outsidenightmarehouse" to="oldbridge" pos="900 300"/>)");
-    Bare("rm_oldbridge", R"(<scene_gate in="oldbridge" to="deerandbears" kind="mg"/>)"
-                         R"(<room_gate in="oldbridge" to="outsidenightmarehouse" pos="100 300"/>)");
+    Bare("rm_oldbridge",
+         R"(<scene_gate in="oldbridge" to="deerandbears" kind="mg"/>)"
+         R"(<room_gate in="oldbridge" to="outsidenightmarehouse" pos="100 300"/>)"
+         // What the deer-and-bears game's win and prizes change here.
+         R"(<spr name="spr_oldbridge_field" shape="rect" tint="moss" pos="512 600"/>)"
+         R"(<spr name="spr_oldbridge_field_open" shape="rect" alpha="0"/>)"
+         R"(<spr name="spr_oldbridge_crossbowbutt" shape="rect" alpha="0"/>)"
+         R"(<spr name="spr_oldbridge_amuletdove" shape="rect" alpha="0"/>)");
     extra_assets_.insert(extra_assets_.begin(), rooms_.path());
   }
 
