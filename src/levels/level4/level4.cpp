@@ -1,6 +1,7 @@
 #include "levels/level4/level4.h"
 
 #include "levels/level4/inventory4.h"
+#include "levels/level4/mg_banishmonster.h"
 #include "levels/level4/planned_events.h"
 #include "levels/level4/story_order.h"
 #include "story/chapter.h"
@@ -33,7 +34,7 @@ ChapterSetup Setup() {
               Planned("rm_lvl4street", MapRoom{.tasks_left = 4, .collectables = 3}),
               Planned("rm_townoutskirts", MapRoom{.collectables = 1}),
               Planned("mg_ondoor"),
-              Planned("mg_banishmonster"),
+              RoomOf<BanishMonster>("mg_banishmonster"),
               Planned("mg_deerandbears"),
               Planned("ho_checkpoint"),
               Planned("ho_insidebush"),

@@ -22,7 +22,6 @@ NameMap<std::vector<std::string>> PlannedEvents() {
         "get_lvl4bandage", "get_peroxide", "get_scalpel", "use_figshard",
         "use_foldingcaneambulance", "use_foldingcaneladle", "use_lvl4button", "use_tin",
         "use_tinsoldier", "win_firstaidkit"}},
-      {"mg_banishmonster", {"opn_banishmonster", "win_banishmonster"}},
       {"mg_deerandbears", {"get_amuletdove", "get_crossbowbutt", "win_deerandbears"}},
       {"mg_ondoor", {"get_foldingcane", "get_marker", "win_ondoor"}},
       {"rm_altar",

@@ -84,14 +84,35 @@ TEST_F(Level4StartTest, AFreshChapterHasItsTablesAndItsTrack) {
   EXPECT_EQ(game.progress_names.size(), 275u);
   EXPECT_EQ(game.progress_names.front(), "beg_level4");
   EXPECT_EQ(state().played().records.size(), 275u);
-  std::vector<std::string> modules = game.room_names;
-  modules.insert(modules.end(), game.planned_rooms.begin(), game.planned_rooms.end());
-  EXPECT_EQ(modules,
-            (std::vector<std::string>{
-                "rm_lvl4neartown", "rm_lvl4townsquare", "rm_outsidestation", "rm_lvl4policestation",
-                "rm_outsidenightmarehouse", "rm_oldbridge", "rm_altar", "rm_lvl4street",
-                "rm_townoutskirts", "mg_ondoor", "mg_banishmonster", "mg_deerandbears",
-                "ho_checkpoint", "ho_insidebush", "ho_beasthouse", "ho_insidekiosk"}));
+  const std::vector<std::string> kModules{"rm_lvl4neartown",
+                                          "rm_lvl4townsquare",
+                                          "rm_outsidestation",
+                                          "rm_lvl4policestation",
+                                          "rm_outsidenightmarehouse",
+                                          "rm_oldbridge",
+                                          "rm_altar",
+                                          "rm_lvl4street",
+                                          "rm_townoutskirts",
+                                          "mg_ondoor",
+                                          "mg_banishmonster",
+                                          "mg_deerandbears",
+                                          "ho_checkpoint",
+                                          "ho_insidebush",
+                                          "ho_beasthouse",
+                                          "ho_insidekiosk"};
+  // The built modules and the planned ones each keep the table's order, and together are all
+  // sixteen, each once.
+  std::vector<std::string> modules;
+  for (const std::string& name : kModules) {
+    if (std::ranges::count(game.room_names, name)) modules.push_back(name);
+  }
+  EXPECT_EQ(modules, game.room_names);
+  modules.clear();
+  for (const std::string& name : kModules) {
+    if (std::ranges::count(game.planned_rooms, name)) modules.push_back(name);
+  }
+  EXPECT_EQ(modules, game.planned_rooms);
+  EXPECT_EQ(game.room_names.size() + game.planned_rooms.size(), kModules.size());
   EXPECT_EQ(game.dlg_witems_names,
             (std::vector<std::string>{"obj_lvl4townsquare_dialog_driver1", "obj_altar_dialog_girl2",
                                       "obj_altar_dialog_girl3"}));

@@ -10,6 +10,8 @@
 #include "support/temp_folder.h"
 
 namespace wh {
+// Chapter 3's stand-ins are called alike: a namespace of their own keeps the two classes apart.
+namespace level4_stand_ins {
 
 // The rooms that lead into the bonus chapter's scenes and games, bare but for the gates into them
 // and the ways between them, so that a scene's tests do not hang on how far those rooms are built.
@@ -62,5 +64,10 @@ class Level4ReplayTest : public ExtrasReplayTest<ScenesStandInTest> {
  protected:
   Level4ReplayTest() : ExtrasReplayTest("rm_lvl4street") {}
 };
+
+}  // namespace level4_stand_ins
+
+using level4_stand_ins::Level4ReplayTest;
+using level4_stand_ins::ScenesStandInTest;
 
 }  // namespace wh
