@@ -187,7 +187,8 @@ void BanishGame::Draw() {
   resumed_win_ = now.IsSolved();
   // The last symbol's win was cut short: it shows again and plays out once the game has come in.
   if (resumed_win_) now.stage = Rules::kStages;
-  cmn_.Run(Lock());
+  // The stage's opening frees the input, and a resumed win does at its end.
+  if (!now.start || resumed_win_) cmn_.Run(Lock());
   ForgetStroke();
   for (int stage : {1, 3}) {
     for (int n = 1; n <= Rules::Points(stage); ++n) {
@@ -230,8 +231,6 @@ void BanishGame::Draw() {
   for (int place = 1; place <= Rules::kNeedCards && now.cards[place - 1] != 0; ++place) {
     Obj(Card(now.cards[place - 1])).AttachTo(TablePlace(place));
   }
-  // Without a started stage the opening unlocks, and a resumed win does at its end.
-  if (now.start && !resumed_win_) cmn_.Run(Unlock());
 }
 
 void BanishGame::DrawCards() const {
