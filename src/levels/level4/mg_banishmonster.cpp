@@ -208,7 +208,12 @@ void BanishGame::Draw() {
     Obj(Field(stage)).StopAnimations().SetAlpha(0).SetInput(false);
     if (stage != 2) Hidden(Obj(Monster(stage)));
   }
+  // Each figure rests in its waiting pose, whatever a fight or an earlier replay left.
   Hidden(Obj(kHiddenMonster));
+  Obj(Monster(1)).SetClip("func_beast_stand");
+  Obj(kDuelMonster).SetClip("func_beast_attack_waiting_1");
+  Obj(Monster(3)).SetClip("func_beast_small_wait");
+  Obj(kPlayer).SetClip("func_player_hands");
   if (now.stage == 2) {
     Obj(kDuelMonster).SetAlpha(1).SetPlaying(true);
   } else {
@@ -469,7 +474,7 @@ Step BanishGame::DuelWon() {
     steps.push_back(Fade(Field(2), 1, 0, 0.5));
     steps.push_back([this] {
       for (int pos = 1; pos <= Rules::kPlaces; ++pos) {
-        Obj(Back(pos)).StopAnimations().SetAlpha(1).SetScale({0, 1}).SetScale(1);
+        Obj(Back(pos)).StopAnimations().SetAlpha(1).SetScale(1);
         Obj(Face(pos)).StopAnimations().SetAlpha(0).SetScale({0, 1});
       }
     });
@@ -528,6 +533,7 @@ void BanishGame::Skip() {
     steps.push_back(Meanwhile(Fade(Monster(3), 0, 1, 0.5)));
     steps.push_back(Disable(Field(before.stage)));
     steps.push_back(Meanwhile(Fade(Field(before.stage), 1, 0, 0.3)));
+    steps.push_back([this] { Obj(Symbol(3)).SetAlpha(1).SetFrame(0).Play(); });
     steps.push_back(
         Animate(Field(3), Prop::kAlpha, {{0, kLinear, 0}, {0.3, kLinear, 0}, {0.6, kLinear, 1}}));
   }
@@ -543,6 +549,7 @@ BanishMonster::BanishMonster(Level& level)
                        .location = kLocation,
                        .make_puzzle = Make<BanishGame>,
                        .takes_drags = true,
-                       .music = "assets/levels/common/audio/aud_battle_mus"}) {}
+                       .music = "assets/levels/common/audio/aud_battle_mus",
+                       .snapshot = false}) {}
 
 }  // namespace wh::level4

@@ -184,7 +184,10 @@ TEST_F(BanishTest, RealMovesWinTheThreeStagesAndLeadOnToTheOldBridge) {
   EXPECT_EQ(Now().stage, 2);
   EXPECT_EQ(record().stage->current, 2);
   EXPECT_TRUE(engine().pointer().dragged().empty());
-  Do("release\nsettle");
+  EXPECT_TRUE(Heard("aud_mg_beast_move_"));
+  Do("release\nwait 1.9");
+  Shot("banishmonster_fight_1");
+  Settle();
   EXPECT_TRUE(Heard("aud_mg_beast_win_1_part"));
   EXPECT_TRUE(Heard("aud_mg_beast_hit_1_part"));
   EXPECT_TRUE(Now().start);
@@ -193,7 +196,13 @@ TEST_F(BanishTest, RealMovesWinTheThreeStagesAndLeadOnToTheOldBridge) {
   Shot("banishmonster_duel");
   EXPECT_EQ(RulesShown(), "info_banishmonster_2");
 
-  WinDuel();
+  Lay(4);
+  Lay(7);
+  Do("click spr_banishmonster_player_card_6\nwait 4");
+  Shot("banishmonster_duel_won");
+  Do("wait 3.2");
+  Shot("banishmonster_fight_2");
+  Settle();
   EXPECT_EQ(Now().stage, 3);
   EXPECT_EQ(record().stage->current, 1);
   EXPECT_TRUE(Now().start);
@@ -202,7 +211,12 @@ TEST_F(BanishTest, RealMovesWinTheThreeStagesAndLeadOnToTheOldBridge) {
   Shot("banishmonster_symbol_2");
   EXPECT_EQ(RulesShown(), "info_banishmonster_1");
 
-  Trace(3);
+  Stroke(3, 35);
+  Do("release\nwait 0.6");
+  Shot("banishmonster_symbol_2_won");
+  Do("wait 1.4");
+  Shot("banishmonster_final_fight");
+  Settle();
   EXPECT_TRUE(IsDone(kWin));
   EXPECT_EQ(status().room, "rm_oldbridge");
   EXPECT_TRUE(state().noskipgames.contains(kWin));
@@ -512,6 +526,16 @@ TEST_F(Level4ReplayTest, TheBattleIsPlayedAgainFromItsFirstSymbol) {
         for (int n = 1; n <= 33; ++n) {
           EXPECT_EQ(Obj(Name("spr_banishmonster_light_1_{}", n)).alpha(), 0) << n;
         }
+        // The beast stands tall again, and nothing of the last round's stages shows.
+        EXPECT_EQ(Obj("anm_banishmonster_monster_1").alpha(), 1);
+        EXPECT_EQ(Obj("anm_banishmonster_monster_3").alpha(), 0);
+        EXPECT_EQ(Obj("anm_banishmonster_monster_3").clip(), "func_beast_small_wait");
+        EXPECT_EQ(Obj("anm_banishmonster_player").clip(), "func_player_hands");
+        EXPECT_EQ(Obj("obj_banishmonster_game_2").alpha(), 0);
+        EXPECT_EQ(Obj("obj_banishmonster_game_3").alpha(), 0);
+        EXPECT_EQ(Obj("spr_banishmonster_player_card_4").parent(),
+                  "obj_banishmonster_player_card_4");
+        Shot("banishmonster_replay");
         trace(1);
         for (int slot : {4, 7, 6}) {
           Do(Name("click spr_banishmonster_player_card_{}\nsettle", slot));
