@@ -411,10 +411,19 @@ INSTANTIATE_TEST_SUITE_P(Stages, BanishSkipTest, testing::Values(1, 2, 3));
 // battle to the bridge.
 TEST_F(BanishTest, AComplexItemOpenedInTheGameLeadsBackToTheNightmareHouse) {
   Start();
+  // The hint leads to the game through the house's gate; the finger drags the strokes meanwhile.
+  const HintRecord& hint = level().game.hint.at(kWin);
+  EXPECT_EQ(hint.type, HintRecord::Type::kWin);
+  EXPECT_EQ(hint.room, "rm_outsidenightmarehouse");
+  EXPECT_EQ(hint.zz, "mg_banishmonster");
+  EXPECT_EQ(hint.zz_gate, "gmg_outsidenightmarehouse_banishmonster");
+  EXPECT_TRUE(Logged("phone: drag mode off"));
+  log_.clear();
   Give({"windchimebase"});
   Do("click inv_windchimebase\nsettle");
   EXPECT_EQ(status().room, "rm_outsidenightmarehouse");
   EXPECT_FALSE(IsDone(kWin));
+  EXPECT_TRUE(Logged("phone: drag mode on"));
   Do("click btn_int_complex_inv_impl_close\nsettle");
   EXPECT_TRUE(CanClick("gmg_outsidenightmarehouse_banishmonster"));
 }
