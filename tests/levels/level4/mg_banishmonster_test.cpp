@@ -145,6 +145,21 @@ class BanishTest : public ScenesStandInTest {
     }
     return n;
   }
+  // As a hand does: along the line from point to point in small steps, until the symbol counts.
+  void TraceAlong(int stage) {
+    const int points = BanishRules::Points(stage);
+    Vec2 at = PointAt(stage, 1);
+    Do(Name("move {} {}\npress", at.x, at.y));
+    for (int n = 2; n <= points + 1 && Now().stage == stage; ++n) {
+      const Vec2 to = PointAt(stage, (n - 1) % points + 1);
+      const int steps = static_cast<int>((to - at).Length() / 6) + 1;
+      for (int step = 1; step <= steps; ++step) {
+        const Vec2 on = at + (to - at) * (static_cast<double>(step) / steps);
+        Do(Name("move {} {}\nwait 0.01", on.x, on.y));
+      }
+      at = to;
+    }
+  }
   void Trace(int stage) {
     Stroke(stage, BanishRules::Points(stage));
     Do("release\nsettle");
@@ -211,7 +226,8 @@ TEST_F(BanishTest, RealMovesWinTheThreeStagesAndLeadOnToTheOldBridge) {
   Shot("banishmonster_symbol_2");
   EXPECT_EQ(RulesShown(), "info_banishmonster_1");
 
-  Stroke(3, 35);
+  TraceAlong(3);
+  EXPECT_EQ(Now().stage, 4);
   Do("release\nwait 0.6");
   Shot("banishmonster_symbol_2_won");
   Do("wait 1.4");
@@ -461,7 +477,7 @@ TEST_F(BanishTest, AMalformedSaveGivesTheStart) {
 // Left in the middle of the first fight, after the symbol: the duel's opening plays next time.
 TEST_F(BanishTest, ALoadDuringTheFirstFightDealsTheDuel) {
   Start();
-  Stroke(1, 31);
+  TraceAlong(1);
   Do("release\nwait 1.5");
   ASSERT_TRUE(status().locked);
   mixer_.played.clear();
