@@ -16,13 +16,14 @@ MiniGame::MiniGame(Level& level, Setup setup)
 void MiniGame::Init() {
   puzzle_ = &setup_.make_puzzle(place_);
   place_.Finish();
+  if (!setup_.snapshot) return;
   for (const std::string& child : root().children()) snapshot_.Take(level_.scene, child);
 }
 
 void MiniGame::PreOpen() {
   place_.cmn().PlayOnlyAmbience(Name("aud_{}_env", name()));
   if (place_.cmn().IsReplay()) {
-    snapshot_.Rebuild(level_.scene);
+    if (setup_.snapshot) snapshot_.Rebuild(level_.scene);
     place_.ForgetProgress();
     puzzle_->Restart();
     Replay::Of(level_).WireExitGate(place_.exit_gate());

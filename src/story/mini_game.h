@@ -19,6 +19,9 @@ class MiniGame : public Room {
     bool takes_drags = false;
     // Looped for the whole visit.
     std::string music = kSceneMusic;
+    // A replay rebuilds the scene as it was loaded. A game that draws its whole scene from the
+    // start layout at each replay takes no snapshot.
+    bool snapshot = true;
   };
 
   template <typename T>

@@ -5,6 +5,7 @@
 #include "levels/level4/ho_insidebush.h"
 #include "levels/level4/ho_insidekiosk.h"
 #include "levels/level4/inventory4.h"
+#include "levels/level4/mg_banishmonster.h"
 #include "levels/level4/mg_deerandbears.h"
 #include "levels/level4/mg_ondoor.h"
 #include "levels/level4/planned_events.h"
@@ -41,7 +42,7 @@ ChapterSetup Setup() {
               Planned("rm_lvl4street", MapRoom{.tasks_left = 4, .collectables = 3}),
               Planned("rm_townoutskirts", MapRoom{.collectables = 1}),
               RoomOf<OnDoor>("mg_ondoor"),
-              Planned("mg_banishmonster"),
+              RoomOf<BanishMonster>("mg_banishmonster"),
               RoomOf<DeerAndBears>("mg_deerandbears"),
               RoomOf<Checkpoint>("ho_checkpoint"),
               RoomOf<InsideBush>("ho_insidebush"),
