@@ -1,7 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "game/core/event_queue.h"
 #include "game/interface/interface.h"
+#include "levels/level4/inventory4.h"
 #include "levels/level4/level4_test.h"
 
 namespace wh {
@@ -13,8 +15,20 @@ constexpr char kTownGate[] = "gzz_lvl4neartown_lvl4towngate";
 constexpr char kCheckpointGate[] = "gho_lvl4neartown_checkpoint";
 constexpr char kSquareGate[] = "grm_lvl4neartown_lvl4townsquare";
 
+// The town square is built elsewhere; here the chapter's inventory hands over the wheelchair
+// that it gives, so that a load finds it held.
+std::unique_ptr<Module> InventoryWithTheWheelchair(Level& level) {
+  level.queue.AddSubscriber("get_wheelchair",
+                            [&level] { level.interface.InventoryItemAdd("inv_wheelchair"); });
+  return std::make_unique<level4::Inventory4>(level);
+}
+
 class EdgeOfTownTest : public Level4Test {
  protected:
+  EdgeOfTownTest() {
+    catalogue_->Set("assets/levels/level4/mod_inventory4", InventoryWithTheWheelchair);
+  }
+
   // The intro and the radio call are over; the rest is marked by each test.
   void StartAfterRadio(const std::vector<std::string>& more = {}) {
     MarkDone({"beg_level4", "clk_lvl4neartownfirst", "opn_carcabin"});
@@ -322,6 +336,47 @@ TEST_F(EdgeOfTownTest, TheCollectableMorphsUntilFound) {
   Settle();
   Resume();
   EXPECT_FALSE(CanClick("obj_col_10"));
+}
+
+// A game closed during the call, once it is marked, has the zones open at the next start.
+TEST_F(EdgeOfTownTest, AGameClosedDuringTheRadioCallFindsTheZonesOpen) {
+  MarkDone({"beg_level4"});
+  StartIn("rm_lvl4neartown");
+  Do("click obj_lvl4neartown_clk_lvl4neartownfirst\nwait 3");
+  ASSERT_TRUE(status().busy);
+  Resume();
+  EXPECT_FALSE(status().locked);
+  EXPECT_FALSE(Obj("obj_lvl4neartown_clk_lvl4neartownfirst"));
+  EXPECT_FALSE(Obj("anm_lvl4neartown_radio"));
+  Do(Name("tap {}", kTownGate));
+  EXPECT_EQ(status().zone, "zz_lvl4towngate");
+}
+
+// Closed while the captain is being moved, the game has him still in the cabin, and the
+// wheelchair still in hand.
+TEST_F(EdgeOfTownTest, AGameClosedWhileTheCaptainIsMovedLetsTheWheelchairBeUsedAgain) {
+  StartAfterRadio(
+      {"use_peroxide", "use_cotton", "use_lvl4bandage", "use_firstidcaptain", "get_wheelchair"});
+  ASSERT_TRUE(Holds("inv_wheelchair"));
+  OpenCabin();
+  Do("until inv_wheelchair\ndrag inv_wheelchair to obj_carcabin_use_wheelchair\nwait 0.5");
+  ASSERT_TRUE(status().busy);
+  Resume();
+  EXPECT_FALSE(IsDone("use_wheelchair"));
+  EXPECT_TRUE(Holds("inv_wheelchair"));
+  EXPECT_TRUE(Obj("anm_lvl4neartown_captain_1"));
+  Play({"use_wheelchair"});
+  EXPECT_FALSE(Holds("inv_wheelchair"));
+  OpenCabin();
+  EXPECT_TRUE(CanClick("obj_carcabin_use_pliers"));
+}
+
+// Once the captain has reached the town square, his seat in the cabin stays empty.
+TEST_F(EdgeOfTownTest, TheCaptainTakenToTheSquareIsGoneFromTheCabin) {
+  StartAfterRadio({"use_peroxide", "use_cotton", "use_lvl4bandage", "use_firstidcaptain",
+                   "use_wheelchair", "opn_lvl4townsquarechair"});
+  OpenCabin();
+  EXPECT_EQ(Obj("anm_carcabin_dived").alpha(), 0);
 }
 
 }  // namespace
