@@ -150,6 +150,12 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_cosmeticoil", "clk_openbridgemechanismdoor"},
       {"use_lvl4gear", "clk_openbridgemechanismdoor"},
       {"use_bicyclechain", "clk_openbridgemechanismdoor"},
+      // The car's cabin: the safe is behind the captain, and the bag is tied shut.
+      {"use_pliers", "use_wheelchair"},
+      {"get_soporificgas", "use_pliers"},
+      {"get_flaregun", "use_pliers"},
+      {"get_patty", "use_scalpel"},
+      {"get_puzzlepiece2", "use_scalpel"},
   };
 }
 

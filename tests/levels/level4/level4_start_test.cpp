@@ -173,7 +173,7 @@ TEST(Level4TablesTest, EveryActionComesAfterWhatItNeeds) {
   };
   EXPECT_EQ(tables.progress_multyuse.size(), 29u);
   EXPECT_EQ(tables.progress_multyobj.size(), 6u);
-  EXPECT_EQ(tables.progress_blockeduse.size(), 24u);
+  EXPECT_EQ(tables.progress_blockeduse.size(), 29u);
   for (const auto& [event, unblocker] : tables.progress_blockeduse) {
     EXPECT_LT(position(unblocker), position(event)) << event;
   }

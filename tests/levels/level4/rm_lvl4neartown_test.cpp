@@ -3,8 +3,10 @@
 
 #include "game/core/event_queue.h"
 #include "game/interface/interface.h"
+#include "game/mechanics/hint_rules.h"
 #include "levels/level4/inventory4.h"
 #include "levels/level4/level4_test.h"
+#include "levels/level4/story_order.h"
 
 namespace wh {
 namespace {
@@ -377,6 +379,30 @@ TEST_F(EdgeOfTownTest, TheCaptainTakenToTheSquareIsGoneFromTheCabin) {
                    "use_wheelchair", "opn_lvl4townsquarechair"});
   OpenCabin();
   EXPECT_EQ(Obj("anm_carcabin_dived").alpha(), 0);
+}
+
+// The hint never points into the safe before the captain is moved, nor into the bag before it is
+// cut open, whichever of their items the player holds.
+TEST(EdgeOfTownTablesTest, TheHintWaitsForTheCaptainAndTheBag) {
+  ChapterTables tables;
+  level4::FillStoryOrder(tables);
+  for (const char* event : {"use_pliers", "get_patty"}) {
+    tables.hint[event].room = "rm_lvl4neartown";
+  }
+  const struct {
+    const char* why;
+    NameSet done;
+    const char* expected;
+  } cases[] = {
+      {"the pliers wait for the captain", {"get_pliers"}, ""},
+      {"and are offered once he is out", {"get_pliers", "use_wheelchair"}, "use_pliers"},
+      {"the sandwich waits for the scalpel", {}, ""},
+      {"and follows it", {"use_scalpel"}, "get_patty"},
+  };
+  for (const auto& [why, done, expected] : cases) {
+    const IsDone is_done = [&](std::string_view event) { return done.contains(event); };
+    EXPECT_EQ(FindHintEvent(tables, is_done, "rm_lvl4neartown"), expected) << why;
+  }
 }
 
 }  // namespace
