@@ -7,6 +7,7 @@
 #include "engine/input/keyboard.h"
 #include "engine/messages.h"
 #include "engine/services/config.h"
+#include "game/core/object_names.h"
 #include "game/core/rooms.h"
 #include "game/core/zones.h"
 #include "game/interface/buttons/lock_button.h"
@@ -94,7 +95,26 @@ void AutoBot::Stop() {
   UpdateControls();
 }
 
+bool AutoBot::GoWhereTheBuildEnds() {
+  if (went_where_the_build_ends_) return false;
+  const std::string here = level_.rooms.GetCurrent();
+  for (const std::string& room : level_.game.planned_rooms) {
+    const std::string gate =
+        Name("g{}_{}_{}", GetObjectPrefix(room), GetObjectName(here), GetObjectName(room));
+    const Object way = Obj(gate).IfPresent();
+    // Its own switches: an open zone keeps the room beneath it from input.
+    if (!way || !way.input() || !way.active()) continue;
+    went_where_the_build_ends_ = true;
+    autobot_same_clicks_ = fruitless_hints_ = 0;
+    if (level_.zones.IsInSubRoom()) AutoBotMClick("obj_int_frame_subroom_button");
+    Obj(kStepTimer).StartTimer(kHintPause, [this, gate] { AutoBotMClick(gate); });
+    return true;
+  }
+  return false;
+}
+
 void AutoBot::GiveUp() {
+  if (GoWhereTheBuildEnds()) return;
   const std::string next =
       NextStoryEvent(level_.game, [this](std::string_view event) { return IsDone(level_, event); });
   engine().log().Line("ОСТАНОВКА АВТОБОТА!!! 100 кликов в одной области");

@@ -28,6 +28,9 @@ class AutoBot : public PanelPart {
   void Start();
   void Stop();
   void GiveUp();
+  // A chapter built only in part ends where its built rooms do: once the hints run out, an open way
+  // into a room that this build lacks takes the run as far as the build goes. Tried once.
+  bool GoWhereTheBuildEnds();
 
   void AutoBotScr();
   void AutoBotSetSpeed(double step);
@@ -45,6 +48,7 @@ class AutoBot : public PanelPart {
 
   CheaterHooks& shared_;
   bool autobot_scr_ = false;
+  bool went_where_the_build_ends_ = false;
   double autobot_speed_ = 0;
   std::string autobot_last_click_obj_;
   int autobot_same_clicks_ = 0;  // idle steps count too

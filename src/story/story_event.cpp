@@ -284,8 +284,13 @@ ClickEvent& ClickEvent::Sound(std::string file) {
   return *this;
 }
 
+ClickEvent& ClickEvent::HintsAt(std::string object) {
+  hint_place_ = std::move(object);
+  return *this;
+}
+
 void ClickEvent::Finish() {
-  WriteHint(HintRecord::Type::kClick).use_place = area_;
+  WriteHint(HintRecord::Type::kClick).use_place = hint_place_.empty() ? area_ : hint_place_;
   BindTo(area_, Trigger::kPress);
   if (area_goes_) Prepend(beg_, Delete(area_));
 }

@@ -239,6 +239,8 @@ class ClickEvent : public EventOptions<ClickEvent> {
   ClickEvent& At(std::string object);
   // Instead of "aud_clk_<name>", which sounds with the animation; none when empty.
   ClickEvent& Sound(std::string file);
+  // What the hint points at, when the player should look there rather than at the click place.
+  ClickEvent& HintsAt(std::string object);
 
  private:
   Steps Action() const override;
@@ -247,6 +249,7 @@ class ClickEvent : public EventOptions<ClickEvent> {
   std::string area_;
   bool area_goes_ = true;
   std::string sound_;
+  std::string hint_place_;
 };
 
 }  // namespace wh

@@ -8,19 +8,20 @@ void FillStoryOrder(ChapterTables& game) {
   // clang-format off
   game.progress_names = {
       // The edge of town: the car, the injured man and the checkpoint.
-      "beg_level4", "clk_lvl4neartownfirst", "opn_carcabin", "get_soporificgas", "get_flaregun",
-      "get_prop", "get_patty", "get_puzzlepiece2", "get_stationsign", "get_lasso", "use_prop",
+      "beg_level4", "clk_lvl4neartownfirst", "opn_carcabin",
+      "get_prop", "get_stationsign", "get_lasso", "use_prop",
       "use_holvl4compass1", "use_holvl4compass2", "use_holvl4compass3", "use_holvl4compass4",
       "use_holvl4amulet1", "use_holvl4amulet2", "use_holvl4amulet3", "use_holvl4amulet4",
       "win_checkpoint", "use_chainsaw",
       // The town square: the ambulance, the first-aid kit, the bus and the bush.
       "opn_lvl4townsquare", "clk_lvl4townsquarefirst", "get_wheelchair", "get_caduceus",
       "get_lvl4screw", "get_puzzlepiece1", "get_firstaidkit", "clk_openpocket", "get_scalpel",
-      "use_scalpel", "get_scalepan", "get_figshard1", "get_figshard3",
+      "use_scalpel", "get_patty", "get_puzzlepiece2", "get_scalepan", "get_figshard1", "get_figshard3",
       "get_ampoulewithparalyzingsolution", "get_lvl4wheel", "get_lvl4wrench", "get_lvl4button",
       "use_lvl4button", "win_firstaidkit", "get_cotton", "get_lvl4bandage", "get_peroxide",
       "use_peroxide", "use_cotton", "use_lvl4bandage", "use_firstidcaptain", "use_wheelchair",
-      "get_puzzlepiece4", "get_weight", "get_pliers", "use_pliers", "use_lvl4wheel",
+      "get_puzzlepiece4", "get_weight", "get_pliers", "use_pliers",
+      "get_soporificgas", "get_flaregun", "use_lvl4wheel",
       "use_lvl4screw", "use_lvl4wrenchwheel", "use_lvl4wrenchfire", "use_caduceus", "use_patty",
       "use_soporificgas", "clk_onbus", "opn_lvl4townsquarechair",
       // Outside the police station, and the bush's scene.
@@ -150,6 +151,12 @@ void FillStoryOrder(ChapterTables& game) {
       {"use_cosmeticoil", "clk_openbridgemechanismdoor"},
       {"use_lvl4gear", "clk_openbridgemechanismdoor"},
       {"use_bicyclechain", "clk_openbridgemechanismdoor"},
+      // The car's cabin: the safe is behind the captain, and the bag is tied shut.
+      {"use_pliers", "use_wheelchair"},
+      {"get_soporificgas", "use_pliers"},
+      {"get_flaregun", "use_pliers"},
+      {"get_patty", "use_scalpel"},
+      {"get_puzzlepiece2", "use_scalpel"},
   };
 }
 

@@ -56,8 +56,8 @@ bool IsUnattendedRun(const Level& level) {
 
 bool IsUnattendedRunWon(const Level& level) {
   if (!level.is_inmenunow) return false;
-  if (level.state.track(Track::kExt).common.gamestart) return true;
-  // Going on from a story that an earlier run left half played, to no bonus chapter, wins nothing.
+  // Going on from a story that an earlier run left half played, to no bonus chapter or to as much
+  // of it as is built, wins nothing.
   const TrackProgress::Common& story = level.state.track(Track::kStd).common;
   // A story that has reached a room this build lacks has gone as far as it can.
   const bool is_at_room_built = story.currentroom.empty() || level.app.catalogue().Find(RoomPath(
@@ -65,6 +65,7 @@ bool IsUnattendedRunWon(const Level& level) {
   const bool is_half_played = story.gamestart && !story.gamewin &&
                               level.app.catalogue().Find(LevelPath(story.chapter)) &&
                               is_at_room_built;
+  if (level.state.track(Track::kExt).common.gamestart) return !is_half_played;
   return !level.app.unavailable_level().empty() && !is_half_played;
 }
 

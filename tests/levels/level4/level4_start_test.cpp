@@ -39,19 +39,24 @@ class Level4StartTest : public Level4Test {
     return CanClick("dialog_common_button_center") ? Obj("txt_dialog_common").text() : "";
   }
 
-  // The chapter began on its own track, reached its edge at the first room and was kept so.
-  void ExpectStoppedAtTheEdgeOfTown() {
-    EXPECT_TRUE(Logged("the room rm_lvl4neartown is not in this build"));
-    EXPECT_EQ(status().level, "menu");
-    EXPECT_EQ(app().unavailable_level(), "level4");
-    EXPECT_EQ(Message(), "str_dialog_common_nochapter");
+  // The chapter began on its own track in its first room, where its intro plays and is kept as
+  // begun, and the story's own track is untouched.
+  void ExpectOpenedAtTheEdgeOfTown() {
+    EXPECT_EQ(status().level, "level4");
+    EXPECT_EQ(status().room, "rm_lvl4neartown");
+    EXPECT_EQ(state().currentprogress, Track::kExt);
+    EXPECT_TRUE(IsDone("beg_level4"));
+    EXPECT_EQ(Caption(), "bbt_lvl4neartown_open");
+    EXPECT_TRUE(CanClick("int_button_map"));
+    EXPECT_TRUE(CanClick("obj_lvl4neartown_clk_lvl4neartownfirst"));
     const SavedState stored = Stored();
     const TrackProgress& bonus = stored.track(Track::kExt);
     EXPECT_EQ(bonus.common.chapter, "level4");
     EXPECT_EQ(bonus.common.currentroom, "rm_lvl4neartown");
     EXPECT_EQ(bonus.records.size(), 275u);
-    for (const auto& [event, record] : bonus.records) EXPECT_FALSE(record.done) << event;
-    // The story's own track is untouched.
+    for (const auto& [event, record] : state().track(Track::kExt).records) {
+      EXPECT_EQ(record.done, event == "beg_level4") << event;
+    }
     EXPECT_TRUE(stored.track(Track::kStd).common.gamewin);
     EXPECT_FALSE(stored.track(Track::kStd).records.contains("beg_level4"));
   }
@@ -61,21 +66,34 @@ TEST_F(Level4StartTest, ThePlayChoiceStartsTheBonusChapterOnceTheStoryIsWon) {
   StartInMenu();
   Press("menu_but_play");
   Press("dialog_playchoice_ext_button_play");
-  ExpectStoppedAtTheEdgeOfTown();
-  Shot("level4_not_built");
+  ExpectOpenedAtTheEdgeOfTown();
+  Shot("level4_opened");
 }
 
 TEST_F(Level4StartTest, TheExtrasStartTheBonusChapterOnceTheStoryIsWon) {
   StartInMenu();
   Press("menu_but_extra");
   Press("obj_extra_btn_play");
-  ExpectStoppedAtTheEdgeOfTown();
+  ExpectOpenedAtTheEdgeOfTown();
 }
 
-// With its first room standing in, the chapter loads on its own track with its whole story, its
-// sixteen modules in their order and its nine map cards, none of them opened yet.
+// The way on from the edge of town leads into the town square, which this build does not have:
+// the chapter stops there and keeps its place at the edge of its build.
+TEST_F(Level4StartTest, TheWayIntoTheTownSquareStopsAtThePlainMessage) {
+  SkipTo("opn_lvl4townsquare");
+  StartIn("rm_lvl4neartown");
+  ASSERT_TRUE(CanClick("grm_lvl4neartown_lvl4townsquare"));
+  Do("click grm_lvl4neartown_lvl4townsquare\nwait 2\nsettle");
+  EXPECT_TRUE(Logged("the room rm_lvl4townsquare is not in this build"));
+  EXPECT_EQ(status().level, "menu");
+  EXPECT_EQ(app().unavailable_level(), "level4");
+  EXPECT_EQ(Stored().track(Track::kExt).common.currentroom, "rm_lvl4townsquare");
+  Shot("level4_not_built");
+}
+
+// The chapter loads on its own track with its whole story, its sixteen modules in their order and
+// its nine map cards, of which only the first room's is opened.
 TEST_F(Level4StartTest, AFreshChapterHasItsTablesAndItsTrack) {
-  StandIn("rm_lvl4neartown");
   StartIn("rm_lvl4neartown");
   EXPECT_EQ(status().level, "level4");
   EXPECT_EQ(status().room, "rm_lvl4neartown");
@@ -115,7 +133,8 @@ TEST_F(Level4StartTest, AFreshChapterHasItsTablesAndItsTrack) {
     const MapRoom& record = game.map_rooms.at(room);
     EXPECT_EQ(record.tasks_left, tasks);
     EXPECT_EQ(record.collectables, collectables);
-    EXPECT_FALSE(record.opened);
+    // The chapter's beginning opens the first room.
+    EXPECT_EQ(record.opened, std::string_view(room) == "rm_lvl4neartown");
     EXPECT_FALSE(record.tasks_done);
     EXPECT_FALSE(record.blocked);
   }
@@ -123,14 +142,19 @@ TEST_F(Level4StartTest, AFreshChapterHasItsTablesAndItsTrack) {
   EXPECT_TRUE(CanClick("int_button_map"));
 }
 
-// The chapter's map shows every location's card, each closed until its first visit.
+// The chapter's map shows every location's card, each closed until its first visit but the edge
+// of town, which the chapter's beginning opens.
 TEST_F(Level4StartTest, TheMapHasACardForEachLocation) {
-  StandIn("rm_lvl4neartown");
+  MarkDone({"beg_level4"});
   StartIn("rm_lvl4neartown");
   Do("until int_button_map\nclick int_button_map\nsettle");
   Shot("level4_map");
   for (const auto& [room, record] : level().game.map_rooms) {
     SCOPED_TRACE(room);
+    if (room == "rm_lvl4neartown") {
+      EXPECT_TRUE(record.opened);
+      continue;
+    }
     EXPECT_EQ(Obj(Name("spr_int_map_{}", room)).alpha(), 0);
     EXPECT_TRUE(Obj(Name("spr_int_map_{}_task", room)).picture().ends_with("/unknown"));
     EXPECT_TRUE(engine().pictures().Exists(Name("assets/levels/level4/{}/miniback", room)));
@@ -154,8 +178,9 @@ TEST(Level4TablesTest, EveryActionComesAfterWhatItNeeds) {
   };
   EXPECT_EQ(tables.progress_multyuse.size(), 29u);
   EXPECT_EQ(tables.progress_multyobj.size(), 6u);
-  // The chapter's own 24, and the kit's socket, which the pocket bares.
-  EXPECT_EQ(tables.progress_blockeduse.size(), 25u);
+  // The chapter's own 24, the kit's socket, which the pocket bares, and the edge of town's five
+  // pick-ups and uses that wait on another use there.
+  EXPECT_EQ(tables.progress_blockeduse.size(), 30u);
   for (const auto& [event, unblocker] : tables.progress_blockeduse) {
     EXPECT_LT(position(unblocker), position(event)) << event;
   }

@@ -19,8 +19,6 @@ inline namespace level4_stand_ins {
 class ScenesStandInTest : public Level4Test {
  protected:
   ScenesStandInTest() {
-    Bare("rm_lvl4neartown", R"(<scene_gate in="lvl4neartown" to="checkpoint"/>)"
-                            R"(<room_gate in="lvl4neartown" to="lvl4townsquare" pos="900 300"/>)");
     Bare(
         "rm_lvl4townsquare",
         R"(<scene_gate in="lvl4townsquare" to="insidebush"/>)"

@@ -143,7 +143,8 @@ TEST_F(ExtrasTest, TheBonusChapterIsAskedForOnceTheStoryIsWon) {
   profile_.played().common.gamewin = profile_.gamewin_dialog = true;
   StartInExtras();
   Button("play");
-  EXPECT_TRUE(Logged("level4"));
+  // The bonus chapter opens at the edge of town.
+  EXPECT_EQ(status().level, "level4");
   EXPECT_NE(status().room, "rm_extra");
 }
 

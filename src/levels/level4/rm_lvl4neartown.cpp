@@ -1,0 +1,200 @@
+#include "levels/level4/rm_lvl4neartown.h"
+
+#include "game/interface/widgets.h"
+#include "game/mechanics/texts.h"
+#include "game/port/port.h"
+
+namespace wh::level4 {
+
+using namespace steps;
+
+namespace {
+
+constexpr char kRadio[] = "anm_lvl4neartown_radio";
+constexpr char kBag[] = "anm_carcabin_bag";
+constexpr char kSafe[] = "anm_carcabin_safe";
+constexpr char kPeroxide[] = "anm_carcabin_peroxide";
+constexpr char kCotton[] = "anm_carcabin_cotton";
+constexpr char kBandage[] = "anm_carcabin_bandage";
+constexpr char kChair[] = "anm_carcabin_ambulance_chair";
+constexpr char kCaptain[] = "anm_carcabin_dived";
+constexpr char kTent[] = "anm_lvl4tententrance_tent";
+constexpr char kLogs[] = "anm_lvl4towngate_logs";
+constexpr char kSaw[] = "vid_lvl4towngate_use_chainsaw";
+constexpr char kWheelchairPlace[] = "obj_carcabin_use_wheelchair";
+constexpr char kPliersPlace[] = "obj_carcabin_use_pliers";
+constexpr char kTreated[] = "use_firstidcaptain";
+// The radio's message runs this long before the radio is put away.
+constexpr double kRadioCall = 9.6;
+constexpr double kChapterMusic = 30;
+
+// The three treatments, in whichever order.
+const Names kTreatments("use_peroxide", "use_cotton", "use_lvl4bandage");
+// Everything that can be taken in the car: the cabin is done with only once all of it is.
+const Names kCabinFinds("get_soporificgas", "get_flaregun", "get_prop", "get_patty",
+                        "get_puzzlepiece2");
+
+Step LightGate(std::string focus) {
+  return [focus](Cmn& cmn) { cmn.level.port.GrmEventLightOn(focus); };
+}
+
+Step Colour(double value) {
+  return [value](Cmn& cmn) { cmn.Obj(cmn.room()).SetColor({value, value, value}); };
+}
+
+// Whatever brought it about, a thing already taken is not taken again.
+Step TakeIfLeft(const PickupEvent& pickup) { return If(!Done(pickup.name()), {pickup.Perform()}); }
+
+}  // namespace
+
+void NearTown::Declare() {
+  HoldsCollectable(10);
+  DeclareOpening();
+  Place& cabin = DeclareCarCabin();
+  Place& tent = DeclareTentEntrance();
+  Place& gate = DeclareTownGate();
+  DeclareRadio(InOrder(cabin.BindGate(), tent.BindGate(), gate.BindGate()));
+}
+
+void NearTown::ShowWidgets(bool shown, bool fade) const {
+  using enum InterfaceWidget;
+  for (const auto kind : {kTaskPanel, kInventory, kBtnHint, kBtnGuide, kBtnMenu, kBtnMap}) {
+    level_.widgets.WidgetSetVisible(kind, shown, fade);
+    level_.widgets.WidgetSetInput(kind, shown);
+  }
+}
+
+// The chapter begins with a video over the black room; the bar and the buttons come in after it.
+// The opening counts as begun once the video starts, so that it is never shown twice.
+void NearTown::DeclareOpening() {
+  const Condition first_visit = !Done("beg_level4") && !InReplay();
+  OnPreOpen(If(first_visit,
+               {Lock(), [this] { ShowWidgets(false, false); }, Blackout(), StopAmbience()},
+               {Colour(1)}));
+  FirstVisit()
+      .Inv(SetObjective(40))
+      .Script(
+          Unlock(), StopAmbience(), Mark("beg_level4"), Video("lvl4intro"), Colour(1),
+          [this] { ShowWidgets(true, true); }, Fire("beg_level4"), ShowObjective(), RoomAmbience(),
+          Music("aud_mus_env_5_mus", kChapterMusic));
+}
+
+Place& NearTown::DeclareCarCabin() {
+  Place& cabin = AddZone("carcabin");
+  // Once the captain has been wheeled to the town square, his seat stays empty.
+  cabin.OnPreOpen(If(Done("opn_lvl4townsquarechair"), {Hide(kCaptain)}));
+  cabin.Marks("opn_carcabin");
+  cabin.OnOpen(If(!Done("opn_carcabin"),
+                  {Mark("opn_carcabin"), Voice("aud_4lvl_derez_1_voc"), Say("carcabin_phrase_1")}));
+  cabin.OnClose([](Cmn& cmn) { cmn.level.texts.HideNote({.fade = false}); });
+
+  // The gas and the flare gun lie in the safe together; the gas brings the flare gun along.
+  const PickupEvent& flaregun = cabin.Pickup("flaregun");
+  cabin.Pickup("soporificgas")
+      .CountsMapTask()
+      .Script(TakeWhatIsLeft({"get_soporificgas", flaregun.name()}))
+      .Then(CloseZone());
+  cabin.Pickup("prop")
+      .Inv(SetObjective(41))
+      .End(Delete("spr_carcabin_prop_shadow", "spr_lvl4neartown_carcabin_prop"))
+      .Then(ShowObjective());
+  cabin.Pickup("patty");
+  cabin.Pickup("puzzlepiece2").PartOf("puzzlepiece", 4);
+  // The cabin stays open for whatever is still in it, whichever order things are taken in.
+  cabin.SwitchedOffBy(kCabinFinds);
+
+  // The scalpel cuts the bag open: half a sandwich, a puzzle piece and a note.
+  const Names in_bag("spr_carcabin_puzzlepiece2", "spr_carcabin_patty", "spr_carcabin_note_small");
+  cabin.Use("scalpel")
+      .Plays(Show(in_bag), Play(kBag, "func_use_scalpel"))
+      .End(Reveal(in_bag), Rest(kBag, "func_use_scalpel"));
+
+  // The three treatments, in any order; the last of them readies the man to be moved.
+  const struct {
+    const char* item;
+    const char* animation;
+  } treatments[] = {{"peroxide", kPeroxide}, {"cotton", kCotton}, {"lvl4bandage", kBandage}};
+  for (const auto& [item, animation] : treatments) {
+    const std::string use = Name("use_{}", item);
+    const Condition last = OthersDone(kTreatments, use);
+    cabin.Use(item)
+        .Plays(Play(animation, "func_use"))
+        .End(Rest(animation, "func_use"), If(last, {Reveal(kWheelchairPlace)}))
+        .Then(If(AllDone(kTreatments), {Mark(kTreated)}));
+  }
+  cabin.Marks(kTreated);
+
+  cabin.Use("wheelchair")
+      .Requires(kTreated)
+      .Plays(Show(kChair), Play(kChair, "func_chair_in"), Play(kCaptain, "func_strap_clk"),
+             Hide(kPeroxide, kCotton, kBandage), Play(kCaptain, "func_dived_healing"), Hide(kChair),
+             Play(kCaptain, "func_dived_get"))
+      .End(Delete(kBandage, kCotton, kPeroxide, kChair, "anm_lvl4neartown_captain_1"),
+           Reveal(kPliersPlace), Show("anm_lvl4neartown_captain_2", kCaptain),
+           Rest(kCaptain, "func_dived_get"))
+      // The bus in the square takes him in once the player gets there.
+      .PhaseIn("rm_lvl4townsquare", "loc", Reveal("obj_lvl4townsquare_clk_onbus"))
+      .Then(Fire("use_wheelchair_loc"), CloseZone());
+
+  // The pliers cut the safe's lock. The flare gun lies by the gas and can be taken on its own.
+  cabin.Use("pliers")
+      .Plays(Show("spr_carcabin_soporificgas", "spr_carcabin_flaregun"),
+             Play(kSafe, "func_use_pliers"))
+      .End(Reveal("spr_carcabin_soporificgas", "spr_carcabin_flaregun"),
+           Rest(kSafe, "func_use_pliers"));
+
+  cabin.Touch("carcabin_bag", Sfx("aud_xx_zz_carcabin_bag"), Remark("obj_carcabin_use_scalpel"),
+              Play(kBag));
+  cabin.Touch("carcabin_safe", Sfx("aud_xx_zz_carcabin_safe"), Remark("obj_carcabin_use_pliers"),
+              Play(kSafe));
+  return cabin;
+}
+
+Place& NearTown::DeclareTentEntrance() {
+  Place& tent = AddZone("lvl4tententrance");
+  const PickupEvent& sign = tent.Pickup("stationsign").End(Delete("spr_lvl4neartown_tent_sign"));
+
+  // The prop holds the fallen tent up, and the way into the checkpoint opens under it.
+  tent.Use("prop")
+      .Plays(TakeIfLeft(sign), Play(kTent, "func_support_use"))
+      .End(Delete(tent.gate(), "spr_lvl4neartown_tent"), SwitchOn("gho_lvl4neartown_checkpoint"),
+           Enable("gho_lvl4neartown_checkpoint"))
+      .Then(CloseZone());
+
+  tent.Touch("lvl4tententrance", Sfx("aud_xx_zz_lvl4tententrance_tent"),
+             Remark("obj_lvl4tententrance_use_prop"), Play(kTent));
+  return tent;
+}
+
+Place& NearTown::DeclareTownGate() {
+  Place& gate = AddZone("lvl4towngate");
+  const PickupEvent& lasso = gate.Pickup("lasso")
+                                 .From("obj_lvl4towngate_lasso")
+                                 .At("obj_lvl4towngate_lasso")
+                                 .End(Delete("spr_lvl4neartown_logs_lasso"));
+
+  // The chainsaw cuts through the logs, and the gate to the town square swings free.
+  gate.Use("chainsaw")
+      .Plays(TakeIfLeft(lasso), Attach(kSaw, gate.id()),
+             Delete(kLogs, "spr_lvl4towngate_gate_1", "spr_lvl4towngate_gate_2"), Play(kSaw))
+      .End(Delete(gate.gate(), "spr_lvl4neartown_logs"), Reveal("grm_lvl4neartown_lvl4townsquare"),
+           LightGate("grm_lvl4neartown_lvl4townsquare_focus"))
+      .Then(CloseZone());
+
+  gate.Touch("lvl4towngate", Sfx("aud_xx_zz_lvl4towngate_logs"),
+             Remark("obj_lvl4towngate_use_chainsaw"), Play(kLogs));
+  return gate;
+}
+
+// A call on the car's radio, and after it the zones can be looked at.
+void NearTown::DeclareRadio(Step open_zones) {
+  ClickEvent& call = here().Click("lvl4neartownfirst").HintsAt("gzz_lvl4neartown_carcabin");
+  call.End(Delete(kRadio), open_zones)
+      .Script(call.FirePhase("beg"), Mark(call.name()), Lock(), Sfx("aud_rm_lvl4neartown_click"),
+              Show(kRadio), Play(kRadio), Voice("aud_walkie_talkie_voc"), Say("dlg_radio_phrase_1"),
+              Start(kRadio, "func_radio"), Wait(kRadioCall), HideRemark(),
+              Play(kRadio, "func_radio_out"), Unlock(), call.FirePhase("end"),
+              Remark("lvl4neartown_after_radio"));
+}
+
+}  // namespace wh::level4

@@ -1,0 +1,409 @@
+#include <string>
+#include <vector>
+
+#include "game/core/event_queue.h"
+#include "game/interface/interface.h"
+#include "game/mechanics/hint_rules.h"
+#include "levels/level4/inventory4.h"
+#include "levels/level4/level4_test.h"
+#include "levels/level4/story_order.h"
+
+namespace wh {
+namespace {
+
+constexpr char kCabinGate[] = "gzz_lvl4neartown_carcabin";
+constexpr char kTentGate[] = "gzz_lvl4neartown_lvl4tententrance";
+constexpr char kTownGate[] = "gzz_lvl4neartown_lvl4towngate";
+constexpr char kCheckpointGate[] = "gho_lvl4neartown_checkpoint";
+constexpr char kSquareGate[] = "grm_lvl4neartown_lvl4townsquare";
+
+// The town square is built elsewhere; here the chapter's inventory hands over the wheelchair
+// that it gives, so that a load finds it held.
+std::unique_ptr<Module> InventoryWithTheWheelchair(Level& level) {
+  level.queue.AddSubscriber("get_wheelchair",
+                            [&level] { level.interface.InventoryItemAdd("inv_wheelchair"); });
+  return std::make_unique<level4::Inventory4>(level);
+}
+
+class EdgeOfTownTest : public Level4Test {
+ protected:
+  EdgeOfTownTest() {
+    catalogue_->Set("assets/levels/level4/mod_inventory4", InventoryWithTheWheelchair);
+  }
+
+  // The intro and the radio call are over; the rest is marked by each test.
+  void StartAfterRadio(const std::vector<std::string>& more = {}) {
+    MarkDone({"beg_level4", "clk_lvl4neartownfirst", "opn_carcabin"});
+    MarkDone(more);
+    StartIn("rm_lvl4neartown");
+  }
+  // The captain treated, by the kit's three things.
+  void Treat() {
+    Give({"peroxide", "cotton", "lvl4bandage"});
+    Play({"use_peroxide", "use_cotton", "use_lvl4bandage"});
+  }
+  void OpenCabin() { Do(Name("tap {}", kCabinGate)); }
+  bool IsSwitchedOff(const char* gate) {
+    const Object object = Obj(gate);
+    return object && !object.active() && object.alpha() == 0;
+  }
+};
+
+TEST_F(EdgeOfTownTest, TheChapterOpensBlackBehindItsIntroAndTheBarComesInAfterIt) {
+  StartIn("rm_lvl4neartown", "wait 1");
+  Shot("lvl4neartown_intro");
+  // Begun as the video starts, so that it is never shown twice.
+  EXPECT_TRUE(IsDone("beg_level4"));
+  EXPECT_FALSE(level().game.map_rooms["rm_lvl4neartown"].opened);
+  EXPECT_FALSE(CanClick("int_button_map"));
+  EXPECT_EQ(Obj("rm_lvl4neartown").color().r, 0);
+  // A skip still brings everything in.
+  Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
+  Shot("lvl4neartown_open");
+  EXPECT_EQ(Caption(), "bbt_lvl4neartown_open");
+  EXPECT_EQ(Obj("rm_lvl4neartown").color().r, 1);
+  EXPECT_TRUE(level().game.map_rooms["rm_lvl4neartown"].opened);
+  EXPECT_EQ(state().global_task_first, 40);
+  for (const char* button : {"int_button_map", "int_button_hint", "int_button_menu"}) {
+    EXPECT_TRUE(CanClick(button)) << button;
+  }
+  EXPECT_TRUE(Heard("aud_rm_lvl4neartown_env"));
+  EXPECT_TRUE(Heard("aud_mus_env_5_mus"));
+  // A load after the video's start does not show it again.
+  Resume();
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(Obj("rm_lvl4neartown").color().r, 1);
+  EXPECT_TRUE(CanClick("obj_lvl4neartown_clk_lvl4neartownfirst"));
+}
+
+TEST_F(EdgeOfTownTest, TheRadioCallUnlocksTheThreeZones) {
+  MarkDone({"beg_level4"});
+  StartIn("rm_lvl4neartown");
+  // Before the call, a zone's gate opens nothing: the call takes the click.
+  EXPECT_EQ(level().game.hint.at("clk_lvl4neartownfirst").use_place, kCabinGate);
+  Do("click obj_lvl4neartown_clk_lvl4neartownfirst\nwait 2");
+  Shot("lvl4neartown_radio");
+  EXPECT_TRUE(IsDone("clk_lvl4neartownfirst"));
+  EXPECT_EQ(Caption(), "bbt_dlg_radio_phrase_1");
+  EXPECT_TRUE(status().locked);
+  Do("wait 10\nsettle");
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(Caption(), "bbt_lvl4neartown_after_radio");
+  EXPECT_FALSE(Obj("anm_lvl4neartown_radio"));
+  for (const char* gate : {kCabinGate, kTentGate, kTownGate}) {
+    SCOPED_TRACE(gate);
+    Do(Name("tap {}", gate));
+    EXPECT_NE(status().zone, "");
+    CloseZone();
+  }
+  // Rebuilt at a load: the gates work at once.
+  Resume();
+  Do(Name("tap {}", kTentGate));
+  EXPECT_EQ(status().zone, "zz_lvl4tententrance");
+}
+
+TEST_F(EdgeOfTownTest, TheCabinsFirstVisitHasTheCaptainSpeak) {
+  MarkDone({"beg_level4", "clk_lvl4neartownfirst"});
+  StartIn("rm_lvl4neartown");
+  OpenCabin();
+  Shot("lvl4neartown_carcabin");
+  EXPECT_TRUE(IsDone("opn_carcabin"));
+  EXPECT_EQ(Caption(), "bbt_carcabin_phrase_1");
+  CloseZone();
+  Resume();
+  OpenCabin();
+  EXPECT_NE(Caption(), "bbt_carcabin_phrase_1");
+}
+
+// The bag, the safe, the tent and the logs each say what they lack.
+TEST_F(EdgeOfTownTest, TheSceneryNamesWhatItLacks) {
+  StartAfterRadio(
+      {"use_firstidcaptain", "use_peroxide", "use_cotton", "use_lvl4bandage", "use_wheelchair"});
+  const struct {
+    const char* gate;
+    const char* target;
+    const char* sound;
+  } places[] = {
+      {kCabinGate, "obj_carcabin_use_scalpel", "aud_xx_zz_carcabin_bag"},
+      {kCabinGate, "obj_carcabin_use_pliers", "aud_xx_zz_carcabin_safe"},
+      {kTentGate, "obj_lvl4tententrance_use_prop", "aud_xx_zz_lvl4tententrance_tent"},
+      {kTownGate, "obj_lvl4towngate_use_chainsaw", "aud_xx_zz_lvl4towngate_logs"},
+  };
+  for (const auto& [gate, target, sound] : places) {
+    SCOPED_TRACE(target);
+    Do(Name("tap {}\nclick {}\nsettle", gate, target));
+    EXPECT_EQ(Caption(), Name("bbt_{}", target));
+    EXPECT_TRUE(Heard(sound));
+    EXPECT_FALSE(status().locked);
+    CloseZone();
+  }
+}
+
+TEST_F(EdgeOfTownTest, TheScalpelOpensTheBagAndAnItemOnTheGateOpensTheCabin) {
+  StartAfterRadio();
+  Give({"scalpel"});
+  Apply("inv_scalpel", kCabinGate);
+  EXPECT_EQ(status().zone, "zz_carcabin");
+  EXPECT_TRUE(Holds("inv_scalpel"));
+  Apply("inv_scalpel", "obj_carcabin_use_scalpel");
+  EXPECT_TRUE(IsDone("use_scalpel"));
+  EXPECT_FALSE(Holds("inv_scalpel"));
+  Shot("lvl4neartown_bag_open");
+  for (const char* found :
+       {"spr_carcabin_puzzlepiece2", "spr_carcabin_patty", "spr_carcabin_note_small"}) {
+    EXPECT_TRUE(CanClick(found)) << found;
+  }
+  // The note reads, and goes when the cabin is closed.
+  Do("click spr_carcabin_note_small\nsettle");
+  EXPECT_EQ(Caption(), "bbt_obj_carcabin_note");
+  Shot("lvl4neartown_note");
+  CloseZone();
+  EXPECT_EQ(Obj("obj_carcabin_note").alpha(), 0);
+  Resume();
+  OpenCabin();
+  EXPECT_TRUE(CanClick("spr_carcabin_patty"));
+  Play({"get_patty", "get_puzzlepiece2"});
+  EXPECT_TRUE(Holds("inv_patty"));
+  EXPECT_TRUE(Holds("inv_puzzlepiece"));
+}
+
+// The three treatments go in any order; only the last of them brings the wheelchair's place.
+TEST_F(EdgeOfTownTest, TheWheelchairWaitsForTheLastTreatmentInAnyOrder) {
+  const std::vector<std::vector<std::string>> orders = {
+      {"use_peroxide", "use_cotton", "use_lvl4bandage"},
+      {"use_lvl4bandage", "use_peroxide", "use_cotton"},
+      {"use_cotton", "use_lvl4bandage", "use_peroxide"},
+  };
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.front());
+    if (order == orders.front()) {
+      StartAfterRadio();
+    } else {
+      StartOverIn("rm_lvl4neartown");
+    }
+    Give({"peroxide", "cotton", "lvl4bandage", "wheelchair"});
+    for (size_t i = 0; i < order.size(); ++i) {
+      OpenCabin();
+      // Until then the wheelchair is refused.
+      Apply("inv_wheelchair", "obj_carcabin_use_wheelchair");
+      EXPECT_FALSE(IsDone("use_wheelchair"));
+      EXPECT_FALSE(CanClick("obj_carcabin_use_wheelchair"));
+      Play({order[i]});
+      EXPECT_EQ(IsDone("use_firstidcaptain"), i + 1 == order.size());
+      CloseZone();
+    }
+    OpenCabin();
+    EXPECT_TRUE(CanClick("obj_carcabin_use_wheelchair"));
+  }
+}
+
+TEST_F(EdgeOfTownTest, TheWheelchairTakesTheCaptainOutAndTheSafeComesWithinReach) {
+  StandIn("rm_lvl4townsquare", "lvl4neartown");
+  // The square's bus is drawn with the square.
+  AllowUnknown("obj_lvl4townsquare_clk_onbus");
+  StartAfterRadio();
+  Treat();
+  Give({"wheelchair", "pliers"});
+  // The pliers before the wheelchair: the safe behind the captain takes nothing.
+  Apply("inv_pliers", "obj_carcabin_use_pliers");
+  EXPECT_FALSE(IsDone("use_pliers"));
+  EXPECT_TRUE(Holds("inv_pliers"));
+  Apply("inv_wheelchair", "obj_carcabin_use_wheelchair");
+  Shot("lvl4neartown_wheelchair");
+  EXPECT_TRUE(IsDone("use_wheelchair"));
+  EXPECT_FALSE(Holds("inv_wheelchair"));
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj("anm_lvl4neartown_captain_1"));
+  EXPECT_EQ(Obj("anm_lvl4neartown_captain_2").alpha(), 1);
+  OpenCabin();
+  EXPECT_TRUE(CanClick("obj_carcabin_use_pliers"));
+  EXPECT_FALSE(Obj("anm_carcabin_ambulance_chair"));
+  Resume();
+  OpenCabin();
+  EXPECT_TRUE(CanClick("obj_carcabin_use_pliers"));
+  EXPECT_EQ(Obj("anm_carcabin_dived").alpha(), 1);
+}
+
+// The gas brings the flare gun along; the cabin stays open until its last find is taken,
+// whichever order they are taken in.
+TEST_F(EdgeOfTownTest, TheCabinStaysOpenUntilItsLastFind) {
+  StartAfterRadio({"use_firstidcaptain", "use_peroxide", "use_cotton", "use_lvl4bandage",
+                   "use_wheelchair", "use_scalpel"});
+  Give({"pliers"});
+  Play({"use_pliers"});
+  EXPECT_TRUE(CanClick("spr_carcabin_flaregun"));
+  Play({"get_soporificgas"});
+  EXPECT_TRUE(IsDone("get_flaregun"));
+  EXPECT_TRUE(Holds("inv_soporificgas"));
+  EXPECT_TRUE(Holds("inv_flaregun"));
+  EXPECT_EQ(level().game.map_rooms["rm_lvl4neartown"].tasks_left, 0);
+  EXPECT_EQ(status().zone, "");
+  // The prop, the sandwich and the puzzle piece are still in there.
+  EXPECT_FALSE(IsSwitchedOff(kCabinGate));
+  Resume();
+  EXPECT_FALSE(IsSwitchedOff(kCabinGate));
+  Play({"get_patty", "get_prop"});
+  EXPECT_EQ(state().global_task_first, 41);
+  EXPECT_FALSE(Obj("spr_lvl4neartown_carcabin_prop"));
+  EXPECT_NE(status().zone, "");
+  Play({"get_puzzlepiece2"});
+  EXPECT_EQ(status().zone, "");
+  EXPECT_TRUE(IsSwitchedOff(kCabinGate));
+  Resume();
+  EXPECT_TRUE(IsSwitchedOff(kCabinGate));
+}
+
+TEST_F(EdgeOfTownTest, TheFlareGunTakenFirstLeavesTheGas) {
+  StartAfterRadio({"use_firstidcaptain", "use_peroxide", "use_cotton", "use_lvl4bandage",
+                   "use_wheelchair", "use_pliers"});
+  Play({"get_flaregun"});
+  EXPECT_FALSE(IsDone("get_soporificgas"));
+  EXPECT_EQ(status().zone, "zz_carcabin");
+  EXPECT_TRUE(CanClick("spr_carcabin_soporificgas"));
+}
+
+TEST_F(EdgeOfTownTest, ThePropTakesTheSignAndOpensTheWayIntoTheCheckpoint) {
+  StandIn("ho_checkpoint", "lvl4neartown");
+  StartAfterRadio();
+  Play({"get_prop"});
+  CloseZone();
+  Apply("inv_prop", kTentGate);
+  EXPECT_EQ(status().zone, "zz_lvl4tententrance");
+  Apply("inv_prop", "obj_lvl4tententrance_use_prop");
+  Shot("lvl4neartown_tent");
+  EXPECT_TRUE(IsDone("get_stationsign"));
+  EXPECT_TRUE(Holds("inv_stationsign"));
+  EXPECT_TRUE(IsDone("use_prop"));
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj(kTentGate));
+  EXPECT_FALSE(Obj("spr_lvl4neartown_tent"));
+  EXPECT_FALSE(Obj("spr_lvl4neartown_tent_sign"));
+  EXPECT_TRUE(CanClick(kCheckpointGate));
+  Resume();
+  EXPECT_TRUE(CanClick(kCheckpointGate));
+  Do(Name("tap {}\nsettle", kCheckpointGate));
+  EXPECT_EQ(status().room, "ho_checkpoint");
+  Do("tap grm_checkpoint_lvl4neartown\nsettle");
+  EXPECT_EQ(status().room, "rm_lvl4neartown");
+}
+
+TEST_F(EdgeOfTownTest, TheChainsawTakesTheLassoAndOpensTheTownGate) {
+  StartAfterRadio({"get_prop", "get_stationsign", "use_prop", "win_checkpoint"});
+  Give({"chainsaw"});
+  Apply("inv_chainsaw", kTownGate);
+  EXPECT_EQ(status().zone, "zz_lvl4towngate");
+  Apply("inv_chainsaw", "obj_lvl4towngate_use_chainsaw");
+  EXPECT_TRUE(IsDone("get_lasso"));
+  EXPECT_TRUE(Holds("inv_lasso"));
+  EXPECT_TRUE(IsDone("use_chainsaw"));
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(Obj(kTownGate));
+  EXPECT_FALSE(Obj("spr_lvl4neartown_logs"));
+  EXPECT_TRUE(CanClick(kSquareGate));
+  Shot("lvl4neartown_way_open");
+  Resume();
+  EXPECT_TRUE(CanClick(kSquareGate));
+  EXPECT_FALSE(Obj("spr_lvl4neartown_logs_lasso"));
+}
+
+TEST_F(EdgeOfTownTest, TheSignAndTheLassoCanBeTakenOnTheirOwn) {
+  StartAfterRadio();
+  Play({"get_stationsign", "get_lasso"});
+  CloseZone();
+  EXPECT_TRUE(Holds("inv_stationsign"));
+  EXPECT_TRUE(Holds("inv_lasso"));
+  EXPECT_FALSE(Obj("spr_lvl4neartown_tent_sign"));
+  EXPECT_FALSE(Obj("spr_lvl4neartown_logs_lasso"));
+  // The zones stay for their uses.
+  EXPECT_TRUE(CanClick(kTentGate));
+  EXPECT_TRUE(CanClick(kTownGate));
+}
+
+TEST_F(EdgeOfTownTest, AnItemOnTheWrongPlaceIsAWrongUse) {
+  StartAfterRadio();
+  Give({"chainsaw"});
+  OpenCabin();
+  Apply("inv_chainsaw", "obj_carcabin_use_scalpel");
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_TRUE(Holds("inv_chainsaw"));
+  EXPECT_FALSE(IsDone("use_chainsaw"));
+}
+
+TEST_F(EdgeOfTownTest, TheCollectableMorphsUntilFound) {
+  StartAfterRadio();
+  EXPECT_EQ(Obj("spr_col_10_1").alpha(), 1);
+  Wait(5.2);
+  EXPECT_GT(Obj("spr_col_10_2").alpha(), 0);
+  Click("obj_col_10");
+  Settle();
+  Resume();
+  EXPECT_FALSE(CanClick("obj_col_10"));
+}
+
+// A game closed during the call, once it is marked, has the zones open at the next start.
+TEST_F(EdgeOfTownTest, AGameClosedDuringTheRadioCallFindsTheZonesOpen) {
+  MarkDone({"beg_level4"});
+  StartIn("rm_lvl4neartown");
+  Do("click obj_lvl4neartown_clk_lvl4neartownfirst\nwait 3");
+  ASSERT_TRUE(status().busy);
+  Resume();
+  EXPECT_FALSE(status().locked);
+  EXPECT_FALSE(Obj("obj_lvl4neartown_clk_lvl4neartownfirst"));
+  EXPECT_FALSE(Obj("anm_lvl4neartown_radio"));
+  Do(Name("tap {}", kTownGate));
+  EXPECT_EQ(status().zone, "zz_lvl4towngate");
+}
+
+// Closed while the captain is being moved, the game has him still in the cabin, and the
+// wheelchair still in hand.
+TEST_F(EdgeOfTownTest, AGameClosedWhileTheCaptainIsMovedLetsTheWheelchairBeUsedAgain) {
+  StartAfterRadio(
+      {"use_peroxide", "use_cotton", "use_lvl4bandage", "use_firstidcaptain", "get_wheelchair"});
+  ASSERT_TRUE(Holds("inv_wheelchair"));
+  OpenCabin();
+  Do("until inv_wheelchair\ndrag inv_wheelchair to obj_carcabin_use_wheelchair\nwait 0.5");
+  ASSERT_TRUE(status().busy);
+  Resume();
+  EXPECT_FALSE(IsDone("use_wheelchair"));
+  EXPECT_TRUE(Holds("inv_wheelchair"));
+  EXPECT_TRUE(Obj("anm_lvl4neartown_captain_1"));
+  Play({"use_wheelchair"});
+  EXPECT_FALSE(Holds("inv_wheelchair"));
+  OpenCabin();
+  EXPECT_TRUE(CanClick("obj_carcabin_use_pliers"));
+}
+
+// Once the captain has reached the town square, his seat in the cabin stays empty.
+TEST_F(EdgeOfTownTest, TheCaptainTakenToTheSquareIsGoneFromTheCabin) {
+  StartAfterRadio({"use_peroxide", "use_cotton", "use_lvl4bandage", "use_firstidcaptain",
+                   "use_wheelchair", "opn_lvl4townsquarechair"});
+  OpenCabin();
+  EXPECT_EQ(Obj("anm_carcabin_dived").alpha(), 0);
+}
+
+// The hint never points into the safe before the captain is moved, nor into the bag before it is
+// cut open, whichever of their items the player holds.
+TEST(EdgeOfTownTablesTest, TheHintWaitsForTheCaptainAndTheBag) {
+  ChapterTables tables;
+  level4::FillStoryOrder(tables);
+  for (const char* event : {"use_pliers", "get_patty"}) {
+    tables.hint[event].room = "rm_lvl4neartown";
+  }
+  const struct {
+    const char* why;
+    NameSet done;
+    const char* expected;
+  } cases[] = {
+      {"the pliers wait for the captain", {"get_pliers"}, ""},
+      {"and are offered once he is out", {"get_pliers", "use_wheelchair"}, "use_pliers"},
+      {"the sandwich waits for the scalpel", {}, ""},
+      {"and follows it", {"use_scalpel"}, "get_patty"},
+  };
+  for (const auto& [why, done, expected] : cases) {
+    const IsDone is_done = [&](std::string_view event) { return done.contains(event); };
+    EXPECT_EQ(FindHintEvent(tables, is_done, "rm_lvl4neartown"), expected) << why;
+  }
+}
+
+}  // namespace
+}  // namespace wh
