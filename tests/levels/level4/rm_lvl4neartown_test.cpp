@@ -263,7 +263,6 @@ TEST_F(EdgeOfTownTest, TheFlareGunTakenFirstLeavesTheGas) {
 }
 
 TEST_F(EdgeOfTownTest, ThePropTakesTheSignAndOpensTheWayIntoTheCheckpoint) {
-  StandIn("ho_checkpoint", "lvl4neartown");
   StartAfterRadio();
   Play({"get_prop"});
   CloseZone();
