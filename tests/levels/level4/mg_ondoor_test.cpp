@@ -65,6 +65,16 @@ TEST(DoorRingsRulesTest, TheDragAngleIsSignedAndNeverLeavesANumberThatIsNone) {
     EXPECT_LT(std::abs(angle), 1e-6);
   }
   EXPECT_FALSE(std::isnan(Rules::Angle({0.1, 0.3}, {0.2, 0.6}, {0, 0})));
+  // A phone's zoomed cursor further along the start's line, off it by a rounding only: the
+  // cosine comes out just above 1.
+  for (const auto& [start, cursor] :
+       {std::pair<Vec2, Vec2>{{485, 207}, {491.38165834022186, 237.31287711605381}},
+        {{909, 284}, {622.643015337105, 324.49492712404577}},
+        {{805, 383}, {725.7667996338123, 371.33209720634909}}}) {
+    const double angle = Rules::Angle(start, cursor, kMiddle);
+    EXPECT_FALSE(std::isnan(angle)) << cursor.x;
+    EXPECT_LT(std::abs(angle), 1e-6) << cursor.x;
+  }
 }
 
 TEST(DoorRingsRulesTest, ADropSnapsToTheNearestStepAndHalfAStepStays) {
