@@ -581,5 +581,44 @@ TEST_F(Level4ReplayTest, TheDeerAndBearsReplayBeginsAfreshEachTime) {
   EXPECT_FALSE(state().track(Track::kExt).records["win_deerandbears"].done);
 }
 
+TEST_F(Level4ReplayTest, TheDeerAndBearsReplayStartsWithTheLastBoardsRowsGoingUp) {
+  StartOnPageOf("mg_deerandbears");
+  const auto board = [this] {
+    return Rules::From(state().played().records["win_deerandbears"].state).value();
+  };
+  const auto ups = [this] {
+    return std::ranges::count_if(mixer_.played, [](const auto& played) {
+      return played.id.find("aud_mmg_deerandbears_up_") != std::string::npos;
+    });
+  };
+  BeginReplay();
+  // The first replay has no board before it.
+  EXPECT_EQ(ups(), 0);
+  Do("click obj_deerandbears_input_1\nsettle");
+  // The topmost row that the abandoned board holds a token in.
+  const Rules left = board();
+  int first = Rules::kRows;
+  for (int row = Rules::kRows - 1; row >= 1; --row) {
+    for (int column = 1; column <= Rules::kColumns; ++column) {
+      if (left.at(row, column) != Rules::kEmpty) first = row;
+    }
+  }
+  GiveUpReplay("grm_deerandbears_oldbridge");
+  mixer_.played.clear();
+  BeginReplay();
+  // One sound for each row from the last board's top row down, and a fresh board with only the
+  // bears' opening on it.
+  EXPECT_EQ(ups(), Rules::kRows - first + 1);
+  EXPECT_EQ(board().Count(Rules::kBear), 1);
+  EXPECT_EQ(board().Count(Rules::kDeer), 0);
+  int drawn = 0;
+  for (int row = 1; row <= Rules::kRows; ++row) {
+    for (int column = 1; column <= Rules::kColumns; ++column) {
+      drawn += Obj(Name("obj_deerandbears_block_{}_{}", row, column)) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(drawn, 1);
+}
+
 }  // namespace
 }  // namespace wh
