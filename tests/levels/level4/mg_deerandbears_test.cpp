@@ -568,6 +568,8 @@ TEST_F(Level4ReplayTest, TheDeerAndBearsReplayBeginsAfreshEachTime) {
         EXPECT_FALSE(CanClick("int_button_skip"));
         EXPECT_EQ(board().Count(Rules::kBear), 1);
         EXPECT_EQ(board().Count(Rules::kDeer), 0);
+        // The start conditions, written afresh in their own shape.
+        EXPECT_EQ(state().played().records["win_deerandbears"].skip, std::optional(false));
         for (int turn = 0; turn < 40 && !CanClick("obj_int_dialog_secretroom_exit"); ++turn) {
           if (board().IsSolved()) {
             Do("settle\nwait 1\nsettle");

@@ -390,6 +390,7 @@ TEST_F(Level4ReplayTest, TheDoorRingsReplayBeginsAtTheStartEachTime) {
       [&] {
         EXPECT_FALSE(CanClick("int_button_skip"));
         EXPECT_EQ(rings(), (Layout{4, 4, 6}));
+        EXPECT_EQ(state().played().records["win_ondoor"].skip, std::optional(false));
         EXPECT_NEAR(Obj("spr_ondoor_ring_game_3").angle(), 6 * Rules::kStep, 1e-9);
         for (int ring : {1, 2}) {
           turn(ring, 0, kPi / 2);
