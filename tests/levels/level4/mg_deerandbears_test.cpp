@@ -462,6 +462,21 @@ TEST_F(DeerAndBearsTest, TheBearsFourClearsTheBoardForANewGame) {
   EXPECT_FALSE(status().locked);
 }
 
+TEST_F(DeerAndBearsTest, ABearsFourLeftInTheSaveIsShownAgainAndANewGameBegins) {
+  // Left during the bears' four display: the next visit plays it again.
+  StartWith({{0, 0, 0, 0, 0, 0},
+             {0, 0, 0, 0, 0, 1},
+             {0, 0, 0, 0, 0, 1},
+             {0, 0, 0, 0, 0, 1},
+             {2, 2, 2, 0, 0, 1}});
+  EXPECT_EQ(Heard("aud_mmg_deerandbears_lose"), 1);
+  EXPECT_FALSE(IsDone("win_deerandbears"));
+  EXPECT_EQ(Now().Count(Rules::kBear), 1);
+  EXPECT_EQ(Now().Count(Rules::kDeer), 0);
+  EXPECT_EQ(Drawn().ToLayout(), Now().ToLayout());
+  EXPECT_FALSE(status().locked);
+}
+
 TEST_F(DeerAndBearsTest, AFullBoardWithoutFourStartsAgain) {
   const Board board = {{1, 0, 1, 2, 1, 1},
                        {2, 1, 1, 2, 2, 2},
