@@ -59,7 +59,6 @@ class DeerGame : public PuzzleOf<Rules> {
   void Skip() override;
   // The tokens go with the screen; the next visit draws them again from the record.
   void DeleteTokens() {
-    left_ = rules();
     for (int row = 1; row <= Rules::kRows; ++row) {
       for (int column = 1; column <= Rules::kColumns; ++column) {
         Obj(Token(row, column)).IfPresent().Delete();
@@ -109,6 +108,9 @@ class DeerGame : public PuzzleOf<Rules> {
 void DeerGame::Init() {
   Bind("ClickWay", [this](int column) { ClickWay(column); });
   Bind("HoverWay", [this](int column, int on) { HoverWay(column, on != 0); });
+  // Taken while the replay's track is still the current one: leaving a replay switches back to
+  // the story's before the screen closes.
+  place_.OnPreClose([this] { left_ = rules(); });
 
   win()
       .End(

@@ -462,6 +462,21 @@ TEST_F(DeerAndBearsTest, TheBearsFourClearsTheBoardForANewGame) {
   EXPECT_FALSE(status().locked);
 }
 
+TEST_F(DeerAndBearsTest, ABearsFourLeftInTheSaveIsShownAgainAndANewGameBegins) {
+  // Left during the bears' four display: the next visit plays it again.
+  StartWith({{0, 0, 0, 0, 0, 0},
+             {0, 0, 0, 0, 0, 1},
+             {0, 0, 0, 0, 0, 1},
+             {0, 0, 0, 0, 0, 1},
+             {2, 2, 2, 0, 0, 1}});
+  EXPECT_EQ(Heard("aud_mmg_deerandbears_lose"), 1);
+  EXPECT_FALSE(IsDone("win_deerandbears"));
+  EXPECT_EQ(Now().Count(Rules::kBear), 1);
+  EXPECT_EQ(Now().Count(Rules::kDeer), 0);
+  EXPECT_EQ(Drawn().ToLayout(), Now().ToLayout());
+  EXPECT_FALSE(status().locked);
+}
+
 TEST_F(DeerAndBearsTest, AFullBoardWithoutFourStartsAgain) {
   const Board board = {{1, 0, 1, 2, 1, 1},
                        {2, 1, 1, 2, 2, 2},
@@ -568,6 +583,8 @@ TEST_F(Level4ReplayTest, TheDeerAndBearsReplayBeginsAfreshEachTime) {
         EXPECT_FALSE(CanClick("int_button_skip"));
         EXPECT_EQ(board().Count(Rules::kBear), 1);
         EXPECT_EQ(board().Count(Rules::kDeer), 0);
+        // The start conditions, written afresh in their own shape.
+        EXPECT_EQ(state().played().records["win_deerandbears"].skip, std::optional(false));
         for (int turn = 0; turn < 40 && !CanClick("obj_int_dialog_secretroom_exit"); ++turn) {
           if (board().IsSolved()) {
             Do("settle\nwait 1\nsettle");
@@ -579,6 +596,45 @@ TEST_F(Level4ReplayTest, TheDeerAndBearsReplayBeginsAfreshEachTime) {
         EXPECT_FALSE(CanClick("obj_deerandbears_input_1"));
       });
   EXPECT_FALSE(state().track(Track::kExt).records["win_deerandbears"].done);
+}
+
+TEST_F(Level4ReplayTest, TheDeerAndBearsReplayStartsWithTheLastBoardsRowsGoingUp) {
+  StartOnPageOf("mg_deerandbears");
+  const auto board = [this] {
+    return Rules::From(state().played().records["win_deerandbears"].state).value();
+  };
+  const auto ups = [this] {
+    return std::ranges::count_if(mixer_.played, [](const auto& played) {
+      return played.id.find("aud_mmg_deerandbears_up_") != std::string::npos;
+    });
+  };
+  BeginReplay();
+  // The first replay has no board before it.
+  EXPECT_EQ(ups(), 0);
+  Do("click obj_deerandbears_input_1\nsettle");
+  // The topmost row that the abandoned board holds a token in.
+  const Rules left = board();
+  int first = Rules::kRows;
+  for (int row = Rules::kRows - 1; row >= 1; --row) {
+    for (int column = 1; column <= Rules::kColumns; ++column) {
+      if (left.at(row, column) != Rules::kEmpty) first = row;
+    }
+  }
+  GiveUpReplay("grm_deerandbears_oldbridge");
+  mixer_.played.clear();
+  BeginReplay();
+  // One sound for each row from the last board's top row down, and a fresh board with only the
+  // bears' opening on it.
+  EXPECT_EQ(ups(), Rules::kRows - first + 1);
+  EXPECT_EQ(board().Count(Rules::kBear), 1);
+  EXPECT_EQ(board().Count(Rules::kDeer), 0);
+  int drawn = 0;
+  for (int row = 1; row <= Rules::kRows; ++row) {
+    for (int column = 1; column <= Rules::kColumns; ++column) {
+      drawn += Obj(Name("obj_deerandbears_block_{}_{}", row, column)) ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(drawn, 1);
 }
 
 }  // namespace

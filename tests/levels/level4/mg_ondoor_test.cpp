@@ -65,6 +65,16 @@ TEST(DoorRingsRulesTest, TheDragAngleIsSignedAndNeverLeavesANumberThatIsNone) {
     EXPECT_LT(std::abs(angle), 1e-6);
   }
   EXPECT_FALSE(std::isnan(Rules::Angle({0.1, 0.3}, {0.2, 0.6}, {0, 0})));
+  // A phone's zoomed cursor further along the start's line, off it by a rounding only: the
+  // cosine comes out just above 1.
+  for (const auto& [start, cursor] :
+       {std::pair<Vec2, Vec2>{{485, 207}, {491.38165834022186, 237.31287711605381}},
+        {{909, 284}, {622.643015337105, 324.49492712404577}},
+        {{805, 383}, {725.7667996338123, 371.33209720634909}}}) {
+    const double angle = Rules::Angle(start, cursor, kMiddle);
+    EXPECT_FALSE(std::isnan(angle)) << cursor.x;
+    EXPECT_LT(std::abs(angle), 1e-6) << cursor.x;
+  }
 }
 
 TEST(DoorRingsRulesTest, ADropSnapsToTheNearestStepAndHalfAStepStays) {
@@ -380,6 +390,7 @@ TEST_F(Level4ReplayTest, TheDoorRingsReplayBeginsAtTheStartEachTime) {
       [&] {
         EXPECT_FALSE(CanClick("int_button_skip"));
         EXPECT_EQ(rings(), (Layout{4, 4, 6}));
+        EXPECT_EQ(state().played().records["win_ondoor"].skip, std::optional(false));
         EXPECT_NEAR(Obj("spr_ondoor_ring_game_3").angle(), 6 * Rules::kStep, 1e-9);
         for (int ring : {1, 2}) {
           turn(ring, 0, kPi / 2);
