@@ -208,6 +208,23 @@ TEST_F(InsideBushTest, AThingHeldRidesAboveTheBush) {
   EXPECT_FALSE(IsDone("use_holvl4drum"));
 }
 
+// These hang in holders a wide screen's margin to the left, and are moved by that margin as they
+// are found: the flight and the name start where the thing lay.
+TEST_F(InsideBushTest, AThingInAShiftedHolderFliesFromWhereItLay) {
+  Enter();
+  for (const char* task : {"key", "windmill", "butterfly", "slingshot"}) {
+    SCOPED_TRACE(task);
+    const std::string thing = Name("spr_insidebush_{}", task);
+    const Vec2 at = Obj(thing).AbsolutePos();
+    Click(thing);
+    const Object caption = Obj(Name("obj_insidebush_{}_name", task));
+    ASSERT_TRUE(caption);
+    EXPECT_NEAR(caption.AbsolutePos().x, at.x, 1);
+    EXPECT_NEAR(Obj(thing).AbsolutePos().x, at.x, 10);
+    Rest();
+  }
+}
+
 // A game closed while a thing settles in its place has not used it yet.
 TEST_F(InsideBushTest, AGameClosedDuringAPlacingFindsTheThingLooseAgain) {
   Enter();
