@@ -175,6 +175,56 @@ TEST_F(InsideBushTest, ALoadKeepsWhatWasPlacedAndFoundWithoutPlayingItAgain) {
   EXPECT_TRUE(Holds("inv_tinsoldier"));
 }
 
+// While it is held, a thing of the bush rides above the rest with the taking sound; its shadow
+// stays on the ground unseen, and the opener tilts in the hand.
+TEST_F(InsideBushTest, AThingHeldRidesAboveTheBush) {
+  Enter();
+  struct Case {
+    const char* thing;
+    const char* shadow;  // empty when it has none
+    double angle;        // while held
+  };
+  for (const Case& each :
+       {Case{"drum", "spr_insidebush_drum_shadow", 0}, Case{"opener", "", -1.8},
+        Case{"compact", "", 0.2}, Case{"glass", "spr_insidebush_glass_shadow", 0}}) {
+    SCOPED_TRACE(each.thing);
+    const std::string thing = Name("spr_insidebush_{}", each.thing);
+    mixer_.played.clear();
+    const Vec2 at = Obj(thing).AbsolutePos();
+    Do(Name("move {} {}\npress\nmove {} {}\nmove {} {}\nwait 0.3", at.x, at.y, at.x + 20, at.y - 30,
+            at.x + 60, at.y - 90));
+    EXPECT_TRUE(Heard("sfx/aud_ho_hointrunk_take"));
+    EXPECT_EQ(Obj(thing).parent(), "obj_insidebush_fly");
+    EXPECT_DOUBLE_EQ(Obj(thing).angle(), each.angle);
+    if (*each.shadow) {
+      EXPECT_EQ(Obj(each.shadow).alpha(), 0);
+    }
+    Do("release\nwait 0.3\nsettle");
+    EXPECT_NE(Obj(thing).parent(), "obj_insidebush_fly");
+    if (*each.shadow) {
+      EXPECT_EQ(Obj(each.shadow).alpha(), 1);
+    }
+  }
+  EXPECT_FALSE(IsDone("use_holvl4drum"));
+}
+
+// These hang in holders a wide screen's margin to the left, and are moved by that margin as they
+// are found: the flight and the name start where the thing lay.
+TEST_F(InsideBushTest, AThingInAShiftedHolderFliesFromWhereItLay) {
+  Enter();
+  for (const char* task : {"key", "windmill", "butterfly", "slingshot"}) {
+    SCOPED_TRACE(task);
+    const std::string thing = Name("spr_insidebush_{}", task);
+    const Vec2 at = Obj(thing).AbsolutePos();
+    Click(thing);
+    const Object caption = Obj(Name("obj_insidebush_{}_name", task));
+    ASSERT_TRUE(caption);
+    EXPECT_NEAR(caption.AbsolutePos().x, at.x, 1);
+    EXPECT_NEAR(Obj(thing).AbsolutePos().x, at.x, 10);
+    Rest();
+  }
+}
+
 // A game closed while a thing settles in its place has not used it yet.
 TEST_F(InsideBushTest, AGameClosedDuringAPlacingFindsTheThingLooseAgain) {
   Enter();

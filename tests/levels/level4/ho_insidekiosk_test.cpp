@@ -219,5 +219,21 @@ TEST_F(InsideKioskReplayTest, StartsAtTheFirstStageAndIsWonTwiceInARow) {
       });
 }
 
+// The menu's track is back on by the time the scene closes: the picture of the replay's own stage
+// leaves the panel all the same.
+TEST_F(InsideKioskReplayTest, APictureLeftOnThePanelGoesWithTheReplay) {
+  StartOnPageOf("ho_insidekiosk");
+  BeginReplay();
+  PlayStages(1, 3);
+  const std::string picture = "spr_insidekiosk_gloves_task_img";
+  EXPECT_TRUE(Obj(picture).parent().starts_with("obj_int_taskpanel_task_"));
+  GiveUpReplay("grm_insidekiosk_lvl4street");
+  EXPECT_EQ(Obj(picture).parent(), "");
+  BeginReplay();
+  EXPECT_FALSE(Obj(picture).parent().starts_with("obj_int_taskpanel_task_"));
+  PlayStages(1, 4);
+  EXPECT_EQ(Obj("spr_insidekiosk_gloves_2").alpha(), 1);
+}
+
 }  // namespace
 }  // namespace wh
