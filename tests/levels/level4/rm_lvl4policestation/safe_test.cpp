@@ -297,5 +297,34 @@ TEST_F(StationSafeTest, TheSafeStaysUntilItsLastThingIsTaken) {
   EXPECT_FALSE(Obj("gzz_lvl4policestation_lvl4safe"));
 }
 
+// In other orders too the safe stays open until the last of its five things, whichever it is.
+TEST_F(StationSafeTest, TheSafeGoesWithItsLastThingInAnyOrder) {
+  const std::vector<std::vector<std::string>> orders = {
+      {"get_goldengunaward", "get_brokenfigurine", "get_goldenstarfish", "get_watertowerfigurine",
+       "get_lvl4gear2"},
+      {"get_lvl4gear2", "get_brokenfigurine", "get_watertowerfigurine", "get_goldenstarfish",
+       "get_goldengunaward"}};
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.back());
+    for (const auto& get : order) MarkDone({get}, false);
+    StartWith({"use_lvl4safecode", "win_lvl4safe2", "get_triangle2", "get_triangle3",
+               "use_triangle", "win_lvl4safe"});
+    for (size_t at = 0; at + 1 < order.size(); ++at) {
+      Play({order[at]});
+      EXPECT_EQ(status().zone, "zz_lvl4safe") << order[at];
+      CloseZone();
+      EXPECT_TRUE(GateLeadsTo("lvl4safe")) << order[at];
+    }
+    Play({order.back()});
+    EXPECT_EQ(status().zone, "");
+    EXPECT_FALSE(Obj("gzz_lvl4policestation_lvl4safe"));
+    for (const char* item : {"inv_goldengunaward", "inv_brokenfigurine", "inv_watertowerfigurine",
+                             "inv_goldenstarfish", "inv_lvl4gear"})
+      EXPECT_TRUE(Holds(item)) << item;
+    Resume();
+    EXPECT_FALSE(Obj("gzz_lvl4policestation_lvl4safe"));
+  }
+}
+
 }  // namespace
 }  // namespace wh
