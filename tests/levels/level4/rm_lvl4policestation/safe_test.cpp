@@ -313,7 +313,17 @@ TEST_F(StationSafeTest, TheSafeGoesWithItsLastThingInAnyOrder) {
       Play({order[at]});
       EXPECT_EQ(status().zone, "zz_lvl4safe") << order[at];
       CloseZone();
+      // A load keeps the safe open, without what was taken.
+      Resume();
       EXPECT_TRUE(GateLeadsTo("lvl4safe")) << order[at];
+      OpenZone("lvl4safe");
+      const std::string thing = order[at].substr(4);
+      EXPECT_FALSE(CanClick(thing == "brokenfigurine" ? "obj_lvl4safe_brokenfigurine_get"
+                                                      : "spr_lvl4safe_" + thing))
+          << thing;
+      const Object left = Obj("spr_lvl4safe_" + thing);
+      EXPECT_TRUE(!left || left.alpha() == 0) << thing;
+      CloseZone();
     }
     Play({order.back()});
     EXPECT_EQ(status().zone, "");
