@@ -79,6 +79,7 @@ TEST_F(StationSafeTest, TheCodePlateBringsUpTheDialAndTheCodeOpensTheSafe) {
   EXPECT_EQ(Obj("spr_lvl4safe_dial").pos().x, -14);
   // 6, then 6 again: once round.
   Turn(kRight, 2);
+  Shot("safe_dial_turned");
   EXPECT_EQ(Obj("spr_lvl4safe_dial").pos().x, 17);
   Turn(kLeft, 10);
   EXPECT_EQ(Digits(), "8660");
