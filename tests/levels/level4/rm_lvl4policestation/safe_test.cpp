@@ -337,5 +337,53 @@ TEST_F(StationSafeTest, TheSafeGoesWithItsLastThingInAnyOrder) {
   }
 }
 
+// A game left while the safe's door swings, while the triangle panel comes up, or while the box
+// opens, comes back with that sequence played to its end at the next opening.
+TEST_F(StationSafeTest, AGameLeftInTheMiddleOfTheSafesSequencesComesBackAfterThem) {
+  StartWith({"use_lvl4safecode"});
+  profile_.played().records["win_lvl4safe2"].state = Layout{8, 6, 6, 3, 3};
+  StartWith({"use_lvl4safecode"});
+  OpenZone("lvl4safe");
+  // One back sets the last 2.
+  Click(kRight);
+  Wait(0.5);
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(IsDone("win_lvl4safe2"));
+  Resume();
+  EXPECT_FALSE(status().locked);
+  OpenZone("lvl4safe");
+  Settle();
+  EXPECT_TRUE(IsDone("win_lvl4safe2"));
+  EXPECT_FALSE(Obj("obj_lvl4safe_safe_mmg"));
+  EXPECT_TRUE(CanClick("spr_lvl4safe_goldengunaward"));
+
+  StartWith({"use_lvl4safecode", "win_lvl4safe2", "get_triangle2", "get_triangle3"});
+  GiveParts("triangle", 3);
+  OpenZone("lvl4safe");
+  Drag("inv_triangle", "obj_lvl4safe_use_triangle");
+  Wait(0.7);
+  EXPECT_TRUE(IsDone("use_triangle"));
+  EXPECT_TRUE(status().locked);
+  Resume();
+  EXPECT_FALSE(status().locked);
+  OpenZone("lvl4safe");
+  EXPECT_TRUE(CanClick("obj_int_button_reset"));
+  EXPECT_EQ(Obj("obj_lvl4safe_triangles_mmg").alpha(), 1);
+  EXPECT_EQ(Row(), "9 1 11");
+  for (int row = 1; row < SafeTrianglesRules::kTriangles; ++row) FindRow(row);
+  Click(Name("obj_lvl4safe_triangles_{}", SafeTrianglesRules::kRows.back().triangle));
+  Wait(1.2);
+  EXPECT_TRUE(status().locked);
+  Resume();
+  EXPECT_FALSE(status().locked);
+  OpenZone("lvl4safe");
+  Settle();
+  EXPECT_TRUE(IsDone("win_lvl4safe"));
+  EXPECT_FALSE(Obj("obj_lvl4safe_triangles_mmg"));
+  EXPECT_FALSE(CanClick("obj_int_button_reset"));
+  EXPECT_TRUE(CanClick("spr_lvl4safe_goldenstarfish"));
+  EXPECT_EQ(state().noskipgames.count("win_lvl4safe"), 1u);
+}
+
 }  // namespace
 }  // namespace wh
