@@ -385,5 +385,20 @@ TEST_F(StationSafeTest, AGameLeftInTheMiddleOfTheSafesSequencesComesBackAfterThe
   EXPECT_EQ(state().noskipgames.count("win_lvl4safe"), 1u);
 }
 
+// The dial's record without a layout gets the dial's start alone: a half-played box keeps its
+// triangles.
+TEST_F(StationSafeTest, AMissingDialLayoutLeavesTheTrianglesAsTheyWere) {
+  std::vector<int> flags(SafeTrianglesRules::kTriangles, 1);
+  flags[SafeTrianglesRules::kRows[0].triangle - 1] = 0;
+  profile_.played().records["win_lvl4safe"].state = Layout(flags);
+  profile_.played().records["win_lvl4safe2"].state = Layout{};
+  StartWith(
+      {"use_lvl4safecode", "win_lvl4safe2", "get_triangle2", "get_triangle3", "use_triangle"});
+  EXPECT_EQ(Saved("win_lvl4safe2"), SafeDialRules().ToLayout());
+  EXPECT_EQ(Saved("win_lvl4safe"), Layout(flags));
+  OpenZone("lvl4safe");
+  EXPECT_EQ(Row(), "5 13 11");
+}
+
 }  // namespace
 }  // namespace wh
