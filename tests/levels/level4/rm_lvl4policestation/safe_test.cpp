@@ -79,6 +79,7 @@ TEST_F(StationSafeTest, TheCodePlateBringsUpTheDialAndTheCodeOpensTheSafe) {
   EXPECT_EQ(Obj("spr_lvl4safe_dial").pos().x, -14);
   // 6, then 6 again: once round.
   Turn(kRight, 2);
+  Shot("safe_dial_turned");
   EXPECT_EQ(Obj("spr_lvl4safe_dial").pos().x, 17);
   Turn(kLeft, 10);
   EXPECT_EQ(Digits(), "8660");
@@ -295,6 +296,108 @@ TEST_F(StationSafeTest, TheSafeStaysUntilItsLastThingIsTaken) {
   EXPECT_FALSE(Obj("spr_lvl4policestation_safe_fig"));
   Resume();
   EXPECT_FALSE(Obj("gzz_lvl4policestation_lvl4safe"));
+}
+
+// In other orders too the safe stays open until the last of its five things, whichever it is.
+TEST_F(StationSafeTest, TheSafeGoesWithItsLastThingInAnyOrder) {
+  const std::vector<std::vector<std::string>> orders = {
+      {"get_goldengunaward", "get_brokenfigurine", "get_goldenstarfish", "get_watertowerfigurine",
+       "get_lvl4gear2"},
+      {"get_lvl4gear2", "get_brokenfigurine", "get_watertowerfigurine", "get_goldenstarfish",
+       "get_goldengunaward"}};
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.back());
+    for (const auto& get : order) MarkDone({get}, false);
+    StartWith({"use_lvl4safecode", "win_lvl4safe2", "get_triangle2", "get_triangle3",
+               "use_triangle", "win_lvl4safe"});
+    for (size_t at = 0; at + 1 < order.size(); ++at) {
+      Play({order[at]});
+      EXPECT_EQ(status().zone, "zz_lvl4safe") << order[at];
+      CloseZone();
+      // A load keeps the safe open, without what was taken.
+      Resume();
+      EXPECT_TRUE(GateLeadsTo("lvl4safe")) << order[at];
+      OpenZone("lvl4safe");
+      const std::string thing = order[at].substr(4);
+      EXPECT_FALSE(CanClick(thing == "brokenfigurine" ? "obj_lvl4safe_brokenfigurine_get"
+                                                      : "spr_lvl4safe_" + thing))
+          << thing;
+      const Object left = Obj("spr_lvl4safe_" + thing);
+      EXPECT_TRUE(!left || left.alpha() == 0) << thing;
+      CloseZone();
+    }
+    Play({order.back()});
+    EXPECT_EQ(status().zone, "");
+    EXPECT_FALSE(Obj("gzz_lvl4policestation_lvl4safe"));
+    for (const char* item : {"inv_goldengunaward", "inv_brokenfigurine", "inv_watertowerfigurine",
+                             "inv_goldenstarfish", "inv_lvl4gear"})
+      EXPECT_TRUE(Holds(item)) << item;
+    Resume();
+    EXPECT_FALSE(Obj("gzz_lvl4policestation_lvl4safe"));
+  }
+}
+
+// A game left while the safe's door swings, while the triangle panel comes up, or while the box
+// opens, comes back with that sequence played to its end at the next opening.
+TEST_F(StationSafeTest, AGameLeftInTheMiddleOfTheSafesSequencesComesBackAfterThem) {
+  StartWith({"use_lvl4safecode"});
+  profile_.played().records["win_lvl4safe2"].state = Layout{8, 6, 6, 3, 3};
+  StartWith({"use_lvl4safecode"});
+  OpenZone("lvl4safe");
+  // One back sets the last 2.
+  Click(kRight);
+  Wait(0.5);
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(IsDone("win_lvl4safe2"));
+  Resume();
+  EXPECT_FALSE(status().locked);
+  OpenZone("lvl4safe");
+  Settle();
+  EXPECT_TRUE(IsDone("win_lvl4safe2"));
+  EXPECT_FALSE(Obj("obj_lvl4safe_safe_mmg"));
+  EXPECT_TRUE(CanClick("spr_lvl4safe_goldengunaward"));
+
+  StartWith({"use_lvl4safecode", "win_lvl4safe2", "get_triangle2", "get_triangle3"});
+  GiveParts("triangle", 3);
+  OpenZone("lvl4safe");
+  Drag("inv_triangle", "obj_lvl4safe_use_triangle");
+  Wait(0.7);
+  EXPECT_TRUE(IsDone("use_triangle"));
+  EXPECT_TRUE(status().locked);
+  Resume();
+  EXPECT_FALSE(status().locked);
+  OpenZone("lvl4safe");
+  EXPECT_TRUE(CanClick("obj_int_button_reset"));
+  EXPECT_EQ(Obj("obj_lvl4safe_triangles_mmg").alpha(), 1);
+  EXPECT_EQ(Row(), "9 1 11");
+  for (int row = 1; row < SafeTrianglesRules::kTriangles; ++row) FindRow(row);
+  Click(Name("obj_lvl4safe_triangles_{}", SafeTrianglesRules::kRows.back().triangle));
+  Wait(1.2);
+  EXPECT_TRUE(status().locked);
+  Resume();
+  EXPECT_FALSE(status().locked);
+  OpenZone("lvl4safe");
+  Settle();
+  EXPECT_TRUE(IsDone("win_lvl4safe"));
+  EXPECT_FALSE(Obj("obj_lvl4safe_triangles_mmg"));
+  EXPECT_FALSE(CanClick("obj_int_button_reset"));
+  EXPECT_TRUE(CanClick("spr_lvl4safe_goldenstarfish"));
+  EXPECT_EQ(state().noskipgames.count("win_lvl4safe"), 1u);
+}
+
+// The dial's record without a layout gets the dial's start alone: a half-played box keeps its
+// triangles.
+TEST_F(StationSafeTest, AMissingDialLayoutLeavesTheTrianglesAsTheyWere) {
+  std::vector<int> flags(SafeTrianglesRules::kTriangles, 1);
+  flags[SafeTrianglesRules::kRows[0].triangle - 1] = 0;
+  profile_.played().records["win_lvl4safe"].state = Layout(flags);
+  profile_.played().records["win_lvl4safe2"].state = Layout{};
+  StartWith(
+      {"use_lvl4safecode", "win_lvl4safe2", "get_triangle2", "get_triangle3", "use_triangle"});
+  EXPECT_EQ(Saved("win_lvl4safe2"), SafeDialRules().ToLayout());
+  EXPECT_EQ(Saved("win_lvl4safe"), Layout(flags));
+  OpenZone("lvl4safe");
+  EXPECT_EQ(Row(), "5 13 11");
 }
 
 }  // namespace

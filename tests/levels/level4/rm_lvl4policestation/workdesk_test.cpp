@@ -176,5 +176,39 @@ TEST_F(WorkdeskTest, TheDeskStaysUntilItsLastThingIsTaken) {
   EXPECT_FALSE(Obj("gzz_lvl4policestation_workdesk"));
 }
 
+// Taken in other orders, the desk still goes only with its last thing: the tape last, before the
+// telephone has rung out, plays the scare to its end and only then closes the desk.
+TEST_F(WorkdeskTest, TheDeskGoesWithItsLastThingInAnyOrder) {
+  const std::vector<std::vector<std::string>> orders = {
+      {"get_lvl4hairpin", "get_award2", "get_silverstarfish", "get_boatfigurine",
+       "get_electricaltape"},
+      {"get_boatfigurine", "get_electricaltape", "get_silverstarfish", "get_lvl4hairpin",
+       "get_award2"}};
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.back());
+    MarkDone({"clk_workdeskfrst"}, false);
+    for (const auto& get : order) MarkDone({get}, false);
+    StartWith({"clk_workdesknote", "use_stationsign", "get_watertowerfigurine", "get_signboard",
+               "get_hillfigurine", "use_watertowerfigurine", "use_signboard", "use_hillfigurine"});
+    for (size_t at = 0; at + 1 < order.size(); ++at) {
+      Play({order[at]});
+      EXPECT_EQ(status().zone, "zz_workdesk") << order[at];
+      CloseZone();
+      EXPECT_TRUE(GateLeadsTo("workdesk")) << order[at];
+    }
+    Play({order.back()});
+    EXPECT_EQ(status().zone, "");
+    EXPECT_FALSE(Obj("gzz_lvl4policestation_workdesk"));
+    EXPECT_TRUE(IsDone("clk_workdeskfrst"));
+    EXPECT_FALSE(status().locked);
+    for (const auto& get : order) EXPECT_TRUE(IsDone(get)) << get;
+    for (const char* item : {"inv_lvl4hairpin", "inv_award2", "inv_electricaltape",
+                             "inv_silverstarfish", "inv_boatfigurine"})
+      EXPECT_TRUE(Holds(item)) << item;
+    Resume();
+    EXPECT_FALSE(Obj("gzz_lvl4policestation_workdesk"));
+  }
+}
+
 }  // namespace
 }  // namespace wh
