@@ -355,6 +355,32 @@ TEST_F(Level4KitTest, ResetReturnsTheMovedPartsAndSkipOpensWithoutCredit) {
   ExpectEmptied();
 }
 
+// A reset fades out the parts that moved, 0.3 s, and fades them in at their start, 0.3 s, under
+// the lock; the parts that stayed are not touched.
+TEST_F(Level4KitTest, AResetFadesTheMovedPartsOutAndBackInTheirSlots) {
+  StartWithLock();
+  Slide(2, 1);
+  Do("until obj_int_button_reset\nclick obj_int_button_reset\nwait 0.15");
+  const Object moved = Obj("obj_complex_firstaidkit_mmg_part_1");
+  EXPECT_TRUE(status().locked);
+  EXPECT_EQ(moved.pos(), Rules::Centre(1));
+  EXPECT_GT(moved.alpha(), 0.2);
+  EXPECT_LT(moved.alpha(), 0.8);
+  EXPECT_EQ(Obj("obj_complex_firstaidkit_mmg_part_4").alpha(), 1);
+  Do("wait 0.3");
+  EXPECT_EQ(moved.pos(), Rules::Centre(2));
+  EXPECT_GT(moved.alpha(), 0.2);
+  EXPECT_LT(moved.alpha(), 0.8);
+  EXPECT_TRUE(status().locked);
+  Do("wait 0.3");
+  EXPECT_EQ(moved.alpha(), 1);
+  EXPECT_FALSE(status().locked);
+  // Nothing left to reset: the press changes nothing and frees the input at once.
+  Do("click obj_int_button_reset\nwait 0.05");
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(moved.alpha(), 1);
+}
+
 // The open bag is rebuilt by a load, with what is still in it.
 TEST_F(Level4KitTest, ALoadRebuildsTheOpenBag) {
   StartWithLock();
