@@ -323,7 +323,6 @@ TEST_F(Level4KitTest, ASavedLayoutIsCheckedAtOpening) {
       StartIn("rm_lvl4street");
     }
     GoToPlaceOf("win_firstaidkit");
-    // The close-up's own fade frees the input while the win plays on.
     Do("wait 4\nsettle");
     EXPECT_EQ(IsDone("win_firstaidkit"), wins);
     if (!wins) {
@@ -379,6 +378,57 @@ TEST_F(Level4KitTest, AResetFadesTheMovedPartsOutAndBackInTheirSlots) {
   Do("click obj_int_button_reset\nwait 0.05");
   EXPECT_FALSE(status().locked);
   EXPECT_EQ(moved.alpha(), 1);
+}
+
+// A load in the middle of each of the kit's sequences leaves nothing lost and nothing stuck: what
+// was cut short can be done again, or stands done.
+TEST_F(Level4KitTest, ALoadInTheMiddleOfEachSequenceLeavesTheKitWhole) {
+  StartWithKit();
+  GoToPlaceOf("clk_openpocket");
+  Do("click obj_complex_firstaidkit_clk_openpocket\nwait 0.1");
+  ASSERT_TRUE(status().locked);
+  Resume();
+  EXPECT_FALSE(IsDone("clk_openpocket"));
+  Play({"clk_openpocket"});
+
+  Do("click obj_complex_firstaidkit_scalpel_get\nwait 0.1");
+  ASSERT_TRUE(status().locked);
+  Resume();
+  EXPECT_TRUE(Holds("inv_scalpel"));
+  GoToPlaceOf("use_lvl4button");
+  EXPECT_EQ(Obj("anm_firstaidkit_bag").clip(), "func_bag_click");
+  EXPECT_FALSE(Obj("obj_complex_firstaidkit_scalpel_get"));
+  EXPECT_FALSE(status().locked);
+
+  Do("drag inv_lvl4button to obj_complex_firstaidkit_use_lvl4button\nwait 0.3");
+  ASSERT_TRUE(status().locked);
+  Resume();
+  EXPECT_FALSE(IsDone("use_lvl4button"));
+  EXPECT_TRUE(Holds("inv_lvl4button"));
+  Play({"use_lvl4button"});
+  EXPECT_TRUE(CanClick(kReset));
+
+  for (size_t move = 0; move + 1 < std::size(kSolution); ++move) {
+    Slide(kSolution[move][0], kSolution[move][1]);
+  }
+  const auto& [from, to] = kSolution[std::size(kSolution) - 1];
+  SlideThrough({from, to}, "wait 1");
+  ASSERT_TRUE(status().locked);
+  Resume();
+  EXPECT_FALSE(IsDone("win_firstaidkit"));
+  EXPECT_EQ(Saved(), Rules::Solved().ToLayout());
+  // The next opening plays the whole win, under the lock from the close-up's fade to the open bag.
+  Do("click inv_firstaidkit\nwait 1");
+  EXPECT_EQ(OpenItem(), "inv_complex_firstaidkit");
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(IsDone("win_firstaidkit"));
+  Do("wait 1");
+  EXPECT_TRUE(status().locked);
+  Do("settle");
+  EXPECT_TRUE(IsDone("win_firstaidkit"));
+  EXPECT_TRUE(state().noskipgames.contains("win_firstaidkit"));
+  EXPECT_TRUE(CanClick("spr_complex_firstaidkit_peroxide"));
+  EXPECT_FALSE(status().locked);
 }
 
 // The open bag is rebuilt by a load, with what is still in it.
