@@ -59,6 +59,9 @@ class Level4KitTest : public StreetStandInTest {
                                  [&](const auto& sound) { return sound.id.ends_with(file); });
   }
   Layout Saved() { return state().played().records["win_firstaidkit"].state; }
+  static std::string Content(const char* content) {
+    return Name("spr_complex_firstaidkit_{}", content);
+  }
   Vec2 PartAt(int part) { return Obj(Name("obj_complex_firstaidkit_mmg_part_{}", part)).pos(); }
   int TakeSounds() const {
     return std::ranges::count_if(mixer_.played, [](const auto& sound) {
@@ -449,6 +452,27 @@ TEST_F(Level4KitTest, ALoadRebuildsTheOpenBag) {
   EXPECT_TRUE(CanClick("spr_complex_firstaidkit_lvl4bandage"));
   EXPECT_FALSE(Obj("spr_complex_firstaidkit_cotton"));
   EXPECT_FALSE(CanClick(kReset));
+}
+
+// The scalpel can still be taken from the pocket of the open bag; the pocket shuts, and the bag
+// stays open on its contents, after a load too.
+TEST_F(Level4KitTest, TheScalpelTakenAfterTheLockLeavesTheBagOpen) {
+  StartWithLock();
+  SkipPuzzle();
+  Play({"get_scalpel"});
+  for (const bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded);
+    if (loaded) {
+      Resume();
+      GoToPlaceOf("get_peroxide");
+    }
+    EXPECT_TRUE(Holds("inv_scalpel"));
+    EXPECT_TRUE(Holds("inv_firstaidkit"));
+    EXPECT_EQ(Obj("spr_firstaidkit_bag_lid").alpha(), 0);
+    EXPECT_EQ(Obj("spr_firstaidkit_bag_pocket").alpha(), 1);
+    for (const char* content : kContents) EXPECT_TRUE(CanClick(Content(content))) << content;
+    Shot(loaded ? "firstaidkit_open_scalpel_taken_loaded" : "firstaidkit_open_scalpel_taken");
+  }
 }
 
 // Opened from a zone, the kit raises the lock's own buttons and the zone closes; a click that only
