@@ -38,8 +38,8 @@ class Level4KitTest : public StreetStandInTest {
     return {origin.x + centre.x, origin.y + centre.y};
   }
   // Presses the part in the first slot and carries it in small steps through the centres of the
-  // others.
-  void SlideThrough(const std::vector<int>& slots) {
+  // others, then lets go and does `after`.
+  void SlideThrough(const std::vector<int>& slots, const std::string& after = "settle") {
     Vec2 a = SlotOnField(slots.front());
     std::string moves = Name("move {} {}\npress\n", a.x, a.y);
     for (size_t leg = 1; leg < slots.size(); ++leg) {
@@ -50,10 +50,18 @@ class Level4KitTest : public StreetStandInTest {
       }
       a = b;
     }
-    Do(moves + "release\nsettle");
+    Do(moves + "release\n" + after);
   }
   void Slide(int from, int to) { SlideThrough({from, to}); }
+  double Glow(int part) { return Obj(Name("spr_complex_firstaidkit_mmg_part_{}", part)).color().b; }
+  int SoundsOf(std::string_view file) const {
+    return std::ranges::count_if(mixer_.played,
+                                 [&](const auto& sound) { return sound.id.ends_with(file); });
+  }
   Layout Saved() { return state().played().records["win_firstaidkit"].state; }
+  static std::string Content(const char* content) {
+    return Name("spr_complex_firstaidkit_{}", content);
+  }
   Vec2 PartAt(int part) { return Obj(Name("obj_complex_firstaidkit_mmg_part_{}", part)).pos(); }
   int TakeSounds() const {
     return std::ranges::count_if(mixer_.played, [](const auto& sound) {
@@ -140,6 +148,70 @@ TEST_F(Level4KitTest, SlidingThePartsIntoTheCrossOpensTheBag) {
   ExpectEmptied();
   Resume();
   ExpectEmptied();
+}
+
+// The cross flashes for 1.5 s and the lock fades in 0.5 s before the bag opens; until the bag is
+// open the input stays locked and the win is not yet counted.
+TEST_F(Level4KitTest, TheWinFlashesTheCrossThenFadesTheLockThenOpensTheBag) {
+  StartWithLock();
+  for (size_t move = 0; move + 1 < std::size(kSolution); ++move) {
+    Slide(kSolution[move][0], kSolution[move][1]);
+  }
+  EXPECT_FALSE(IsDone("win_firstaidkit"));
+  mixer_.played.clear();
+  const auto& [from, to] = kSolution[std::size(kSolution) - 1];
+  // 0.2 s of slide, then half a second into the flash: the blue is out.
+  SlideThrough({from, to}, "wait 0.7");
+  EXPECT_EQ(SoundsOf("aud_inv_mmg_bar_red_win"), 1);
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(CanClick(kReset));
+  EXPECT_EQ(Obj("anm_firstaidkit_bag").clip(), "func_bag_open");
+  EXPECT_FALSE(Obj("anm_firstaidkit_bag").playing());
+  for (int part = 1; part <= Rules::kParts; ++part) EXPECT_LT(Glow(part), 0.3) << part;
+  // Near the end of the flash the lock still stands whole.
+  Do("wait 0.8");
+  EXPECT_GT(Glow(1), 0.9);
+  EXPECT_EQ(Obj("obj_complex_firstaidkit_mmg").alpha(), 1);
+  EXPECT_EQ(SoundsOf("aud_inv_mmg_bar_red_win_open"), 0);
+  // Halfway through its fade.
+  Do("wait 0.45");
+  EXPECT_GT(Obj("obj_complex_firstaidkit_mmg").alpha(), 0.1);
+  EXPECT_LT(Obj("obj_complex_firstaidkit_mmg").alpha(), 0.9);
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(IsDone("win_firstaidkit"));
+  Do("wait 0.3");
+  EXPECT_EQ(SoundsOf("aud_inv_mmg_bar_red_win_open"), 1);
+  EXPECT_TRUE(Obj("anm_firstaidkit_bag").playing());
+  EXPECT_EQ(Obj("spr_complex_firstaidkit_cotton").alpha(), 1);
+  EXPECT_FALSE(CanClick("spr_complex_firstaidkit_cotton"));
+  EXPECT_TRUE(status().locked);
+  Do("settle");
+  EXPECT_TRUE(IsDone("win_firstaidkit"));
+  EXPECT_FALSE(status().locked);
+  EXPECT_TRUE(CanClick("spr_complex_firstaidkit_cotton"));
+}
+
+// Until the button is in, the lock lies hidden beside the bag and its parts cannot be taken.
+TEST_F(Level4KitTest, TheLocksPartsWaitForTheButton) {
+  StartWithKit();
+  Play({"clk_openpocket"});
+  mixer_.played.clear();
+  Slide(2, 1);
+  EXPECT_EQ(SoundsOf("aud_inv_mmg_bar_red_take"), 0);
+  EXPECT_EQ(PartAt(1), Rules::Centre(2));
+  EXPECT_EQ(Saved(), Rules().ToLayout());
+  EXPECT_FALSE(status().locked);
+}
+
+// A part glows under the pointer and dims again when it leaves.
+TEST_F(Level4KitTest, APartGlowsUnderThePointer) {
+  StartWithLock();
+  const Vec2 on = SlotOnField(2), off = SlotOnField(1);
+  Do(Name("move {} {}\nwait 1.2", on.x, on.y));
+  EXPECT_GT(Glow(1), 0.9);
+  EXPECT_LT(Glow(4), 0.1);
+  Do(Name("move {} {}\nwait 1.2", off.x, off.y));
+  EXPECT_LT(Glow(1), 0.1);
 }
 
 // A part that is let go as soon as it is taken stays in its slot, and does not fly in from the
@@ -254,7 +326,6 @@ TEST_F(Level4KitTest, ASavedLayoutIsCheckedAtOpening) {
       StartIn("rm_lvl4street");
     }
     GoToPlaceOf("win_firstaidkit");
-    // The close-up's own fade frees the input while the win plays on.
     Do("wait 4\nsettle");
     EXPECT_EQ(IsDone("win_firstaidkit"), wins);
     if (!wins) {
@@ -286,6 +357,83 @@ TEST_F(Level4KitTest, ResetReturnsTheMovedPartsAndSkipOpensWithoutCredit) {
   ExpectEmptied();
 }
 
+// A reset fades out the parts that moved, 0.3 s, and fades them in at their start, 0.3 s, under
+// the lock; the parts that stayed are not touched.
+TEST_F(Level4KitTest, AResetFadesTheMovedPartsOutAndBackInTheirSlots) {
+  StartWithLock();
+  Slide(2, 1);
+  Do("until obj_int_button_reset\nclick obj_int_button_reset\nwait 0.15");
+  const Object moved = Obj("obj_complex_firstaidkit_mmg_part_1");
+  EXPECT_TRUE(status().locked);
+  EXPECT_EQ(moved.pos(), Rules::Centre(1));
+  EXPECT_GT(moved.alpha(), 0.2);
+  EXPECT_LT(moved.alpha(), 0.8);
+  EXPECT_EQ(Obj("obj_complex_firstaidkit_mmg_part_4").alpha(), 1);
+  Do("wait 0.3");
+  EXPECT_EQ(moved.pos(), Rules::Centre(2));
+  EXPECT_GT(moved.alpha(), 0.2);
+  EXPECT_LT(moved.alpha(), 0.8);
+  EXPECT_TRUE(status().locked);
+  Do("wait 0.3");
+  EXPECT_EQ(moved.alpha(), 1);
+  EXPECT_FALSE(status().locked);
+  // Nothing left to reset: the press changes nothing and frees the input at once.
+  Do("click obj_int_button_reset\nwait 0.05");
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(moved.alpha(), 1);
+}
+
+// A load in the middle of each of the kit's sequences leaves nothing lost and nothing stuck: what
+// was cut short can be done again, or stands done.
+TEST_F(Level4KitTest, ALoadInTheMiddleOfEachSequenceLeavesTheKitWhole) {
+  StartWithKit();
+  GoToPlaceOf("clk_openpocket");
+  Do("click obj_complex_firstaidkit_clk_openpocket\nwait 0.1");
+  ASSERT_TRUE(status().locked);
+  Resume();
+  EXPECT_FALSE(IsDone("clk_openpocket"));
+  Play({"clk_openpocket"});
+
+  Do("click obj_complex_firstaidkit_scalpel_get\nwait 0.1");
+  ASSERT_TRUE(status().locked);
+  Resume();
+  EXPECT_TRUE(Holds("inv_scalpel"));
+  GoToPlaceOf("use_lvl4button");
+  EXPECT_EQ(Obj("anm_firstaidkit_bag").clip(), "func_bag_click");
+  EXPECT_FALSE(Obj("obj_complex_firstaidkit_scalpel_get"));
+  EXPECT_FALSE(status().locked);
+
+  Do("drag inv_lvl4button to obj_complex_firstaidkit_use_lvl4button\nwait 0.3");
+  ASSERT_TRUE(status().locked);
+  Resume();
+  EXPECT_FALSE(IsDone("use_lvl4button"));
+  EXPECT_TRUE(Holds("inv_lvl4button"));
+  Play({"use_lvl4button"});
+  EXPECT_TRUE(CanClick(kReset));
+
+  for (size_t move = 0; move + 1 < std::size(kSolution); ++move) {
+    Slide(kSolution[move][0], kSolution[move][1]);
+  }
+  const auto& [from, to] = kSolution[std::size(kSolution) - 1];
+  SlideThrough({from, to}, "wait 1");
+  ASSERT_TRUE(status().locked);
+  Resume();
+  EXPECT_FALSE(IsDone("win_firstaidkit"));
+  EXPECT_EQ(Saved(), Rules::Solved().ToLayout());
+  // The next opening plays the whole win, under the lock from the close-up's fade to the open bag.
+  Do("click inv_firstaidkit\nwait 1");
+  EXPECT_EQ(OpenItem(), "inv_complex_firstaidkit");
+  EXPECT_TRUE(status().locked);
+  EXPECT_FALSE(IsDone("win_firstaidkit"));
+  Do("wait 1");
+  EXPECT_TRUE(status().locked);
+  Do("settle");
+  EXPECT_TRUE(IsDone("win_firstaidkit"));
+  EXPECT_TRUE(state().noskipgames.contains("win_firstaidkit"));
+  EXPECT_TRUE(CanClick("spr_complex_firstaidkit_peroxide"));
+  EXPECT_FALSE(status().locked);
+}
+
 // The open bag is rebuilt by a load, with what is still in it.
 TEST_F(Level4KitTest, ALoadRebuildsTheOpenBag) {
   StartWithLock();
@@ -304,6 +452,27 @@ TEST_F(Level4KitTest, ALoadRebuildsTheOpenBag) {
   EXPECT_TRUE(CanClick("spr_complex_firstaidkit_lvl4bandage"));
   EXPECT_FALSE(Obj("spr_complex_firstaidkit_cotton"));
   EXPECT_FALSE(CanClick(kReset));
+}
+
+// The scalpel can still be taken from the pocket of the open bag; the pocket shuts, and the bag
+// stays open on its contents, after a load too.
+TEST_F(Level4KitTest, TheScalpelTakenAfterTheLockLeavesTheBagOpen) {
+  StartWithLock();
+  SkipPuzzle();
+  Play({"get_scalpel"});
+  for (const bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded);
+    if (loaded) {
+      Resume();
+      GoToPlaceOf("get_peroxide");
+    }
+    EXPECT_TRUE(Holds("inv_scalpel"));
+    EXPECT_TRUE(Holds("inv_firstaidkit"));
+    EXPECT_EQ(Obj("spr_firstaidkit_bag_lid").alpha(), 0);
+    EXPECT_EQ(Obj("spr_firstaidkit_bag_pocket").alpha(), 1);
+    for (const char* content : kContents) EXPECT_TRUE(CanClick(Content(content))) << content;
+    Shot(loaded ? "firstaidkit_open_scalpel_taken_loaded" : "firstaidkit_open_scalpel_taken");
+  }
 }
 
 // Opened from a zone, the kit raises the lock's own buttons and the zone closes; a click that only

@@ -148,6 +148,25 @@ TEST_F(Level4LadleTest, EachEmptyPlaceOfTheLadleSaysWhatItLacks) {
   }
 }
 
+// A load in the middle of the assembly gives the last part back, and the ladle comes together when
+// it goes in again.
+TEST_F(Level4LadleTest, ALoadInTheMiddleOfTheAssemblyGivesThePartBack) {
+  StartWithLadle();
+  Play({"use_foldingcaneladle"});
+  GoToPlaceOf("use_tinsoldier");
+  Do("drag inv_tinsoldier to obj_complex_ladle_use_tinsoldier\nwait 0.7");
+  ASSERT_TRUE(status().locked);
+  Resume();
+  EXPECT_FALSE(IsDone("use_tinsoldier"));
+  EXPECT_TRUE(Holds("inv_tinsoldier"));
+  GoToPlaceOf("use_tinsoldier");
+  EXPECT_EQ(Obj("spr_complex_ladle_tin_soldier1").alpha(), 0);
+  EXPECT_FALSE(CanClick("obj_complex_ladle_get"));
+  EXPECT_FALSE(status().locked);
+  Play({"use_tinsoldier"});
+  EXPECT_TRUE(CanClick("obj_complex_ladle_get"));
+}
+
 class Level4FigurineTest : public Level4LadleTest {
  protected:
   void StartWithFigurine(const std::vector<std::string>& shards, bool tin) {
@@ -202,6 +221,22 @@ TEST_F(Level4FigurineTest, ShardsThenTinMendTheFiremanAndTheTouchGoesWithTheTins
   EXPECT_TRUE(Holds("inv_firemanfigurine2"));
   EXPECT_FALSE(Holds("inv_brokenfigurine"));
   EXPECT_EQ(OpenItem(), "");
+}
+
+// A load while the tin mends the figurine gives the tin back, with the shards still in place.
+TEST_F(Level4FigurineTest, ALoadInTheMiddleOfTheMendingGivesTheTinBack) {
+  StartWithFigurine({"get_figshard1", "get_figshard2", "get_figshard3"}, true);
+  Play({"use_figshard"});
+  Do("drag inv_tin to obj_complex_brokenfigurine_use_tin\nwait 0.2");
+  ASSERT_TRUE(status().locked);
+  Resume();
+  EXPECT_FALSE(IsDone("use_tin"));
+  EXPECT_TRUE(Holds("inv_tin"));
+  GoToPlaceOf("use_tin");
+  EXPECT_EQ(Obj("spr_complex_brokenfigurine_shard2").alpha(), 1);
+  EXPECT_FALSE(CanClick("obj_brokenfigurine_brokenfigurine_get"));
+  Play({"use_tin"});
+  EXPECT_TRUE(CanClick("obj_brokenfigurine_brokenfigurine_get"));
 }
 
 TEST_F(Level4FigurineTest, ALoadRebuildsTheShardsInPlaceAndClosingHandsTheFiremanOver) {

@@ -4,6 +4,7 @@
 #include "engine/input/pointer.h"
 #include "engine/services/phone_bridge.h"
 #include "game/interface/interface.h"
+#include "game/interface/inventory/complex_close_up.h"
 #include "game/mechanics/cursor_kinds.h"
 #include "game/mechanics/items.h"
 #include "levels/level4/items/firstaidkit_rules.h"
@@ -38,6 +39,15 @@ Step DragMode(bool on) {
   return [on](Cmn& cmn) { cmn.level.engine.phone().SetDragMode(on); };
 }
 
+// Runs `then` once the close-up is on screen, or when it is not showing within a second.
+Step OnceShown(Step then, int tries = 100) {
+  return [then, tries](Cmn& cmn) {
+    const auto* close_up = cmn.level.Find<ComplexCloseUp>();
+    const bool waits = close_up && !close_up->IsOnScreen() && tries > 0;
+    cmn.Run(waits ? Steps{Wait(0.01), OnceShown(then, tries - 1)} : Steps{then});
+  };
+}
+
 // The lock on the kit: the parts slide through the empty slots until the red cross stands whole.
 class FirstAidKitLock : public PuzzleOf<FirstAidKitRules> {
  public:
@@ -58,12 +68,15 @@ class FirstAidKitLock : public PuzzleOf<FirstAidKitRules> {
     win().End(opened).Then(DragMode(true));
   }
 
-  // As the kit opens: the layout as saved, and the lock in play once the button is in.
+  // As the kit opens: the layout as saved, and the lock in play once the button is in. A layout
+  // left solved wins only once the close-up has faded in, since the fade's end frees the input
+  // that the win holds until the bag is open.
   Step Open() {
     return [this] {
       LoadLayout();
       Draw();
-      if (cmn_.IsEventDone("use_lvl4button")) cmn_.Run(Begin());
+      if (!cmn_.IsEventDone("use_lvl4button")) return;
+      cmn_.Run(rules().IsSolved() && !IsSettled() ? OnceShown(Begin()) : Begin());
     };
   }
 
