@@ -202,6 +202,33 @@ TEST_F(CheckpointTest, AnyCompassOpensAnyDoorAndTheAmuletsOpenTheBigDoorAcrossRe
 
 // A compass counts as it is dropped and an amulet once it shines on the big door, so a game closed
 // in the middle of either finds the door open and the amulet back on its door.
+// Each compass is lifted turned as the drawings on the doors lie, the third one upright, and a
+// wrong drop lays it straight again, the first one with its shadow back.
+TEST_F(CheckpointTest, EachCompassTurnsAsItIsLifted) {
+  struct Case {
+    int compass;
+    double angle;
+  };
+  Enter();
+  for (const Case& lifted : {Case{1, -1.08}, Case{2, -1.71}, Case{3, 0}, Case{4, -1.55}}) {
+    SCOPED_TRACE(lifted.compass);
+    const Object compass = Obj(Compass(lifted.compass));
+    const Vec2 at = compass.AbsolutePos();
+    Do(Name("move {} {}\npress\nmove {} {}\nmove {} {}\nwait 0.2", at.x, at.y, at.x + 10, at.y + 10,
+            at.x + 30, at.y + 30));
+    EXPECT_NEAR(compass.angle(), lifted.angle, 1e-9);
+    if (lifted.compass == 1) {
+      EXPECT_EQ(Obj("spr_checkpoint_compasses_1_shadow").alpha(), 0);
+    }
+    Do("move 512 330\nrelease");
+    Rest();
+    EXPECT_EQ(compass.angle(), 0);
+    EXPECT_EQ(compass.pos(), (Vec2{0, 0}));
+  }
+  EXPECT_EQ(Obj("spr_checkpoint_compasses_1_shadow").alpha(), 1);
+  EXPECT_EQ(record().state_use, Layout({0, 0, 0, 0}));
+}
+
 TEST_F(CheckpointTest, AGameClosedWhileADoorMovesKeepsWhatWasDone) {
   Enter();
   Drag(Compass(2), Silhouette(4));
