@@ -353,6 +353,53 @@ TEST_F(CheckpointTest, ADamagedListOfPlacedCompassesStartsEmpty) {
   EXPECT_EQ(record().state_use, Layout({0, 2, 0, 0}));
 }
 
+// A damaged list of doors reads as four closed doors, but the silhouettes and amulets that the
+// uses took are gone for good: the doors open as far as their uses went, and the scene is won.
+TEST_F(CheckpointTest, ADamagedListOfDoorsOpensThemAsFarAsTheirUsesWent) {
+  SkipTo("use_holvl4compass1");
+  MarkDone({"use_holvl4compass1", "use_holvl4amulet1", "use_holvl4compass2"});
+  ProgressRecord& saved = profile_.played().records["win_checkpoint"];
+  saved.start = true;
+  saved.stage = Stage{1, 2};
+  saved.panel_doors = Doors{0, 9, 0, 0};
+  saved.state_use = {2, 1, 0, 0};
+  for (const char* task : {"rope", "grenade", "spoon", "cauldron", "extinguisher", "mask"}) {
+    saved.found.push_back({task, "", Task(task)});
+  }
+  StartIn("ho_checkpoint");
+  Rest();
+  EXPECT_EQ(record().panel_doors, (Doors{3, 2, 0, 0}));
+  EXPECT_TRUE(CanClick(Amulet(2)));
+  PlaceAmulet(2);
+  Open(3, 3);
+  Open(4, 4);
+  FindColumn(3);
+  FindColumn(4);
+  PlaceAmulet(3);
+  PlaceAmulet(4);
+  ASSERT_EQ(record().stage->current, 2);
+  Click(Task("saw"));
+  Do("until obj_int_dialog_ho_button\nsettle");
+  EXPECT_TRUE(IsDone("win_checkpoint"));
+}
+
+// Lost in the second stage, the doors would hold the stage back and the saw would end nothing.
+TEST_F(CheckpointTest, ADamagedListOfDoorsAtTheBigDoorStillLetsTheSawWin) {
+  SkipTo("win_checkpoint");
+  ProgressRecord& saved = profile_.played().records["win_checkpoint"];
+  saved.start = true;
+  saved.stage = Stage{2, 2};
+  saved.panel_doors = Doors{9, 9, 9, 9};
+  saved.state_use = {1, 2, 3, 4};
+  for (const char* task : kTasks) saved.found.push_back({task, "", Task(task)});
+  StartIn("ho_checkpoint");
+  Rest();
+  EXPECT_EQ(record().panel_doors, (Doors{3, 3, 3, 3}));
+  Click(Task("saw"));
+  Do("until obj_int_dialog_ho_button\nsettle");
+  EXPECT_TRUE(IsDone("win_checkpoint"));
+}
+
 // A replay given up is closed once the story's track is back: what the bonus chapter has opened
 // must not keep the replay's pieces on the shared panel.
 TEST_F(CheckpointTest, AReplayGivenUpLeavesNoneOfItsPiecesOnThePanel) {
