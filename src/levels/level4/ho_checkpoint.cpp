@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "game/interface/panels/panel_doors.h"
 #include "game/interface/panels/task_panel.h"
 #include "game/mechanics/items.h"
 #include "game/mechanics/texts.h"
@@ -129,12 +130,38 @@ std::array<int, 4> Checkpoint::Uses() {
 
 void Checkpoint::PreOpen() {
   cur_progress_ = state().currentprogress;
+  if (!cmn_.IsReplay()) MatchDoorsToUses();
   HiddenObjectScene::PreOpen();
   if (!cmn_.IsReplay()) return;
   for (int door = 1; door <= kDoors; ++door) {
     Obj("spr_int_taskpanel_panel_doors_1{}", door).SetY(kClosedDoorY);
     Obj("spr_int_taskpanel_panel_doors_2{}", door).SetY(kClosedDoorY);
   }
+}
+
+// A damaged list of doors is read as all closed, while the uses have taken their silhouettes and
+// amulets for good: such a door could never open or close its state again.
+void Checkpoint::MatchDoorsToUses() {
+  std::optional<std::array<int, 4>>& doors = record().panel_doors;
+  if (!doors) return;
+  for (int door = 1; door <= kDoors; ++door) {
+    int least = kDoorClosed;
+    if (cmn_.IsEventDone(AmuletEvent(door))) {
+      least = kDoorItemUsed;
+    } else if (cmn_.IsEventDone(CompassEvent(door))) {
+      least = IsColumnFound(door) ? kDoorInnerOpen : kDoorOuterOpen;
+    }
+    doors->at(door - 1) = std::max(doors->at(door - 1), least);
+  }
+}
+
+bool Checkpoint::IsColumnFound(int door) const {
+  for (size_t slot = door - 1; slot < kFirstTasks.size(); slot += kDoors) {
+    if (std::ranges::count(record().found, kFirstTasks[slot], &FoundObject::task) == 0) {
+      return false;
+    }
+  }
+  return true;
 }
 
 // The panel is shared by every scene: it must not carry this one's pieces elsewhere.

@@ -37,6 +37,9 @@ class Checkpoint : public HiddenObjectScene {
   void GenHint();
   // The compass placed in each door, 0 for none. A damaged list is read as the start.
   std::array<int, 4> Uses();
+  // Opens each door of the record at least as far as its uses have gone.
+  void MatchDoorsToUses();
+  bool IsColumnFound(int door) const;
   TaskPanel& panel() const;
 
   // By door, counted from 1.

@@ -156,6 +156,19 @@ TEST_F(BeastHouseTest, TheWayOutsideTheNightmareHouseLeadsInAndBack) {
   EXPECT_FALSE(CanClick(Item("hat")));
 }
 
+// Once the bone key has opened the way, the hint outside leads into the scene.
+TEST_F(BeastHouseTest, TheHintOutsideTheNightmareHousePointsAtTheBeastHouse) {
+  SkipTo("win_beasthouse");
+  StartIn("rm_outsidenightmarehouse");
+  level().interface.ButtonHintReload(0);
+  Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+  const Object comet = Obj("fx_hint_place_rm_outsidenightmarehouse");
+  ASSERT_TRUE(comet);
+  const Vec2 gate = Obj("gho_outsidenightmarehouse_beasthouse").AbsolutePos();
+  EXPECT_NEAR(comet.AbsolutePos().x, gate.x, 1);
+  EXPECT_NEAR(comet.AbsolutePos().y, gate.y, 1);
+}
+
 TEST_F(BeastHouseTest, ReplaysStartWhole) {
   StartOnPageOf("ho_beasthouse");
   ExpectReplays(

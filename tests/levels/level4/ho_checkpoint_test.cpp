@@ -202,6 +202,33 @@ TEST_F(CheckpointTest, AnyCompassOpensAnyDoorAndTheAmuletsOpenTheBigDoorAcrossRe
 
 // A compass counts as it is dropped and an amulet once it shines on the big door, so a game closed
 // in the middle of either finds the door open and the amulet back on its door.
+// Each compass is lifted turned as the drawings on the doors lie, the third one upright, and a
+// wrong drop lays it straight again, the first one with its shadow back.
+TEST_F(CheckpointTest, EachCompassTurnsAsItIsLifted) {
+  struct Case {
+    int compass;
+    double angle;
+  };
+  Enter();
+  for (const Case& lifted : {Case{1, -1.08}, Case{2, -1.71}, Case{3, 0}, Case{4, -1.55}}) {
+    SCOPED_TRACE(lifted.compass);
+    const Object compass = Obj(Compass(lifted.compass));
+    const Vec2 at = compass.AbsolutePos();
+    Do(Name("move {} {}\npress\nmove {} {}\nmove {} {}\nwait 0.2", at.x, at.y, at.x + 10, at.y + 10,
+            at.x + 30, at.y + 30));
+    EXPECT_NEAR(compass.angle(), lifted.angle, 1e-9);
+    if (lifted.compass == 1) {
+      EXPECT_EQ(Obj("spr_checkpoint_compasses_1_shadow").alpha(), 0);
+    }
+    Do("move 512 330\nrelease");
+    Rest();
+    EXPECT_EQ(compass.angle(), 0);
+    EXPECT_EQ(compass.pos(), (Vec2{0, 0}));
+  }
+  EXPECT_EQ(Obj("spr_checkpoint_compasses_1_shadow").alpha(), 1);
+  EXPECT_EQ(record().state_use, Layout({0, 0, 0, 0}));
+}
+
 TEST_F(CheckpointTest, AGameClosedWhileADoorMovesKeepsWhatWasDone) {
   Enter();
   Drag(Compass(2), Silhouette(4));
@@ -324,6 +351,53 @@ TEST_F(CheckpointTest, ADamagedListOfPlacedCompassesStartsEmpty) {
   EXPECT_EQ(record().state_use, Layout({0, 0, 0, 0}));
   Open(2, 2);
   EXPECT_EQ(record().state_use, Layout({0, 2, 0, 0}));
+}
+
+// A damaged list of doors reads as four closed doors, but the silhouettes and amulets that the
+// uses took are gone for good: the doors open as far as their uses went, and the scene is won.
+TEST_F(CheckpointTest, ADamagedListOfDoorsOpensThemAsFarAsTheirUsesWent) {
+  SkipTo("use_holvl4compass1");
+  MarkDone({"use_holvl4compass1", "use_holvl4amulet1", "use_holvl4compass2"});
+  ProgressRecord& saved = profile_.played().records["win_checkpoint"];
+  saved.start = true;
+  saved.stage = Stage{1, 2};
+  saved.panel_doors = Doors{0, 9, 0, 0};
+  saved.state_use = {2, 1, 0, 0};
+  for (const char* task : {"rope", "grenade", "spoon", "cauldron", "extinguisher", "mask"}) {
+    saved.found.push_back({task, "", Task(task)});
+  }
+  StartIn("ho_checkpoint");
+  Rest();
+  EXPECT_EQ(record().panel_doors, (Doors{3, 2, 0, 0}));
+  EXPECT_TRUE(CanClick(Amulet(2)));
+  PlaceAmulet(2);
+  Open(3, 3);
+  Open(4, 4);
+  FindColumn(3);
+  FindColumn(4);
+  PlaceAmulet(3);
+  PlaceAmulet(4);
+  ASSERT_EQ(record().stage->current, 2);
+  Click(Task("saw"));
+  Do("until obj_int_dialog_ho_button\nsettle");
+  EXPECT_TRUE(IsDone("win_checkpoint"));
+}
+
+// Lost in the second stage, the doors would hold the stage back and the saw would end nothing.
+TEST_F(CheckpointTest, ADamagedListOfDoorsAtTheBigDoorStillLetsTheSawWin) {
+  SkipTo("win_checkpoint");
+  ProgressRecord& saved = profile_.played().records["win_checkpoint"];
+  saved.start = true;
+  saved.stage = Stage{2, 2};
+  saved.panel_doors = Doors{9, 9, 9, 9};
+  saved.state_use = {1, 2, 3, 4};
+  for (const char* task : kTasks) saved.found.push_back({task, "", Task(task)});
+  StartIn("ho_checkpoint");
+  Rest();
+  EXPECT_EQ(record().panel_doors, (Doors{3, 3, 3, 3}));
+  Click(Task("saw"));
+  Do("until obj_int_dialog_ho_button\nsettle");
+  EXPECT_TRUE(IsDone("win_checkpoint"));
 }
 
 // A replay given up is closed once the story's track is back: what the bonus chapter has opened
