@@ -3,6 +3,7 @@
 #include "engine/base/random.h"
 #include "game/mechanics/cursor_kinds.h"
 #include "levels/level4/mg_deerandbears/deer_rules.h"
+#include "story/copies.h"
 
 namespace wh::level4 {
 
@@ -139,26 +140,7 @@ void DeerGame::Init() {
 
 Object DeerGame::CopyOf(const std::string& original, const std::string& name,
                         const std::string& parent) const {
-  const std::string suffix = name.substr(name.rfind('_', name.rfind('_') - 1));
-  NameMap<std::string> renamed{{original, name}};
-  const Object copy = Obj(original).Clone(name).AttachTo(parent);
-  for (const std::string& child : Obj(original).children()) {
-    renamed[child] = child + suffix;
-    CopyOf(child, child + suffix, name);
-  }
-  if (std::optional<Properties> props = copy.Snapshot(); props && props->clips) {
-    auto clips = std::make_shared<std::vector<Clip>>(*props->clips);
-    for (Clip& clip : *clips) {
-      for (Clip::Move& move : clip.moves) {
-        if (const auto found = renamed.find(move.object); found != renamed.end()) {
-          move.object = found->second;
-        }
-      }
-    }
-    props->clips = std::move(clips);
-    copy.Restore(*props);
-  }
-  return copy;
+  return CopyWithClips(level_.scene, original, name, parent);
 }
 
 void DeerGame::MakeToken(int row, int column, int kind) const {
