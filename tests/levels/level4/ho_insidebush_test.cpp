@@ -248,18 +248,7 @@ TEST_F(InsideBushTest, OnceTheFreeThingsAreFoundTheHintLeadsThroughThePlacings) 
   }
   for (int hint = 1; hint <= 20 && !IsDone("win_insidebush"); ++hint) {
     SCOPED_TRACE(hint);
-    level().interface.ButtonHintReload(0);
-    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
-    const Object comet = Obj("fx_hint_place_ho_insidebush");
-    ASSERT_TRUE(comet);
-    const Vec2 at = comet.AbsolutePos();
-    // The second comet shows what to drag, the first where to.
-    if (const Object dragged = Obj(comet.name() + "_double_hint")) {
-      const Vec2 from = dragged.AbsolutePos();
-      Do(Name("drag {} {} to {} {}", from.x, from.y, at.x, at.y));
-    } else {
-      Do(Name("click {} {}", at.x, at.y));
-    }
+    ASSERT_TRUE(FollowHint());
     Rest();
     if (hint == 2) {
       EXPECT_TRUE(IsDone("use_holvl4drum")) << "the drum comes first";

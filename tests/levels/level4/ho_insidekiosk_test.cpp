@@ -165,18 +165,7 @@ TEST_F(InsideKioskTest, TheHintAloneLeadsThroughEveryStage) {
   Enter();
   for (int hint = 1; hint <= 20 && !IsDone("win_insidekiosk"); ++hint) {
     SCOPED_TRACE(hint);
-    level().interface.ButtonHintReload(0);
-    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
-    const Object comet = Obj("fx_hint_place_ho_insidekiosk");
-    ASSERT_TRUE(comet);
-    const Vec2 at = comet.AbsolutePos();
-    // The second comet shows what to drag, the first where to.
-    if (const Object dragged = Obj(comet.name() + "_double_hint")) {
-      const Vec2 from = dragged.AbsolutePos();
-      Do(Name("drag {} {} to {} {}", from.x, from.y, at.x, at.y));
-    } else {
-      Do(Name("click {} {}", at.x, at.y));
-    }
+    ASSERT_TRUE(FollowHint());
     Rest();
     if (Record().stage->current > 16) break;
   }

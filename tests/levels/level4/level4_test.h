@@ -32,6 +32,22 @@ class Level4Test : public ChapterTest {
     Settle();
   }
   std::string Caption() { return Obj("txt_int_blackbartext").text(); }
+  // Asks the hint, charged at once, and does as it shows: a drag from the second comet to the
+  // first, or a click on the one. False when it shows nothing.
+  bool FollowHint() {
+    level().interface.ButtonHintReload(0);
+    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+    const Object comet = Obj(Name("fx_hint_place_{}", status().room));
+    if (!comet) return false;
+    const Vec2 at = comet.AbsolutePos();
+    if (const Object dragged = Obj(comet.name() + "_double_hint")) {
+      const Vec2 from = dragged.AbsolutePos();
+      Do(Name("drag {} {} to {} {}", from.x, from.y, at.x, at.y));
+    } else {
+      Do(Name("click {} {}", at.x, at.y));
+    }
+    return true;
+  }
   // What the profile holds on disk.
   SavedState Stored() { return SavedStateFromJson(engine().profiles().Load().json).value(); }
 };
