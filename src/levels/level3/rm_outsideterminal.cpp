@@ -148,7 +148,9 @@ void OutsideTerminal::DeclareHoleInBus(Place& hole) {
       .Sound("aud_cut_off_rubber")
       .Plays(Play(kRubber, "func_scissors"))
       .End(Attach("obj_holeinbus_rubberpiece", kRubber), Rest(kRubber, "func_scissors"),
-           Enable(kRubber), Reveal("spr_holeinbus_rubberpiece"), Enable("spr_holeinbus_clip"))
+           Enable(kRubber), Reveal("spr_holeinbus_rubberpiece"), Enable("spr_holeinbus_clip"),
+           Show("spr_outsideterminal_holeinbus_clip"),
+           Show("spr_outsideterminal_holeinbus_rubberpiece"))
       .Then(TakeIfLeft(piece));
 
   hole.Touch("holeinbus_rubber", Sfx("aud_xx_zz_holeinbus_rubber"),

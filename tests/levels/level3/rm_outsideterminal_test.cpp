@@ -270,6 +270,21 @@ TEST_F(OutsideTerminalTest, TheScissorsFreeTheRubberPieceAndTheClip) {
   EXPECT_EQ(Obj("inv_backpack_star_light").alpha(), 1);
 }
 
+// The square shows the clip only once the seal that hides it in the hole is cut, also after a load.
+TEST_F(OutsideTerminalTest, TheSquareShowsTheClipOnlyOnceTheSealIsCut) {
+  SkipTo("use_scissorsforrubber");
+  StartIn("rm_outsideterminal");
+  EXPECT_EQ(Obj("spr_outsideterminal_holeinbus_clip").alpha(), 0);
+  EXPECT_EQ(Obj("spr_outsideterminal_holeinbus_rubberpiece").alpha(), 0);
+  Give({"scissorsforrubber"});
+  Play({"use_scissorsforrubber"});
+  CloseZone();
+  EXPECT_EQ(Obj("spr_outsideterminal_holeinbus_clip").alpha(), 1);
+  EXPECT_FALSE(Obj("spr_outsideterminal_holeinbus_rubberpiece"));
+  Resume();
+  EXPECT_EQ(Obj("spr_outsideterminal_holeinbus_clip").alpha(), 1);
+}
+
 // The crowbar opens the locker in the car's back; its two things are the square's last tasks, and
 // the car's gate then goes dark but stays.
 TEST_F(OutsideTerminalTest, TheLockerEmptiesTheCarAndFinishesTheSquareOnTheMap) {
