@@ -20,10 +20,11 @@ void FillStoryOrder(ChapterTables& game) {
       "get_ampoulewithparalyzingsolution", "get_lvl4wheel", "get_lvl4wrench", "get_lvl4button",
       "use_lvl4button", "win_firstaidkit", "get_cotton", "get_lvl4bandage", "get_peroxide",
       "use_peroxide", "use_cotton", "use_lvl4bandage", "use_firstidcaptain", "use_wheelchair",
-      "get_puzzlepiece4", "get_weight", "get_pliers", "use_pliers",
+      "get_puzzlepiece4", "opn_lvl4townsquarechair", "clk_onbus", "get_weight", "get_pliers",
+      "use_pliers",
       "get_soporificgas", "get_flaregun", "use_lvl4wheel",
       "use_lvl4screw", "use_lvl4wrenchwheel", "use_lvl4wrenchfire", "use_caduceus", "use_patty",
-      "use_soporificgas", "clk_onbus", "opn_lvl4townsquarechair",
+      "use_soporificgas",
       // Outside the police station, and the bush's scene.
       "opn_outsidestation", "get_puzzlepiece3", "get_handcuffs", "get_stationkey", "get_amuletfish",
       "get_lvl4switch", "get_firemanfigurine1", "get_ribbon", "use_ribbon", "use_holvl4drum",

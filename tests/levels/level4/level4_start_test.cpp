@@ -79,16 +79,18 @@ TEST_F(Level4StartTest, TheExtrasStartTheBonusChapterOnceTheStoryIsWon) {
 
 // The way on from the edge of town leads into the town square, which this build does not have:
 // the chapter stops there and keeps its place at the edge of its build.
-TEST_F(Level4StartTest, TheWayIntoTheTownSquareStopsAtThePlainMessage) {
+TEST_F(Level4StartTest, TheWayIntoTheTownSquareOpensTheSquare) {
   SkipTo("opn_lvl4townsquare");
   StartIn("rm_lvl4neartown");
   ASSERT_TRUE(CanClick("grm_lvl4neartown_lvl4townsquare"));
   Do("click grm_lvl4neartown_lvl4townsquare\nwait 2\nsettle");
-  EXPECT_TRUE(Logged("the room rm_lvl4townsquare is not in this build"));
-  EXPECT_EQ(status().level, "menu");
-  EXPECT_EQ(app().unavailable_level(), "level4");
-  EXPECT_EQ(Stored().track(Track::kExt).common.currentroom, "rm_lvl4townsquare");
-  Shot("level4_not_built");
+  EXPECT_EQ(status().level, "level4");
+  EXPECT_EQ(status().room, "rm_lvl4townsquare");
+  EXPECT_TRUE(IsDone("opn_lvl4townsquare"));
+  EXPECT_TRUE(level().game.map_rooms["rm_lvl4townsquare"].opened);
+  EXPECT_EQ(Caption(), "bbt_lvl4townsquare_open");
+  EXPECT_TRUE(CanClick("grm_lvl4townsquare_lvl4neartown"));
+  Shot("lvl4townsquare_open");
 }
 
 // The chapter loads on its own track with its whole story, its sixteen modules in their order and

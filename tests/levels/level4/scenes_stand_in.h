@@ -19,16 +19,6 @@ inline namespace level4_stand_ins {
 class ScenesStandInTest : public Level4Test {
  protected:
   ScenesStandInTest() {
-    Bare(
-        "rm_lvl4townsquare",
-        R"(<scene_gate in="lvl4townsquare" to="insidebush"/>)"
-        R"(<spr name="spr_lvl4townsquare_bush_ho" icon="berry-bush" size="120" pos="512 500"/>)"
-        R"(<spr name="spr_lvl4townsquare_bush_ho_2" icon="berry-bush" size="120" pos="512 500" alpha="0"/>)"
-        // What the edge of town's wheelchair reveals here.
-        R"(<obj name="obj_lvl4townsquare_clk_onbus" rect="120 80" pos="300 420" input="0"/>)"
-        R"(<room_gate in="lvl4townsquare" to="lvl4neartown" pos="100 300"/>)"
-        R"(<room_gate in="lvl4townsquare" to="outsidestation" pos="900 300"/>)"
-        R"(<room_gate in="lvl4townsquare" to="lvl4street" pos="512 200"/>)");
     Bare("rm_outsidestation",
          R"(<scene_gate in="outsidestation" to="ondoor" kind="mg"/>)"
          R"(<room_gate in="outsidestation" to="lvl4townsquare" pos="100 300"/>)"

@@ -1,0 +1,126 @@
+#include "levels/level4/rm_lvl4townsquare.h"
+
+#include "game/port/port.h"
+
+namespace wh::level4 {
+
+using namespace steps;
+
+namespace {
+
+constexpr char kRoom[] = "rm_lvl4townsquare";
+constexpr char kCaptain[] = "anm_lvl4townsquare_captain";
+constexpr char kWasps[] = "anm_lvl4townsquare_wasps";
+constexpr char kDog[] = "anm_lvl4townsquare_dog";
+constexpr char kBranches[] = "anm_lvl4townsquare_branches";
+constexpr char kMailbox[] = "anm_lvl4townsquare_mailbox";
+constexpr char kLane[] = "grm_lvl4townsquare_outsidestation";
+constexpr char kBushGate[] = "gho_lvl4townsquare_insidebush";
+
+Step LightGate(std::string focus) {
+  return [focus](Cmn& cmn) { cmn.level.port.GrmEventLightOn(focus); };
+}
+
+// A shard lights the figurine's star only once all three are held.
+Step LightFigurineIfWhole() {
+  return If(HasAllParts("figshard", 3), {SetMarker("brokenfigurine", true)});
+}
+
+}  // namespace
+
+void TownSquare::Declare() {
+  FirstVisit("lvl4townsquare_open");
+  DeclareFinds();
+  DeclareBus();
+  DeclareLane();
+  DeclareBush();
+  DeclareMailbox();
+  // What this square could also have held; the story keeps their names, and nothing here does them.
+  here().Marks("clk_lvl4townsquarefirst", "get_caduceus", "get_lvl4screw", "get_lvl4wheel",
+               "use_caduceus", "use_lvl4screw", "use_lvl4shovel", "use_lvl4wheel",
+               "use_lvl4wrenchwheel", "use_lvl4wrenchfire");
+}
+
+void TownSquare::DeclareFinds() {
+  // What lies in the ambulance is taken by the square's own handlers, since the zone's objects
+  // exist only while the square is loaded; the hint still leads in through the zone's gate.
+  const char* const in_ambulance[] = {"get_firstaidkit", "get_scalepan", "get_figshard1"};
+  here().Pickup("firstaidkit").At("spr_ambulance_firstaidkit").Complex();
+  here().Pickup("scalepan").At("spr_ambulance_scalepan");
+  here()
+      .Pickup("figshard1")
+      .At("spr_ambulance_figshard1")
+      .PartOf("figshard", 3)
+      .Inv(LightFigurineIfWhole());
+  here().OnLoad([this, in_ambulance] {
+    for (const char* event : in_ambulance) {
+      HintRecord& hint = level_.game.hint[event];
+      hint.zz = "zz_ambulance";
+      hint.zz_gate = "gzz_lvl4townsquare_ambulance";
+    }
+  });
+  here().Pickup("wheelchair");
+  here().Pickup("lvl4button");
+  here().Pickup("figshard3").PartOf("figshard", 3).Inv(LightFigurineIfWhole());
+  here().Pickup("ampoulewithparalyzingsolution").Lights("ancientcrossbow");
+  here().Pickup("puzzlepiece1").PartOf("puzzlepiece", 4);
+  here().Pickup("lvl4wrench");
+  here().Pickup("weight");
+}
+
+// Once the captain has been wheeled here he waits by the bus; a click on the bus takes him in, and
+// the driver leaves his pliers on the step.
+void TownSquare::DeclareBus() {
+  PlainEvent& chair = here().Event("opn_lvl4townsquarechair");
+  chair.End(Show(kCaptain))
+      .PhaseIn("rm_lvl4neartown", "loc", Delete("anm_lvl4neartown_captain_2"))
+      .Then(Fire("opn_lvl4townsquarechair_loc"), Remark("lvl4townsquare_captain"));
+  OnOpen(If(Done("use_wheelchair") && !Done(chair.name()), {chair.Perform()}));
+
+  here()
+      .Click("onbus")
+      .Inv(CountMapTask(kRoom))
+      .Plays(Sfx("aud_rm_lvl4townsquare_bus"), Play(kCaptain, "func_board"))
+      .End(Delete(kCaptain, "obj_lvl4townsquare_clk_onbus"), Reveal("spr_lvl4townsquare_pliers"))
+      .Then(Remark("lvl4townsquare_after_bus"));
+  here().Pickup("pliers");
+}
+
+// The gas puts the wasps to sleep, and the lane to the station square is free.
+void TownSquare::DeclareLane() {
+  here()
+      .Use("soporificgas")
+      .Inv(CountMapTask(kRoom))
+      .Plays(Play(kWasps, "func_use_gas"))
+      .End(Delete(kWasps), Reveal(kLane), LightGate(Name("{}_focus", kLane)));
+  here().Touch("wasps", Sfx("aud_xx_rm_lvl4townsquare_wasps"),
+               Remark("obj_lvl4townsquare_use_soporificgas"), Play(kWasps, "func_wasps_xx"));
+}
+
+// The sandwich lures the dog away from the bush, and the ribbon ties its thorny branches back.
+void TownSquare::DeclareBush() {
+  here().Use("patty").Plays(Play(kDog, "func_use_patty")).End(Delete(kDog));
+  here()
+      .Use("ribbon")
+      .Requires("use_patty")
+      .Plays(Play(kBranches, "func_use_ribbon"))
+      .End(Delete(kBranches), SwitchOn(kBushGate), Enable(kBushGate));
+  here().Touch("dog", Sfx("aud_xx_rm_lvl4townsquare_dog"), Remark("obj_lvl4townsquare_use_patty"),
+               Play(kDog, "func_dog_xx"));
+  here().Touch("bush", Sfx("aud_xx_rm_lvl4townsquare_bush"),
+               If(Done("use_patty"), {Remark("obj_lvl4townsquare_use_ribbon")},
+                  {Remark("lvl4townsquare_bush_dog")}));
+}
+
+// The hairpin picks the mailbox's lock; a puzzle piece lies inside.
+void TownSquare::DeclareMailbox() {
+  here()
+      .Use("lvl4hairpin")
+      .Plays(Play(kMailbox, "func_use_hairpin"))
+      .End(Delete(kMailbox), Reveal("spr_lvl4townsquare_puzzlepiece4"));
+  here().Pickup("puzzlepiece4").PartOf("puzzlepiece", 4);
+  here().Touch("mailbox", Sfx("aud_xx_rm_lvl4townsquare_mailbox"),
+               Remark("obj_lvl4townsquare_use_lvl4hairpin"), Play(kMailbox, "func_mailbox_xx"));
+}
+
+}  // namespace wh::level4

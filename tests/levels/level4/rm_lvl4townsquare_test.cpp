@@ -1,0 +1,163 @@
+#include <string>
+#include <vector>
+
+#include "game/interface/interface.h"
+#include "levels/level4/level4_test.h"
+
+namespace wh {
+namespace {
+
+constexpr char kRoom[] = "rm_lvl4townsquare";
+constexpr char kLane[] = "grm_lvl4townsquare_outsidestation";
+constexpr char kBushGate[] = "gho_lvl4townsquare_insidebush";
+constexpr char kBus[] = "obj_lvl4townsquare_clk_onbus";
+constexpr char kAmbulance[] = "gzz_lvl4townsquare_ambulance";
+
+const std::vector<std::string> kFreeFinds = {
+    "get_wheelchair",   "get_lvl4button", "get_figshard3", "get_ampoulewithparalyzingsolution",
+    "get_puzzlepiece1", "get_lvl4wrench", "get_weight"};
+
+class Lvl4TownSquareTest : public Level4Test {
+ protected:
+  // Just arrived from the edge of town, its logs cut.
+  void Arrive(const std::vector<std::string>& more = {}) {
+    SkipTo("opn_lvl4townsquare");
+    MarkDone({"opn_lvl4townsquare"});
+    MarkDone(more);
+    StartIn(kRoom);
+  }
+  int TasksLeft() { return level().game.map_rooms.at(kRoom).tasks_left; }
+};
+
+TEST_F(Lvl4TownSquareTest, TheFirstVisitOpensTheSquareAndItsWayBack) {
+  SkipTo("opn_lvl4townsquare");
+  StartIn("rm_lvl4neartown");
+  Do("click grm_lvl4neartown_lvl4townsquare\nwait 2\nsettle");
+  ASSERT_EQ(status().room, kRoom);
+  Shot("lvl4townsquare_first");
+  EXPECT_TRUE(IsDone("opn_lvl4townsquare"));
+  EXPECT_TRUE(level().game.map_rooms.at(kRoom).opened);
+  EXPECT_EQ(TasksLeft(), 3);
+  // Until the gas, the lane is shut; until the dog is gone and the ribbon ties the thorns, the
+  // bush.
+  EXPECT_FALSE(CanClick(kLane));
+  EXPECT_FALSE(CanClick(kBushGate));
+  EXPECT_FALSE(CanClick(kBus));
+  Do("click grm_lvl4townsquare_lvl4neartown\nwait 2\nsettle");
+  EXPECT_EQ(status().room, "rm_lvl4neartown");
+}
+
+TEST_F(Lvl4TownSquareTest, TheFreeFindsAndTheKitAreTakenAndStayTakenAfterALoad) {
+  Arrive();
+  Play(kFreeFinds);
+  for (const char* item :
+       {"inv_wheelchair", "inv_lvl4button", "inv_figshard", "inv_ampoulewithparalyzingsolution",
+        "inv_puzzlepiece", "inv_lvl4wrench", "inv_weight"}) {
+    EXPECT_TRUE(Holds(item)) << item;
+  }
+  // The kit lies in the ambulance: the hint's way leads in through the zone's gate.
+  Play({"get_firstaidkit"});
+  EXPECT_TRUE(Holds("inv_firstaidkit"));
+  EXPECT_EQ(status().zone, "zz_ambulance");
+  Shot("lvl4townsquare_ambulance");
+  // Under the ambulance, the scale pan and the shard are seen but out of reach.
+  EXPECT_FALSE(CanClick("spr_ambulance_scalepan"));
+  EXPECT_FALSE(CanClick("spr_ambulance_figshard1"));
+  CloseZone();
+  Resume();
+  for (const std::string& event : kFreeFinds) {
+    EXPECT_FALSE(Obj("spr_lvl4townsquare_" + event.substr(4))) << event;
+  }
+  Do(Name("tap {}", kAmbulance));
+  EXPECT_FALSE(Obj("spr_ambulance_firstaidkit"));
+}
+
+TEST_F(Lvl4TownSquareTest, TheGasPutsTheWaspsToSleepAndFreesTheLane) {
+  Arrive();
+  Do("click obj_lvl4townsquare_use_soporificgas\nsettle");
+  EXPECT_EQ(Caption(), "bbt_obj_lvl4townsquare_use_soporificgas");
+  Give({"soporificgas"});
+  Play({"use_soporificgas"});
+  EXPECT_FALSE(Holds("inv_soporificgas"));
+  EXPECT_FALSE(Obj("anm_lvl4townsquare_wasps"));
+  EXPECT_TRUE(CanClick(kLane));
+  EXPECT_EQ(TasksLeft(), 2);
+  Resume();
+  EXPECT_FALSE(Obj("anm_lvl4townsquare_wasps"));
+  EXPECT_TRUE(CanClick(kLane));
+  EXPECT_EQ(TasksLeft(), 2);
+}
+
+TEST_F(Lvl4TownSquareTest, TheCaptainWaitsByTheBusWhichTakesHimAndLeavesThePliers) {
+  SkipTo("opn_lvl4townsquarechair");
+  StartIn(kRoom);
+  Shot("lvl4townsquare_captain");
+  EXPECT_TRUE(IsDone("opn_lvl4townsquarechair"));
+  EXPECT_EQ(Caption(), "bbt_lvl4townsquare_captain");
+  EXPECT_EQ(Obj("anm_lvl4townsquare_captain").alpha(), 1);
+  ASSERT_TRUE(CanClick(kBus));
+  Resume();
+  EXPECT_EQ(Obj("anm_lvl4townsquare_captain").alpha(), 1);
+  const int before = TasksLeft();
+  Play({"clk_onbus"});
+  EXPECT_FALSE(Obj("anm_lvl4townsquare_captain"));
+  EXPECT_EQ(TasksLeft(), before - 1);
+  Play({"get_pliers"});
+  EXPECT_TRUE(Holds("inv_pliers"));
+  Resume();
+  EXPECT_FALSE(Obj(kBus));
+  EXPECT_FALSE(Obj("spr_lvl4townsquare_pliers"));
+  // Back at the edge of town, the captain's chair is gone from beside the car.
+  Do("click grm_lvl4townsquare_lvl4neartown\nwait 2\nsettle");
+  EXPECT_FALSE(Obj("anm_lvl4neartown_captain_2"));
+}
+
+TEST_F(Lvl4TownSquareTest, TheRibbonWaitsForTheDogToGoAndThenShowsTheBush) {
+  Arrive();
+  Give({"patty", "ribbon"});
+  Apply("inv_ribbon", "obj_lvl4townsquare_use_ribbon");
+  EXPECT_FALSE(IsDone("use_ribbon"));
+  EXPECT_TRUE(Holds("inv_ribbon"));
+  Play({"use_patty"});
+  EXPECT_FALSE(Obj("anm_lvl4townsquare_dog"));
+  EXPECT_FALSE(CanClick(kBushGate));
+  Play({"use_ribbon"});
+  EXPECT_TRUE(CanClick(kBushGate));
+  Shot("lvl4townsquare_bush_open");
+  Resume();
+  EXPECT_FALSE(Obj("anm_lvl4townsquare_branches"));
+  EXPECT_TRUE(CanClick(kBushGate));
+  Do(Name("click {}\nwait 2\nsettle", kBushGate));
+  EXPECT_EQ(status().room, "ho_insidebush");
+}
+
+TEST_F(Lvl4TownSquareTest, TheHairpinOpensTheMailboxOnItsPuzzlePiece) {
+  Arrive();
+  EXPECT_FALSE(CanClick("spr_lvl4townsquare_puzzlepiece4"));
+  Give({"lvl4hairpin"});
+  Play({"use_lvl4hairpin"});
+  EXPECT_TRUE(CanClick("spr_lvl4townsquare_puzzlepiece4"));
+  Resume();
+  EXPECT_TRUE(CanClick("spr_lvl4townsquare_puzzlepiece4"));
+  Play({"get_puzzlepiece4"});
+  EXPECT_TRUE(Holds("inv_puzzlepiece"));
+}
+
+// Asked at once after arriving, the hint takes the wheelchair, then the puzzle piece, and then
+// leads into the ambulance for the kit.
+TEST_F(Lvl4TownSquareTest, TheHintLeadsThroughTheSquareInTheStorysOrder) {
+  Arrive();
+  ASSERT_TRUE(FollowHint());
+  Do("wait 2\nsettle");
+  EXPECT_TRUE(IsDone("get_wheelchair"));
+  ASSERT_TRUE(FollowHint());
+  Do("wait 2\nsettle");
+  EXPECT_TRUE(IsDone("get_puzzlepiece1"));
+  ASSERT_TRUE(FollowHint());
+  Do("wait 2\nsettle");
+  EXPECT_EQ(status().zone, "zz_ambulance");
+  EXPECT_FALSE(IsDone("get_firstaidkit"));
+}
+
+}  // namespace
+}  // namespace wh
