@@ -118,12 +118,14 @@ void OutsideStation::DeclareWindow() {
   window_ = &Puzzle::Add<StationWindow>(window);
   window.Use("lasso")
       .Plays(Play("anm_stationwindow_shutter", "func_use_lasso"))
-      .End(Delete("anm_stationwindow_shutter", "spr_outsidestation_window_shutter"))
+      .End(Delete("anm_stationwindow_shutter", "spr_outsidestation_window_shutter"),
+           If(Done("use_puzzlepiece"), {Enable("obj_stationwindow_game")}))
       .Then(If(Done("use_puzzlepiece"), {window_->Begin()}));
   window.Use("puzzlepiece")
       .Requires(HasAllParts("puzzlepiece", 4))
       .Plays(FadeIn("obj_stationwindow_glass", 0.5))
-      .End(Show("obj_stationwindow_glass"), Delete("spr_stationwindow_hole"))
+      .End(Show("obj_stationwindow_glass"), Delete("spr_stationwindow_hole"),
+           If(Done("use_lasso"), {Enable("obj_stationwindow_game")}))
       .Then(If(Done("use_lasso"), {window_->Begin()}));
   window_->win()
       .Inv(CountMapTask(kRoom))
