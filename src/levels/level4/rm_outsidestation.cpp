@@ -49,8 +49,13 @@ void OutsideStation::DeclareFinds() {
   view.Pickup("ribbon");
   view.Pickup("lvl4safecode");
   view.Pickup("firemanfigurine1");
-  view.Pickup("figshard2").PartOf("figshard", 3);
-  view.Pickup("tin");
+  // The broken figurine's star lights once all three of its shards are in the bag.
+  const Names shards("get_figshard1", "get_figshard2", "get_figshard3");
+  view.Pickup("figshard2")
+      .PartOf("figshard", 3)
+      .Inv(If(OthersDone(shards, "get_figshard2") && !Done("use_figshard"),
+              {SetMarker("brokenfigurine", true)}));
+  view.Pickup("tin").Lights("brokenfigurine");
   view.Pickup("puzzlepiece3").PartOf("puzzlepiece", 4);
   // Named in the story, but nothing on the way to the chapter's end asks for them here.
   for (const char* unused : {"get_amuletfish", "get_lvl4shovel", "use_ruler"}) {

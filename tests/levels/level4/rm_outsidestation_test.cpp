@@ -52,6 +52,7 @@ TEST_F(OutsideStationTest, TheFreeFindsAndTheKeyOpenTheWayIntoTheStation) {
         "get_figshard2", "get_tin", "get_puzzlepiece3"});
   EXPECT_TRUE(Holds("inv_ladle"));
   EXPECT_TRUE(Holds("inv_ribbon"));
+  EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 1);
   Play({"use_stationkey"});
   EXPECT_EQ(SquareOnMap().tasks_left, 3);
   EXPECT_TRUE(CanClick("grm_outsidestation_lvl4policestation"));
