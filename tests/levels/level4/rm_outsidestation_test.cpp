@@ -68,6 +68,23 @@ TEST_F(OutsideStationTest, TheFreeFindsAndTheKeyOpenTheWayIntoTheStation) {
 
 // The board's drawer gives the switch once all three awards hang, in any order; the scale's box
 // gives the lever after the pan, the weight and the mark, in that order.
+TEST_F(OutsideStationTest, EverythingIsInReachOnANarrowScreen) {
+  screen_size_ = {1024, 768};
+  Enter();
+  Shot("outsidestation_narrow");
+  for (const char* name :
+       {"spr_outsidestation_stationkey", "spr_outsidestation_ladle", "spr_outsidestation_ribbon",
+        "spr_outsidestation_lvl4safecode", "spr_outsidestation_firemanfigurine1",
+        "spr_outsidestation_figshard2", "spr_outsidestation_tin", "spr_outsidestation_puzzlepiece3",
+        "obj_outsidestation_use_stationkey", "obj_outsidestation_use_award1",
+        "obj_outsidestation_use_scalepan", "obj_outsidestation_use_elongatedladle",
+        "obj_outsidestation_use_firehose", "gzz_outsidestation_stationwindow",
+        "gmg_outsidestation_ondoor", "grm_outsidestation_lvl4townsquare", "spr_bonus_50",
+        "spr_bonus_51"}) {
+    EXPECT_TRUE(CanClick(name)) << name;
+  }
+}
+
 TEST_F(OutsideStationTest, TheBoardAndTheScaleGiveTheSwitchAndTheLever) {
   Enter({"get_stationkey", "use_stationkey"});
   Give({"goldengunaward", "award1", "award2", "scalepan", "weight"});
