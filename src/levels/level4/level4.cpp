@@ -12,6 +12,7 @@
 #include "levels/level4/rm_lvl4neartown.h"
 #include "levels/level4/rm_lvl4policestation.h"
 #include "levels/level4/rm_lvl4townsquare.h"
+#include "levels/level4/rm_outsidestation.h"
 #include "levels/level4/story_order.h"
 #include "story/chapter.h"
 
@@ -35,7 +36,8 @@ ChapterSetup Setup() {
           {
               RoomOf<NearTown>("rm_lvl4neartown", MapRoom{.tasks_left = 1, .collectables = 3}),
               RoomOf<TownSquare>("rm_lvl4townsquare", MapRoom{.tasks_left = 3, .collectables = 3}),
-              Planned("rm_outsidestation", MapRoom{.tasks_left = 4, .collectables = 2}),
+              RoomOf<OutsideStation>("rm_outsidestation",
+                                     MapRoom{.tasks_left = 4, .collectables = 2}),
               RoomOf<PoliceStation>("rm_lvl4policestation",
                                     MapRoom{.tasks_left = 4, .collectables = 2}),
               Planned("rm_outsidenightmarehouse", MapRoom{.tasks_left = 4, .collectables = 2}),

@@ -26,13 +26,12 @@ void FillStoryOrder(ChapterTables& game) {
       "use_lvl4screw", "use_lvl4wrenchwheel", "use_lvl4wrenchfire", "use_caduceus", "use_patty",
       "use_soporificgas",
       // Outside the police station, and the bush's scene.
-      "opn_outsidestation", "get_puzzlepiece3", "get_handcuffs", "get_stationkey", "get_amuletfish",
-      "get_lvl4switch", "get_firemanfigurine1", "get_ribbon", "use_ribbon", "use_holvl4drum",
+      "opn_outsidestation", "get_puzzlepiece3", "get_stationkey", "get_amuletfish",
+      "get_firemanfigurine1", "get_ribbon", "use_ribbon", "use_holvl4drum",
       "use_holvl4compact", "use_holvl4opener", "use_holvl4zipper", "use_holvl4bone",
-      "use_holvl4glass", "win_insidebush", "get_lvl4lever", "get_ladle", "use_tinsoldier",
-      "get_figshard2", "get_triangle1", "get_lvl4safecode", "get_lvl4shovel", "use_lvl4shovel",
-      "get_tin", "use_stationkey", "use_scalepan", "use_weight", "use_puzzlepiece", "use_lasso",
-      "clk_putoutfire", "clk_outsidestationafter", "win_stationwindow",
+      "use_holvl4glass", "win_insidebush", "get_ladle", "use_tinsoldier",
+      "get_figshard2", "get_lvl4safecode", "get_lvl4shovel", "use_lvl4shovel",
+      "get_tin", "use_stationkey", "use_lasso",
       // The police station: the fire cabinet, the desk, the figurines and the safe's dial.
       "opn_lvl4policestation", "get_firehose", "use_firehose", "get_award1", "use_award1",
       "get_lvl4crowbar", "get_lvl4hairpin", "use_lvl4hairpin", "get_electricaltape",
@@ -40,7 +39,7 @@ void FillStoryOrder(ChapterTables& game) {
       "get_silverstarfish", "get_boatfigurine", "get_brokenfigurine", "use_figshard", "use_tin",
       "get_firemanfigurine2", "use_firemanfigurine1", "use_firemanfigurine2", "use_stationsign",
       "use_lvl4safecode", "clk_workdesknote", "clk_workdeskfrst", "win_lvl4safe2",
-      "get_goldengunaward", "use_goldengunaward", "get_watertowerfigurine",
+      "get_goldengunaward", "use_goldengunaward", "get_lvl4switch", "get_watertowerfigurine",
       "use_watertowerfigurine",
       // The street: the jack, the door's rings and the kiosk.
       "opn_lvl4street", "opn_lvl4streetanim", "get_irondowel", "get_lvl4gear4", "get_ruler",
@@ -49,7 +48,10 @@ void FillStoryOrder(ChapterTables& game) {
       "get_herbicide", "use_lvl4crowbar", "use_lvl4jack", "use_amuletfish", "use_boatfigurine",
       "clk_opendoor", "clk_pressbutton", "win_ondoor", "get_foldingcane",
       "use_foldingcaneambulance", "use_foldingcaneladle", "get_elongatedladle",
-      "use_elongatedladle", "get_marker", "use_marker", "win_insidekiosk", "use_twoprongedfork",
+      "use_elongatedladle", "get_handcuffs", "get_marker", "win_insidekiosk",
+      "use_twoprongedfork", "use_scalepan", "use_weight", "use_marker", "get_lvl4lever",
+      "use_puzzlepiece",
+      "win_stationwindow", "get_triangle1",
       // The town's outskirts: the amulets, the safe's triangles and the bridge's mechanism.
       "opn_townoutskirts", "opn_townoutskirtsafter", "get_amuletwings", "use_amuletwings",
       "get_amuletskydiver", "use_amuletskydiver", "get_signboard", "use_signboard",
@@ -58,6 +60,7 @@ void FillStoryOrder(ChapterTables& game) {
       "clk_townoutskirtsdlg", "clk_openbridgemechanismdoor", "use_lvl4lever", "use_lvl4gear",
       "use_bicyclechain",
       // Outside the nightmare house: the booth, the beast's house and the banished monster.
+      "clk_putoutfire",
       "opn_outsidenightmarehouse", "opn_outsidenightmarehousegirl", "opn_outsidenightmarehousefb",
       "opn_lvl4wall", "opn_lvl4wallfb", "clk_outsidenightmarehousefirst", "get_bonenecklace",
       "get_bonekey", "get_windchimebase", "use_bonenecklace", "get_jarwithnails", "get_duster",
@@ -81,7 +84,7 @@ void FillStoryOrder(ChapterTables& game) {
       "get_paralyzingcrossbow", "get_altarpart1", "get_blackheart", "use_blackheart",
       "get_bowlwithredliquid", "use_amuletdove", "use_altarpart", "use_bottlewithdarkliquid",
       "use_bowlwithredliquid", "use_rubyeye", "use_emptybottle", "use_paralyzingcrossbow1",
-      "win_onaltar", "use_paralyzingcrossbow2", "use_handcuffs",
+      "win_onaltar", "use_paralyzingcrossbow2", "use_handcuffs", "clk_outsidestationafter",
       // The lesson on achievements.
       "tutor_28",
   };

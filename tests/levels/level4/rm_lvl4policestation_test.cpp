@@ -108,8 +108,9 @@ TEST_F(Lvl4PoliceStationTest, AGameLeftDuringTheScareComesBackAfterIt) {
 // The whole station by its hints: every event, the zones gone with their last things, and the
 // room finished on the map.
 TEST_F(Lvl4PoliceStationTest, TheHintsLeadThroughTheWholeStation) {
-  StartWith({"win_insidekiosk", "get_signboard", "get_hillfigurine", "get_triangle2",
-             "get_triangle3", "get_firemanfigurine2"});
+  // The station square's window gives the first triangle late in the story.
+  StartWith({"win_insidekiosk", "get_signboard", "get_hillfigurine", "get_triangle1",
+             "get_triangle2", "get_triangle3", "get_firemanfigurine2"});
   Give({"firemanfigurine1", "firemanfigurine2", "twoprongedfork", "stationsign", "signboard",
         "hillfigurine", "lvl4safecode"});
   GiveParts("triangle", 3);

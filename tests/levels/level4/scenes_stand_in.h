@@ -19,14 +19,6 @@ inline namespace level4_stand_ins {
 class ScenesStandInTest : public Level4Test {
  protected:
   ScenesStandInTest() {
-    Bare("rm_outsidestation",
-         R"(<scene_gate in="outsidestation" to="ondoor" kind="mg"/>)"
-         R"(<room_gate in="outsidestation" to="lvl4townsquare" pos="100 300"/>)"
-         R"(<room_gate in="outsidestation" to="lvl4policestation" pos="900 300"/>)"
-         // What the door-rings game's win changes here.
-         R"(<spr name="spr_outsidestation_garage_closed" shape="rect" tint="slate" pos="512 500"/>)"
-         R"(<spr name="spr_outsidestation_garage_open" shape="rect" tint="night" pos="512 500" )"
-         R"(alpha="0"/>)");
     Bare("rm_lvl4street",
          R"(<scene_gate in="lvl4street" to="insidekiosk"/>)"
          R"(<spr name="spr_lvl4street_kiosk_2_ho" icon="newspaper" size="120" pos="512 500"/>)"

@@ -9,7 +9,9 @@ namespace wh {
 
 void StationTest::StartWith(const std::vector<std::string>& done) {
   SkipTo("opn_lvl4policestation");
-  MarkDone({"opn_lvl4policestation"});
+  // The square's window gives the first triangle later in the story; the station's tests take it
+  // as held.
+  MarkDone({"opn_lvl4policestation", "get_triangle1"});
   MarkDone(done);
   // A test that plays several orders starts each afresh.
   if (std::exchange(started_, true)) {

@@ -13,10 +13,6 @@ namespace wh {
 class StationTest : public Level4Test {
  protected:
   StationTest() {
-    // The square outside, with its door into the station. The chapter's gate list names its
-    // other ways, which the bare square does not have.
-    StandIn("rm_outsidestation", "lvl4policestation");
-    AllowUnknown("grm_outsidestation_lvl4townsquare_focus");
     // The bush's and the kiosk's wins, done before the station, change the town square and the
     // street, which are not built yet.
     for (const char* name : {"spr_lvl4townsquare_bush_ho", "spr_lvl4townsquare_bush_ho_2",

@@ -1,0 +1,195 @@
+#include "levels/level4/rm_outsidestation.h"
+
+#include "game/port/port.h"
+#include "levels/level4/items/items.h"
+#include "levels/level4/rm_outsidestation/station_window.h"
+
+namespace wh::level4 {
+
+using namespace steps;
+
+namespace {
+
+constexpr char kRoom[] = "rm_outsidestation";
+constexpr char kStationGate[] = "grm_outsidestation_lvl4policestation";
+constexpr char kStreetGate[] = "grm_outsidestation_lvl4street";
+constexpr char kFireClick[] = "obj_outsidestation_clk_putoutfire";
+
+Step LightGate(std::string focus) {
+  return [focus](Cmn& cmn) { cmn.level.port.GrmEventLightOn(focus); };
+}
+
+// Taken and not yet used up.
+Condition Holds(const std::string& taken, const std::string& used) {
+  return Done(taken) && !Done(used);
+}
+
+}  // namespace
+
+OutsideStation::OutsideStation(Level& level) : Location(level, "level4", kRoom) {}
+OutsideStation::~OutsideStation() = default;
+
+void OutsideStation::Declare() {
+  DeclareFinds();
+  DeclareDoor();
+  DeclareDrain();
+  DeclareBoard();
+  DeclareScale();
+  DeclareWindow();
+  DeclareFire();
+  DeclareLadleTape();
+  DeclareWayOn();
+}
+
+// What lies about the square for the taking.
+void OutsideStation::DeclareFinds() {
+  Place& view = here();
+  view.Pickup("stationkey");
+  view.Pickup("ladle").Complex();
+  view.Pickup("ribbon");
+  view.Pickup("lvl4safecode");
+  view.Pickup("firemanfigurine1");
+  // The broken figurine's star lights once all three of its shards are in the bag.
+  const Names shards("get_figshard1", "get_figshard2", "get_figshard3");
+  view.Pickup("figshard2")
+      .PartOf("figshard", 3)
+      .Inv(If(OthersDone(shards, "get_figshard2") && !Done("use_figshard"),
+              {SetMarker("brokenfigurine", true)}));
+  view.Pickup("tin").Lights("brokenfigurine");
+  view.Pickup("puzzlepiece3").PartOf("puzzlepiece", 4);
+  // Named in the story, but nothing on the way to the chapter's end asks for them here.
+  for (const char* unused : {"get_amuletfish", "get_lvl4shovel", "use_ruler"}) {
+    view.Event(unused).Unhinted();
+  }
+}
+
+// The key unlocks the station's door, and the way in opens.
+void OutsideStation::DeclareDoor() {
+  here()
+      .Use("stationkey")
+      .Inv(CountMapTask(kRoom))
+      .Plays(Play("anm_outsidestation_door", "func_door_open"))
+      .End(Rest("anm_outsidestation_door", "func_door_open"), Reveal(kStationGate),
+           LightGate("grm_outsidestation_lvl4policestation_focus"));
+}
+
+// The handcuffs lie deep in the drain, out of reach of anything but the lengthened ladle.
+void OutsideStation::DeclareDrain() {
+  Place& view = here();
+  view.Use("elongatedladle")
+      .Plays(Play("anm_outsidestation_drain_ladle", "func_use_ladle"))
+      .End(Delete("anm_outsidestation_drain_ladle"), Reveal("spr_outsidestation_handcuffs"));
+  handcuffs_ = &view.Pickup("handcuffs");
+}
+
+// Three empty hooks on the notice board for the station's awards; all three hung, its drawer gives.
+void OutsideStation::DeclareBoard() {
+  Place& view = here();
+  const Names awards("use_award1", "use_award2", "use_goldengunaward");
+  for (const char* item : {"award1", "award2", "goldengunaward"}) {
+    UseEvent& use = view.Use(item);
+    use.End(Show(Name("spr_outsidestation_board_{}", item)),
+            If(AllDone(awards), {Delete("spr_outsidestation_board_drawer_closed"),
+                                 Show("spr_outsidestation_board_drawer_open"),
+                                 Reveal("spr_outsidestation_lvl4switch")}));
+  }
+  view.Pickup("lvl4switch").CountsMapTask();
+}
+
+// The old weighing scale: its pan, its weight and the mark of the right weight drawn on its dial
+// open the box under it.
+void OutsideStation::DeclareScale() {
+  Place& view = here();
+  const Names parts("use_scalepan", "use_weight", "use_marker");
+  const struct {
+    const char* item;
+    const char* after;
+  } steps_in_turn[] = {{"scalepan", nullptr}, {"weight", "use_scalepan"}, {"marker", "use_weight"}};
+  for (const auto& [item, after] : steps_in_turn) {
+    UseEvent& use = view.Use(item);
+    if (after != nullptr) use.Requires(after);
+    use.End(Show(Name("spr_outsidestation_scale_{}", item)),
+            If(AllDone(parts), {Delete("spr_outsidestation_scale_box_closed"),
+                                Show("spr_outsidestation_scale_box_open"),
+                                Reveal("spr_outsidestation_lvl4lever")}));
+  }
+  view.Pickup("lvl4lever").CountsMapTask();
+}
+
+// The shutter is pulled down with the lasso, the glass is made whole with the four pieces, and
+// then its panes are turned until the star shows.
+void OutsideStation::DeclareWindow() {
+  Place& window = AddZone("stationwindow");
+  window_ = &Puzzle::Add<StationWindow>(window);
+  window.Use("lasso")
+      .Plays(Play("anm_stationwindow_shutter", "func_use_lasso"))
+      .End(Delete("anm_stationwindow_shutter", "spr_outsidestation_window_shutter"),
+           If(Done("use_puzzlepiece"), {Enable("obj_stationwindow_game")}))
+      .Then(If(Done("use_puzzlepiece"), {window_->Begin()}));
+  window.Use("puzzlepiece")
+      .Requires(HasAllParts("puzzlepiece", 4))
+      .Plays(FadeIn("obj_stationwindow_glass", 0.5))
+      .End(Show("obj_stationwindow_glass"), Delete("spr_stationwindow_hole"),
+           If(Done("use_lasso"), {Enable("obj_stationwindow_game")}))
+      .Then(If(Done("use_lasso"), {window_->Begin()}));
+  window_->win()
+      .Inv(CountMapTask(kRoom))
+      .End(Show("spr_stationwindow_glow"), Disable("obj_stationwindow_game"),
+           Reveal("spr_stationwindow_triangle1"));
+  window.Pickup("triangle1").PartOf("triangle", 3);
+  window.EmptiedBy("get_triangle1");
+}
+
+// The fire across the road: the hose on the hydrant that the wrench opened, its leak taped, and
+// then it can be put out, but only when the way beyond is worth taking: with the ampoule and the
+// handcuffs in the bag, since the town closes behind.
+void OutsideStation::DeclareFire() {
+  Place& view = here();
+  const Condition ready =
+      Done("use_firehose", "use_electricaltapefire", "use_lvl4wrenchfire") &&
+      Holds("get_ampoulewithparalyzingsolution", "use_ampoulewithparalyzingsolution") &&
+      Holds("get_handcuffs", "use_handcuffs");
+  const Step offer = If(ready && !Done("clk_putoutfire"), {Reveal(kFireClick)});
+  view.OnPreOpen(offer);
+  handcuffs_->Then(offer);
+  view.Use("firehose")
+      .Requires("use_lvl4wrenchfire")
+      .End(Show("spr_outsidestation_fire_hose"),
+           Reveal("obj_outsidestation_use_electricaltapefire"))
+      .Then(offer);
+  view.Use("electricaltape", "use_electricaltapefire")
+      .On("obj_outsidestation_use_electricaltapefire")
+      .Requires("use_firehose")
+      .Sound("aud_use_electricaltapefire")
+      .SharedBy(Names("use_electricaltapefire", "use_electricaltapeladle"))
+      .End(Show("spr_outsidestation_fire_tape"))
+      .Then(offer);
+  ClickEvent& fire = view.Click("putoutfire");
+  fire.Plays(Play("anm_outsidestation_fire", "func_put_out"))
+      .End(Delete("anm_outsidestation_fire", "spr_outsidestation_fire_hose",
+                  "spr_outsidestation_fire_tape"))
+      .Then(GotoRoom("rm_outsidenightmarehouse"));
+}
+
+// The tape binds the ladle's joint, by the same rule as its other two parts.
+void OutsideStation::DeclareLadleTape() {
+  ladle_ = std::make_unique<Place>(
+      level_, Place::Address{Place::Kind::kCloseUp, "level4", kRoom, {}, "inv_complex_ladle"});
+  ladle_->Use("electricaltape", "use_electricaltapeladle")
+      .On("obj_complex_ladle_use_electricaltapeladle")
+      .Sound("aud_use_electricaltapeladle")
+      .SharedBy(Names("use_electricaltapefire", "use_electricaltapeladle"))
+      .Plays(Play("anm_complex_ladle_tape"), LadleAssembly("use_electricaltapeladle"))
+      .End(Rest("anm_complex_ladle_tape"), LadleAssembledIfWhole());
+  ladle_->Finish();
+}
+
+// Back from the altar with the handcuffs used, the road to the street is clear.
+void OutsideStation::DeclareWayOn() {
+  here().Event("clk_outsidestationafter").End(Reveal(kStreetGate));
+  OnOpen(If(
+      Done("use_handcuffs") && !Done("clk_outsidestationafter"),
+      {MarkAndFire("clk_outsidestationafter"), LightGate("grm_outsidestation_lvl4street_focus")}));
+}
+
+}  // namespace wh::level4

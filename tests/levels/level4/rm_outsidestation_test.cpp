@@ -1,0 +1,220 @@
+#include <string>
+#include <vector>
+
+#include "game/core/level.h"
+#include "game/mechanics/items.h"
+#include "levels/level4/level4_test.h"
+
+namespace wh {
+namespace {
+
+class OutsideStationTest : public Level4Test {
+ protected:
+  OutsideStationTest() {
+    StandIn("rm_outsidenightmarehouse");
+    // The bush's and the kiosk's wins, done on the way, change rooms that are not built yet.
+    for (const char* name : {"spr_lvl4townsquare_bush_ho", "spr_lvl4townsquare_bush_ho_2",
+                             "spr_lvl4street_kiosk_2_ho"}) {
+      AllowUnknown(name);
+    }
+  }
+
+  void Enter(const std::vector<std::string>& done = {}) {
+    SkipTo("opn_outsidestation");
+    MarkDone(done);
+    StartIn("rm_outsidestation");
+  }
+  const MapRoom& SquareOnMap() { return level().game.map_rooms.at("rm_outsidestation"); }
+  void GiveParts(const std::string& item, int count) {
+    level().interface.InventoryItemAdd(
+        "inv_" + item, {}, [this, item, count] { level().items.GetMultyObject(item, count); });
+    Settle();
+  }
+  Layout WindowState() { return state().played().records["win_stationwindow"].state; }
+  // Turns each pane round until it stands upright, by clicks.
+  void SolveWindow(const std::vector<int>& turns) {
+    for (int pane = 1; pane <= 4; ++pane) {
+      for (int left = (4 - turns[pane - 1]) % 4; left > 0; --left) {
+        Click(Name("spr_stationwindow_pane_{}", pane));
+        Settle();
+      }
+    }
+  }
+};
+
+TEST_F(OutsideStationTest, TheFreeFindsAndTheKeyOpenTheWayIntoTheStation) {
+  Enter();
+  EXPECT_TRUE(SquareOnMap().opened);
+  EXPECT_EQ(Caption(), "bbt_outsidestation_open");
+  EXPECT_FALSE(CanClick("grm_outsidestation_lvl4policestation"));
+  Shot("outsidestation_first");
+  Play({"get_stationkey", "get_ladle", "get_ribbon", "get_lvl4safecode", "get_firemanfigurine1",
+        "get_figshard2", "get_tin", "get_puzzlepiece3"});
+  EXPECT_TRUE(Holds("inv_ladle"));
+  EXPECT_TRUE(Holds("inv_ribbon"));
+  EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 1);
+  Play({"use_stationkey"});
+  EXPECT_EQ(SquareOnMap().tasks_left, 3);
+  EXPECT_TRUE(CanClick("grm_outsidestation_lvl4policestation"));
+  Resume();
+  EXPECT_TRUE(CanClick("grm_outsidestation_lvl4policestation"));
+  EXPECT_FALSE(Obj("spr_outsidestation_stationkey"));
+  Do("tap grm_outsidestation_lvl4policestation");
+  EXPECT_EQ(status().room, "rm_lvl4policestation");
+  Do("tap grm_lvl4policestation_outsidestation");
+  EXPECT_EQ(status().room, "rm_outsidestation");
+  EXPECT_TRUE(CanClick("grm_outsidestation_lvl4townsquare"));
+}
+
+// The board's drawer gives the switch once all three awards hang, in any order; the scale's box
+// gives the lever after the pan, the weight and the mark, in that order.
+TEST_F(OutsideStationTest, EverythingIsInReachOnANarrowScreen) {
+  screen_size_ = {1024, 768};
+  Enter();
+  Shot("outsidestation_narrow");
+  for (const char* name :
+       {"spr_outsidestation_stationkey", "spr_outsidestation_ladle", "spr_outsidestation_ribbon",
+        "spr_outsidestation_lvl4safecode", "spr_outsidestation_firemanfigurine1",
+        "spr_outsidestation_figshard2", "spr_outsidestation_tin", "spr_outsidestation_puzzlepiece3",
+        "obj_outsidestation_use_stationkey", "obj_outsidestation_use_award1",
+        "obj_outsidestation_use_scalepan", "obj_outsidestation_use_elongatedladle",
+        "obj_outsidestation_use_firehose", "gzz_outsidestation_stationwindow",
+        "gmg_outsidestation_ondoor", "grm_outsidestation_lvl4townsquare", "spr_bonus_50",
+        "spr_bonus_51"}) {
+    EXPECT_TRUE(CanClick(name)) << name;
+  }
+}
+
+TEST_F(OutsideStationTest, TheBoardAndTheScaleGiveTheSwitchAndTheLever) {
+  Enter({"get_stationkey", "use_stationkey"});
+  Give({"goldengunaward", "award1", "award2", "scalepan", "weight"});
+  Play({"use_goldengunaward", "use_award1"});
+  EXPECT_FALSE(CanClick("spr_outsidestation_lvl4switch"));
+  Play({"use_award2", "get_lvl4switch"});
+  EXPECT_TRUE(Holds("inv_lvl4switch"));
+  // The weight before the pan is turned away and stays in the bag.
+  Apply("inv_weight", "obj_outsidestation_use_weight");
+  EXPECT_FALSE(IsDone("use_weight"));
+  EXPECT_TRUE(Holds("inv_weight"));
+  Play({"use_scalepan", "use_weight"});
+  Resume();
+  EXPECT_EQ(Obj("spr_outsidestation_scale_weight").alpha(), 1);
+  EXPECT_FALSE(CanClick("spr_outsidestation_lvl4lever"));
+  Give({"marker"});
+  Play({"use_marker", "get_lvl4lever"});
+  EXPECT_TRUE(Holds("inv_lvl4lever"));
+  EXPECT_EQ(SquareOnMap().tasks_left, 1);
+  Resume();
+  EXPECT_EQ(Obj("spr_outsidestation_board_drawer_open").alpha(), 1);
+  EXPECT_EQ(Obj("spr_outsidestation_scale_box_open").alpha(), 1);
+  Shot("outsidestation_board_scale");
+}
+
+TEST_F(OutsideStationTest, TheWindowIsAPuzzleSolvedByTurningItsPanes) {
+  Enter({"get_stationkey", "use_stationkey"});
+  MarkDone({"get_puzzlepiece3", "get_puzzlepiece4"});
+  StartOverIn("rm_outsidestation");
+  Give({"lasso"});
+  Play({"use_lasso"});
+  // With the shutter down but the glass missing there is nothing to turn yet.
+  EXPECT_FALSE(CanClick("spr_stationwindow_pane_1"));
+  Play({"use_puzzlepiece"});
+  Shot("stationwindow_start");
+  EXPECT_EQ(WindowState(), Layout({1, 3, 2, 1}));
+  Click("spr_stationwindow_pane_1");
+  Settle();
+  EXPECT_EQ(WindowState(), Layout({2, 3, 2, 1}));
+  // A reload keeps the panes where they stand.
+  Resume();
+  GoToPlaceOf("win_stationwindow");
+  EXPECT_EQ(WindowState(), Layout({2, 3, 2, 1}));
+  SolveWindow({2, 3, 2, 1});
+  EXPECT_TRUE(IsDone("win_stationwindow"));
+  EXPECT_TRUE(state().noskipgames.contains("win_stationwindow"));
+  Play({"get_triangle1"});
+  EXPECT_TRUE(Holds("inv_triangle"));
+  EXPECT_EQ(SquareOnMap().tasks_left, 2);
+  EXPECT_FALSE(Obj("gzz_outsidestation_stationwindow"));
+}
+
+TEST_F(OutsideStationTest, AMalformedWindowStartsAfreshAndASkipCountsNoNoSkipWin) {
+  Enter({"get_stationkey", "use_stationkey", "use_lasso"});
+  profile_.played().records["win_stationwindow"].state = Layout({7, 0});
+  MarkDone({"get_puzzlepiece3", "get_puzzlepiece4"});
+  StartOverIn("rm_outsidestation");
+  Play({"use_puzzlepiece"});
+  EXPECT_EQ(WindowState(), Layout({1, 3, 2, 1}));
+  SkipPuzzle();
+  Settle();
+  EXPECT_TRUE(IsDone("win_stationwindow"));
+  EXPECT_FALSE(state().noskipgames.contains("win_stationwindow"));
+}
+
+// The fire is offered only with the ampoule and the handcuffs in the bag, and putting it out
+// leads on to the nightmare house.
+TEST_F(OutsideStationTest, TheFireLeadsOnOnlyWithTheAmpouleAndTheHandcuffs) {
+  Enter({"get_stationkey", "use_stationkey", "get_lvl4wrench", "use_lvl4wrenchfire",
+         "get_ampoulewithparalyzingsolution", "get_electricaltape"});
+  Give({"firehose", "electricaltape", "elongatedladle", "ampoulewithparalyzingsolution"});
+  Play({"use_firehose", "use_electricaltapefire"});
+  EXPECT_FALSE(CanClick("obj_outsidestation_clk_putoutfire"));
+  Play({"use_elongatedladle", "get_handcuffs"});
+  EXPECT_TRUE(CanClick("obj_outsidestation_clk_putoutfire"));
+  Resume();
+  EXPECT_TRUE(CanClick("obj_outsidestation_clk_putoutfire"));
+  Shot("outsidestation_fire");
+  Play({"clk_putoutfire"});
+  EXPECT_EQ(status().room, "rm_outsidenightmarehouse");
+}
+
+TEST_F(OutsideStationTest, TheTapeBindsTheLadleHere) {
+  Enter({"get_ladle", "get_electricaltape", "use_electricaltapefire", "use_firehose"});
+  Give({"electricaltape"});
+  level().items.InventoryComplexItemAdd("inv_ladle");
+  Settle();
+  Play({"use_electricaltapeladle"});
+  EXPECT_FALSE(Holds("inv_electricaltape"));
+  EXPECT_EQ(Obj("anm_complex_ladle_tape").alpha(), 1);
+}
+
+TEST_F(OutsideStationTest, BackFromTheAltarTheWayToTheStreetOpens) {
+  Enter({"get_stationkey", "use_stationkey", "use_handcuffs"});
+  EXPECT_TRUE(IsDone("clk_outsidestationafter"));
+  EXPECT_TRUE(CanClick("grm_outsidestation_lvl4street"));
+  Resume();
+  EXPECT_TRUE(CanClick("grm_outsidestation_lvl4street"));
+}
+
+// The hint leads through the square's free finds and its door; in between it leaves for the
+// town square's bush, which the ribbon opens.
+TEST_F(OutsideStationTest, TheHintLeadsThroughTheFreeFindsAndTheDoor) {
+  Enter();
+  const auto follow = [this](const char* until) {
+    for (int left = 12; left > 0 && !IsDone(until); --left) {
+      if (!FollowHint()) return;
+      Settle();
+    }
+  };
+  follow("get_ribbon");
+  for (const char* done :
+       {"get_puzzlepiece3", "get_stationkey", "get_firemanfigurine1", "get_ribbon"}) {
+    EXPECT_TRUE(IsDone(done)) << done;
+  }
+  Resume();
+  SkipTo("get_ladle");
+  // The tin soldier goes into the ladle, which the hint would open first.
+  MarkDone({"get_puzzlepiece3", "get_stationkey", "get_firemanfigurine1", "get_ribbon",
+            "use_tinsoldier"});
+  StartOverIn("rm_outsidestation");
+  follow("get_tin");
+  for (const char* done : {"get_ladle", "get_figshard2", "get_lvl4safecode", "get_tin"}) {
+    EXPECT_TRUE(IsDone(done)) << done;
+  }
+  // Then it shows the key on the door.
+  EXPECT_EQ(level().game.hint.at("use_stationkey").use_place, "obj_outsidestation_use_stationkey");
+  Play({"use_stationkey"});
+  EXPECT_TRUE(CanClick("grm_outsidestation_lvl4policestation"));
+}
+
+}  // namespace
+}  // namespace wh
