@@ -11,6 +11,7 @@
 #include "levels/level4/planned_events.h"
 #include "levels/level4/rm_lvl4neartown.h"
 #include "levels/level4/rm_lvl4policestation.h"
+#include "levels/level4/rm_outsidenightmarehouse.h"
 #include "levels/level4/story_order.h"
 #include "story/chapter.h"
 
@@ -37,7 +38,8 @@ ChapterSetup Setup() {
               Planned("rm_outsidestation", MapRoom{.tasks_left = 4, .collectables = 2}),
               RoomOf<PoliceStation>("rm_lvl4policestation",
                                     MapRoom{.tasks_left = 4, .collectables = 2}),
-              Planned("rm_outsidenightmarehouse", MapRoom{.tasks_left = 4, .collectables = 2}),
+              RoomOf<OutsideNightmareHouse>("rm_outsidenightmarehouse",
+                                            MapRoom{.tasks_left = 4, .collectables = 2}),
               Planned("rm_oldbridge", MapRoom{.tasks_left = 2, .collectables = 1}),
               Planned("rm_altar", MapRoom{.collectables = 3}),
               Planned("rm_lvl4street", MapRoom{.tasks_left = 4, .collectables = 3}),
