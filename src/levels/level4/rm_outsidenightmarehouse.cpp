@@ -48,10 +48,10 @@ void OutsideNightmareHouse::DeclareHouse() {
       .Click("outsidenightmarehousefirst")
       .Sound("aud_clk_outsidenightmarehousefirst")
       .HintsAt(kFirstArea)
-      .Plays(Show(kShadow), Play(kShadow, "func_shadow_in"))
+      .Plays(Show(kShadow), Play(kShadow, "func_shadow_in"),
+             Remark("outsidenightmarehouse_after_first"))
       .End(Show(kShadow), Rest(kShadow, "func_shadow_in"),
-           Reveal("obj_outsidenightmarehouse_use_flaregun"))
-      .Then(Remark("outsidenightmarehouse_after_first"));
+           Reveal("obj_outsidenightmarehouse_use_flaregun"));
 
   here()
       .Use("flaregun")

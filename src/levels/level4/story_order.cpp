@@ -59,14 +59,14 @@ void FillStoryOrder(ChapterTables& game) {
       // Outside the nightmare house: the booth, the beast's house and the banished monster.
       "opn_outsidenightmarehouse", "opn_outsidenightmarehousegirl", "opn_outsidenightmarehousefb",
       "opn_lvl4wall", "opn_lvl4wallfb", "clk_outsidenightmarehousefirst", "get_bonenecklace",
-      "get_bonekey", "get_windchimebase", "use_bonenecklace", "get_jarwithnails", "get_duster",
+      "get_bonekey", "get_windchimebase", "use_bonenecklace", "get_jarwithnails",
       "get_sharpknife", "get_feathers", "use_feathers", "get_planks1", "get_bearskull",
-      "get_fishingline", "get_rubyeye", "get_fishingknife", "get_lvl4hammer", "use_bonekey",
+      "get_rubyeye", "get_fishingknife", "get_lvl4hammer", "use_bonekey",
       "use_sharpknife", "use_fishingknife", "use_lvl4hammerstump", "use_flaregun", "win_booth",
-      "win_beasthouse", "use_axe", "opn_banishmonster", "win_banishmonster",
+      "win_beasthouse", "use_axe", "get_duster", "opn_banishmonster", "win_banishmonster",
       // The old bridge: the wind chime, the planks, the little bells and the deer and bears.
       "opn_oldbridge", "get_deerskull", "get_redthreads", "use_redthreads", "get_knob", "use_knob",
-      "get_planks2", "get_littlebells", "use_littlebells", "get_windchime", "use_windchime",
+      "get_planks2", "get_littlebells", "use_littlebells", "get_windchime", "use_windchime", "get_fishingline",
       "get_altarpart2", "get_crossbowbolt", "use_jarwithnails", "use_planks",
       "use_lvl4hammerbridge", "use_bearskull", "use_deerskull", "clk_removebedsheet",
       "use_lvl4hammercar", "clk_littlebell1", "clk_littlebell2", "clk_littlebell3",

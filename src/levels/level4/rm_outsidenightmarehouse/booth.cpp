@@ -20,7 +20,20 @@ void Booth::Init() {
   PlayableWhen(Done("opn_outsidenightmarehouse"));
 }
 
+// The hint points at the first lamp that is still wrong.
+Step Booth::PointHint() {
+  return [this] {
+    const BoothRules lamps = rules();
+    int lamp = 1;
+    while (lamp < BoothRules::kLamps && lamps.IsRight(lamp)) ++lamp;
+    cmn_.Run(HintAt(win().name(), Name("obj_booth_lamp_{}", lamp)));
+  };
+}
+
+void Booth::Proceed() { cmn_.Run(PointHint(), Unlock()); }
+
 void Booth::Draw() {
+  cmn_.Run(PointHint());
   const BoothRules lamps = rules();
   for (int lamp = 1; lamp <= BoothRules::kLamps; ++lamp) {
     for (int colour = 0; colour < BoothRules::kColours; ++colour)

@@ -15,6 +15,8 @@ class Booth : public PuzzleOf<BoothRules> {
  private:
   void Draw() override;
   Steps Finale() override;
+  void Proceed() override;
+  Step PointHint();
   void OnLampClick(int lamp);
   void FocusLamp(int lamp, bool on);
 };
