@@ -104,6 +104,24 @@ TEST_F(NightmareHouseTest, TheFirstVisitShutsTheTownAndTheHouseWakesAtAClick) {
   EXPECT_TRUE(CanClick("obj_outsidenightmarehouse_use_flaregun"));
 }
 
+TEST_F(NightmareHouseTest, EverythingIsInReachOnANarrowScreen) {
+  screen_size_ = {1024, 768};
+  Arrive({"clk_outsidenightmarehousefirst", "use_flaregun", "opn_banishmonster",
+          "win_banishmonster", "use_bonekey", "use_axe", "get_windchime", "use_windchime"});
+  Shot("outsidenightmarehouse_narrow");
+  for (const char* name :
+       {kBeastGate, kBridgeGate, kBoothGate, "spr_outsidenightmarehouse_bonekey",
+        "spr_outsidenightmarehouse_windchimebase", "spr_outsidenightmarehouse_bonenecklace",
+        "spr_outsidenightmarehouse_feathers", "spr_outsidenightmarehouse_duster",
+        "spr_outsidenightmarehouse_fishingline", "spr_bonus_57", "spr_bonus_58"}) {
+    EXPECT_TRUE(CanClick(name)) << name;
+  }
+  Do(Name("tap {}", kBoothGate));
+  Shot("outsidenightmarehouse_booth_narrow");
+  for (int lamp = 1; lamp <= BoothRules::kLamps; ++lamp)
+    EXPECT_TRUE(CanClick(Name("obj_booth_lamp_{}", lamp))) << lamp;
+}
+
 TEST_F(NightmareHouseTest, TheFlareDrivesTheThingOutAndTheBattleBegins) {
   Arrive({"clk_outsidenightmarehousefirst"});
   EXPECT_FALSE(CanClick(kBattleGate));
