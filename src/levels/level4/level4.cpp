@@ -13,6 +13,7 @@
 #include "levels/level4/rm_lvl4policestation.h"
 #include "levels/level4/rm_lvl4townsquare.h"
 #include "levels/level4/rm_outsidestation.h"
+#include "levels/level4/rm_outsidenightmarehouse.h"
 #include "levels/level4/story_order.h"
 #include "story/chapter.h"
 
@@ -40,7 +41,8 @@ ChapterSetup Setup() {
                                      MapRoom{.tasks_left = 4, .collectables = 2}),
               RoomOf<PoliceStation>("rm_lvl4policestation",
                                     MapRoom{.tasks_left = 4, .collectables = 2}),
-              Planned("rm_outsidenightmarehouse", MapRoom{.tasks_left = 4, .collectables = 2}),
+              RoomOf<OutsideNightmareHouse>("rm_outsidenightmarehouse",
+                                            MapRoom{.tasks_left = 4, .collectables = 2}),
               Planned("rm_oldbridge", MapRoom{.tasks_left = 2, .collectables = 1}),
               Planned("rm_altar", MapRoom{.collectables = 3}),
               Planned("rm_lvl4street", MapRoom{.tasks_left = 4, .collectables = 3}),

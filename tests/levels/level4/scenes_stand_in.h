@@ -25,11 +25,6 @@ class ScenesStandInTest : public Level4Test {
          R"(<room_gate in="lvl4street" to="lvl4townsquare" pos="100 300"/>)"
          R"(<room_gate in="lvl4street" to="outsidenightmarehouse" pos="900 300"/>)"
          R"(<room_gate in="lvl4street" to="outsidestation" pos="300 200"/>)");
-    Bare("rm_outsidenightmarehouse",
-         R"(<scene_gate in="outsidenightmarehouse" to="beasthouse"/>)"
-         R"(<scene_gate in="outsidenightmarehouse" to="banishmonster" kind="mg" pos="700 300"/>)"
-         R"(<room_gate in="outsidenightmarehouse" to="lvl4street" pos="100 300"/>)"
-         R"(<room_gate in="outsidenightmarehouse" to="oldbridge" pos="900 300"/>)");
     Bare("rm_oldbridge",
          R"(<scene_gate in="oldbridge" to="deerandbears" kind="mg"/>)"
          R"(<room_gate in="oldbridge" to="outsidenightmarehouse" pos="100 300"/>)"
