@@ -48,14 +48,6 @@ class ScenesStandInTest : public Level4Test {
          R"(<scene_gate in="outsidenightmarehouse" to="banishmonster" kind="mg" pos="700 300"/>)"
          R"(<room_gate in="outsidenightmarehouse" to="lvl4street" pos="100 300"/>)"
          R"(<room_gate in="outsidenightmarehouse" to="oldbridge" pos="900 300"/>)");
-    Bare("rm_oldbridge",
-         R"(<scene_gate in="oldbridge" to="deerandbears" kind="mg"/>)"
-         R"(<room_gate in="oldbridge" to="outsidenightmarehouse" pos="100 300"/>)"
-         // What the deer-and-bears game's win and prizes change here.
-         R"(<spr name="spr_oldbridge_field" shape="rect" tint="moss" pos="512 600"/>)"
-         R"(<spr name="spr_oldbridge_field_open" shape="rect" alpha="0"/>)"
-         R"(<spr name="spr_oldbridge_crossbowbutt" shape="rect" alpha="0"/>)"
-         R"(<spr name="spr_oldbridge_amuletdove" shape="rect" alpha="0"/>)");
     extra_assets_.insert(extra_assets_.begin(), rooms_.path());
   }
 
