@@ -84,6 +84,9 @@ void Altar::Declare() {
       .Plays(Show(kCuffs), Play(kMonster, "func_cuffed"))
       .End(Show(kCuffs), Rest(kMonster, "func_cuffed"))
       .Then(ShowObjective(), GotoRoom("rm_outsidestation"));
+  // A load between the handcuffs and the way home leads home at once: the map holds the nightmare
+  // rooms blocked by then.
+  OnOpen(If(Done("use_handcuffs") && !InReplay(), {GotoRoom("rm_outsidestation")}));
 }
 
 }  // namespace wh::level4

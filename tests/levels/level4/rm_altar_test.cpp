@@ -142,6 +142,26 @@ TEST_F(AltarTest, TheHandcuffsTakeTheOilAlong) {
   EXPECT_EQ(status().room, "rm_outsidestation");
 }
 
+// A load after the handcuffs, before the way home, still leads home.
+TEST_F(AltarTest, ALoadBetweenTheHandcuffsAndTheWayHomeLeadsHome) {
+  SkipTo("tutor_28");
+  StartIn("rm_altar");
+  EXPECT_EQ(status().room, "rm_outsidestation");
+  EXPECT_TRUE(OnMap("rm_altar").blocked);
+}
+
+// On a narrow screen everything to take and every way out is within reach.
+TEST_F(AltarTest, EverythingIsInReachOnANarrowScreen) {
+  screen_size_ = {1024, 768};
+  Enter();
+  Shot("altar_narrow");
+  for (const char* name : {"spr_altar_ancientcrossbow", "spr_altar_cosmeticoil", "obj_col_12",
+                           "spr_bonus_60", "spr_bonus_61", "grm_altar_oldbridge",
+                           "obj_altar_use_paralyzingcrossbow1", "obj_altar_use_amuletdove"}) {
+    EXPECT_TRUE(CanClick(name)) << name;
+  }
+}
+
 // The hint leads through the altar's finds, the shots and the girl, in the story's order.
 TEST_F(AltarTest, TheHintLeadsThroughTheRoom) {
   Enter();

@@ -72,6 +72,18 @@ TEST_F(OldBridgeTest, ThePartsLightTheirItemsAndTheWinchOpensTheAltarAndALoadKee
   EXPECT_EQ(status().room, "rm_oldbridge");
 }
 
+// On a narrow screen everything to take and every way out is within reach.
+TEST_F(OldBridgeTest, EverythingIsInReachOnANarrowScreen) {
+  screen_size_ = {1024, 768};
+  Enter();
+  Shot("oldbridge_narrow");
+  for (const char* name : {"spr_oldbridge_redthreads", "spr_oldbridge_littlebells",
+                           "spr_oldbridge_crossbowbolt", "spr_bonus_59", "obj_oldbridge_winch",
+                           "gmg_oldbridge_deerandbears", "grm_oldbridge_outsidenightmarehouse"}) {
+    EXPECT_TRUE(CanClick(name)) << name;
+  }
+}
+
 // The hint leads through the bridge's own finds and the winch.
 TEST_F(OldBridgeTest, TheHintLeadsThroughTheRoom) {
   Enter();
