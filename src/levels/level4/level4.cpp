@@ -9,11 +9,13 @@
 #include "levels/level4/mg_deerandbears.h"
 #include "levels/level4/mg_ondoor.h"
 #include "levels/level4/planned_events.h"
+#include "levels/level4/rm_altar.h"
 #include "levels/level4/rm_lvl4neartown.h"
 #include "levels/level4/rm_lvl4policestation.h"
 #include "levels/level4/rm_lvl4townsquare.h"
-#include "levels/level4/rm_outsidestation.h"
+#include "levels/level4/rm_oldbridge.h"
 #include "levels/level4/rm_outsidenightmarehouse.h"
+#include "levels/level4/rm_outsidestation.h"
 #include "levels/level4/story_order.h"
 #include "story/chapter.h"
 
@@ -43,8 +45,8 @@ ChapterSetup Setup() {
                                     MapRoom{.tasks_left = 4, .collectables = 2}),
               RoomOf<OutsideNightmareHouse>("rm_outsidenightmarehouse",
                                             MapRoom{.tasks_left = 4, .collectables = 2}),
-              Planned("rm_oldbridge", MapRoom{.tasks_left = 2, .collectables = 1}),
-              Planned("rm_altar", MapRoom{.collectables = 3}),
+              RoomOf<OldBridge>("rm_oldbridge", MapRoom{.tasks_left = 2, .collectables = 1}),
+              RoomOf<Altar>("rm_altar", MapRoom{.collectables = 3}),
               Planned("rm_lvl4street", MapRoom{.tasks_left = 4, .collectables = 3}),
               Planned("rm_townoutskirts", MapRoom{.collectables = 1}),
               RoomOf<OnDoor>("mg_ondoor"),

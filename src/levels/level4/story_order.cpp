@@ -80,9 +80,9 @@ void FillStoryOrder(ChapterTables& game) {
       "get_emptybottle", "get_cosmeticoil", "use_cosmeticoil", "use_lvl4switch",
       "win_bridgemechanism", "get_ancientcrossbow", "use_ampoulewithparalyzingsolution",
       "use_crossbowbolt", "use_crossbowbutt", "use_duster", "use_fishingline", "get_yellowheart",
-      "use_yellowheart", "get_bottlewithdarkliquid", "get_trigger", "use_trigger",
-      "get_paralyzingcrossbow", "get_altarpart1", "get_blackheart", "use_blackheart",
-      "get_bowlwithredliquid", "use_amuletdove", "use_altarpart", "use_bottlewithdarkliquid",
+      "use_yellowheart", "get_bottlewithdarkliquid", "use_amuletdove", "get_trigger",
+      "use_trigger", "get_paralyzingcrossbow", "get_altarpart1", "get_blackheart",
+      "use_blackheart", "get_bowlwithredliquid", "use_altarpart", "use_bottlewithdarkliquid",
       "use_bowlwithredliquid", "use_rubyeye", "use_emptybottle", "use_paralyzingcrossbow1",
       "win_onaltar", "use_paralyzingcrossbow2", "use_handcuffs", "clk_outsidestationafter",
       // The lesson on achievements.

@@ -25,14 +25,6 @@ class ScenesStandInTest : public Level4Test {
          R"(<room_gate in="lvl4street" to="lvl4townsquare" pos="100 300"/>)"
          R"(<room_gate in="lvl4street" to="outsidenightmarehouse" pos="900 300"/>)"
          R"(<room_gate in="lvl4street" to="outsidestation" pos="300 200"/>)");
-    Bare("rm_oldbridge",
-         R"(<scene_gate in="oldbridge" to="deerandbears" kind="mg"/>)"
-         R"(<room_gate in="oldbridge" to="outsidenightmarehouse" pos="100 300"/>)"
-         // What the deer-and-bears game's win and prizes change here.
-         R"(<spr name="spr_oldbridge_field" shape="rect" tint="moss" pos="512 600"/>)"
-         R"(<spr name="spr_oldbridge_field_open" shape="rect" alpha="0"/>)"
-         R"(<spr name="spr_oldbridge_crossbowbutt" shape="rect" alpha="0"/>)"
-         R"(<spr name="spr_oldbridge_amuletdove" shape="rect" alpha="0"/>)");
     extra_assets_.insert(extra_assets_.begin(), rooms_.path());
   }
 
