@@ -37,12 +37,6 @@ class ScenesStandInTest : public Level4Test {
          R"(<spr name="spr_outsidestation_garage_closed" shape="rect" tint="slate" pos="512 500"/>)"
          R"(<spr name="spr_outsidestation_garage_open" shape="rect" tint="night" pos="512 500" )"
          R"(alpha="0"/>)");
-    Bare("rm_lvl4street",
-         R"(<scene_gate in="lvl4street" to="insidekiosk"/>)"
-         R"(<spr name="spr_lvl4street_kiosk_2_ho" icon="newspaper" size="120" pos="512 500"/>)"
-         R"(<room_gate in="lvl4street" to="lvl4townsquare" pos="100 300"/>)"
-         R"(<room_gate in="lvl4street" to="outsidenightmarehouse" pos="900 300"/>)"
-         R"(<room_gate in="lvl4street" to="outsidestation" pos="300 200"/>)");
     Bare("rm_outsidenightmarehouse",
          R"(<scene_gate in="outsidenightmarehouse" to="beasthouse"/>)"
          R"(<scene_gate in="outsidenightmarehouse" to="banishmonster" kind="mg" pos="700 300"/>)"
