@@ -12,6 +12,7 @@
 #include "levels/level4/rm_altar.h"
 #include "levels/level4/rm_lvl4neartown.h"
 #include "levels/level4/rm_lvl4policestation.h"
+#include "levels/level4/rm_lvl4street.h"
 #include "levels/level4/rm_lvl4townsquare.h"
 #include "levels/level4/rm_oldbridge.h"
 #include "levels/level4/rm_outsidenightmarehouse.h"
@@ -47,7 +48,7 @@ ChapterSetup Setup() {
                                             MapRoom{.tasks_left = 4, .collectables = 2}),
               RoomOf<OldBridge>("rm_oldbridge", MapRoom{.tasks_left = 2, .collectables = 1}),
               RoomOf<Altar>("rm_altar", MapRoom{.collectables = 3}),
-              Planned("rm_lvl4street", MapRoom{.tasks_left = 4, .collectables = 3}),
+              RoomOf<Street>("rm_lvl4street", MapRoom{.tasks_left = 4, .collectables = 3}),
               Planned("rm_townoutskirts", MapRoom{.collectables = 1}),
               RoomOf<OnDoor>("mg_ondoor"),
               RoomOf<BanishMonster>("mg_banishmonster"),

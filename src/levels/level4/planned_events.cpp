@@ -7,12 +7,6 @@ namespace wh::level4 {
 NameMap<std::vector<std::string>> PlannedEvents() {
   return {
       {"mg_banishmonster", {"opn_banishmonster", "win_banishmonster"}},
-      {"rm_lvl4street",
-       {"clk_opendoor", "clk_pressbutton", "get_herbicide", "get_hillfigurine", "get_irondowel",
-        "get_jackhalf", "get_jackpart", "get_lvl4gear1", "get_lvl4gear4", "get_ruler",
-        "get_triangle3", "opn_lvl4street", "opn_lvl4streetanim", "use_amuletfish",
-        "use_amuletskydiver", "use_amuletwings", "use_boatfigurine", "use_lvl4crowbar",
-        "use_lvl4jack"}},
       {"rm_townoutskirts",
        {"clk_openbridgemechanismdoor", "clk_townoutskirtsdlg", "get_amuletskydiver",
         "get_amuletwings", "get_bicyclechain", "get_lvl4gear3", "get_signboard", "get_triangle2",

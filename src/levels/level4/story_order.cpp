@@ -42,16 +42,13 @@ void FillStoryOrder(ChapterTables& game) {
       "get_goldengunaward", "use_goldengunaward", "get_lvl4switch", "get_watertowerfigurine",
       "use_watertowerfigurine",
       // The street: the jack, the door's rings and the kiosk.
-      "opn_lvl4street", "opn_lvl4streetanim", "get_irondowel", "get_lvl4gear4", "get_ruler",
-      "use_ruler", "get_hillfigurine", "use_hillfigurine", "get_triangle3", "get_jackhalf",
-      "use_irondowel", "get_jackpart", "use_jackpart", "get_lvl4jack", "get_lvl4gear1",
-      "get_herbicide", "use_lvl4crowbar", "use_lvl4jack", "use_amuletfish", "use_boatfigurine",
-      "clk_opendoor", "clk_pressbutton", "win_ondoor", "get_foldingcane",
+      "opn_lvl4street", "opn_lvl4streetanim", "get_jackhalf", "get_irondowel", "get_ruler",
+      "use_ruler", "get_hillfigurine", "use_hillfigurine", "get_triangle3", "get_herbicide",
+      "use_irondowel", "clk_opendoor", "use_lvl4crowbar", "get_lvl4gear1", "use_boatfigurine",
+      "get_lvl4gear4", "use_amuletfish", "clk_pressbutton", "win_ondoor", "get_foldingcane",
       "use_foldingcaneambulance", "use_foldingcaneladle", "get_elongatedladle",
-      "use_elongatedladle", "get_handcuffs", "get_marker", "win_insidekiosk",
-      "use_twoprongedfork", "use_scalepan", "use_weight", "use_marker", "get_lvl4lever",
-      "use_puzzlepiece",
-      "win_stationwindow", "get_triangle1",
+      "use_elongatedladle", "get_handcuffs", "get_marker", "use_scalepan", "use_weight",
+      "use_marker", "get_lvl4lever", "use_puzzlepiece", "win_stationwindow", "get_triangle1",
       // The town's outskirts: the amulets, the safe's triangles and the bridge's mechanism.
       "opn_townoutskirts", "opn_townoutskirtsafter", "get_amuletwings", "use_amuletwings",
       "get_amuletskydiver", "use_amuletskydiver", "get_signboard", "use_signboard",
@@ -59,6 +56,10 @@ void FillStoryOrder(ChapterTables& game) {
       "get_lvl4gear2", "get_lvl4gear3", "use_herbicide", "use_silverstarfish", "use_goldenstarfish",
       "clk_townoutskirtsdlg", "clk_openbridgemechanismdoor", "use_lvl4lever", "use_lvl4gear",
       "use_bicyclechain",
+      // Back in the street: the outskirts' amulets open the grille on the jack's missing part, and
+      // the jack opens the kiosk.
+      "get_jackpart", "use_jackpart", "get_lvl4jack", "use_lvl4jack", "win_insidekiosk",
+      "use_twoprongedfork",
       // Outside the nightmare house: the booth, the beast's house and the banished monster.
       "clk_putoutfire",
       "opn_outsidenightmarehouse", "opn_outsidenightmarehousegirl", "opn_outsidenightmarehousefb",

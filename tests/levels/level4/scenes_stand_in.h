@@ -19,12 +19,6 @@ inline namespace level4_stand_ins {
 class ScenesStandInTest : public Level4Test {
  protected:
   ScenesStandInTest() {
-    Bare("rm_lvl4street",
-         R"(<scene_gate in="lvl4street" to="insidekiosk"/>)"
-         R"(<spr name="spr_lvl4street_kiosk_2_ho" icon="newspaper" size="120" pos="512 500"/>)"
-         R"(<room_gate in="lvl4street" to="lvl4townsquare" pos="100 300"/>)"
-         R"(<room_gate in="lvl4street" to="outsidenightmarehouse" pos="900 300"/>)"
-         R"(<room_gate in="lvl4street" to="outsidestation" pos="300 200"/>)");
     extra_assets_.insert(extra_assets_.begin(), rooms_.path());
   }
 
