@@ -11,6 +11,7 @@
 #include "levels/level4/planned_events.h"
 #include "levels/level4/rm_lvl4neartown.h"
 #include "levels/level4/rm_lvl4policestation.h"
+#include "levels/level4/rm_townoutskirts.h"
 #include "levels/level4/story_order.h"
 #include "story/chapter.h"
 
@@ -41,7 +42,7 @@ ChapterSetup Setup() {
               Planned("rm_oldbridge", MapRoom{.tasks_left = 2, .collectables = 1}),
               Planned("rm_altar", MapRoom{.collectables = 3}),
               Planned("rm_lvl4street", MapRoom{.tasks_left = 4, .collectables = 3}),
-              Planned("rm_townoutskirts", MapRoom{.collectables = 1}),
+              RoomOf<TownOutskirts>("rm_townoutskirts", MapRoom{.collectables = 1}),
               RoomOf<OnDoor>("mg_ondoor"),
               RoomOf<BanishMonster>("mg_banishmonster"),
               RoomOf<DeerAndBears>("mg_deerandbears"),
