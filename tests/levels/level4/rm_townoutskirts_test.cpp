@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,22 @@ class TownOutskirtsTest : public Level4Test {
     level().interface.InventoryItemAdd(
         "inv_" + item, {}, [this, item, count] { level().items.GetMultyObject(item, count); });
     Settle();
+  }
+  // As the chapter's FollowHint, also inside a zone, where the comet is named after the zone.
+  bool FollowHintInZones() {
+    level().interface.ButtonHintReload(0);
+    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+    const std::string slot = status().zone.empty() ? status().room : status().zone;
+    const Object comet = Obj(Name("fx_hint_place_{}", slot));
+    if (!comet) return false;
+    const Vec2 at = comet.AbsolutePos();
+    if (const Object dragged = Obj(comet.name() + "_double_hint")) {
+      const Vec2 from = dragged.AbsolutePos();
+      Do(Name("drag {} {} to {} {}", from.x, from.y, at.x, at.y));
+    } else {
+      Do(Name("click {} {}", at.x, at.y));
+    }
+    return true;
   }
   void OpenZone(std::string_view zone) { Do(Name("tap gzz_townoutskirts_{}", zone)); }
   bool GateLeadsTo(std::string_view zone) { return CanClick(Name("gzz_townoutskirts_{}", zone)); }
@@ -238,6 +255,121 @@ TEST_F(TownOutskirtsTest, AnEndedChapterEnteredAgainReplaysTheOutro) {
   EXPECT_TRUE(state().played().common.gamewin);
   Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
   EXPECT_EQ(status().room, "rm_credits");
+}
+
+// A save made between the search's win and the bridge: the next entry raises the bridge, with the
+// input held until the line after it is said.
+TEST_F(TownOutskirtsTest, ALoadBeforeTheBridgeRoseRaisesItOnEntry) {
+  StartWith({"use_herbicide", "clk_openbridgemechanismdoor", "use_cosmeticoil", "use_lvl4switch",
+             "use_lvl4lever", "use_lvl4gear", "use_bicyclechain", "win_bridgemechanism"});
+  EXPECT_TRUE(IsDone("opn_townoutskirtsafter"));
+  EXPECT_FALSE(status().locked);
+  EXPECT_EQ(Caption(), "bbt_townoutskirts_after_bridge");
+  EXPECT_EQ(Obj("anm_lvl4neartown_bridge_2").alpha(), 1);
+  EXPECT_FALSE(GateLeadsTo("bridgemechanism"));
+  EXPECT_TRUE(CanClick("obj_outsidestation_clk_townoutskirtsdlg"));
+  // Entered again in the middle of it, the same.
+  MarkDone({"opn_townoutskirtsafter"}, false);
+  StartOverIn("rm_townoutskirts", "wait 1");
+  EXPECT_TRUE(status().locked);
+  Settle();
+  EXPECT_FALSE(status().locked);
+  EXPECT_TRUE(IsDone("opn_townoutskirtsafter"));
+}
+
+// All six found, and the game stopped before the win was marked: opening the box wins at once.
+TEST_F(TownOutskirtsTest, EverythingFoundWinsAsTheBoxOpens) {
+  profile_.played().records["win_bridgemechanism"].state = std::vector<int>{1, 1, 1, 1, 1, 1};
+  StartWith({"use_herbicide", "clk_openbridgemechanismdoor", "use_cosmeticoil", "use_lvl4switch",
+             "use_lvl4lever", "use_lvl4gear", "use_bicyclechain"});
+  OpenZone("bridgemechanism");
+  Settle();
+  EXPECT_TRUE(IsDone("win_bridgemechanism"));
+  EXPECT_TRUE(IsDone("opn_townoutskirtsafter"));
+  EXPECT_EQ(status().zone, "");
+}
+
+// A malformed saved search gives the start: every thing lies about again.
+TEST_F(TownOutskirtsTest, AMalformedSavedSearchStartsAfresh) {
+  profile_.played().records["win_bridgemechanism"].state = std::vector<int>{1, 7, 1};
+  StartWith({"use_herbicide", "clk_openbridgemechanismdoor", "use_cosmeticoil", "use_lvl4switch",
+             "use_lvl4lever", "use_lvl4gear", "use_bicyclechain"});
+  OpenZone("bridgemechanism");
+  for (int item = 1; item <= 6; ++item) {
+    EXPECT_TRUE(CanClick(Name("spr_bridgemechanism_ho_item_{}", item))) << item;
+  }
+  EXPECT_EQ(state().played().records["win_bridgemechanism"].state,
+            Layout(std::vector<int>{0, 0, 0, 0, 0, 0}));
+}
+
+// The hint leads through the lodge: its things outside, its two locks, and what lies behind the
+// door.
+TEST_F(TownOutskirtsTest, TheHintLeadsThroughTheLodge) {
+  // The station's golden starfish, handed over: the order has it after the first visit.
+  StartWith({"get_goldenstarfish"});
+  Give({"silverstarfish", "goldenstarfish"});
+  OpenZone("abandonedlodge");
+  for (const char* event : {"get_signboard", "get_triangle2", "use_silverstarfish",
+                            "use_goldenstarfish", "get_lvl4gear3", "get_bicyclechain"}) {
+    const HintRecord& record = level().game.hint.at(event);
+    if (record.type == HintRecord::Type::kUse) {
+      // The hint lights the item in the bar and flies to its place; the player drags it there.
+      level().interface.ButtonHintReload(0);
+      Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+      const Object comet = Obj("fx_hint_place_zz_abandonedlodge");
+      ASSERT_TRUE(comet) << event;
+      EXPECT_EQ(comet.AbsolutePos(), Obj(record.use_place).AbsolutePos()) << event;
+      Apply(record.inv_obj, record.use_place);
+    } else {
+      ASSERT_TRUE(FollowHintInZones()) << event;
+    }
+    Settle();
+    EXPECT_TRUE(IsDone(event)) << event;
+    // The last hint's light has gone out.
+    Wait(4);
+  }
+}
+
+// Left alone, the talk runs its five lines for their times; skipped, it goes to the outro at once.
+TEST_F(TownOutskirtsTest, TheTalkRunsOnByItselfAndCanBeSkipped) {
+  const std::vector<std::string> won = {"use_herbicide",         "clk_openbridgemechanismdoor",
+                                        "use_cosmeticoil",       "use_lvl4switch",
+                                        "use_lvl4lever",         "use_lvl4gear",
+                                        "use_bicyclechain",      "win_bridgemechanism",
+                                        "opn_townoutskirtsafter"};
+  StartWith(won);
+  Click("obj_outsidestation_clk_townoutskirtsdlg");
+  Wait(1.2);
+  const double times[] = {7.1, 10.1, 1.2, 4.3};
+  for (int phrase = 1; phrase <= 4; ++phrase) {
+    EXPECT_EQ(Caption(), Name("bbt_dlg_driver3_phrase_{}", phrase));
+    Wait(times[phrase - 1]);
+  }
+  EXPECT_EQ(Caption(), "bbt_dlg_driver3_phrase_5");
+
+  StartWith(won);
+  Click("obj_outsidestation_clk_townoutskirtsdlg_2");
+  Wait(1.2);
+  EXPECT_TRUE(Obj("vid_townoutskirts_dialog_driver3_lipsync1"));
+  Do("click spr_character_dialog_skip\nwait 1");
+  EXPECT_FALSE(Obj("vid_townoutskirts_dialog_driver3_lipsync1"));
+  Do("until obj_int_dialog_video_skip\nclick obj_int_dialog_video_skip\nwait 1\nsettle");
+  EXPECT_EQ(status().room, "rm_credits");
+  EXPECT_TRUE(state().played().common.gamewin);
+  EXPECT_EQ(state().played().common.currentroom, "rm_townoutskirts");
+}
+
+// On a narrow screen every way in and out is within reach, the driver included.
+TEST_F(TownOutskirtsTest, OnANarrowScreenEverythingIsWithinReach) {
+  screen_size_ = {1024, 768};
+  StartWith({"use_herbicide", "clk_openbridgemechanismdoor", "use_cosmeticoil", "use_lvl4switch",
+             "use_lvl4lever", "use_lvl4gear", "use_bicyclechain", "win_bridgemechanism",
+             "opn_townoutskirtsafter"});
+  Shot("townoutskirts_narrow");
+  for (const char* name : {"gzz_townoutskirts_abandonedlodge", "grm_townoutskirts_lvl4street",
+                           "obj_outsidestation_clk_townoutskirtsdlg", "spr_bonus_56"}) {
+    EXPECT_TRUE(CanClick(name)) << name;
+  }
 }
 
 }  // namespace
