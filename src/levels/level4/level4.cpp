@@ -17,6 +17,7 @@
 #include "levels/level4/rm_oldbridge.h"
 #include "levels/level4/rm_outsidenightmarehouse.h"
 #include "levels/level4/rm_outsidestation.h"
+#include "levels/level4/rm_townoutskirts.h"
 #include "levels/level4/story_order.h"
 #include "story/chapter.h"
 
@@ -49,7 +50,7 @@ ChapterSetup Setup() {
               RoomOf<OldBridge>("rm_oldbridge", MapRoom{.tasks_left = 2, .collectables = 1}),
               RoomOf<Altar>("rm_altar", MapRoom{.collectables = 3}),
               RoomOf<Street>("rm_lvl4street", MapRoom{.tasks_left = 4, .collectables = 3}),
-              Planned("rm_townoutskirts", MapRoom{.collectables = 1}),
+              RoomOf<TownOutskirts>("rm_townoutskirts", MapRoom{.collectables = 1}),
               RoomOf<OnDoor>("mg_ondoor"),
               RoomOf<BanishMonster>("mg_banishmonster"),
               RoomOf<DeerAndBears>("mg_deerandbears"),

@@ -52,10 +52,11 @@ void FillStoryOrder(ChapterTables& game) {
       // The town's outskirts: the amulets, the safe's triangles and the bridge's mechanism.
       "opn_townoutskirts", "opn_townoutskirtsafter", "get_amuletwings", "use_amuletwings",
       "get_amuletskydiver", "use_amuletskydiver", "get_signboard", "use_signboard",
-      "get_bicyclechain", "get_triangle2", "use_triangle", "win_lvl4safe", "get_goldenstarfish",
-      "get_lvl4gear2", "get_lvl4gear3", "use_herbicide", "use_silverstarfish", "use_goldenstarfish",
-      "clk_townoutskirtsdlg", "clk_openbridgemechanismdoor", "use_lvl4lever", "use_lvl4gear",
-      "use_bicyclechain",
+      "get_triangle2", "use_triangle", "win_lvl4safe", "get_goldenstarfish", "get_lvl4gear2",
+      "use_herbicide", "use_silverstarfish", "use_goldenstarfish",
+      // They lie behind the lodge's door, which the two starfish open.
+      "get_lvl4gear3", "get_bicyclechain", "clk_townoutskirtsdlg", "clk_openbridgemechanismdoor",
+      "use_lvl4lever", "use_lvl4gear", "use_bicyclechain",
       // Back in the street: the outskirts' amulets open the grille on the jack's missing part, and
       // the jack opens the kiosk.
       "get_jackpart", "use_jackpart", "get_lvl4jack", "use_lvl4jack", "win_insidekiosk",
