@@ -24,11 +24,6 @@
 namespace wh::level4 {
 namespace {
 
-// A location that this build does not have yet: going there ends in the menu.
-ChapterRoom Planned(std::string name, std::optional<MapRoom> map = {}) {
-  return {std::move(name), nullptr, map};
-}
-
 ChapterSetup Setup() {
   return {
       .name = "level4",

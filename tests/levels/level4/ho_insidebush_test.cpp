@@ -98,7 +98,8 @@ TEST_F(InsideBushTest, TwelveFindsAndSixPlacingsGiveTheTinSoldier) {
     EXPECT_FALSE(Obj("gho_lvl4townsquare_insidebush"));
     EXPECT_FALSE(Obj("spr_lvl4townsquare_bush_ho"));
     EXPECT_EQ(Obj("spr_lvl4townsquare_bush_ho_2").alpha(), 1);
-    EXPECT_EQ(level().game.map_rooms.at("rm_lvl4townsquare").tasks_left, 2);
+    // The square's other two tasks, the wasps and the bus, come before the bush in the story.
+    EXPECT_EQ(level().game.map_rooms.at("rm_lvl4townsquare").tasks_left, 0);
     EXPECT_TRUE(Holds("inv_tinsoldier"));
     Resume();
   }

@@ -198,9 +198,6 @@ TEST_F(EdgeOfTownTest, TheWheelchairWaitsForTheLastTreatmentInAnyOrder) {
 }
 
 TEST_F(EdgeOfTownTest, TheWheelchairTakesTheCaptainOutAndTheSafeComesWithinReach) {
-  StandIn("rm_lvl4townsquare", "lvl4neartown");
-  // The square's bus is drawn with the square.
-  AllowUnknown("obj_lvl4townsquare_clk_onbus");
   StartAfterRadio();
   Treat();
   Give({"wheelchair", "pliers"});

@@ -18,20 +18,6 @@ constexpr char kJackPart[] = "spr_lvl4street_jackpart";
 // around it hand over is given by hand.
 class Lvl4StreetTest : public Level4Test {
  protected:
-  Lvl4StreetTest() {
-    StandIn("rm_outsidestation", "lvl4street");
-    StandIn("rm_townoutskirts", "lvl4street");
-    // The gate list names the ways of the square outside, which its stand-in does not have.
-    for (const char* focus :
-         {"grm_outsidestation_lvl4townsquare_focus", "grm_outsidestation_lvl4street_focus",
-          "grm_outsidestation_lvl4policestation_focus"}) {
-      AllowUnknown(focus);
-    }
-    // The bush's win, done before the street, changes the town square, which is not built here.
-    AllowUnknown("spr_lvl4townsquare_bush_ho");
-    AllowUnknown("spr_lvl4townsquare_bush_ho_2");
-  }
-
   // In the street with its first visit and its barrier done, and `done` marked.
   void StartWith(const std::vector<std::string>& done) {
     // Only what the street itself needs: a bar full of the town's things would hide what is given.

@@ -23,18 +23,6 @@ const char* const kTown[] = {"rm_lvl4neartown", "rm_lvl4townsquare", "rm_outside
 
 class NightmareHouseTest : public Level4Test {
  protected:
-  NightmareHouseTest() {
-    // The fire's way here and the bridge beyond are built elsewhere.
-    StandIn("rm_oldbridge", "outsidenightmarehouse");
-    AllowUnknown("grm_oldbridge_outsidenightmarehouse_focus");
-    for (const char* name :
-         {"spr_lvl4townsquare_bush_ho", "spr_lvl4townsquare_bush_ho_2", "spr_lvl4street_kiosk_2_ho",
-          "spr_outsidestation_garage_closed", "spr_outsidestation_garage_open",
-          "obj_lvl4townsquare_clk_onbus", "anm_lvl4neartown_captain_2"}) {
-      AllowUnknown(name);
-    }
-  }
-
   // Arrives for the first time, with `done` marked as well.
   void Arrive(const std::vector<std::string>& done = {}) {
     SkipTo("opn_outsidenightmarehouse");

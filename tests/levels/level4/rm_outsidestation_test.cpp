@@ -10,15 +10,6 @@ namespace {
 
 class OutsideStationTest : public Level4Test {
  protected:
-  OutsideStationTest() {
-    StandIn("rm_outsidenightmarehouse");
-    // The bush's and the kiosk's wins, done on the way, change rooms that are not built yet.
-    for (const char* name : {"spr_lvl4townsquare_bush_ho", "spr_lvl4townsquare_bush_ho_2",
-                             "spr_lvl4street_kiosk_2_ho"}) {
-      AllowUnknown(name);
-    }
-  }
-
   void Enter(const std::vector<std::string>& done = {}) {
     SkipTo("opn_outsidestation");
     MarkDone(done);

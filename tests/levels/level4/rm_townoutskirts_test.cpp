@@ -16,16 +16,6 @@ namespace {
 // What the rest of the town hands over is given by hand.
 class TownOutskirtsTest : public Level4Test {
  protected:
-  TownOutskirtsTest() {
-    StandIn("rm_lvl4street", "townoutskirts");
-    // The bush's and the kiosk's wins, done before the outskirts, change the town square and the
-    // street, which are not built yet.
-    for (const char* name : {"spr_lvl4townsquare_bush_ho", "spr_lvl4townsquare_bush_ho_2",
-                             "spr_lvl4street_kiosk_2_ho"}) {
-      AllowUnknown(name);
-    }
-  }
-
   void StartWith(const std::vector<std::string>& done) {
     SkipTo("opn_townoutskirts");
     MarkDone(done);

@@ -18,9 +18,7 @@ inline namespace level4_stand_ins {
 // Drops on the bare rooms find nothing: a scene's test gives and takes items itself.
 class ScenesStandInTest : public Level4Test {
  protected:
-  ScenesStandInTest() {
-    extra_assets_.insert(extra_assets_.begin(), rooms_.path());
-  }
+  ScenesStandInTest() { extra_assets_.insert(extra_assets_.begin(), rooms_.path()); }
 
   void Rest() { Do("settle\nwait 1\nsettle"); }
 

@@ -12,15 +12,6 @@ namespace wh {
 // whatever else a test marks. What other places hand over is given by hand.
 class StationTest : public Level4Test {
  protected:
-  StationTest() {
-    // The bush's and the kiosk's wins, done before the station, change the town square and the
-    // street, which are not built yet.
-    for (const char* name : {"spr_lvl4townsquare_bush_ho", "spr_lvl4townsquare_bush_ho_2",
-                             "spr_lvl4street_kiosk_2_ho"}) {
-      AllowUnknown(name);
-    }
-  }
-
   // Enters the station with its first visit and `done` marked; again from there in a test that
   // has started before.
   void StartWith(const std::vector<std::string>& done);
