@@ -152,6 +152,10 @@ void OutsideStation::DeclareFire() {
   const Step offer = If(ready && !Done("clk_putoutfire"), {Reveal(kFireClick)});
   view.OnPreOpen(offer);
   handcuffs_->Then(offer);
+  view.Use("lvl4wrench", "use_lvl4wrenchfire")
+      .On("obj_outsidestation_use_lvl4wrenchfire")
+      .End(Delete("obj_outsidestation_use_lvl4wrenchfire"))
+      .Then(offer);
   view.Use("firehose")
       .Requires("use_lvl4wrenchfire")
       .End(Show("spr_outsidestation_fire_hose"),

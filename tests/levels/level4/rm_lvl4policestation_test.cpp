@@ -180,6 +180,13 @@ TEST_F(FireCabinetTest, TheSecondFiremanOpensDoorOneWhicheverCameFirst) {
     EXPECT_FALSE(CanClick("spr_firecabinet_firehose"));
 
     mixer_.played.clear();
+    // The bar is full by now: it scrolls to the second figurine first.
+    for (int scroll = 0; scroll < 10 && !CanClick(Name("inv_firemanfigurine{}", second));
+         ++scroll) {
+      Click(CanClick("obj_int_inventory_btn_right") ? "obj_int_inventory_btn_right"
+                                                    : "obj_int_inventory_btn_left");
+      Settle();
+    }
     Drag(Name("inv_firemanfigurine{}", second),
          Name("obj_firecabinet_use_firemanfigurine{}", second));
     Wait(0.3);

@@ -169,8 +169,8 @@ TEST_F(TownOutskirtsTest, TheBoxRefusesRepairsOutOfOrder) {
 // The whole end: the lodge, the five repairs, the search, the bridge, the talk, the outro and the
 // credits, with a load after each group of events.
 TEST_F(TownOutskirtsTest, TheChapterEndsWithTheBridgeTheTalkAndTheCredits) {
-  // The station's gear part is the only one that the order puts after the first visit.
-  StartWith({"get_lvl4gear2"});
+  // The safe's and the harbour's gear parts come after the first visit in the story.
+  StartWith({"get_lvl4gear2", "use_boatfigurine", "get_lvl4gear4"});
   Give({"silverstarfish", "goldenstarfish"});
   EmptyTheLodge();
   // What the load does not give back was handed over by hand.
