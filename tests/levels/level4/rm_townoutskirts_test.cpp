@@ -166,6 +166,21 @@ TEST_F(TownOutskirtsTest, TheBoxRefusesRepairsOutOfOrder) {
   EXPECT_TRUE(Holds("inv_lvl4switch"));
 }
 
+// Touched before the weedkiller, the ivy shakes, says what it needs, and sways again.
+TEST_F(TownOutskirtsTest, TheIvyShakesAndSwaysAgain) {
+  StartWith({});
+  OpenZone("bridgemechanism");
+  const Object ivy = Obj("anm_bridgemechanism_ivy");
+  EXPECT_EQ(ivy.clip(), "func_ivy");
+  Click("obj_bridgemechanism_use_herbicide");
+  EXPECT_EQ(ivy.clip(), "func_click_ivy");
+  Wait(1);
+  EXPECT_EQ(Caption(), "bbt_obj_bridgemechanism_use_herbicide");
+  EXPECT_EQ(ivy.clip(), "func_ivy");
+  EXPECT_TRUE(ivy.playing());
+  EXPECT_FALSE(status().locked);
+}
+
 // The whole end: the lodge, the five repairs, the search, the bridge, the talk, the outro and the
 // credits, with a load after each group of events.
 TEST_F(TownOutskirtsTest, TheChapterEndsWithTheBridgeTheTalkAndTheCredits) {
