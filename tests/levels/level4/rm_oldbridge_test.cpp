@@ -27,6 +27,11 @@ TEST_F(OldBridgeTest, TheFirstVisitOpensTheBridgeOnTheMapAndTheWayToTheAltarIsHi
   EXPECT_FALSE(CanClick("grm_oldbridge_altar"));
   EXPECT_TRUE(CanClick("grm_oldbridge_outsidenightmarehouse"));
   EXPECT_TRUE(CanClick("gmg_oldbridge_deerandbears"));
+  // The objective changes, and the panel slides in with it.
+  EXPECT_EQ(state().global_task_first, 47);
+  EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_47");
+  Resume();
+  EXPECT_EQ(state().global_task_first, 47);
 }
 
 TEST_F(OldBridgeTest, ThePartsLightTheirItemsAndTheWinchOpensTheAltarAndALoadKeepsItAll) {
