@@ -77,6 +77,24 @@ TEST_F(OldBridgeTest, ThePartsLightTheirItemsAndTheWinchOpensTheAltarAndALoadKee
   EXPECT_EQ(status().room, "rm_oldbridge");
 }
 
+// The base of the wind chime lies free by the house and may be left there: its parts found on
+// the bridge first still light its star once it is taken.
+TEST_F(OldBridgeTest, PartsTakenBeforeTheBaseStillLightItsStar) {
+  SkipTo("opn_oldbridge");
+  MarkDone(
+      {"get_windchimebase", "get_bonenecklace", "get_feathers", "use_bonenecklace", "use_feathers"},
+      false);
+  StartIn("rm_oldbridge");
+  Play({"get_redthreads"});
+  EXPECT_TRUE(Holds("inv_redthreads"));
+  Do("tap grm_oldbridge_outsidenightmarehouse");
+  ASSERT_EQ(status().room, "rm_outsidenightmarehouse");
+  Play({"get_windchimebase"});
+  EXPECT_TRUE(IsLit("windchimebase"));
+  Resume();
+  EXPECT_TRUE(IsLit("windchimebase"));
+}
+
 // On a narrow screen everything to take and every way out is within reach.
 TEST_F(OldBridgeTest, EverythingIsInReachOnANarrowScreen) {
   screen_size_ = {1024, 768};
