@@ -53,6 +53,11 @@ TEST_F(AltarTest, TheFirstVisitOpensTheAltarAndOnlyTheFirstShotIsOffered) {
   EXPECT_TRUE(CanClick("obj_altar_use_paralyzingcrossbow1"));
   EXPECT_FALSE(CanClick("obj_altar_ropes"));
   EXPECT_FALSE(CanClick("spr_altar_trigger"));
+  // The girl hands nothing over: her talk objects are there, and empty.
+  for (const char* talk : {"obj_altar_dialog_girl2", "obj_altar_dialog_girl3"}) {
+    EXPECT_TRUE(Obj(talk)) << talk;
+    EXPECT_TRUE(Obj(talk).children().empty()) << talk;
+  }
   Do("click obj_altar_use_paralyzingcrossbow1\nwait 1");
   Shot("altar_click_monster");
   EXPECT_EQ(Caption(), "bbt_obj_altar_use_paralyzingcrossbow1");
