@@ -137,6 +137,18 @@ void ChapterTest::GoToPlaceOf(const std::string& event) {
   if (!hint.zz.empty()) Do(Name("tap {}", hint.zz_gate));
 }
 
+void ChapterTest::PlayOnTheBonusTrack() {
+  // The shared set-up wrote into the story's track; the bonus chapter keeps its own.
+  const TrackProgress written = profile_.played();
+  profile_.played() = {};
+  profile_.currentprogress = Track::kExt;
+  profile_.played() = written;
+  TrackProgress& story = profile_.track(Track::kStd);
+  story.common.chapter = "level3";
+  story.common.gamestart = story.common.gamewin = true;
+  profile_.gamewin_dialog = true;
+}
+
 void ChapterTest::Apply(const std::string& item, std::string_view target) {
   Do(Name("put {} on {}", item, target));
 }

@@ -48,6 +48,10 @@ class ChapterTest : public GameTest {
   Level& level() { return *app().level(); }
   SavedState& state() { return app().state(); }
 
+  // The bonus chapter's set-up: the story won, and `profile_` playing on the bonus track from now
+  // on. Before the first SkipTo or MarkDone.
+  void PlayOnTheBonusTrack();
+
   // Its tutorials count as seen, unless a test says otherwise.
   SavedState profile_;
 

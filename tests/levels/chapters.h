@@ -26,6 +26,8 @@ struct TestedChapter {
   // The chapter before it, whose walkthrough leaves the data that its own play starts from; none
   // for a chapter that begins with a new game. Its walkthrough is "walkthroughs/<name>.txt".
   std::string continues;
+  // Played on the bonus track, after the story is won.
+  bool is_bonus = false;
   // Where the any-order test's ledger cannot tell an item's coming and going from the names.
   NameMap<ItemLedger::Entry> irregular_items;
   // For the damaged-data test: the win event of a hidden-object scene in stages, and an event by

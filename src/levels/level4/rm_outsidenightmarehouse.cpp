@@ -50,7 +50,7 @@ void OutsideNightmareHouse::DeclareHouse() {
       .HintsAt(kFirstArea)
       .Plays(Show(kShadow), Play(kShadow, "func_shadow_in"),
              Remark("outsidenightmarehouse_after_first"))
-      .End(Show(kShadow), Rest(kShadow, "func_shadow_in"),
+      .End(Delete(kFirstArea), Show(kShadow), Rest(kShadow, "func_shadow_in"),
            Reveal("obj_outsidenightmarehouse_use_flaregun"));
 
   here()

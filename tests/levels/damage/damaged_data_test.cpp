@@ -88,6 +88,7 @@ class DamagedDataTest : public ChapterTest, public testing::WithParamInterface<C
  protected:
   DamagedDataTest() : ChapterTest(GetParam().subject->name, GetParam().subject->fill_story_order) {
     seed_ = GetParam().seed;
+    if (GetParam().subject->is_bonus) PlayOnTheBonusTrack();
   }
 
   // Leaves the game closed, a few moves into the puzzle or scene, with the real menu to come.
@@ -159,10 +160,17 @@ class DamagedDataTest : public ChapterTest, public testing::WithParamInterface<C
     }
   }
 
+  // The track that the chapter plays on, and its name in the saved state.
+  Track PlayedTrack() const { return GetParam().subject->is_bonus ? Track::kExt : Track::kStd; }
+  std::string Progress() const {
+    return GetParam().subject->is_bonus ? "/state/progress/ext" : "/state/progress/std";
+  }
+
   void ContinueStory() {
     const bool has_begun = state().track(Track::kStd).common.gamestart;
-    const char* button =
-        has_begun ? "dialog_playchoice_std_button_play" : "dialog_gamemode_button_center";
+    const char* button = GetParam().subject->is_bonus ? "dialog_playchoice_ext_button_play"
+                         : has_begun                  ? "dialog_playchoice_std_button_play"
+                                                      : "dialog_gamemode_button_center";
     Do(Name("click menu_but_play\nuntil {0}\nsettle\nclick {0}\nsettle", button));
   }
 
@@ -191,8 +199,7 @@ TEST_P(DamagedPuzzleTest, CanStillBePlayed) {
   const std::string& win = GetParam().win;
   HalfPlay(win);
   if (IsSkipped()) return;
-  Spoil(kProfile,
-        vandal_.WildValues(data_.Read(kProfile), "/state/progress/std/" + win, 3, names_));
+  Spoil(kProfile, vandal_.WildValues(data_.Read(kProfile), Progress() + "/" + win, 3, names_));
 
   LaunchToMenu();
   ExpectToldOnce();
@@ -206,6 +213,7 @@ TEST_P(DamagedDataTest, EveryScreenOpensWithWildValuesInEveryField) {
   profile_.replay_time = {{"win_secretho1", {}}, {GetParam().win, {}}};
   profile_.strategy_guide_page = 1;
   HalfPlay(GetParam().subject->late_event);
+  if (IsSkipped()) return;
   Spoil(kProfile, vandal_.WildValues(data_.Read(kProfile), "/state", 1, names_));
   data_.Write(kSettings, vandal_.WildValues(data_.Read(kSettings), "", 1, names_));
 
@@ -215,7 +223,7 @@ TEST_P(DamagedDataTest, EveryScreenOpensWithWildValuesInEveryField) {
        {"rm_extra", "rm_achievements", "rm_collectable", "rm_secretroom", "rm_menu"}) {
     Visit(room);
   }
-  state().track(Track::kStd).common.chapter = GetParam().subject->name;  // it was lost too
+  state().track(PlayedTrack()).common.chapter = GetParam().subject->name;  // it was lost too
   ContinueStory();
   Do("wait 5\nsettle");  // a scene that is won already sends the player on
   for (const std::string& room : level().game.room_names | std::views::reverse) {
@@ -227,7 +235,7 @@ TEST_P(DamagedDataTest, EveryScreenOpensWithWildValuesInEveryField) {
 
 TEST_P(DamagedDataTest, TheStoryGoesOnWithWrongTypesAnywhere) {
   HalfPlay(GetParam().win);
-  Spoil(kProfile, vandal_.WrongTypes(data_.Read(kProfile), "/state/progress/std", 12));
+  Spoil(kProfile, vandal_.WrongTypes(data_.Read(kProfile), Progress(), 12));
   LaunchToMenu();
   ExpectToldOnce();
   ContinueStory();
@@ -262,7 +270,7 @@ TEST_P(DamagedDataTest, EachFileIsKeptAndReportedEvenAfterAQuitInTheIntro) {
     ExpectToldOnce();
     EXPECT_EQ(engine().profiles().current(), "Tester");
     if (file != kProfile) {
-      EXPECT_TRUE(state().played().records[GetParam().win].start);
+      EXPECT_TRUE(state().track(PlayedTrack()).records[GetParam().win].start);
     }
     Relaunch();
     EXPECT_FALSE(app().has_unreported_damage);

@@ -14,17 +14,7 @@ namespace wh {
 // The bonus chapter, played on its own track once the story is won.
 class Level4Test : public ChapterTest {
  protected:
-  Level4Test() : ChapterTest("level4", level4::FillStoryOrder) {
-    // The shared set-up wrote into the story's track; the bonus chapter keeps its own.
-    const TrackProgress written = profile_.played();
-    profile_.played() = {};
-    profile_.currentprogress = Track::kExt;
-    profile_.played() = written;
-    TrackProgress& story = profile_.track(Track::kStd);
-    story.common.chapter = "level3";
-    story.common.gamestart = story.common.gamewin = true;
-    profile_.gamewin_dialog = true;
-  }
+  Level4Test() : ChapterTest("level4", level4::FillStoryOrder) { PlayOnTheBonusTrack(); }
 
   // What the places that the test does not play through have handed over by now.
   void Give(const std::vector<std::string>& items) {

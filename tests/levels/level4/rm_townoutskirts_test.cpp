@@ -188,10 +188,14 @@ TEST_F(TownOutskirtsTest, TheFifthRepairWhicheverItIsBringsUpTheSearch) {
                                             "use_lvl4switch"};
   for (const std::string& last : repairs) {
     SCOPED_TRACE(last);
-    // The station's and the lodge's gear parts, with the street's two that the order gives.
-    std::vector<std::string> done = {"get_lvl4gear2",      "get_lvl4gear3",
-                                     "get_amuletwings",    "use_herbicide",
-                                     "get_amuletskydiver", "clk_openbridgemechanismdoor",
+    // The safe's, the lodge's and the harbour's gear parts, with the street's that the order gives.
+    std::vector<std::string> done = {"get_lvl4gear2",
+                                     "get_lvl4gear3",
+                                     "get_lvl4gear4",
+                                     "get_amuletwings",
+                                     "use_herbicide",
+                                     "get_amuletskydiver",
+                                     "clk_openbridgemechanismdoor",
                                      "use_cosmeticoil"};
     for (const std::string& repair : repairs) {
       if (repair != last) done.push_back(repair);
