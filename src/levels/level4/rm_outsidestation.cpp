@@ -152,9 +152,11 @@ void OutsideStation::DeclareFire() {
   const Step offer = If(ready && !Done("clk_putoutfire"), {Reveal(kFireClick)});
   view.OnPreOpen(offer);
   handcuffs_->Then(offer);
+  // The hydrant is shut until the wrench turns its valve; only then does the hose take.
   view.Use("lvl4wrench", "use_lvl4wrenchfire")
       .On("obj_outsidestation_use_lvl4wrenchfire")
-      .End(Delete("obj_outsidestation_use_lvl4wrenchfire"))
+      .End(Delete("obj_outsidestation_use_lvl4wrenchfire"), Show("spr_outsidestation_fire_wrench"),
+           Reveal("obj_outsidestation_use_firehose"))
       .Then(offer);
   view.Use("firehose")
       .Requires("use_lvl4wrenchfire")

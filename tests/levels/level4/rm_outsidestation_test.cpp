@@ -158,6 +158,30 @@ TEST_F(OutsideStationTest, TheFireLeadsOnOnlyWithTheAmpouleAndTheHandcuffs) {
   EXPECT_EQ(status().room, "rm_outsidenightmarehouse");
 }
 
+// The hydrant stays shut until the wrench turns it: the hose is refused before, and takes after,
+// after a load too.
+TEST_F(OutsideStationTest, TheWrenchOpensTheHydrantForTheHose) {
+  SkipTo("opn_outsidestation");
+  MarkDone({"get_stationkey", "use_stationkey", "get_firehose"});
+  // The story's order names the wrench's use before this square.
+  MarkDone({"use_lvl4wrenchfire"}, false);
+  StartIn("rm_outsidestation");
+  Give({"firehose"});
+  ASSERT_TRUE(Holds("inv_lvl4wrench"));
+  Apply("inv_firehose", "obj_outsidestation_use_firehose");
+  EXPECT_TRUE(Holds("inv_firehose"));
+  EXPECT_FALSE(IsDone("use_firehose"));
+  Play({"use_lvl4wrenchfire"});
+  EXPECT_FALSE(Holds("inv_lvl4wrench"));
+  EXPECT_EQ(Obj("spr_outsidestation_fire_wrench").alpha(), 1);
+  Resume();
+  EXPECT_FALSE(Obj("obj_outsidestation_use_lvl4wrenchfire"));
+  EXPECT_EQ(Obj("spr_outsidestation_fire_wrench").alpha(), 1);
+  Play({"use_firehose"});
+  EXPECT_FALSE(Holds("inv_firehose"));
+  EXPECT_TRUE(CanClick("obj_outsidestation_use_electricaltapefire"));
+}
+
 TEST_F(OutsideStationTest, TheTapeBindsTheLadleHere) {
   Enter({"get_ladle", "get_electricaltape", "use_electricaltapefire", "use_firehose"});
   Give({"electricaltape"});
