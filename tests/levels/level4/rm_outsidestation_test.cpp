@@ -69,7 +69,7 @@ TEST_F(OutsideStationTest, EverythingIsInReachOnANarrowScreen) {
         "spr_outsidestation_figshard2", "spr_outsidestation_tin", "spr_outsidestation_puzzlepiece3",
         "obj_outsidestation_use_stationkey", "obj_outsidestation_use_award1",
         "obj_outsidestation_use_scalepan", "obj_outsidestation_use_elongatedladle",
-        "obj_outsidestation_use_firehose", "gzz_outsidestation_stationwindow",
+        "obj_outsidestation_use_lvl4wrenchfire", "gzz_outsidestation_stationwindow",
         "gmg_outsidestation_ondoor", "grm_outsidestation_lvl4townsquare", "spr_bonus_50",
         "spr_bonus_51"}) {
     EXPECT_TRUE(CanClick(name)) << name;
