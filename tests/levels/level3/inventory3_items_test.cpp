@@ -154,6 +154,41 @@ TEST_F(Level3ItemsTest, TheLunchBoxOpenedWithoutTheOpenerDarkensItsStar) {
   EXPECT_TRUE(Holds("inv_lunchbox"));
 }
 
+// In either order of the two parts the rat falls asleep inside the tin, and the pills, waiting
+// for the opener, are never drawn over it.
+class LunchBoxOrderTest : public Level3ItemsTest,
+                          public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(LunchBoxOrderTest, TheRatSleepsInsideTheTinClearOfThePills) {
+  SkipTo("clk_openbox");
+  StartIn("rm_evacuationcamp");
+  Play({"clk_openbox"});
+  const std::vector<std::string> parts = GetParam();
+  Play({parts[0]});
+  Settle();
+  if (Obj("anm_complex_lunchbox_pills").alpha() == 1) {
+    EXPECT_FALSE(Obj("spr_complex_lunchbox_pills_icon").Overlaps("spr_complex_lunchbox_rat"));
+  }
+  Play({parts[1]});
+  Settle();
+  Shot(Name("lunchbox_asleep_after_{}", parts[1]));
+  EXPECT_FALSE(Obj("anm_complex_lunchbox_pills"));
+  // The tin's dark inside, round the box's middle.
+  const Vec2 tin = Obj("anm_complex_lunchbox_box").AbsolutePos();
+  const Rect inside{tin.x - 170, tin.y - 50, 340, 160};
+  const Vec2 rat = Obj("spr_complex_lunchbox_rat").AbsolutePos();
+  const double half =
+      Obj("spr_complex_lunchbox_rat").DrawnSize().x / 2 * Obj("obj_complex_lunchbox_rat").scale().x;
+  EXPECT_GE(rat.x - half, inside.x);
+  EXPECT_LE(rat.x + half, inside.x + inside.w);
+  EXPECT_GE(rat.y - half, inside.y);
+  EXPECT_LE(rat.y + half, inside.y + inside.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, LunchBoxOrderTest,
+                         testing::Values(std::vector<std::string>{"use_opener", "use_sedative"},
+                                         std::vector<std::string>{"use_sedative", "use_opener"}));
+
 // The hint opens the box before it offers the opener, and the opener before the sedative.
 TEST_F(Level3ItemsTest, TheHintTakesTheLunchBoxInItsOrder) {
   SkipTo("clk_openbox");

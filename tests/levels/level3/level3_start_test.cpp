@@ -149,6 +149,35 @@ TEST_F(Level3StartTest, TheMapHasACardForEachLocation) {
   EXPECT_EQ(Caption(), "bbt_wrong_map_clk");
 }
 
+// No location's name on the map lies over the legend, over another name or over another card.
+TEST_F(Level3StartTest, TheMapsNamesLeaveTheLegendClear) {
+  StartIn("rm_evacuationcamp");
+  Do("until int_button_map\nclick int_button_map\nsettle");
+  const std::vector<std::string> rooms = {"evacuationcamp", "insidetent",       "outsideterminal",
+                                          "terminal",       "outsideinstitute", "underdome"};
+  // Each legend entry's sign and its words.
+  std::vector<std::string> legend;
+  for (const char* entry : {"spr_int_map_task_to_fulfill", "spr_int_map_all_task_fulfilled",
+                            "spr_int_map_collectibles"}) {
+    legend.push_back(entry);
+    for (const std::string& child : Obj(entry).children()) legend.push_back(child);
+  }
+  for (const std::string& room : rooms) {
+    SCOPED_TRACE(room);
+    const std::string plate = Name("spr_int_map_rm_{}_unlock", room);
+    std::vector<std::string> names = {plate};
+    for (const std::string& child : Obj(plate).children()) names.push_back(child);
+    for (const std::string& name : names) {
+      for (const std::string& entry : legend) EXPECT_FALSE(Obj(name).Overlaps(entry)) << entry;
+      for (const std::string& other : rooms) {
+        if (other == room) continue;
+        EXPECT_FALSE(Obj(name).Overlaps(Name("spr_int_map_rm_{}_unlock", other))) << other;
+        EXPECT_FALSE(Obj(name).Overlaps(Name("spr_int_map_rm_{}", other))) << other;
+      }
+    }
+  }
+}
+
 // Whatever holds an action back is done earlier in the story.
 TEST(Level3TablesTest, EveryBlockerComesBeforeWhatItHoldsBack) {
   ChapterTables tables;

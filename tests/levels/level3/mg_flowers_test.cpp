@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/pointer.h"
+
 #include "levels/level1/replay_test.h"
 #include "levels/level3/level3_test.h"
 
@@ -221,7 +223,18 @@ TEST_F(FlowersTest, RealChoicesGrowThePathAndItsWinLeavesTheFlowerAndTheTape) {
 
 // The board scrolls 75 a row against a pitch of 85: the first and the last row must both stay
 // within reach, on a narrow screen as on a wide one.
-class FlowersScreenTest : public FlowersTest, public testing::WithParamInterface<Vec2> {};
+class FlowersScreenTest : public FlowersTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  // Whatever lies at a point of the screen belongs to the board, or is nothing at all.
+  bool OnTheBoard(Vec2 point) {
+    for (std::string name = engine().pointer().ObjectAt(point); !name.empty();
+         name = Obj(name).parent()) {
+      if (name == "obj_flowers_cells") return true;
+      if (name.starts_with("int_") || name == "obj_flowers_interface") return false;
+    }
+    return true;
+  }
+};
 
 TEST_P(FlowersScreenTest, EveryRowOfAPathIsReachedByItsClick) {
   screen_size_ = GetParam();
@@ -234,6 +247,36 @@ TEST_P(FlowersScreenTest, EveryRowOfAPathIsReachedByItsClick) {
     Choose(row, kPath[row - 1]);
   }
   EXPECT_TRUE(IsDone("win_flowers"));
+}
+
+// Each cell, in the row in play, lies whole on the screen's field of play, clear of the ruler and
+// of the buttons beside the board, and its middle takes the click.
+TEST_P(FlowersScreenTest, EveryCellLiesClearOfTheButtons) {
+  screen_size_ = GetParam();
+  Start();
+  const double reach = 0.7 * 110 / 2;  // half a cell's drawn picture
+  const double left = screen_size_.x > 1024 ? -171 : 0;
+  for (int row = 1; row <= Rules::kRows; ++row) {
+    for (int slot = 1; slot <= Rules::Slots(row); ++slot) {
+      if (!Rules::HasCell(row, slot)) continue;
+      const std::string cell = Name("obj_flowers_cell_{}_{}", row, slot);
+      SCOPED_TRACE(cell);
+      const Vec2 at = Obj(cell).AbsolutePos();
+      EXPECT_GT(at.x - reach, left + 40);
+      EXPECT_LT(at.x + reach, 984);
+      EXPECT_GT(at.y - reach, 140);
+      EXPECT_LT(at.y + reach, 640);
+      for (const Vec2 tip : {Vec2{0, 0}, Vec2{reach, 0}, Vec2{-reach, 0}, Vec2{0, reach},
+                             Vec2{0, -reach}, Vec2{reach, reach}, Vec2{reach, -reach}}) {
+        EXPECT_TRUE(OnTheBoard(at + tip)) << tip.x << " " << tip.y;
+      }
+      if (Obj(cell).input()) {
+        const std::string hit = engine().pointer().ObjectAt(at);
+        EXPECT_TRUE(hit == cell || Obj(hit).parent() == cell) << hit;
+      }
+    }
+    Choose(row, kPath[row - 1]);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, FlowersScreenTest,

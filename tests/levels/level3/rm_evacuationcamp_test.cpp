@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/input/pointer.h"
 #include "game/core/saved_state.h"
 #include "game/interface/interface.h"
 #include "game/mechanics/character_buttons.h"
@@ -445,6 +446,30 @@ TEST_F(EvacuationCampTest, TheCampIsInReachOnANarrowScreen) {
     EXPECT_TRUE(CanClick(place)) << place;
   }
 }
+
+// The iron box, and what lies on and in it, stays clear of the buttons on either screen: every
+// point of its picture takes the click for the camp.
+class CampScreenTest : public EvacuationCampTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(CampScreenTest, TheIronBoxLiesClearOfTheHintButton) {
+  screen_size_ = GetParam();
+  StartAfterVuvidu();
+  Shot(Name("evacuationcamp_{}", screen_size_.x));
+  const Object box = Obj("gzz_evacuationcamp_ironbox");
+  const Vec2 middle = box.AbsolutePos();
+  for (double dx = -70; dx <= 70; dx += 10) {
+    for (double dy = -70; dy <= 50; dy += 10) {
+      const Vec2 point = middle + Vec2{dx, dy};
+      std::string hit = engine().pointer().ObjectAt(point);
+      while (!hit.empty() && !hit.starts_with("int_")) hit = Obj(hit).parent();
+      EXPECT_EQ(hit, "") << dx << " " << dy;
+    }
+  }
+  EXPECT_TRUE(CanClick("gzz_evacuationcamp_ironbox"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CampScreenTest,
+                         testing::Values(Vec2{1366, 768}, Vec2{1024, 768}));
 
 }  // namespace
 }  // namespace wh

@@ -268,6 +268,18 @@ TEST_F(InsideTentTest, TheStandsDrawersOpenWithTheAmuletAndTheBentWire) {
   EXPECT_EQ(gate.alpha(), 0);
 }
 
+// A touch of the lower drawer, before the wire is found, shakes it and points to the bent wire.
+TEST_F(InsideTentTest, TheLowerDrawerSaysItWantsTheBentWire) {
+  StartAt("use_amuletvelin");
+  OpenZone("stand");
+  mixer_.played.clear();
+  Click("obj_stand_use_bentwire");
+  EXPECT_EQ(Caption(), "bbt_obj_stand_use_bentwire");
+  EXPECT_TRUE(Heard("aud_xx_zz_stand_drawer_2"));
+  EXPECT_FALSE(IsDone("use_bentwire"));
+  Shot("stand_lower_drawer");
+}
+
 // A thing left in the stand keeps its gate, so the decoder does not cut the way to it.
 TEST_F(InsideTentTest, AThingLeftInTheStandKeepsItsGate) {
   SkipTo("get_machinedecoder");

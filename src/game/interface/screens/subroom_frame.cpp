@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/input/pointer.h"
 #include "game/core/object_names.h"
 #include "game/interface/frame_grid.h"
 #include "game/interface/messages.h"
@@ -27,8 +28,17 @@ void SubroomFrame::Add(double layer) {
   Mount(layer);
   root().SetEnabled(false);
 
-  Bind("FieldCloseClick", [this] { ButtonCloseClick(); });
+  // A close is a press and a release on a close control, so that letting go of something carried
+  // over the frame, or of a press that began in the zone, never closes it.
+  Bind("ArmClose", [this] {
+    close_armed_ = true;
+    engine().pointer().WaitForRelease([this] { close_armed_ = false; });
+  });
+  Bind("FieldCloseClick", [this] {
+    if (close_armed_) ButtonCloseClick();
+  });
   Bind("ButtonCloseClick", [this] {
+    if (!close_armed_) return;
     ButtonCloseClick();
     level_.audio.PlayCommon("aud_game_click_1");
   });

@@ -33,6 +33,7 @@ class SubroomFrame : public Widget {
 
   bool close_blocked_ = false;
   bool frozen_by_options_ = false;
+  bool close_armed_ = false;  // the button went down on a close control
 };
 
 }  // namespace wh

@@ -119,6 +119,72 @@ TEST_F(MilitaryCarTest, TheOneThenTheSevenOpenTheDoor) {
   Shot("militarycar_won");
 }
 
+// Each piece's shape, as it is drawn, with a point inside its picture off its centre and where the
+// middle of its outline lies on the board, read from the outline pictures.
+struct Outlined {
+  int stage;
+  int piece;
+  Vec2 grasp;
+  Vec2 outline;
+};
+constexpr Vec2 kSquareEdge{15, 15}, kLowerRightTip{35, -30}, kUpperLeftTip{-35, 30},
+    kHalfUpperLeft{-18, 14}, kHalfUpperRight{18, -14}, kHalfLowerRight{18, -14}, kBarTop{16, -38},
+    kWedgeFoot{-18, 38};
+const Outlined kOutlines[] = {
+    {1, 1, kSquareEdge, {-91, 40}},       {1, 2, kLowerRightTip, {-160, 17}},
+    {1, 3, kHalfUpperLeft, {-183, 40}},   {1, 4, kBarTop, {-137, -29}},
+    {1, 5, kWedgeFoot, {-137, -75}},      {1, 6, kHalfUpperRight, {-137, -98}},
+    {1, 7, kLowerRightTip, {-160, -167}}, {2, 1, kUpperLeftTip, {19, -161}},
+    {2, 2, kBarTop, {134, -115}},         {2, 3, kHalfLowerRight, {42, -184}},
+    {2, 4, kUpperLeftTip, {157, -161}},   {2, 5, kHalfLowerRight, {180, -184}},
+    {2, 6, kBarTop, {88, -69}},           {2, 7, kSquareEdge, {88, -184}},
+    {2, 8, kHalfUpperLeft, {180, -138}},  {2, 9, kBarTop, {88, -23}},
+    {2, 10, kLowerRightTip, {65, 23}},
+};
+
+// Grasped anywhere on its picture and let go with the picture over its outline, each piece snaps
+// into its place, and the whole of both figures lies inside the close-up's frame.
+TEST_F(MilitaryCarTest, APieceLaidOnItsOutlineSnaps) {
+  StartAtLock();
+  OpenCar();
+  // The tops of the "1" and of the "7", with half their gold rim, below the frame's border.
+  constexpr double kFrameBorder = 22;
+  const Rect inside = Obj("zz_militarycar").crop().value();
+  for (const double top : {-213 - 4, -207 - 4}) EXPECT_LT(inside.y + kFrameBorder, top);
+  for (const Outlined& laid : kOutlines) {
+    SCOPED_TRACE(Piece(laid.stage, laid.piece));
+    const Vec2 from = Obj(Piece(laid.stage, laid.piece)).AbsolutePos() + laid.grasp;
+    const Vec2 to = PointerFor(laid.stage, laid.piece, laid.outline);
+    Do(Name("drag {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+    Settle();
+    EXPECT_EQ(Now().place(laid.stage, laid.piece), Rules::Solved().place(laid.stage, laid.piece));
+    if (laid.piece == Rules::Pieces(1) && laid.stage == 1) Wait(0.6);
+  }
+  EXPECT_TRUE(IsDone("win_militarycar"));
+}
+
+// Letting go over the frame, of a piece or of a press that found none, leaves the close-up open;
+// a click on the close button still closes it.
+TEST_F(MilitaryCarTest, ALetGoOverTheFrameDoesNotClose) {
+  StartAtLock();
+  OpenCar();
+  const Vec2 close = Obj("obj_int_frame_subroom_button").AbsolutePos();
+  const Vec2 above = {kZone.x, Obj("obj_int_frame_subroom_top").AbsolutePos().y - 20};
+  const Vec2 tray = kZone + Vec2{-180, 180};
+  for (const std::string& from : {Piece(1, 2), Name("{:.0f} {:.0f}", tray.x, tray.y)}) {
+    for (const Vec2 to : {close, above}) {
+      SCOPED_TRACE(from);
+      Do(Name("drag {} to {:.0f} {:.0f}", from, to.x, to.y));
+      Settle();
+      EXPECT_EQ(status().zone, "zz_militarycar");
+      EXPECT_EQ(Now().place(1, 2), 1);
+    }
+  }
+  Do("click obj_int_frame_subroom_button");
+  Settle();
+  EXPECT_EQ(status().zone, "");
+}
+
 // The second of the two parts fitted raises the lock and its buttons.
 TEST_F(MilitaryCarTest, TheSecondPartFittedOpensTheLock) {
   SkipTo("use_machinedecoder");
