@@ -30,6 +30,7 @@ OutsideStation::OutsideStation(Level& level) : Location(level, "level4", kRoom) 
 OutsideStation::~OutsideStation() = default;
 
 void OutsideStation::Declare() {
+  FirstVisit().Inv(SetObjective(43)).Then(ShowObjective());
   DeclareFinds();
   DeclareDoor();
   DeclareDrain();

@@ -155,7 +155,7 @@ TEST_F(AltarTest, EverythingIsInReachOnANarrowScreen) {
   screen_size_ = {1024, 768};
   Enter();
   Shot("altar_narrow");
-  for (const char* name : {"spr_altar_ancientcrossbow", "spr_altar_cosmeticoil", "obj_col_12",
+  for (const char* name : {"spr_altar_ancientcrossbow", "spr_altar_cosmeticoil", "spr_bonus_49",
                            "spr_bonus_60", "spr_bonus_61", "grm_altar_oldbridge",
                            "obj_altar_use_paralyzingcrossbow1", "obj_altar_use_amuletdove"}) {
     EXPECT_TRUE(CanClick(name)) << name;

@@ -32,10 +32,15 @@ class Lvl4TownSquareTest : public Level4Test {
 TEST_F(Lvl4TownSquareTest, TheFirstVisitOpensTheSquareAndItsWayBack) {
   SkipTo("opn_lvl4townsquare");
   StartIn("rm_lvl4neartown");
+  const double panel_hidden_at = Obj("spr_int_global_task").x();
   Do("click grm_lvl4neartown_lvl4townsquare\nwait 2\nsettle");
   ASSERT_EQ(status().room, kRoom);
   Shot("lvl4townsquare_first");
   EXPECT_TRUE(IsDone("opn_lvl4townsquare"));
+  // The square brings the next objective, and the panel slides out with it.
+  EXPECT_EQ(state().global_task_first, 42);
+  EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_42");
+  EXPECT_NE(Obj("spr_int_global_task").x(), panel_hidden_at);
   EXPECT_TRUE(level().game.map_rooms.at(kRoom).opened);
   EXPECT_EQ(TasksLeft(), 3);
   // Until the gas, the lane is shut; until the dog is gone and the ribbon ties the thorns, the
@@ -141,6 +146,56 @@ TEST_F(Lvl4TownSquareTest, TheHairpinOpensTheMailboxOnItsPuzzlePiece) {
   EXPECT_TRUE(CanClick("spr_lvl4townsquare_puzzlepiece4"));
   Play({"get_puzzlepiece4"});
   EXPECT_TRUE(Holds("inv_puzzlepiece"));
+  // Taken, it stays taken: the open mailbox is rebuilt empty, whatever the story's order.
+  Resume();
+  EXPECT_FALSE(Obj("anm_lvl4townsquare_mailbox"));
+  EXPECT_FALSE(CanClick("spr_lvl4townsquare_puzzlepiece4"));
+}
+
+// The ambulance stays open while anything is left in it, and closes for good with the last thing
+// taken from under it, in either order; a load leaves it closed.
+TEST_F(Lvl4TownSquareTest, TheAmbulanceClosesWithTheLastThingTakenFromIt) {
+  const std::vector<std::vector<std::string>> orders = {{"get_scalepan", "get_figshard1"},
+                                                        {"get_figshard1", "get_scalepan"}};
+  SkipTo("use_foldingcaneambulance");
+  MarkDone({"get_foldingcane", "get_firstaidkit"});
+  MarkDone({"get_scalepan", "get_figshard1"}, false);
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.front());
+    if (order == orders.front()) {
+      StartIn(kRoom);
+    } else {
+      StartOverIn(kRoom);
+    }
+    // Its things are marked as taken but the cane has not reached under it: still open.
+    ASSERT_TRUE(CanClick(kAmbulance));
+    Play({"use_foldingcaneambulance"});
+    ASSERT_EQ(status().zone, "zz_ambulance");
+    Play({order.front()});
+    EXPECT_EQ(status().zone, "zz_ambulance");
+    EXPECT_TRUE(Obj(kAmbulance));
+    Play({order.back()});
+    Do("wait 2\nsettle");
+    EXPECT_EQ(status().zone, "");
+    EXPECT_FALSE(Obj(kAmbulance));
+    EXPECT_TRUE(Holds("inv_scalepan"));
+    Resume();
+    EXPECT_FALSE(Obj(kAmbulance));
+  }
+}
+
+// Collectable 12 lies in the square, which stays within reach to the chapter's end; found, it
+// counts on the map and is gone after a load.
+TEST_F(Lvl4TownSquareTest, TheCollectableMorphsUntilFoundAndCountsOnTheMap) {
+  Arrive();
+  EXPECT_EQ(Obj("spr_col_12_1").alpha(), 1);
+  Wait(5.2);
+  EXPECT_GT(Obj("spr_col_12_2").alpha(), 0);
+  Click("obj_col_12");
+  Settle();
+  EXPECT_EQ(state().collect_found[kRoom], 1);
+  Resume();
+  EXPECT_FALSE(CanClick("obj_col_12"));
 }
 
 // Asked at once after arriving, the hint takes the wheelchair, then the puzzle piece, and then

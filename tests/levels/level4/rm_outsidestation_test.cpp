@@ -37,6 +37,9 @@ TEST_F(OutsideStationTest, TheFreeFindsAndTheKeyOpenTheWayIntoTheStation) {
   Enter();
   EXPECT_TRUE(SquareOnMap().opened);
   EXPECT_EQ(Caption(), "bbt_outsidestation_open");
+  // The square brings the next objective, and shows it.
+  EXPECT_EQ(state().global_task_first, 43);
+  EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_43");
   EXPECT_FALSE(CanClick("grm_outsidestation_lvl4policestation"));
   Shot("outsidestation_first");
   Play({"get_stationkey", "get_ladle", "get_ribbon", "get_lvl4safecode", "get_firemanfigurine1",
@@ -48,6 +51,7 @@ TEST_F(OutsideStationTest, TheFreeFindsAndTheKeyOpenTheWayIntoTheStation) {
   EXPECT_EQ(SquareOnMap().tasks_left, 3);
   EXPECT_TRUE(CanClick("grm_outsidestation_lvl4policestation"));
   Resume();
+  EXPECT_EQ(state().global_task_first, 43);
   EXPECT_TRUE(CanClick("grm_outsidestation_lvl4policestation"));
   EXPECT_FALSE(Obj("spr_outsidestation_stationkey"));
   Do("tap grm_outsidestation_lvl4policestation");
