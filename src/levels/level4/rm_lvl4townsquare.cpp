@@ -69,7 +69,7 @@ void TownSquare::DeclareFinds() {
     }
   });
   here().Pickup("wheelchair");
-  here().Pickup("lvl4button");
+  here().Pickup("lvl4button").Lights("firstaidkit");
   here().Pickup("figshard3").PartOf("figshard", 3).Inv(LightFigurineIfWhole());
   here().Pickup("ampoulewithparalyzingsolution").Lights("ancientcrossbow");
   here().Pickup("puzzlepiece1").PartOf("puzzlepiece", 4);

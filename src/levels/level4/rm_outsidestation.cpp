@@ -56,7 +56,8 @@ void OutsideStation::DeclareFinds() {
       .PartOf("figshard", 3)
       .Inv(If(OthersDone(shards, "get_figshard2") && !Done("use_figshard"),
               {SetMarker("brokenfigurine", true)}));
-  view.Pickup("tin").Lights("brokenfigurine");
+  // The tin is the figurine's last need once the shards are all found, used or not.
+  view.Pickup("tin").Inv(If(AllDone(shards), {SetMarker("brokenfigurine", true)}));
   view.Pickup("puzzlepiece3").PartOf("puzzlepiece", 4);
   // Named in the story, but nothing on the way to the chapter's end asks for them here.
   for (const char* unused : {"get_amuletfish", "get_lvl4shovel", "use_ruler"}) {

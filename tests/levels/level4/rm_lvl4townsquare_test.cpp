@@ -55,6 +55,8 @@ TEST_F(Lvl4TownSquareTest, TheFirstVisitOpensTheSquareAndItsWayBack) {
 TEST_F(Lvl4TownSquareTest, TheFreeFindsAndTheKitAreTakenAndStayTakenAfterALoad) {
   Arrive();
   Play(kFreeFinds);
+  // The button is the kit's part: its star lights.
+  EXPECT_EQ(Obj("inv_firstaidkit_star_light").alpha(), 1);
   for (const char* item :
        {"inv_wheelchair", "inv_lvl4button", "inv_figshard", "inv_ampoulewithparalyzingsolution",
         "inv_puzzlepiece", "inv_lvl4wrench", "inv_weight"}) {

@@ -61,8 +61,21 @@ TEST_F(OutsideStationTest, TheFreeFindsAndTheKeyOpenTheWayIntoTheStation) {
   EXPECT_TRUE(CanClick("grm_outsidestation_lvl4townsquare"));
 }
 
-// The board's drawer gives the switch once all three awards hang, in any order; the scale's box
-// gives the lever after the pan, the weight and the mark, in that order.
+// The tin lights the broken figurine's star only once all three shards have been found.
+TEST_F(OutsideStationTest, TheTinLightsTheFigurineOnlyOnceTheShardsAreFound) {
+  SkipTo("opn_outsidestation");
+  MarkDone({"get_figshard3"}, false);
+  StartIn("rm_outsidestation");
+  Play({"get_tin"});
+  EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 0);
+  Resume();
+  Play({"get_figshard2"});
+  EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 0);
+  // The last shard, back in the town square, lights it.
+  Play({"get_figshard3"});
+  EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 1);
+}
+
 TEST_F(OutsideStationTest, EverythingIsInReachOnANarrowScreen) {
   screen_size_ = {1024, 768};
   Enter();
@@ -80,6 +93,8 @@ TEST_F(OutsideStationTest, EverythingIsInReachOnANarrowScreen) {
   }
 }
 
+// The board's drawer gives the switch once all three awards hang, in any order; the scale's box
+// gives the lever after the pan, the weight and the mark, in that order.
 TEST_F(OutsideStationTest, TheBoardAndTheScaleGiveTheSwitchAndTheLever) {
   Enter({"get_stationkey", "use_stationkey"});
   Give({"goldengunaward", "award1", "award2", "scalepan", "weight"});
