@@ -40,7 +40,7 @@ void TownSquare::Declare() {
   // What this square could also have held; the story keeps their names, and nothing here does them.
   here().Marks("clk_lvl4townsquarefirst", "get_caduceus", "get_lvl4screw", "get_lvl4wheel",
                "use_caduceus", "use_lvl4screw", "use_lvl4shovel", "use_lvl4wheel",
-               "use_lvl4wrenchwheel", "use_lvl4wrenchfire");
+               "use_lvl4wrenchwheel");
 }
 
 void TownSquare::DeclareFinds() {

@@ -154,6 +154,13 @@ void OutsideStation::DeclareFire() {
   const Step offer = If(ready && !Done("clk_putoutfire"), {Reveal(kFireClick)});
   view.OnPreOpen(offer);
   handcuffs_->Then(offer);
+  // The hydrant's valve is rusted shut until the wrench turns it.
+  view.Use("lvl4wrench", "use_lvl4wrenchfire")
+      .On("obj_outsidestation_use_lvl4wrenchfire")
+      .Sound("aud_use_lvl4wrenchfire")
+      .Plays(Play("anm_outsidestation_valve", "func_use_wrench"))
+      .End(Rest("anm_outsidestation_valve", "func_use_wrench"))
+      .Then(offer);
   view.Use("firehose")
       .Requires("use_lvl4wrenchfire")
       .End(Show("spr_outsidestation_fire_hose"),

@@ -186,6 +186,22 @@ TEST_F(Lvl4TownSquareTest, TheAmbulanceClosesWithTheLastThingTakenFromIt) {
   }
 }
 
+// On a narrow screen every find, target, gate and hidden thing is within reach.
+TEST_F(Lvl4TownSquareTest, EverythingIsInReachOnANarrowScreen) {
+  screen_size_ = {1024, 768};
+  Arrive();
+  Shot("lvl4townsquare_narrow");
+  for (const std::string& event : kFreeFinds) {
+    EXPECT_TRUE(CanClick("spr_lvl4townsquare_" + event.substr(4))) << event;
+  }
+  for (const char* name :
+       {"spr_bonus_47", "spr_bonus_48", "obj_col_12", kAmbulance, "grm_lvl4townsquare_lvl4neartown",
+        "obj_lvl4townsquare_use_soporificgas", "obj_lvl4townsquare_use_patty",
+        "obj_lvl4townsquare_use_ribbon", "obj_lvl4townsquare_use_lvl4hairpin"}) {
+    EXPECT_TRUE(CanClick(name)) << name;
+  }
+}
+
 // Collectable 12 lies in the square, which stays within reach to the chapter's end; found, it
 // counts on the map and is gone after a load.
 TEST_F(Lvl4TownSquareTest, TheCollectableMorphsUntilFoundAndCountsOnTheMap) {

@@ -163,9 +163,23 @@ TEST_F(OutsideStationTest, AMalformedWindowStartsAfreshAndASkipCountsNoNoSkipWin
 // The fire is offered only with the ampoule and the handcuffs in the bag, and putting it out
 // leads on to the nightmare house.
 TEST_F(OutsideStationTest, TheFireLeadsOnOnlyWithTheAmpouleAndTheHandcuffs) {
-  Enter({"get_stationkey", "use_stationkey", "get_lvl4wrench", "use_lvl4wrenchfire",
-         "get_ampoulewithparalyzingsolution", "get_electricaltape"});
-  Give({"firehose", "electricaltape", "elongatedladle", "ampoulewithparalyzingsolution"});
+  SkipTo("opn_outsidestation");
+  MarkDone({"get_stationkey", "use_stationkey", "get_lvl4wrench",
+            "get_ampoulewithparalyzingsolution", "get_electricaltape", "get_firehose",
+            "get_elongatedladle"});
+  // The story's order has the wrench's use among the town square's events.
+  MarkDone({"use_lvl4wrenchfire"}, false);
+  StartIn("rm_outsidestation");
+  // The hose waits for the wrench to open the hydrant's valve.
+  Apply("inv_firehose", "obj_outsidestation_use_firehose");
+  EXPECT_FALSE(IsDone("use_firehose"));
+  EXPECT_TRUE(Holds("inv_firehose"));
+  Play({"use_lvl4wrenchfire"});
+  EXPECT_FALSE(Holds("inv_lvl4wrench"));
+  EXPECT_EQ(Obj("spr_outsidestation_valve_wrench").alpha(), 1);
+  Resume();
+  EXPECT_EQ(Obj("spr_outsidestation_valve_wrench").alpha(), 1);
+  EXPECT_FALSE(Obj("obj_outsidestation_use_lvl4wrenchfire"));
   Play({"use_firehose", "use_electricaltapefire"});
   EXPECT_FALSE(CanClick("obj_outsidestation_clk_putoutfire"));
   Play({"use_elongatedladle", "get_handcuffs"});
