@@ -131,6 +131,11 @@ TEST_F(OutsideStationTest, TheWindowIsAPuzzleSolvedByTurningItsPanes) {
   Play({"use_puzzlepiece"});
   Shot("stationwindow_start");
   EXPECT_EQ(WindowState(), Layout({1, 3, 2, 1}));
+  // The rules say what to aim for.
+  Do("click obj_int_button_info\nwait 1\nsettle");
+  EXPECT_EQ(Obj("txt_int_dialog").text(), "info_stationwindow");
+  Shot("stationwindow_rules");
+  Do("click int_dialog\nsettle");
   Click("spr_stationwindow_pane_1");
   Settle();
   EXPECT_EQ(WindowState(), Layout({2, 3, 2, 1}));
