@@ -16,6 +16,7 @@ constexpr char kPlacing[] = "anm_firecabinet_fireman_use";
 }  // namespace
 
 void PoliceStation::Declare() {
+  FirstVisit().Inv(SetObjective(44)).Then(ShowObjective());
   DeclareFireCabinet();
   DeclareWorkdesk();
   DeclareSafe();

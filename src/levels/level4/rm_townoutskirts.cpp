@@ -18,6 +18,8 @@ constexpr char kIvy[] = "anm_bridgemechanism_ivy";
 constexpr char kBoxDoor[] = "anm_bridgemechanism_door";
 constexpr char kLever[] = "anm_bridgemechanism_lever";
 constexpr char kRust[] = "anm_bridgemechanism_rust";
+// The oil dissolves the rust above everything else in the box.
+constexpr double kRustLayer = 25;
 constexpr char kPanel[] = "obj_bridgemechanism_ho_panel";
 constexpr char kBridge[] = "anm_lvl4neartown_bridge";
 constexpr char kRaised[] = "anm_lvl4neartown_bridge_2";
@@ -160,8 +162,8 @@ void TownOutskirts::DeclareBridgeMechanism() {
 
   box.Use("cosmeticoil")
       .Requires(door_open)
-      .Plays(Rewind(kRust, "func_use_oil"), Play(kRust, "func_use_oil"),
-             PanelRise("use_cosmeticoil"))
+      .Plays([](Cmn& cmn) { cmn.Obj(kRust).SetLayer(kRustLayer); }, Rewind(kRust, "func_use_oil"),
+             Play(kRust, "func_use_oil"), PanelRise("use_cosmeticoil"))
       .End(Delete(kRust), Reveal("obj_bridgemechanism_use_lvl4switch"),
            repaired("use_cosmeticoil"));
   box.Use("lvl4switch")
@@ -199,8 +201,10 @@ void TownOutskirts::DeclareBridgeMechanism() {
       .Then(Lock(), CloseZone());
   box.OnClose(If(Done(search_->win().name()) && !Done("opn_townoutskirtsafter"), {RaiseBridge()}));
 
+  // Shaken, the ivy goes back to its slow sway.
   box.Touch("ivy", Sfx("aud_xx_zz_bridgemechanism_herbicide"),
-            Remark("obj_bridgemechanism_use_herbicide"), Play(kIvy, "func_click_ivy"));
+            Remark("obj_bridgemechanism_use_herbicide"), Play(kIvy, "func_click_ivy"),
+            Start(kIvy, "func_ivy"));
   box.Touch("lever", Sfx("aud_xx_zz_bridgemechanism_tool"), Remark("obj_bridgemechanism_use_tool"),
             Play(kLever, "func_touch_lever"));
   box.Touch("rust", Sfx("aud_xx_zz_bridgemechanism_rust"), Remark("obj_bridgemechanism_use_tool"),

@@ -207,7 +207,7 @@ TEST_F(Level4ItemsTest, TheChimesStarFollowsThePartsHeld) {
 // A part dropped beside its place, or in another item's close-up, stays on the bar.
 TEST_F(Level4ItemsTest, AMissedDropIsAWrongUse) {
   SkipTo("use_irondowel");
-  MarkDone({"get_jackpart", "get_windchimebase", "get_bonenecklace"});
+  MarkDone({"get_jackpart"});
   StartIn("rm_lvl4street");
   GoToPlaceOf("use_jackpart");
   const struct {
@@ -216,7 +216,7 @@ TEST_F(Level4ItemsTest, AMissedDropIsAWrongUse) {
   } drops[] = {
       {"inv_jackpart", "512 560"},
       {"inv_jackpart", "780 350"},
-      {"inv_bonenecklace", "obj_complex_jackhalf_use_jackpart"},
+      {"inv_irondowel", "obj_complex_jackhalf_use_jackpart"},
   };
   for (const auto& [item, where] : drops) {
     SCOPED_TRACE(where);

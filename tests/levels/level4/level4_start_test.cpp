@@ -180,9 +180,9 @@ TEST(Level4TablesTest, EveryActionComesAfterWhatItNeeds) {
   };
   EXPECT_EQ(tables.progress_multyuse.size(), 29u);
   EXPECT_EQ(tables.progress_multyobj.size(), 6u);
-  // The chapter's own 24, the kit's socket, which the pocket bares, and the edge of town's five
-  // pick-ups and uses that wait on another use there.
-  EXPECT_EQ(tables.progress_blockeduse.size(), 30u);
+  // The chapter's own 24, the kit's socket, which the pocket bares, the edge of town's five
+  // pick-ups and uses that wait on another use there, and the town square's four.
+  EXPECT_EQ(tables.progress_blockeduse.size(), 34u);
   for (const auto& [event, unblocker] : tables.progress_blockeduse) {
     EXPECT_LT(position(unblocker), position(event)) << event;
   }

@@ -17,11 +17,17 @@ TEST_F(Lvl4PoliceStationTest, TheFirstEntryFromOutsideOpensTheStationOnTheMapOnc
   SkipTo("opn_lvl4policestation");
   StartIn("rm_outsidestation");
   EXPECT_FALSE(StationOnMap().opened);
+  const Object panel = Obj("spr_int_global_task");
+  const double hidden_at = panel.x();
   Do("tap grm_outsidestation_lvl4policestation");
   EXPECT_EQ(status().room, "rm_lvl4policestation");
   EXPECT_TRUE(IsDone("opn_lvl4policestation"));
   EXPECT_TRUE(StationOnMap().opened);
   EXPECT_EQ(Caption(), "bbt_lvl4policestation_open");
+  // The next objective, shown as the station is first seen; a load keeps it (below).
+  EXPECT_EQ(state().global_task_first, 44);
+  EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_44");
+  EXPECT_NE(panel.x(), hidden_at);
   EXPECT_TRUE(Heard("aud_rm_lvl4policestation_env"));
 
   // Another remark stands last; the next entry makes none of its own.
@@ -34,6 +40,8 @@ TEST_F(Lvl4PoliceStationTest, TheFirstEntryFromOutsideOpensTheStationOnTheMapOnc
   Do("tap grm_outsidestation_lvl4policestation");
   EXPECT_EQ(status().room, "rm_lvl4policestation");
   EXPECT_EQ(Caption(), "bbt_obj_firecabinet_use_firemanfigurine");
+  Resume();
+  EXPECT_EQ(state().global_task_first, 44);
 }
 
 TEST_F(Lvl4PoliceStationTest, TheZonesOpenAndShow) {
@@ -180,6 +188,13 @@ TEST_F(FireCabinetTest, TheSecondFiremanOpensDoorOneWhicheverCameFirst) {
     EXPECT_FALSE(CanClick("spr_firecabinet_firehose"));
 
     mixer_.played.clear();
+    // The bar is full by now: it scrolls to the second figurine first.
+    for (int scroll = 0; scroll < 10 && !CanClick(Name("inv_firemanfigurine{}", second));
+         ++scroll) {
+      Click(CanClick("obj_int_inventory_btn_right") ? "obj_int_inventory_btn_right"
+                                                    : "obj_int_inventory_btn_left");
+      Settle();
+    }
     Drag(Name("inv_firemanfigurine{}", second),
          Name("obj_firecabinet_use_firemanfigurine{}", second));
     Wait(0.3);

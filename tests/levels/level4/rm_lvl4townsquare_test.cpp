@@ -169,7 +169,7 @@ TEST_F(Lvl4TownSquareTest, TheAmbulanceClosesWithTheLastThingTakenFromIt) {
     } else {
       StartOverIn(kRoom);
     }
-    // Its things are marked as taken but the cane has not reached under it: still open.
+    // Until the cane reaches under it, the ambulance stays open for the two things there.
     ASSERT_TRUE(CanClick(kAmbulance));
     Play({"use_foldingcaneambulance"});
     ASSERT_EQ(status().zone, "zz_ambulance");

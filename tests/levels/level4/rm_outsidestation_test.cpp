@@ -46,7 +46,8 @@ TEST_F(OutsideStationTest, TheFreeFindsAndTheKeyOpenTheWayIntoTheStation) {
         "get_figshard2", "get_tin", "get_puzzlepiece3"});
   EXPECT_TRUE(Holds("inv_ladle"));
   EXPECT_TRUE(Holds("inv_ribbon"));
-  EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 1);
+  // The first shard still lies under the ambulance: the figurine's star stays dark.
+  EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 0);
   Play({"use_stationkey"});
   EXPECT_EQ(SquareOnMap().tasks_left, 3);
   EXPECT_TRUE(CanClick("grm_outsidestation_lvl4policestation"));
@@ -63,16 +64,17 @@ TEST_F(OutsideStationTest, TheFreeFindsAndTheKeyOpenTheWayIntoTheStation) {
 
 // The tin lights the broken figurine's star only once all three shards have been found.
 TEST_F(OutsideStationTest, TheTinLightsTheFigurineOnlyOnceTheShardsAreFound) {
-  SkipTo("opn_outsidestation");
-  MarkDone({"get_figshard3"}, false);
+  // The cane has reached under the ambulance, but the shard there is not taken yet.
+  SkipTo("get_figshard1");
+  MarkDone({"get_tin", "get_figshard2"}, false);
   StartIn("rm_outsidestation");
   Play({"get_tin"});
   EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 0);
   Resume();
   Play({"get_figshard2"});
   EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 0);
-  // The last shard, back in the town square, lights it.
-  Play({"get_figshard3"});
+  // The last shard, back in the town square's ambulance, lights it.
+  Play({"get_figshard1"});
   EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 1);
 }
 
@@ -172,8 +174,6 @@ TEST_F(OutsideStationTest, TheFireLeadsOnOnlyWithTheAmpouleAndTheHandcuffs) {
   MarkDone({"get_stationkey", "use_stationkey", "get_lvl4wrench",
             "get_ampoulewithparalyzingsolution", "get_electricaltape", "get_firehose",
             "get_elongatedladle"});
-  // The story's order has the wrench's use among the town square's events.
-  MarkDone({"use_lvl4wrenchfire"}, false);
   StartIn("rm_outsidestation");
   // The hose waits for the wrench to open the hydrant's valve.
   Apply("inv_firehose", "obj_outsidestation_use_firehose");

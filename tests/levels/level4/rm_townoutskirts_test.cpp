@@ -166,11 +166,64 @@ TEST_F(TownOutskirtsTest, TheBoxRefusesRepairsOutOfOrder) {
   EXPECT_TRUE(Holds("inv_lvl4switch"));
 }
 
+// Touched before the weedkiller, the ivy shakes, says what it needs, and sways again.
+TEST_F(TownOutskirtsTest, TheIvyShakesAndSwaysAgain) {
+  StartWith({});
+  OpenZone("bridgemechanism");
+  const Object ivy = Obj("anm_bridgemechanism_ivy");
+  EXPECT_EQ(ivy.clip(), "func_ivy");
+  Click("obj_bridgemechanism_use_herbicide");
+  EXPECT_EQ(ivy.clip(), "func_click_ivy");
+  Wait(1);
+  EXPECT_EQ(Caption(), "bbt_obj_bridgemechanism_use_herbicide");
+  EXPECT_EQ(ivy.clip(), "func_ivy");
+  EXPECT_TRUE(ivy.playing());
+  EXPECT_FALSE(status().locked);
+}
+
+// Whichever of the lever, the gear, the chain and the switch is the fifth repair brings up the
+// search; before it, the panel is away and its things take no clicks.
+TEST_F(TownOutskirtsTest, TheFifthRepairWhicheverItIsBringsUpTheSearch) {
+  const std::vector<std::string> repairs = {"use_lvl4lever", "use_lvl4gear", "use_bicyclechain",
+                                            "use_lvl4switch"};
+  for (const std::string& last : repairs) {
+    SCOPED_TRACE(last);
+    // The station's and the lodge's gear parts, with the street's two that the order gives.
+    std::vector<std::string> done = {"get_lvl4gear2",      "get_lvl4gear3",
+                                     "get_amuletwings",    "use_herbicide",
+                                     "get_amuletskydiver", "clk_openbridgemechanismdoor",
+                                     "use_cosmeticoil"};
+    for (const std::string& repair : repairs) {
+      if (repair != last) done.push_back(repair);
+    }
+    // What the round before did stays done in the profile.
+    MarkDone({last, "win_bridgemechanism"}, false);
+    StartWith(done);
+    const std::string item = last.substr(4);
+    if (item != "lvl4gear") Give({item});
+    OpenZone("bridgemechanism");
+    EXPECT_EQ(Obj("obj_bridgemechanism_ho_panel").alpha(), 0);
+    EXPECT_FALSE(CanClick("spr_bridgemechanism_ho_item_1"));
+    Apply("inv_" + item, Name("obj_bridgemechanism_use_{}", item));
+    EXPECT_TRUE(IsDone(last));
+    EXPECT_EQ(Obj("obj_bridgemechanism_ho_panel").alpha(), 1);
+    EXPECT_EQ(Obj("obj_bridgemechanism_ho_panel").y(), 0);
+    EXPECT_TRUE(CanClick("spr_bridgemechanism_ho_item_1"));
+    EXPECT_TRUE(CanClick("spr_bridgemechanism_ho_item_6"));
+    EXPECT_FALSE(CanClick("obj_bridgemechanism_touch_gears"));
+  }
+  // The hint stays at hand in the search, and shows the first thing still lying about.
+  ASSERT_TRUE(FollowHintInZones());
+  Settle();
+  EXPECT_EQ(state().played().records["win_bridgemechanism"].state,
+            Layout(std::vector<int>{1, 0, 0, 0, 0, 0}));
+}
+
 // The whole end: the lodge, the five repairs, the search, the bridge, the talk, the outro and the
 // credits, with a load after each group of events.
 TEST_F(TownOutskirtsTest, TheChapterEndsWithTheBridgeTheTalkAndTheCredits) {
-  // The station's gear part is the only one that the order puts after the first visit.
-  StartWith({"get_lvl4gear2"});
+  // The safe's and the harbour's gear parts come after the first visit in the story.
+  StartWith({"get_lvl4gear2", "use_boatfigurine", "get_lvl4gear4"});
   Give({"silverstarfish", "goldenstarfish"});
   EmptyTheLodge();
   // What the load does not give back was handed over by hand.

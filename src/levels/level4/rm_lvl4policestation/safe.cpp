@@ -44,10 +44,13 @@ void PoliceStation::DeclareSafe() {
       .End(Reveal(kPanel), Show(kPieces))
       .Then(triangles_->OpenMg());
 
-  triangles_->win().End(
-      Delete("anm_firecabinet_box", kPieces, kPanel, "spr_lvl4policestation_safe_box_closed"),
-      Enable("spr_lvl4safe_goldenstarfish", "spr_lvl4safe_lvl4gear2"),
-      Show("obj_lvl4policestation_safe_box"));
+  // The box open at last: the golden starfish in it is the lodge's second key.
+  triangles_->win()
+      .Inv(SetObjective(45))
+      .End(Delete("anm_firecabinet_box", kPieces, kPanel, "spr_lvl4policestation_safe_box_closed"),
+           Enable("spr_lvl4safe_goldenstarfish", "spr_lvl4safe_lvl4gear2"),
+           Show("obj_lvl4policestation_safe_box"))
+      .Then(ShowObjective());
 
   safe.Pickup("goldengunaward").End(Delete("spr_lvl4policestation_safe_gun"));
   safe.Pickup("brokenfigurine")

@@ -102,7 +102,7 @@ Steps BridgeSearch::Finale() {
       Sfx("aud_zz_bridgemechanism_win_after_mmg"),
       Rewind(kSwitcher),
       Play(kSwitcher),
-      Meanwhile(Fade(kRed, 1, 0, 0.3), Play(kChain)),
+      Meanwhile(Fade(kRed, 1, 0, 0.3), Rewind(kChain), Play(kChain)),
       Animate(kGreen, Prop::kAlpha, {{0, kLinear, 0.0}, {0.3, kLinear, 1.0}, {1, kLinear, 1.0}})};
 }
 

@@ -204,9 +204,15 @@ TEST_F(StationSafeTest, SixteenRightTrianglesOpenTheBox) {
   EXPECT_EQ(Obj("obj_lvl4safe_triangles_6").alpha(), 0);
   EXPECT_FALSE(CanClick("obj_lvl4safe_triangles_6"));
   EXPECT_EQ(Row(), "5 13 11");
+  const Object objective = Obj("spr_int_global_task");
+  const double hidden_at = objective.x();
   for (int row = 2; row <= SafeTrianglesRules::kTriangles; ++row) FindRow(row);
   EXPECT_TRUE(IsDone("win_lvl4safe"));
   EXPECT_TRUE(Heard("aud_zz_lvl4safe_open_after_mmg_small"));
+  // The safe open at last, the next objective comes up.
+  EXPECT_EQ(state().global_task_first, 45);
+  EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_45");
+  EXPECT_NE(objective.x(), hidden_at);
   EXPECT_FALSE(Obj("anm_firecabinet_box"));
   EXPECT_FALSE(Obj("obj_lvl4safe_triangles_mmg"));
   EXPECT_FALSE(Obj("spr_lvl4policestation_safe_box_closed"));
