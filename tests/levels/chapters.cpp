@@ -12,6 +12,7 @@
 #include "levels/level1/story_order.h"
 #include "levels/level2/story_order.h"
 #include "levels/level3/story_order.h"
+#include "levels/level4/story_order.h"
 
 namespace wh {
 
@@ -73,6 +74,22 @@ const std::vector<TestedChapter>& TestedChapters() {
             {"ho_innightmare", "grm_innightmare_outsideterminal", "click spr_innightmare_leg1"},
             {"mg_flowers", "grm_flowers_terminal", "click obj_flowers_cell_1_3\nsettle"},
             {"mg_final", "grm_final_underdome", "drag spr_final_lever_1 to 545 240\nsettle"}}},
+      {.name = "level4",
+       .fill_story_order = level4::FillStoryOrder,
+       .continues = "level3",
+       .staged_scene = "win_checkpoint",
+       .late_event = "opn_townoutskirts",
+       .menu_room = "rm_lvl4neartown",
+       .replays = {{"ho_checkpoint", "grm_checkpoint_lvl4neartown",
+                    "drag spr_checkpoint_compasses_4 to spr_checkpoint_panel_doors_sil_1\nsettle"},
+                   {"ho_insidebush", "grm_insidebush_lvl4townsquare",
+                    "click spr_insidebush_butterfly"},
+                   {"ho_beasthouse", "grm_beasthouse_outsidenightmarehouse",
+                    "click spr_beasthouse_necklace"},
+                   {"ho_insidekiosk", "grm_insidekiosk_lvl4street", "click spr_insidekiosk_candy"},
+                   // The battle's first move is a traced line, and the deer game's computer opens
+                   // on a column of chance: their own tests replay them.
+                   {"mg_ondoor", "grm_ondoor_outsidestation", "drag 582 384 to 512 314\nsettle"}}},
   };
   return kChapters;
 }

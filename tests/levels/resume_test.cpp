@@ -182,6 +182,14 @@ class ResumeTest : public ChapterTest,
       }
     }
     if (closes_after_waits) checkpoints.back().files = FilesOnClosing();
+    // A script that ends on an action is looked at once that action has played out.
+    if (!checkpoints.empty() && !checkpoints.back().view) {
+      WhileTalkEnds();
+      Settle();
+      for (Checkpoint& checkpoint : checkpoints) {
+        if (!checkpoint.view) checkpoint.view = Look();
+      }
+    }
     Close();
     catalogue_ = std::move(straight_in);
     return checkpoints;

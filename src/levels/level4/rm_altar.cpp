@@ -1,5 +1,9 @@
 #include "levels/level4/rm_altar.h"
 
+#include <algorithm>
+
+#include "game/core/level.h"
+
 namespace wh::level4 {
 
 using namespace steps;
@@ -17,6 +21,20 @@ constexpr char kCrossbow[] = "paralyzingcrossbow";
 const Names kTown("rm_lvl4neartown", "rm_lvl4townsquare", "rm_outsidestation",
                   "rm_lvl4policestation");
 const Names kNightmare("rm_outsidenightmarehouse", "rm_oldbridge", "rm_altar");
+
+// Once the monster is bound, the nightmare rooms are left for good: a flower or the collectable
+// still hidden in one of them, or the booth's lamps still unlit, would be lost with them.
+Condition LeavesSomethingBehind() {
+  return Condition([](const Cmn& cmn) {
+    const auto& found = cmn.level.state.collect_found;
+    const bool hides_more = std::ranges::any_of(kNightmare, [&](const std::string& room) {
+      const auto counted = found.find(room);
+      return (counted == found.end() ? 0 : counted->second) <
+             cmn.level.game.map_rooms.at(room).collectables;
+    });
+    return hides_more || !cmn.IsEventDone("win_booth");
+  });
+}
 
 Step BackToTown() {
   return [](Cmn& cmn) {
@@ -71,7 +89,8 @@ void Altar::Declare() {
       .SharedBy(shots)
       .Requires("win_onaltar")
       .Plays(Play(kMonster, "func_shot_2"))
-      .End(Rest(kMonster, "func_shot_2"), Enable("obj_altar_use_handcuffs"));
+      .End(Rest(kMonster, "func_shot_2"), Enable("obj_altar_use_handcuffs"))
+      .Then(If(LeavesSomethingBehind(), {Remark("altar_before_handcuffs")}));
 
   // The handcuffs hold the monster, and the way home is open again. The oil goes along if it is
   // still here, for the town's outskirts need it.
@@ -86,6 +105,9 @@ void Altar::Declare() {
   // A load between the handcuffs and the way home leads home at once: the map holds the nightmare
   // rooms blocked by then.
   OnOpen(If(Done("use_handcuffs") && !InReplay(), {GotoRoom("rm_outsidestation")}));
+  // Back at the altar before binding it, the player is warned again while anything is left.
+  OnOpen(If(Done("use_paralyzingcrossbow2") && !Done("use_handcuffs") && LeavesSomethingBehind(),
+            {Remark("altar_before_handcuffs")}));
 }
 
 }  // namespace wh::level4

@@ -16,6 +16,7 @@ constexpr char kToAltar[] = "grm_oldbridge_altar";
 }  // namespace
 
 void OldBridge::Declare() {
+  FirstVisit().Inv(SetObjective(47)).Then(ShowObjective());
   // The longer way over the bridge, with its planks, skulls and bells, is not built: its events
   // keep their names and have no hint.
   here().Marks("get_deerskull", "get_knob", "get_planks2", "get_altarpart2", "use_jarwithnails",

@@ -35,7 +35,7 @@ const Names kUnplayed("opn_outsidenightmarehousegirl", "opn_outsidenightmarehous
 }  // namespace
 
 void OutsideNightmareHouse::Declare() {
-  FirstVisit().Inv(kBlockTheTown);
+  FirstVisit().Inv(kBlockTheTown, SetObjective(46)).Then(ShowObjective());
   for (const std::string& event : kUnplayed) here().Event(event);
   DeclareHouse();
   DeclareYard();

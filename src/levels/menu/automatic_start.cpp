@@ -72,13 +72,15 @@ bool IsUnattendedRunWon(const Level& level) {
 void StartAutomaticPlay(Level& level) {
   if (!IsUnattendedRun(level)) return;
   Engine& engine = level.engine;
+  const TrackProgress::Common& story = level.state.track(Track::kStd).common;
   if (IsUnattendedRunWon(level)) {
     LogTrace(engine, "АВТОБОТ: игра пройдена");
     engine.Quit();
-  } else if (!level.app.unavailable_level().empty()) {
+  } else if (!level.app.unavailable_level().empty() || (story.gamestart && !story.gamewin)) {
+    // The bonus chapter follows the won story only; a story left half played stays unfinished.
     engine.log().Line("automatic play cannot go on with a story that is half played");
     engine.Quit(EXIT_FAILURE);
-  } else if (level.state.track(Track::kStd).common.gamestart) {
+  } else if (story.gamestart) {
     LogTrace(engine, "2 autobot go lvl4");
     PressChapterKeySoon(engine, kBonusChapter);
   } else {

@@ -35,6 +35,8 @@ constexpr const char* kWaysOn[] = {
     "dialog_gamemode_button_right",
     "dialog_options_button_right",
     "dialog_gdpr_button_accept",
+    // Once the story is won, play goes on with the bonus chapter.
+    "dialog_playchoice_ext_button_play",
     "dialog_playchoice_std_button_play",
     // The end-of-story promotion.
     "but_dialog_promoqav_button_open",

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,11 @@ TEST_F(AltarTest, TheFirstVisitOpensTheAltarAndOnlyTheFirstShotIsOffered) {
   EXPECT_TRUE(CanClick("obj_altar_use_paralyzingcrossbow1"));
   EXPECT_FALSE(CanClick("obj_altar_ropes"));
   EXPECT_FALSE(CanClick("spr_altar_trigger"));
+  // The girl hands nothing over: her talk objects are there, and empty.
+  for (const char* talk : {"obj_altar_dialog_girl2", "obj_altar_dialog_girl3"}) {
+    EXPECT_TRUE(Obj(talk)) << talk;
+    EXPECT_TRUE(Obj(talk).children().empty()) << talk;
+  }
   Do("click obj_altar_use_paralyzingcrossbow1\nwait 1");
   Shot("altar_click_monster");
   EXPECT_EQ(Caption(), "bbt_obj_altar_use_paralyzingcrossbow1");
@@ -140,7 +146,75 @@ TEST_F(AltarTest, TheHandcuffsTakeTheOilAlong) {
   EXPECT_TRUE(IsDone("get_cosmeticoil"));
   EXPECT_TRUE(Holds("inv_cosmeticoil"));
   EXPECT_EQ(status().room, "rm_outsidestation");
+  // A load keeps it held: the outskirts need it.
+  Resume();
+  EXPECT_TRUE(IsDone("get_cosmeticoil"));
+  EXPECT_TRUE(Holds("inv_cosmeticoil"));
 }
+
+// The handcuffs leave the nightmare rooms behind for good: after the second shot, and at each
+// return before the handcuffs, the player is warned while anything there can still be lost.
+struct LeftBehind {
+  std::string name;
+  std::string room;    // where it lies; none when everything is found
+  std::string object;  // what to click there
+  friend void PrintTo(const LeftBehind& left, std::ostream* out) { *out << left.name; }
+};
+
+class AltarWarningTest : public AltarTest, public testing::WithParamInterface<LeftBehind> {
+ protected:
+  // Walks from the house over the bridge to the altar, finding every flower and collectable of
+  // the three rooms but the one left behind.
+  void FindAllBut(const LeftBehind& left) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> finds = {
+        {"", {"spr_bonus_57", "spr_bonus_58"}},
+        {"grm_outsidenightmarehouse_oldbridge", {"spr_bonus_59"}},
+        {"grm_oldbridge_altar", {"spr_bonus_60", "spr_bonus_61", "obj_col_12"}}};
+    StartIn("rm_outsidenightmarehouse");
+    for (const auto& [gate, objects] : finds) {
+      if (!gate.empty()) Do(Name("tap {}", gate));
+      for (const std::string& object : objects) {
+        if (object == left.object) continue;
+        ASSERT_TRUE(CanClick(object)) << object;
+        Click(object);
+        Settle();
+        Wait(6);  // the achievement toasts that the first finds bring cover the left edge
+      }
+    }
+    ASSERT_EQ(status().room, "rm_altar");
+  }
+};
+
+TEST_P(AltarWarningTest, TheSecondShotWarnsWhileAnythingCanBeLost) {
+  const LeftBehind& left = GetParam();
+  SkipTo("opn_altar");
+  if (left.object == "win_booth") MarkDone({"win_booth"}, false);
+  FindAllBut(left);
+  Play({"get_ancientcrossbow", "use_amuletdove", "get_trigger"});
+  MakeTheCrossbow();
+  Play({"use_paralyzingcrossbow1", "win_onaltar"});
+  Wait(3);
+  Play({"use_paralyzingcrossbow2"});
+  Wait(1);
+  const bool warns = !left.room.empty();
+  EXPECT_EQ(Caption() == "bbt_altar_before_handcuffs", warns) << Caption();
+  Wait(4);
+  Resume();
+  EXPECT_EQ(Caption() == "bbt_altar_before_handcuffs", warns) << Caption();
+  // The warning holds nothing up.
+  Give({"handcuffs"});
+  Play({"use_handcuffs"});
+  EXPECT_EQ(status().room, "rm_outsidestation");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Left, AltarWarningTest,
+    testing::Values(LeftBehind{"Nothing", "", ""},
+                    LeftBehind{"AFlowerByTheHouse", "rm_outsidenightmarehouse", "spr_bonus_58"},
+                    LeftBehind{"TheBridgesFlower", "rm_oldbridge", "spr_bonus_59"},
+                    LeftBehind{"TheCollectable", "rm_altar", "obj_col_12"},
+                    LeftBehind{"TheBooth", "rm_outsidenightmarehouse", "win_booth"}),
+    [](const auto& info) { return info.param.name; });
 
 // A load after the handcuffs, before the way home, still leads home.
 TEST_F(AltarTest, ALoadBetweenTheHandcuffsAndTheWayHomeLeadsHome) {

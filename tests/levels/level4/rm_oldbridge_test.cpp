@@ -27,6 +27,11 @@ TEST_F(OldBridgeTest, TheFirstVisitOpensTheBridgeOnTheMapAndTheWayToTheAltarIsHi
   EXPECT_FALSE(CanClick("grm_oldbridge_altar"));
   EXPECT_TRUE(CanClick("grm_oldbridge_outsidenightmarehouse"));
   EXPECT_TRUE(CanClick("gmg_oldbridge_deerandbears"));
+  // The objective changes, and the panel slides in with it.
+  EXPECT_EQ(state().global_task_first, 47);
+  EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_47");
+  Resume();
+  EXPECT_EQ(state().global_task_first, 47);
 }
 
 TEST_F(OldBridgeTest, ThePartsLightTheirItemsAndTheWinchOpensTheAltarAndALoadKeepsItAll) {
@@ -70,6 +75,24 @@ TEST_F(OldBridgeTest, ThePartsLightTheirItemsAndTheWinchOpensTheAltarAndALoadKee
   Click("grm_altar_oldbridge");
   Settle();
   EXPECT_EQ(status().room, "rm_oldbridge");
+}
+
+// The base of the wind chime lies free by the house and may be left there: its parts found on
+// the bridge first still light its star once it is taken.
+TEST_F(OldBridgeTest, PartsTakenBeforeTheBaseStillLightItsStar) {
+  SkipTo("opn_oldbridge");
+  MarkDone(
+      {"get_windchimebase", "get_bonenecklace", "get_feathers", "use_bonenecklace", "use_feathers"},
+      false);
+  StartIn("rm_oldbridge");
+  Play({"get_redthreads"});
+  EXPECT_TRUE(Holds("inv_redthreads"));
+  Do("tap grm_oldbridge_outsidenightmarehouse");
+  ASSERT_EQ(status().room, "rm_outsidenightmarehouse");
+  Play({"get_windchimebase"});
+  EXPECT_TRUE(IsLit("windchimebase"));
+  Resume();
+  EXPECT_TRUE(IsLit("windchimebase"));
 }
 
 // On a narrow screen everything to take and every way out is within reach.

@@ -69,6 +69,11 @@ TEST_F(NightmareHouseTest, TheFirstVisitShutsTheTownAndTheHouseWakesAtAClick) {
   EXPECT_TRUE(IsDone("opn_outsidenightmarehouse"));
   EXPECT_TRUE(OnMap(kRoom).opened);
   for (const char* room : kTown) EXPECT_TRUE(OnMap(room).blocked) << room;
+  // The street is not reached before the nightmare, and is left as it is.
+  EXPECT_FALSE(OnMap("rm_lvl4street").blocked);
+  // The objective changes, and the panel slides in with it.
+  EXPECT_EQ(state().global_task_first, 46);
+  EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_46");
   // Before the house answers, the click takes everything.
   EXPECT_TRUE(CanClick(kFirstArea));
   EXPECT_FALSE(CanClick("obj_outsidenightmarehouse_use_flaregun"));
@@ -87,6 +92,7 @@ TEST_F(NightmareHouseTest, TheFirstVisitShutsTheTownAndTheHouseWakesAtAClick) {
   // Rebuilt at a load: still shut off, the thing still in the doorway.
   Resume();
   for (const char* room : kTown) EXPECT_TRUE(OnMap(room).blocked) << room;
+  EXPECT_EQ(state().global_task_first, 46);
   EXPECT_FALSE(Obj(kFirstArea));
   EXPECT_EQ(Obj("anm_outsidenightmarehouse_shadow").alpha(), 1);
   EXPECT_TRUE(CanClick("obj_outsidenightmarehouse_use_flaregun"));

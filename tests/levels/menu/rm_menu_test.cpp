@@ -151,7 +151,7 @@ TEST_F(AutomaticStartTest, DoesNotStartAPersonsProfile) {
 }
 
 TEST_F(AutomaticStartTest, GoesOnToTheBonusChapter) {
-  profile_.track(Track::kStd).common.gamestart = true;
+  profile_.track(Track::kStd).common.gamestart = profile_.track(Track::kStd).common.gamewin = true;
   LaunchWithProfile("cheater");
   EXPECT_EQ(LevelReached(), "level4");
 }
