@@ -169,7 +169,7 @@ class AltarWarningTest : public AltarTest, public testing::WithParamInterface<Le
     const std::vector<std::pair<std::string, std::vector<std::string>>> finds = {
         {"", {"spr_bonus_57", "spr_bonus_58"}},
         {"grm_outsidenightmarehouse_oldbridge", {"spr_bonus_59"}},
-        {"grm_oldbridge_altar", {"spr_bonus_60", "spr_bonus_61", "obj_col_12"}}};
+        {"grm_oldbridge_altar", {"spr_bonus_60", "spr_bonus_61", "spr_bonus_49"}}};
     StartIn("rm_outsidenightmarehouse");
     for (const auto& [gate, objects] : finds) {
       if (!gate.empty()) Do(Name("tap {}", gate));
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LeftBehind{"Nothing", "", ""},
                     LeftBehind{"AFlowerByTheHouse", "rm_outsidenightmarehouse", "spr_bonus_58"},
                     LeftBehind{"TheBridgesFlower", "rm_oldbridge", "spr_bonus_59"},
-                    LeftBehind{"TheCollectable", "rm_altar", "obj_col_12"},
+                    LeftBehind{"AFlowerAtTheAltar", "rm_altar", "spr_bonus_49"},
                     LeftBehind{"TheBooth", "rm_outsidenightmarehouse", "win_booth"}),
     [](const auto& info) { return info.param.name; });
 
