@@ -46,7 +46,6 @@ Step BackToTown() {
 }  // namespace
 
 void Altar::Declare() {
-  HoldsCollectable(12);
   // The altar's longer rite, with its hearts, bottles and parts, is not built: its events keep
   // their names and have no hint.
   here().Marks("opn_altarfb", "clk_altarfirst", "get_nailfile", "get_emptybottle",

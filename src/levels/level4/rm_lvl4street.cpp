@@ -29,6 +29,7 @@ Step LightGate(std::string focus) {
 
 void Street::Declare() {
   HoldsCollectable(11);
+  FirstVisit().Inv(SetObjective(50)).Then(ShowObjective());
   DeclareBarrier();
   DeclareDoor();
   DeclareKiosk();

@@ -16,6 +16,7 @@ constexpr char kBranches[] = "anm_lvl4townsquare_branches";
 constexpr char kMailbox[] = "anm_lvl4townsquare_mailbox";
 constexpr char kLane[] = "grm_lvl4townsquare_outsidestation";
 constexpr char kBushGate[] = "gho_lvl4townsquare_insidebush";
+constexpr char kAmbulanceGate[] = "gzz_lvl4townsquare_ambulance";
 
 Step LightGate(std::string focus) {
   return [focus](Cmn& cmn) { cmn.level.port.GrmEventLightOn(focus); };
@@ -29,7 +30,8 @@ Step LightFigurineIfWhole() {
 }  // namespace
 
 void TownSquare::Declare() {
-  FirstVisit("lvl4townsquare_open");
+  HoldsCollectable(12);
+  FirstVisit("lvl4townsquare_open").Inv(SetObjective(42)).Then(ShowObjective());
   DeclareFinds();
   DeclareBus();
   DeclareLane();
@@ -45,13 +47,20 @@ void TownSquare::DeclareFinds() {
   // What lies in the ambulance is taken by the square's own handlers, since the zone's objects
   // exist only while the square is loaded; the hint still leads in through the zone's gate.
   const char* const in_ambulance[] = {"get_firstaidkit", "get_scalepan", "get_figshard1"};
-  here().Pickup("firstaidkit").At("spr_ambulance_firstaidkit").Complex();
-  here().Pickup("scalepan").At("spr_ambulance_scalepan");
-  here()
-      .Pickup("figshard1")
-      .At("spr_ambulance_figshard1")
-      .PartOf("figshard", 3)
-      .Inv(LightFigurineIfWhole());
+  // The ambulance is empty once its three things are taken; the cane's use is part of the test,
+  // since the two under the chassis can only be taken after it, whatever a story's order says.
+  const Condition emptied =
+      Done("use_foldingcaneambulance", "get_firstaidkit", "get_scalepan", "get_figshard1");
+  const auto from_ambulance = [&](const char* thing) -> PickupEvent& {
+    return here()
+        .Pickup(thing)
+        .At(Name("spr_ambulance_{}", thing))
+        .End(If(emptied, {Delete(kAmbulanceGate)}))
+        .Then(If(emptied, {CloseZone()}));
+  };
+  from_ambulance("firstaidkit").Complex();
+  from_ambulance("scalepan");
+  from_ambulance("figshard1").PartOf("figshard", 3).Inv(LightFigurineIfWhole());
   here().OnLoad([this, in_ambulance] {
     for (const char* event : in_ambulance) {
       HintRecord& hint = level_.game.hint[event];
@@ -60,7 +69,7 @@ void TownSquare::DeclareFinds() {
     }
   });
   here().Pickup("wheelchair");
-  here().Pickup("lvl4button");
+  here().Pickup("lvl4button").Lights("firstaidkit");
   here().Pickup("figshard3").PartOf("figshard", 3).Inv(LightFigurineIfWhole());
   here().Pickup("ampoulewithparalyzingsolution").Lights("ancientcrossbow");
   here().Pickup("puzzlepiece1").PartOf("puzzlepiece", 4);
@@ -117,7 +126,8 @@ void TownSquare::DeclareMailbox() {
   here()
       .Use("lvl4hairpin")
       .Plays(Play(kMailbox, "func_use_hairpin"))
-      .End(Delete(kMailbox), Reveal("spr_lvl4townsquare_puzzlepiece4"));
+      .End(Delete(kMailbox),
+           If(!Done("get_puzzlepiece4"), {Reveal("spr_lvl4townsquare_puzzlepiece4")}));
   here().Pickup("puzzlepiece4").PartOf("puzzlepiece", 4);
   here().Touch("mailbox", Sfx("aud_xx_rm_lvl4townsquare_mailbox"),
                Remark("obj_lvl4townsquare_use_lvl4hairpin"), Play(kMailbox, "func_mailbox_xx"));

@@ -30,6 +30,7 @@ OutsideStation::OutsideStation(Level& level) : Location(level, "level4", kRoom) 
 OutsideStation::~OutsideStation() = default;
 
 void OutsideStation::Declare() {
+  FirstVisit().Inv(SetObjective(43)).Then(ShowObjective());
   DeclareFinds();
   DeclareDoor();
   DeclareDrain();
@@ -55,7 +56,8 @@ void OutsideStation::DeclareFinds() {
       .PartOf("figshard", 3)
       .Inv(If(OthersDone(shards, "get_figshard2") && !Done("use_figshard"),
               {SetMarker("brokenfigurine", true)}));
-  view.Pickup("tin").Lights("brokenfigurine");
+  // The tin is the figurine's last need once the shards are all found, used or not.
+  view.Pickup("tin").Inv(If(AllDone(shards), {SetMarker("brokenfigurine", true)}));
   view.Pickup("puzzlepiece3").PartOf("puzzlepiece", 4);
   // Named in the story, but nothing on the way to the chapter's end asks for them here.
   for (const char* unused : {"get_amuletfish", "get_lvl4shovel", "use_ruler"}) {
@@ -152,11 +154,12 @@ void OutsideStation::DeclareFire() {
   const Step offer = If(ready && !Done("clk_putoutfire"), {Reveal(kFireClick)});
   view.OnPreOpen(offer);
   handcuffs_->Then(offer);
-  // The hydrant is shut until the wrench turns its valve; only then does the hose take.
+  // The hydrant's valve is rusted shut until the wrench turns it.
   view.Use("lvl4wrench", "use_lvl4wrenchfire")
       .On("obj_outsidestation_use_lvl4wrenchfire")
-      .End(Delete("obj_outsidestation_use_lvl4wrenchfire"), Show("spr_outsidestation_fire_wrench"),
-           Reveal("obj_outsidestation_use_firehose"))
+      .Sound("aud_use_lvl4wrenchfire")
+      .Plays(Play("anm_outsidestation_valve", "func_use_wrench"))
+      .End(Rest("anm_outsidestation_valve", "func_use_wrench"))
       .Then(offer);
   view.Use("firehose")
       .Requires("use_lvl4wrenchfire")

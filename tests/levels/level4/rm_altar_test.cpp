@@ -169,7 +169,7 @@ class AltarWarningTest : public AltarTest, public testing::WithParamInterface<Le
     const std::vector<std::pair<std::string, std::vector<std::string>>> finds = {
         {"", {"spr_bonus_57", "spr_bonus_58"}},
         {"grm_outsidenightmarehouse_oldbridge", {"spr_bonus_59"}},
-        {"grm_oldbridge_altar", {"spr_bonus_60", "spr_bonus_61", "obj_col_12"}}};
+        {"grm_oldbridge_altar", {"spr_bonus_60", "spr_bonus_61", "spr_bonus_49"}}};
     StartIn("rm_outsidenightmarehouse");
     for (const auto& [gate, objects] : finds) {
       if (!gate.empty()) Do(Name("tap {}", gate));
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LeftBehind{"Nothing", "", ""},
                     LeftBehind{"AFlowerByTheHouse", "rm_outsidenightmarehouse", "spr_bonus_58"},
                     LeftBehind{"TheBridgesFlower", "rm_oldbridge", "spr_bonus_59"},
-                    LeftBehind{"TheCollectable", "rm_altar", "obj_col_12"},
+                    LeftBehind{"AFlowerAtTheAltar", "rm_altar", "spr_bonus_49"},
                     LeftBehind{"TheBooth", "rm_outsidenightmarehouse", "win_booth"}),
     [](const auto& info) { return info.param.name; });
 
@@ -229,7 +229,7 @@ TEST_F(AltarTest, EverythingIsInReachOnANarrowScreen) {
   screen_size_ = {1024, 768};
   Enter();
   Shot("altar_narrow");
-  for (const char* name : {"spr_altar_ancientcrossbow", "spr_altar_cosmeticoil", "obj_col_12",
+  for (const char* name : {"spr_altar_ancientcrossbow", "spr_altar_cosmeticoil", "spr_bonus_49",
                            "spr_bonus_60", "spr_bonus_61", "grm_altar_oldbridge",
                            "obj_altar_use_paralyzingcrossbow1", "obj_altar_use_amuletdove"}) {
     EXPECT_TRUE(CanClick(name)) << name;

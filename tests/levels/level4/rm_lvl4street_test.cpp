@@ -48,6 +48,9 @@ TEST_F(Lvl4StreetTest, TheFirstVisitLiftsTheBarrierOnTheWayToTheOutskirts) {
   EXPECT_FALSE(status().locked);
   EXPECT_TRUE(IsDone("opn_lvl4streetanim"));
   EXPECT_EQ(Caption(), "bbt_lvl4street_open");
+  // The street brings the next objective, and shows it.
+  EXPECT_EQ(state().global_task_first, 50);
+  EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_50");
   EXPECT_TRUE(Heard("aud_rm_lvl4street_env"));
   EXPECT_EQ(Obj(kOutskirtsGate).alpha(), 1);
   EXPECT_TRUE(CanClick(kOutskirtsGate));
@@ -58,6 +61,7 @@ TEST_F(Lvl4StreetTest, TheFirstVisitLiftsTheBarrierOnTheWayToTheOutskirts) {
   // A load keeps the barrier up and the way open, and nothing plays again.
   Resume();
   EXPECT_FALSE(status().locked);
+  EXPECT_EQ(state().global_task_first, 50);
   EXPECT_EQ(Obj("obj_lvl4street_barrier_arm").angle(), raised);
   EXPECT_TRUE(CanClick(kOutskirtsGate));
   Do(Name("tap {}", kOutskirtsGate));

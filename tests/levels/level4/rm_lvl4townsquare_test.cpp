@@ -32,10 +32,15 @@ class Lvl4TownSquareTest : public Level4Test {
 TEST_F(Lvl4TownSquareTest, TheFirstVisitOpensTheSquareAndItsWayBack) {
   SkipTo("opn_lvl4townsquare");
   StartIn("rm_lvl4neartown");
+  const double panel_hidden_at = Obj("spr_int_global_task").x();
   Do("click grm_lvl4neartown_lvl4townsquare\nwait 2\nsettle");
   ASSERT_EQ(status().room, kRoom);
   Shot("lvl4townsquare_first");
   EXPECT_TRUE(IsDone("opn_lvl4townsquare"));
+  // The square brings the next objective, and the panel slides out with it.
+  EXPECT_EQ(state().global_task_first, 42);
+  EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_42");
+  EXPECT_NE(Obj("spr_int_global_task").x(), panel_hidden_at);
   EXPECT_TRUE(level().game.map_rooms.at(kRoom).opened);
   EXPECT_EQ(TasksLeft(), 3);
   // Until the gas, the lane is shut; until the dog is gone and the ribbon ties the thorns, the
@@ -50,6 +55,8 @@ TEST_F(Lvl4TownSquareTest, TheFirstVisitOpensTheSquareAndItsWayBack) {
 TEST_F(Lvl4TownSquareTest, TheFreeFindsAndTheKitAreTakenAndStayTakenAfterALoad) {
   Arrive();
   Play(kFreeFinds);
+  // The button is the kit's part: its star lights.
+  EXPECT_EQ(Obj("inv_firstaidkit_star_light").alpha(), 1);
   for (const char* item :
        {"inv_wheelchair", "inv_lvl4button", "inv_figshard", "inv_ampoulewithparalyzingsolution",
         "inv_puzzlepiece", "inv_lvl4wrench", "inv_weight"}) {
@@ -141,6 +148,72 @@ TEST_F(Lvl4TownSquareTest, TheHairpinOpensTheMailboxOnItsPuzzlePiece) {
   EXPECT_TRUE(CanClick("spr_lvl4townsquare_puzzlepiece4"));
   Play({"get_puzzlepiece4"});
   EXPECT_TRUE(Holds("inv_puzzlepiece"));
+  // Taken, it stays taken: the open mailbox is rebuilt empty, whatever the story's order.
+  Resume();
+  EXPECT_FALSE(Obj("anm_lvl4townsquare_mailbox"));
+  EXPECT_FALSE(CanClick("spr_lvl4townsquare_puzzlepiece4"));
+}
+
+// The ambulance stays open while anything is left in it, and closes for good with the last thing
+// taken from under it, in either order; a load leaves it closed.
+TEST_F(Lvl4TownSquareTest, TheAmbulanceClosesWithTheLastThingTakenFromIt) {
+  const std::vector<std::vector<std::string>> orders = {{"get_scalepan", "get_figshard1"},
+                                                        {"get_figshard1", "get_scalepan"}};
+  SkipTo("use_foldingcaneambulance");
+  MarkDone({"get_foldingcane", "get_firstaidkit"});
+  MarkDone({"get_scalepan", "get_figshard1"}, false);
+  for (const auto& order : orders) {
+    SCOPED_TRACE(order.front());
+    if (order == orders.front()) {
+      StartIn(kRoom);
+    } else {
+      StartOverIn(kRoom);
+    }
+    // Until the cane reaches under it, the ambulance stays open for the two things there.
+    ASSERT_TRUE(CanClick(kAmbulance));
+    Play({"use_foldingcaneambulance"});
+    ASSERT_EQ(status().zone, "zz_ambulance");
+    Play({order.front()});
+    EXPECT_EQ(status().zone, "zz_ambulance");
+    EXPECT_TRUE(Obj(kAmbulance));
+    Play({order.back()});
+    Do("wait 2\nsettle");
+    EXPECT_EQ(status().zone, "");
+    EXPECT_FALSE(Obj(kAmbulance));
+    EXPECT_TRUE(Holds("inv_scalepan"));
+    Resume();
+    EXPECT_FALSE(Obj(kAmbulance));
+  }
+}
+
+// On a narrow screen every find, target, gate and hidden thing is within reach.
+TEST_F(Lvl4TownSquareTest, EverythingIsInReachOnANarrowScreen) {
+  screen_size_ = {1024, 768};
+  Arrive();
+  Shot("lvl4townsquare_narrow");
+  for (const std::string& event : kFreeFinds) {
+    EXPECT_TRUE(CanClick("spr_lvl4townsquare_" + event.substr(4))) << event;
+  }
+  for (const char* name :
+       {"spr_bonus_47", "spr_bonus_48", "obj_col_12", kAmbulance, "grm_lvl4townsquare_lvl4neartown",
+        "obj_lvl4townsquare_use_soporificgas", "obj_lvl4townsquare_use_patty",
+        "obj_lvl4townsquare_use_ribbon", "obj_lvl4townsquare_use_lvl4hairpin"}) {
+    EXPECT_TRUE(CanClick(name)) << name;
+  }
+}
+
+// Collectable 12 lies in the square, which stays within reach to the chapter's end; found, it
+// counts on the map and is gone after a load.
+TEST_F(Lvl4TownSquareTest, TheCollectableMorphsUntilFoundAndCountsOnTheMap) {
+  Arrive();
+  EXPECT_EQ(Obj("spr_col_12_1").alpha(), 1);
+  Wait(5.2);
+  EXPECT_GT(Obj("spr_col_12_2").alpha(), 0);
+  Click("obj_col_12");
+  Settle();
+  EXPECT_EQ(state().collect_found[kRoom], 1);
+  Resume();
+  EXPECT_FALSE(CanClick("obj_col_12"));
 }
 
 // Asked at once after arriving, the hint takes the wheelchair, then the puzzle piece, and then

@@ -37,17 +37,22 @@ TEST_F(OutsideStationTest, TheFreeFindsAndTheKeyOpenTheWayIntoTheStation) {
   Enter();
   EXPECT_TRUE(SquareOnMap().opened);
   EXPECT_EQ(Caption(), "bbt_outsidestation_open");
+  // The square brings the next objective, and shows it.
+  EXPECT_EQ(state().global_task_first, 43);
+  EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_43");
   EXPECT_FALSE(CanClick("grm_outsidestation_lvl4policestation"));
   Shot("outsidestation_first");
   Play({"get_stationkey", "get_ladle", "get_ribbon", "get_lvl4safecode", "get_firemanfigurine1",
         "get_figshard2", "get_tin", "get_puzzlepiece3"});
   EXPECT_TRUE(Holds("inv_ladle"));
   EXPECT_TRUE(Holds("inv_ribbon"));
-  EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 1);
+  // The first shard still lies under the ambulance: the figurine's star stays dark.
+  EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 0);
   Play({"use_stationkey"});
   EXPECT_EQ(SquareOnMap().tasks_left, 3);
   EXPECT_TRUE(CanClick("grm_outsidestation_lvl4policestation"));
   Resume();
+  EXPECT_EQ(state().global_task_first, 43);
   EXPECT_TRUE(CanClick("grm_outsidestation_lvl4policestation"));
   EXPECT_FALSE(Obj("spr_outsidestation_stationkey"));
   Do("tap grm_outsidestation_lvl4policestation");
@@ -57,8 +62,22 @@ TEST_F(OutsideStationTest, TheFreeFindsAndTheKeyOpenTheWayIntoTheStation) {
   EXPECT_TRUE(CanClick("grm_outsidestation_lvl4townsquare"));
 }
 
-// The board's drawer gives the switch once all three awards hang, in any order; the scale's box
-// gives the lever after the pan, the weight and the mark, in that order.
+// The tin lights the broken figurine's star only once all three shards have been found.
+TEST_F(OutsideStationTest, TheTinLightsTheFigurineOnlyOnceTheShardsAreFound) {
+  // The cane has reached under the ambulance, but the shard there is not taken yet.
+  SkipTo("get_figshard1");
+  MarkDone({"get_tin", "get_figshard2"}, false);
+  StartIn("rm_outsidestation");
+  Play({"get_tin"});
+  EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 0);
+  Resume();
+  Play({"get_figshard2"});
+  EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 0);
+  // The last shard, back in the town square's ambulance, lights it.
+  Play({"get_figshard1"});
+  EXPECT_EQ(Obj("inv_brokenfigurine_star_light").alpha(), 1);
+}
+
 TEST_F(OutsideStationTest, EverythingIsInReachOnANarrowScreen) {
   screen_size_ = {1024, 768};
   Enter();
@@ -76,6 +95,8 @@ TEST_F(OutsideStationTest, EverythingIsInReachOnANarrowScreen) {
   }
 }
 
+// The board's drawer gives the switch once all three awards hang, in any order; the scale's box
+// gives the lever after the pan, the weight and the mark, in that order.
 TEST_F(OutsideStationTest, TheBoardAndTheScaleGiveTheSwitchAndTheLever) {
   Enter({"get_stationkey", "use_stationkey"});
   Give({"goldengunaward", "award1", "award2", "scalepan", "weight"});
@@ -112,6 +133,11 @@ TEST_F(OutsideStationTest, TheWindowIsAPuzzleSolvedByTurningItsPanes) {
   Play({"use_puzzlepiece"});
   Shot("stationwindow_start");
   EXPECT_EQ(WindowState(), Layout({1, 3, 2, 1}));
+  // The rules say what to aim for.
+  Do("click obj_int_button_info\nwait 1\nsettle");
+  EXPECT_EQ(Obj("txt_int_dialog").text(), "info_stationwindow");
+  Shot("stationwindow_rules");
+  Do("click int_dialog\nsettle");
   Click("spr_stationwindow_pane_1");
   Settle();
   EXPECT_EQ(WindowState(), Layout({2, 3, 2, 1}));
@@ -144,9 +170,21 @@ TEST_F(OutsideStationTest, AMalformedWindowStartsAfreshAndASkipCountsNoNoSkipWin
 // The fire is offered only with the ampoule and the handcuffs in the bag, and putting it out
 // leads on to the nightmare house.
 TEST_F(OutsideStationTest, TheFireLeadsOnOnlyWithTheAmpouleAndTheHandcuffs) {
-  Enter({"get_stationkey", "use_stationkey", "get_lvl4wrench", "use_lvl4wrenchfire",
-         "get_ampoulewithparalyzingsolution", "get_electricaltape"});
-  Give({"firehose", "electricaltape", "elongatedladle", "ampoulewithparalyzingsolution"});
+  SkipTo("opn_outsidestation");
+  MarkDone({"get_stationkey", "use_stationkey", "get_lvl4wrench",
+            "get_ampoulewithparalyzingsolution", "get_electricaltape", "get_firehose",
+            "get_elongatedladle"});
+  StartIn("rm_outsidestation");
+  // The hose waits for the wrench to open the hydrant's valve.
+  Apply("inv_firehose", "obj_outsidestation_use_firehose");
+  EXPECT_FALSE(IsDone("use_firehose"));
+  EXPECT_TRUE(Holds("inv_firehose"));
+  Play({"use_lvl4wrenchfire"});
+  EXPECT_FALSE(Holds("inv_lvl4wrench"));
+  EXPECT_EQ(Obj("spr_outsidestation_valve_wrench").alpha(), 1);
+  Resume();
+  EXPECT_EQ(Obj("spr_outsidestation_valve_wrench").alpha(), 1);
+  EXPECT_FALSE(Obj("obj_outsidestation_use_lvl4wrenchfire"));
   Play({"use_firehose", "use_electricaltapefire"});
   EXPECT_FALSE(CanClick("obj_outsidestation_clk_putoutfire"));
   Play({"use_elongatedladle", "get_handcuffs"});
@@ -173,10 +211,10 @@ TEST_F(OutsideStationTest, TheWrenchOpensTheHydrantForTheHose) {
   EXPECT_FALSE(IsDone("use_firehose"));
   Play({"use_lvl4wrenchfire"});
   EXPECT_FALSE(Holds("inv_lvl4wrench"));
-  EXPECT_EQ(Obj("spr_outsidestation_fire_wrench").alpha(), 1);
+  EXPECT_EQ(Obj("spr_outsidestation_valve_wrench").alpha(), 1);
   Resume();
   EXPECT_FALSE(Obj("obj_outsidestation_use_lvl4wrenchfire"));
-  EXPECT_EQ(Obj("spr_outsidestation_fire_wrench").alpha(), 1);
+  EXPECT_EQ(Obj("spr_outsidestation_valve_wrench").alpha(), 1);
   Play({"use_firehose"});
   EXPECT_FALSE(Holds("inv_firehose"));
   EXPECT_TRUE(CanClick("obj_outsidestation_use_electricaltapefire"));
