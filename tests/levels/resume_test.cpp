@@ -434,8 +434,14 @@ TEST_P(ResumeTest, AfterEveryActionTheGameIsAsItWasAndTheHintLeadsOn) {
   }
 }
 
+std::vector<TestedChapter> ResumedChapters() {
+  std::vector<TestedChapter> chapters;
+  std::ranges::copy_if(TestedChapters(), std::back_inserter(chapters), &TestedChapter::is_resumed);
+  return chapters;
+}
+
 INSTANTIATE_TEST_SUITE_P(Chapters, ResumeTest,
-                         testing::Combine(testing::ValuesIn(TestedChapters()),
+                         testing::Combine(testing::ValuesIn(ResumedChapters()),
                                           testing::Range(0, kShards)),
                          [](const auto& shard) {
                            return Name("{}_{}", std::get<0>(shard.param).name,
