@@ -239,7 +239,7 @@ void OutsideInstitute::DeclareSwitchboard(Place& board) {
               Remark("obj_switchboard_use_lightning"), Play(kDoorAnim));
   board.Touch("switchboard_screw", Sfx("aud_xx_zz_switchboard_screw"),
               Remark("obj_switchboard_use_lvl3screwdriver"), Play("anm_switchboard_panel_screw"));
-  // The broken meter answers with the fuse's text.
+  // The broken meter answers with the fuse's text, which speaks of the meter too.
   board.Touch("switchboard_meter", Sfx("aud_xx_zz_switchboard_broken_switch"),
               Remark("obj_switchboard_use_safefuse"), Play("anm_switchboard_elecricmeter"));
   const auto wires = [](const char* remark) {
@@ -266,6 +266,7 @@ void OutsideInstitute::DeclareUnderTent(Place& tent) {
       .Plays(Play("anm_undertent_cloth_open", "func_cloth_open"))
       .End(Attach("anm_undertent_cloth_open", "obj_undertent_boxes_overlap"),
            Delete("spr_outsideinstitute_undertent_closed"), Enable("obj_undertent_inside"),
+           Show("obj_undertent_screwdriver_look"),
            Rest("anm_undertent_cloth_open", "func_cloth_open"));
 
   PickupEvent& screwdriver =
