@@ -151,6 +151,8 @@ void OutsideInstitute::DeclareFireEngine(Place& engine) {
   };
   engine.NumberedHandler("touch_fireengine_hose", {hose("obj_fireengine_use_rubberpiece"),
                                                    hose("obj_fireengine_use_superglue")});
+  // With the glue on, the hose asks for it to be spread, not for more glue.
+  engine.Handler("touch_fireengine_glue", hose("obj_fireengine_use_paintbrush"));
 }
 
 // The scissors lie in the open switchboard; once they are out its door shuts, and the lightning

@@ -198,6 +198,14 @@ TEST_F(OutsideInstituteTest, TheHoseIsMendedInThreeStepsAndTheWaterRuns) {
   EXPECT_EQ(status().zone, "zz_fireengine");
   Apply("inv_superglue", "obj_fireengine_use_superglue");
   EXPECT_TRUE(CanClick("obj_fireengine_use_paintbrush"));
+  // The glue lies unspread on the patch, and the hose asks for it to be spread, not for glue.
+  EXPECT_EQ(Obj("anm_fireengine_glue_blob").alpha(), 1);
+  EXPECT_EQ(Obj("anm_fireengine_glue_item").alpha(), 0);
+  Shot("fireengine_glued");
+  Click("obj_fireengine_use_paintbrush");
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_obj_fireengine_use_paintbrush");
+  EXPECT_FALSE(IsDone("use_paintbrush"));
 
   DropOn("inv_paintbrush", "obj_fireengine_use_paintbrush");
   // The fuse piece flies in before the hose is mended.
