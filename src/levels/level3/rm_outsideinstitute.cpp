@@ -151,6 +151,8 @@ void OutsideInstitute::DeclareFireEngine(Place& engine) {
   };
   engine.NumberedHandler("touch_fireengine_hose", {hose("obj_fireengine_use_rubberpiece"),
                                                    hose("obj_fireengine_use_superglue")});
+  // With the glue on, the hose asks for it to be spread, not for more glue.
+  engine.Handler("touch_fireengine_glue", hose("obj_fireengine_use_paintbrush"));
 }
 
 // The scissors lie in the open switchboard; once they are out its door shuts, and the lightning
@@ -239,7 +241,7 @@ void OutsideInstitute::DeclareSwitchboard(Place& board) {
               Remark("obj_switchboard_use_lightning"), Play(kDoorAnim));
   board.Touch("switchboard_screw", Sfx("aud_xx_zz_switchboard_screw"),
               Remark("obj_switchboard_use_lvl3screwdriver"), Play("anm_switchboard_panel_screw"));
-  // The broken meter answers with the fuse's text.
+  // The broken meter answers with the fuse's text, which speaks of the meter too.
   board.Touch("switchboard_meter", Sfx("aud_xx_zz_switchboard_broken_switch"),
               Remark("obj_switchboard_use_safefuse"), Play("anm_switchboard_elecricmeter"));
   const auto wires = [](const char* remark) {
@@ -266,6 +268,7 @@ void OutsideInstitute::DeclareUnderTent(Place& tent) {
       .Plays(Play("anm_undertent_cloth_open", "func_cloth_open"))
       .End(Attach("anm_undertent_cloth_open", "obj_undertent_boxes_overlap"),
            Delete("spr_outsideinstitute_undertent_closed"), Enable("obj_undertent_inside"),
+           Show("obj_undertent_screwdriver_look"),
            Rest("anm_undertent_cloth_open", "func_cloth_open"));
 
   PickupEvent& screwdriver =

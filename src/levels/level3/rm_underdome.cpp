@@ -88,7 +88,10 @@ void UnderDome::DeclareComputers(Place& computers) {
              Fade("spr_computers_password", 0, 1, 0.5, kEaseInOut))
       .End(
           Show("spr_computers_password", "spr_computers_password_shadow", "spr_underdome_password"),
-          Enable("obj_computers_buttons"));
+          Enable("obj_computers_buttons"), Delete("obj_computers_touch_buttons"));
+  // A key pressed before the password is known answers, so that the click is not lost.
+  computers.Touch("computers_buttons", Sfx("aud_mmg_zz_computers_wrong"),
+                  Remark("obj_computers_touch_buttons"));
 
   // The power-off, pressed on the power screen by the puzzle.
   computers.Click("takeoffhelmetbutton")

@@ -340,6 +340,29 @@ TEST_F(FinalTest, TheShotStageResetsToItsFirstShot) {
   EXPECT_EQ(Now().shots, 1);
 }
 
+// A ball stops where it stood when the button went down, not where it has swung to by the time
+// the button comes up: a click that lasts a tenth of a second or more would otherwise land late.
+TEST_F(FinalTest, ABallStopsAtThePressNotAtTheRelease) {
+  FinalRules shots;
+  shots.stage = 2;
+  shots.running = true;
+  shots.shots = 2;
+  Start(shots);
+  // The fastest shot, with its first ball near the middle.
+  const Object ball = Obj("spr_final_aim_ball_1");
+  for (int step = 0; step < 600 && std::abs(ball.x()) > 15; ++step) Wait(0.01);
+  ASSERT_LE(std::abs(ball.x()), 15);
+  Do("move 512 200\npress");
+  const double pressed_at = ball.x();
+  Wait(0.15);
+  EXPECT_EQ(Now().ball, 2);
+  Do("release");
+  Wait(0.1);
+  EXPECT_EQ(ball.x(), pressed_at);
+  EXPECT_EQ(Now().ball, 2);
+  EXPECT_EQ(Now().shots, 2);
+}
+
 TEST_F(FinalTest, CaughtFirefliesStayCaughtUntilTheReset) {
   FinalRules flies;
   flies.stage = 3;

@@ -151,6 +151,31 @@ TEST_F(OutsideInstituteTest, EverythingIsInReachOnANarrowScreen) {
   EXPECT_EQ(status().room, "rm_outsideterminal");
 }
 
+// Nothing that can be taken lies on the switchboard, whose door shuts and opens: the keepsake and
+// the flowers are in reach with the door shut and once it is open, and the keepsake is taken by a
+// tap then. The shut door bears only a dark plate, not a gilded figure that reads as a keepsake.
+TEST_F(OutsideInstituteTest, TheKeepsakeAndTheFlowersStayInReachAsTheSwitchboardOpens) {
+  screen_size_ = {1024, 768};
+  StartAt("use_lightning");
+  Shot("outsideinstitute_switchboard_shut");
+  const std::vector<std::string> takeable = {"spr_bonus_42", "spr_bonus_43", "obj_col_9"};
+  for (const std::string& name : takeable) EXPECT_TRUE(CanClick(name)) << name;
+
+  Give({"lightning"});
+  OpenZone("switchboard");
+  Apply("inv_lightning", "obj_switchboard_use_lightning");
+  ASSERT_TRUE(IsDone("use_lightning"));
+  CloseZone();
+  Shot("outsideinstitute_switchboard_opened");
+  for (const std::string& name : takeable) EXPECT_TRUE(CanClick(name)) << name;
+  const int found = state().collect_found[kRoom];
+  Do("tap obj_col_9");
+  Settle();
+  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(CanClick("obj_col_9"));
+  EXPECT_EQ(state().collect_found[kRoom], found + 1);
+}
+
 // The patch, the glue and the brush, in that order: each enables the next, and the third takes
 // the fuse piece still lying there, closes the zone and lets the water run.
 TEST_F(OutsideInstituteTest, TheHoseIsMendedInThreeStepsAndTheWaterRuns) {
@@ -173,6 +198,14 @@ TEST_F(OutsideInstituteTest, TheHoseIsMendedInThreeStepsAndTheWaterRuns) {
   EXPECT_EQ(status().zone, "zz_fireengine");
   Apply("inv_superglue", "obj_fireengine_use_superglue");
   EXPECT_TRUE(CanClick("obj_fireengine_use_paintbrush"));
+  // The glue lies unspread on the patch, and the hose asks for it to be spread, not for glue.
+  EXPECT_EQ(Obj("anm_fireengine_glue_blob").alpha(), 1);
+  EXPECT_EQ(Obj("anm_fireengine_glue_item").alpha(), 0);
+  Shot("fireengine_glued");
+  Click("obj_fireengine_use_paintbrush");
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_obj_fireengine_use_paintbrush");
+  EXPECT_FALSE(IsDone("use_paintbrush"));
 
   DropOn("inv_paintbrush", "obj_fireengine_use_paintbrush");
   // The fuse piece flies in before the hose is mended.
@@ -414,8 +447,15 @@ TEST_F(OutsideInstituteTest, UnderTheTentTheSignsOpenTheBoxesAndTheHandleGivesTh
   StartIn(kRoom);
   OpenZone("undertent");
   Shot("undertent_closed");
+  // The blade on the shelf shows only once the cloth is off, when it can be handled.
+  EXPECT_EQ(Obj("obj_undertent_screwdriver_look").alpha(), 0);
   Play({"clk_removetent"});
   EXPECT_FALSE(Obj("spr_outsideinstitute_undertent_closed"));
+  EXPECT_EQ(Obj("obj_undertent_screwdriver_look").alpha(), 1);
+  Shot("undertent_boxes");
+  Click("obj_undertent_use_screwdriverhandle");
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_obj_undertent_use_screwdriverhandle");
   Click("obj_undertent_touch_labsign2");
   Settle();
   EXPECT_EQ(Caption(), "bbt_obj_undertent_use_labsign");
@@ -466,6 +506,7 @@ TEST_F(OutsideInstituteTest, AReagentWonBeforeALoadIsHeldAfterIt) {
   OpenZone("undertent");
   EXPECT_FALSE(Obj("obj_undertent_miniho"));
   EXPECT_EQ(Obj("anm_undertent_screwdriver").parent(), "obj_undertent_inside");
+  EXPECT_EQ(Obj("obj_undertent_screwdriver_look").alpha(), 1);
   EXPECT_EQ(level().game.hint.at("use_screwdriverhandle").use_place,
             "obj_undertent_use_screwdriverhandle");
   Give({"screwdriverhandle"});

@@ -338,9 +338,17 @@ TEST_F(UnderDomeTest, ThePushButtonTakesTheSpearAndLightsTheScreen) {
   EXPECT_EQ(Plays("aud_game_use_stuff_wrong"), 2);
   EXPECT_FALSE(CanClick("spr_computers_button_3"));
   const Vec2 key = Obj("spr_computers_button_3").AbsolutePos();
+  // Past the hold of the wrong-use text, which no remark replaces.
+  Wait(1);
   Do(Name("click {} {}\nsettle", key.x, key.y));
+  Wait(1);
   EXPECT_EQ(Code(), (Layout{-1, -1, -1, -1, -1}));
   EXPECT_EQ(Plays("aud_mmg_zz_computers_click"), 0);
+  // Yet the click is answered: the keys wait for the password.
+  EXPECT_EQ(Caption(), "bbt_obj_computers_touch_buttons");
+  Shot("computers_keypad_waits");
+  EXPECT_EQ(Plays("aud_mmg_zz_computers_wrong"), 1);
+  EXPECT_FALSE(status().locked);
 
   DropOn("inv_pushbutton", "obj_computers_use_pushbutton");
   Wait(0.1);
@@ -364,6 +372,7 @@ TEST_F(UnderDomeTest, ThePushButtonTakesTheSpearAndLightsTheScreen) {
   Settle();
   EXPECT_TRUE(IsDone("use_codenumber"));
   EXPECT_TRUE(CanClick("spr_computers_button_3"));
+  EXPECT_FALSE(Obj("obj_computers_touch_buttons"));
   Shot("computers_keypad");
 
   // A load rebuilds the zone as it was left, with the button in place.
@@ -373,6 +382,7 @@ TEST_F(UnderDomeTest, ThePushButtonTakesTheSpearAndLightsTheScreen) {
   EXPECT_EQ(Obj("spr_computers_power_button").pos(), (Vec2{129, 81}));
   EXPECT_EQ(Obj("spr_computers_password").alpha(), 1);
   EXPECT_TRUE(CanClick("spr_computers_button_3"));
+  EXPECT_FALSE(Obj("obj_computers_touch_buttons"));
   EXPECT_FALSE(Obj("obj_computers_electrospear"));
   EXPECT_FALSE(Obj("spr_underdome_electrospear"));
   EXPECT_TRUE(Holds("inv_electrospear"));

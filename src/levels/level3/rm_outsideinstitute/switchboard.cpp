@@ -108,12 +108,17 @@ Vec2 Switchboard::Cursor(bool lifted) const {
     pointer = doll::RaisedDrop(pointer, engine().options().platform, engine().phone().IsTablet());
   }
   const Vec2 origin = Obj(kBoard).AbsolutePos();
-  return Rules::Clamp({pointer.x - origin.x, pointer.y - origin.y});
+  return Rules::Clamp({pointer.x - origin.x + grip_.x, pointer.y - origin.y + grip_.y});
 }
 
 void Switchboard::StartDrag(int wire) {
   if (IsSettled() || wire < 1 || wire > Rules::kWires) return;
   chosen_ = wire;
+  // The wire is held where it was grabbed, not by its centre.
+  const Vec2 pointer = engine().pointer().pos();
+  const Vec2 origin = Obj(kBoard).AbsolutePos();
+  const Vec2 centre = Obj(Wire(wire)).pos();
+  grip_ = {centre.x - (pointer.x - origin.x), centre.y - (pointer.y - origin.y)};
   cmn_.Run(Sfx("aud_mmg_zz_switchboard_take"), Attach(Wire(wire), kFly),
            Meanwhile(Fade(Shadow(wire), 1, 0, kShadowFade)));
   FocusWire(wire, false);
@@ -128,6 +133,7 @@ void Switchboard::DropWire() {
   if (wire == 0 || IsSettled()) return;
   const Rules before = rules();
   const Vec2 drop = Cursor(true);
+  grip_ = {};
   const Counts old_counts = before.CountLights();
   const std::optional<Rules::Cell> target = before.CheckWirePos(wire, drop);
   const std::string object = Wire(wire);

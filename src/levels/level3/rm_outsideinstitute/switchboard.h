@@ -26,7 +26,9 @@ class Switchboard : public PuzzleOf<SwitchboardRules> {
   void StartDrag(int wire);
   void DragWire() const;
   void DropWire();
-  // The pointer in the board's coordinates; a drop is tested above a finger.
+  // Where the wire in hand stands: the pointer in the board's coordinates, less the grip taken
+  // when it was picked up, so that the point grabbed stays under the pointer; a drop is tested
+  // above a finger.
   Vec2 Cursor(bool lifted) const;
   // Waits. Columns whose light changes between the counts cross-fade, with a sound and a pause.
   Steps Relight(const SwitchboardRules::Counts& before,
@@ -35,8 +37,9 @@ class Switchboard : public PuzzleOf<SwitchboardRules> {
   // faded ones come back.
   Steps Rearrange(const SwitchboardRules& from, const SwitchboardRules& to) const;
 
-  // The wire in hand, 0 for none.
+  // The wire in hand, 0 for none, and how far its centre lay from the pointer when grabbed.
   int chosen_ = 0;
+  Vec2 grip_{};
 };
 
 }  // namespace wh::level3

@@ -262,6 +262,24 @@ TEST_F(SwitchboardTest, ResetPutsTheWiresBackAndASkipSolves) {
   EXPECT_EQ(NoSkipCount(), credited);
 }
 
+// A wire grabbed near one end stays held there: the point under the pointer is the point that
+// was grabbed, and the drop is measured where the wire is drawn, not at its centre.
+TEST_F(SwitchboardTest, AWireStaysHeldWhereItWasGrabbed) {
+  StartAt("use_fuseelecric");
+  OpenBoard();
+  const Vec2 origin = Obj("obj_switchboard_wires").AbsolutePos();
+  for (const double grip : {-40.0, 40.0}) {
+    const Vec2 home = WirePos(2);
+    const Cell cell = Board().cell(2) == Cell{3, 6} ? Cell{3, 10} : Cell{3, 6};
+    const Vec2 place = SwitchboardRules::PlaceOf(2, cell);
+    Do(Name("drag {} {} to {} {}", origin.x + home.x + grip, origin.y + home.y,
+            origin.x + place.x + grip, origin.y + place.y));
+    Settle();
+    EXPECT_EQ(Board().cell(2), cell) << grip;
+    EXPECT_EQ(WirePos(2), place) << grip;
+  }
+}
+
 // A finger hides the wire, so on Android the drop counts 100 units above it.
 TEST_F(SwitchboardTest, OnAndroidTheDropIsTestedAboveTheFinger) {
   platform_ = PlatformName::kAndroid;
