@@ -360,7 +360,7 @@ Step StoryUnderWay(bool on) {
   };
 }
 
-Step EndStory() {
+Step DarkenForTheEnd() {
   return [](Cmn& cmn) {
     cmn.Obj(cmn.room()).SetColor({0, 0, 0});
     constexpr InterfaceWidget kGone[] = {InterfaceWidget::kInventory, InterfaceWidget::kBtnHint,
@@ -369,8 +369,11 @@ Step EndStory() {
     for (const InterfaceWidget kind : kGone) cmn.level.widgets.WidgetSetInput(kind, false);
     for (const InterfaceWidget kind : kGone) cmn.level.widgets.WidgetSetVisible(kind, false);
     cmn.level.state.played().common.gamewin = true;
-    cmn.level.rooms.GotoRoom("rm_credits", true);
   };
+}
+
+Step EndStory() {
+  return InOrder(DarkenForTheEnd(), [](Cmn& cmn) { cmn.level.rooms.GotoRoom("rm_credits", true); });
 }
 
 }  // namespace wh::steps

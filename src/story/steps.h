@@ -165,5 +165,8 @@ Step StoryUnderWay(bool on);
 // go at once, the track is won, and the credits follow without being kept as the current room. A
 // won story entered again goes this way too, so every step may be repeated.
 Step EndStory();
+// What the end leaves before the credits: the room dark, the bar and the buttons gone, the track
+// won.
+Step DarkenForTheEnd();
 
 }  // namespace wh::steps

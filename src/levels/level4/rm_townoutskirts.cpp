@@ -52,20 +52,6 @@ Step PanelRise(const std::string& use) {
 // The end of the chapter: the room goes dark, the bar and buttons go, and the credits roll.
 Step Finale() { return InOrder(StopAmbience(), Video("lvl4outro"), EndStory()); }
 
-// The room as the end leaves it, before the outro plays again: dark, without the bar and the
-// buttons, and the chapter won.
-Step Darkened() {
-  return [](Cmn& cmn) {
-    cmn.Obj(cmn.room()).SetColor({0, 0, 0});
-    constexpr InterfaceWidget kGone[] = {InterfaceWidget::kInventory, InterfaceWidget::kBtnHint,
-                                         InterfaceWidget::kBtnGuide, InterfaceWidget::kBtnMap,
-                                         InterfaceWidget::kBtnMenu};
-    for (const InterfaceWidget kind : kGone) cmn.level.widgets.WidgetSetInput(kind, false);
-    for (const InterfaceWidget kind : kGone) cmn.level.widgets.WidgetSetVisible(kind, false);
-    cmn.level.state.played().common.gamewin = true;
-  };
-}
-
 }  // namespace
 
 void TownOutskirts::Declare() {
@@ -80,7 +66,7 @@ void TownOutskirts::DeclareOpening() {
   // The chapter ended here: whenever it is entered again, the dark room, the outro and the
   // credits, and no talk again.
   const Condition ended = Done(kTalk) && !InReplay();
-  OnPreOpen(If(ended, {Lock(), StoryUnderWay(false), StopAmbience(), Darkened()}));
+  OnPreOpen(If(ended, {Lock(), StoryUnderWay(false), StopAmbience(), DarkenForTheEnd()}));
   OnOpen(If(ended, {Unlock(), Finale()}));
 }
 

@@ -23,11 +23,13 @@ class Level4Test : public ChapterTest {
   }
   std::string Caption() { return Obj("txt_int_blackbartext").text(); }
   // Asks the hint, charged at once, and does as it shows: a drag from the second comet to the
-  // first, or a click on the one. False when it shows nothing.
+  // first, or a click on the one. Inside a zone the comet is named after the zone. False when it
+  // shows nothing.
   bool FollowHint() {
     level().interface.ButtonHintReload(0);
     Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
-    const Object comet = Obj(Name("fx_hint_place_{}", status().room));
+    const std::string slot = status().zone.empty() ? status().room : status().zone;
+    const Object comet = Obj(Name("fx_hint_place_{}", slot));
     if (!comet) return false;
     const Vec2 at = comet.AbsolutePos();
     if (const Object dragged = Obj(comet.name() + "_double_hint")) {

@@ -30,22 +30,6 @@ class TownOutskirtsTest : public Level4Test {
         "inv_" + item, {}, [this, item, count] { level().items.GetMultyObject(item, count); });
     Settle();
   }
-  // As the chapter's FollowHint, also inside a zone, where the comet is named after the zone.
-  bool FollowHintInZones() {
-    level().interface.ButtonHintReload(0);
-    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
-    const std::string slot = status().zone.empty() ? status().room : status().zone;
-    const Object comet = Obj(Name("fx_hint_place_{}", slot));
-    if (!comet) return false;
-    const Vec2 at = comet.AbsolutePos();
-    if (const Object dragged = Obj(comet.name() + "_double_hint")) {
-      const Vec2 from = dragged.AbsolutePos();
-      Do(Name("drag {} {} to {} {}", from.x, from.y, at.x, at.y));
-    } else {
-      Do(Name("click {} {}", at.x, at.y));
-    }
-    return true;
-  }
   void OpenZone(std::string_view zone) { Do(Name("tap gzz_townoutskirts_{}", zone)); }
   bool GateLeadsTo(std::string_view zone) { return CanClick(Name("gzz_townoutskirts_{}", zone)); }
   // Everything that the five repairs of the box need, the three other gears included.
@@ -217,7 +201,7 @@ TEST_F(TownOutskirtsTest, TheFifthRepairWhicheverItIsBringsUpTheSearch) {
     EXPECT_FALSE(CanClick("obj_bridgemechanism_touch_gears"));
   }
   // The hint stays at hand in the search, and shows the first thing still lying about.
-  ASSERT_TRUE(FollowHintInZones());
+  ASSERT_TRUE(FollowHint());
   Settle();
   EXPECT_EQ(state().played().records["win_bridgemechanism"].state,
             Layout(std::vector<int>{1, 0, 0, 0, 0, 0}));
@@ -368,7 +352,7 @@ TEST_F(TownOutskirtsTest, TheHintLeadsThroughTheLodge) {
       EXPECT_EQ(comet.AbsolutePos(), Obj(record.use_place).AbsolutePos()) << event;
       Apply(record.inv_obj, record.use_place);
     } else {
-      ASSERT_TRUE(FollowHintInZones()) << event;
+      ASSERT_TRUE(FollowHint()) << event;
     }
     Settle();
     EXPECT_TRUE(IsDone(event)) << event;
