@@ -11,6 +11,7 @@
 #include "engine/engine.h"
 #include "engine/input/pointer.h"
 #include "engine/messages.h"
+#include "game/core/module.h"
 #include "game/core/object_names.h"
 #include "game/interface/interface.h"
 #include "game/interface/messages.h"
@@ -45,6 +46,7 @@ constexpr PutAway kPutAway[] = {
     {"obj_filecabinet_note_1", "spr_filecabinet_case_small_2"},
     {"obj_memorial_note", "spr_memorial_note_small"},
     {"obj_vuvidusdesk_note_1", "spr_vuvidusdesk_note_small"},
+    {"obj_workdesk_note", "spr_workdesk_small_note_2"},
     {"obj_militarycar_note", "obj_militarycar_note_small"},
     // The last slider to be set stays movable until the radio is tuned.
     {"spr_garage_slider_8", "gmg_garage_radio"},
@@ -158,7 +160,9 @@ class ResumeTest : public ChapterTest,
       }
       const bool is_action = line.starts_with("tap ") || line.starts_with("put ");
       // The game that went on is looked at before the player's next move of any kind.
-      const bool is_move = is_action || line.starts_with("drag ") || line.starts_with("click ");
+      // A press starts a traced stroke.
+      const bool is_move = is_action || line.starts_with("drag ") || line.starts_with("click ") ||
+                           line == "press" || line.starts_with("press ");
       // A talk on its way out still covers the room, and what it leaves held out (a photo, a
       // code number) is what the player sees before the next tap takes it.
       if (is_move && !checkpoints.empty() && !checkpoints.back().view) WhileTalkEnds();
@@ -260,6 +264,9 @@ class ResumeTest : public ChapterTest,
 
   void ExpectHintLeadsOn() {
     if (CanClick(kMapCloseButton)) Tap(kMapCloseButton);
+    // The chapter's last talk was under way: the continued game plays the chapter's end, and there
+    // is nothing left to hint.
+    if (const auto* chapter = level().Find<LevelModule>(); chapter && !chapter->in_progress) return;
     if (status().room.starts_with("ho_")) return ExpectHintInScene();
     const std::string event = HintedEvent();
     SCOPED_TRACE("the hint names " + event);

@@ -109,6 +109,27 @@ TEST_F(WorkdeskTest, TheNoteUncoversTwoThingsAndGoesWithTheDesk) {
   EXPECT_TRUE(Holds("inv_stationsign"));
 }
 
+// A game left while the note is open comes back with the note laid down, uncovering what it did,
+// and one tap reads it again.
+TEST_F(WorkdeskTest, AGameLeftWhileTheNoteIsOpenComesBackWithItLaidDown) {
+  StartWith({"clk_workdeskfrst"});
+  OpenZone("workdesk");
+  Do("tap spr_workdesk_small_note_1");
+  EXPECT_EQ(OpenNote(), "obj_workdesk_note");
+  Resume();
+  OpenZone("workdesk");
+  EXPECT_EQ(OpenNote(), "");
+  EXPECT_TRUE(CanClick("spr_workdesk_lvl4hairpin"));
+  EXPECT_TRUE(CanClick("spr_workdesk_award2"));
+  Do("tap spr_workdesk_small_note_2");
+  EXPECT_EQ(OpenNote(), "obj_workdesk_note");
+  EXPECT_TRUE(CanClick("obj_workdesk_note"));
+  EXPECT_FALSE(CanClick("spr_workdesk_lvl4hairpin"));
+  Do("tap obj_workdesk_note");
+  Wait(1);
+  EXPECT_EQ(OpenNote(), "");
+}
+
 TEST_F(WorkdeskTest, TheStationSignOpensTheCasketOnTheSilverStarfish) {
   StartWith({"clk_workdeskfrst"});
   Give({"stationsign"});
