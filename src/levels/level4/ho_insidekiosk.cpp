@@ -69,6 +69,7 @@ void InsideKiosk::Declare() {
     if (thing.is_placed()) tasks_img.emplace(thing.task);
   }
   Bind("ItemUse", [this](const std::string& task) { ItemUse(task); });
+  Bind("touch_place", [this](const std::string& task) { TouchPlace(task); });
   win_event_.Inv(AddItem("twoprongedfork", "spr_insidekiosk_win"),
                  Delete("spr_lvl4street_kiosk_2_ho"));
 }
@@ -112,6 +113,13 @@ void InsideKiosk::ItemUse(const std::string& task) {
   cmn_.Run(Lock(), Sfx(Name("aud_ho_insidekiosk_{}", thing->put_sound)),
            Conceal(thing->panel_picture()), shadow_fade, FadeIn(thing->placed(), kPlaceFadeTime),
            Unlock(), shadow_gone, [this, task] { ItemFound(task); });
+}
+
+// An outline is clicked rather than given its picture: the player is told to carry it over.
+void InsideKiosk::TouchPlace(const std::string& task) {
+  const Thing* thing = ThingOf(task);
+  if (!thing || !thing->is_placed()) return;
+  cmn_.Run(Remark("insidekiosk_place"));
 }
 
 // The panel is shared by every scene: a picture that it holds goes back with the scene.

@@ -22,6 +22,7 @@ class InsideKiosk : public HiddenObjectScene {
   void PrepareReplay() override;
 
   void ItemUse(const std::string& task);
+  void TouchPlace(const std::string& task);
 
   // The track of the last visit, which a replay has switched back by the time the scene closes.
   Track cur_progress_ = Track::kExt;

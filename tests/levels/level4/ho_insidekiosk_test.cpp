@@ -131,6 +131,20 @@ TEST_F(InsideKioskTest, APictureDroppedElsewhereOnlySoundsAndGoesBack) {
   EXPECT_EQ(Record().stage->current, 3);
 }
 
+// A click on the outline of a thing to be put there says that the panel's picture is carried over,
+// and puts nothing there.
+TEST_F(InsideKioskTest, AClickedOutlineSaysThatThePictureIsDraggedThere) {
+  Enter();
+  PlayStages(1, 1);
+  Click("spr_insidekiosk_trinket");
+  Rest();
+  EXPECT_EQ(Caption(), "bbt_insidekiosk_place");
+  EXPECT_EQ(Record().stage->current, 2);
+  EXPECT_EQ(Obj("spr_insidekiosk_trinket_2").alpha(), 0);
+  PlayStages(2, 2);
+  EXPECT_EQ(Record().stage->current, 3);
+}
+
 // A game closed while a picture settles in its place has the stage still to play.
 TEST_F(InsideKioskTest, AGameClosedDuringAPlacingAsksForThePictureAgain) {
   Enter();
