@@ -191,6 +191,8 @@ void OutsideStation::DeclareLadleTape() {
       .Plays(Play("anm_complex_ladle_tape"), LadleAssembly("use_electricaltapeladle"))
       .End(Rest("anm_complex_ladle_tape"), LadleAssembledIfWhole());
   ladle_->Finish();
+  // By the level's load every place has given its items their drop handlers.
+  here().OnLoad([this] { AnswerWrongPartsOnTheLadle(cmn()); });
 }
 
 // Back from the altar with the handcuffs used, the road to the street is clear.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -228,6 +229,44 @@ TEST_F(OutsideStationTest, TheTapeBindsTheLadleHere) {
   Play({"use_electricaltapeladle"});
   EXPECT_FALSE(Holds("inv_electricaltape"));
   EXPECT_EQ(Obj("anm_complex_ladle_tape").alpha(), 1);
+}
+
+// What a player may try on an empty place of the ladle says why it will not do there, and stays
+// in the bag; dropped beside the places it is the plain wrong use.
+TEST_F(OutsideStationTest, ThingsThatDoNotFitTheLadleSayWhy) {
+  SkipTo("opn_outsidestation");
+  MarkDone({"get_ladle", "get_ribbon", "get_stationkey", "get_triangle1"});
+  MarkDone({"use_lvl4wrenchfire"}, false);
+  StartIn("rm_outsidestation");
+  Do("tap inv_ladle");
+  const struct {
+    const char* item;
+    const char* place;
+  } tries[] = {{"ribbon", "electricaltapeladle"},
+               {"stationkey", "tinsoldier"},
+               {"lvl4wrench", "foldingcaneladle"},
+               {"triangle", "tinsoldier"}};
+  for (const auto& [item, place] : tries) {
+    SCOPED_TRACE(item);
+    const std::string dragged = Name("inv_{}", item);
+    mixer_.played.clear();
+    Apply(dragged, Name("obj_complex_ladle_use_{}", place));
+    Wait(0.5);
+    EXPECT_EQ(Caption(), Name("bbt_complex_ladle_not_{}", item));
+    EXPECT_EQ(std::ranges::count_if(
+                  mixer_.played,
+                  [](const auto& sound) { return sound.id.ends_with("aud_game_use_stuff_wrong"); }),
+              1);
+    EXPECT_TRUE(Holds(dragged));
+    Do("wait 1");
+  }
+  // Away from the places the ladle has nothing to say, and the key still opens the door.
+  Apply("inv_ribbon", "btn_int_complex_inv_impl_close");
+  Wait(0.5);
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  Do("click btn_int_complex_inv_impl_close\nsettle");
+  Play({"use_stationkey"});
+  EXPECT_FALSE(Holds("inv_stationkey"));
 }
 
 TEST_F(OutsideStationTest, BackFromTheAltarTheWayToTheStreetOpens) {
