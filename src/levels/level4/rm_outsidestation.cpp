@@ -19,6 +19,14 @@ Step LightGate(std::string focus) {
   return [focus](Cmn& cmn) { cmn.level.port.GrmEventLightOn(focus); };
 }
 
+const Names& TapeUses() {
+  static const Names uses("use_electricaltapefire", "use_electricaltapeladle");
+  return uses;
+}
+
+// The tape stays in the bag after the first of its two uses: say so, lest it look refused.
+Step TapeLeft() { return If(!AllDone(TapeUses()), {Remark("outsidestation_tape_left")}); }
+
 // Taken and not yet used up.
 Condition Holds(const std::string& taken, const std::string& used) {
   return Done(taken) && !Done(used);
@@ -80,7 +88,8 @@ void OutsideStation::DeclareDrain() {
   Place& view = here();
   view.Use("elongatedladle")
       .Plays(Play("anm_outsidestation_drain_ladle", "func_use_ladle"))
-      .End(Delete("anm_outsidestation_drain_ladle"), Reveal("spr_outsidestation_handcuffs"));
+      .End(Delete("anm_outsidestation_drain_ladle", "spr_outsidestation_drain_glint"),
+           Reveal("spr_outsidestation_handcuffs"));
   handcuffs_ = &view.Pickup("handcuffs");
 }
 
@@ -131,13 +140,14 @@ void OutsideStation::DeclareWindow() {
   window.Use("puzzlepiece")
       .Requires(HasAllParts("puzzlepiece", 4))
       .Plays(FadeIn("obj_stationwindow_glass", 0.5))
-      .End(Show("obj_stationwindow_glass"), Delete("spr_stationwindow_hole"),
+      .End(Show("obj_stationwindow_glass", "spr_outsidestation_window_glass"),
+           Delete("spr_stationwindow_hole"),
            If(Done("use_lasso"), {Enable("obj_stationwindow_game")}))
       .Then(If(Done("use_lasso"), {window_->Begin()}));
   window_->win()
       .Inv(CountMapTask(kRoom))
-      .End(Show("spr_stationwindow_glow"), Disable("obj_stationwindow_game"),
-           Reveal("spr_stationwindow_triangle1"));
+      .End(Show("spr_stationwindow_glow", "spr_outsidestation_window_light"),
+           Disable("obj_stationwindow_game"), Reveal("spr_stationwindow_triangle1"));
   window.Pickup("triangle1").PartOf("triangle", 3);
   window.EmptiedBy("get_triangle1");
 }
@@ -154,7 +164,8 @@ void OutsideStation::DeclareFire() {
   const Step offer = If(ready && !Done("clk_putoutfire"), {Reveal(kFireClick)});
   view.OnPreOpen(offer);
   handcuffs_->Then(offer);
-  // The hydrant's valve is rusted shut until the wrench turns it.
+  // The hydrant's valve is rusted shut until the wrench turns it; then water runs at its outlet,
+  // and once the hose is on, at the hose's joint until the tape binds it.
   view.Use("lvl4wrench", "use_lvl4wrenchfire")
       .On("obj_outsidestation_use_lvl4wrenchfire")
       .Sound("aud_use_lvl4wrenchfire")
@@ -163,16 +174,17 @@ void OutsideStation::DeclareFire() {
       .Then(offer);
   view.Use("firehose")
       .Requires("use_lvl4wrenchfire")
-      .End(Show("spr_outsidestation_fire_hose"),
+      .End(Show("spr_outsidestation_fire_hose", "spr_outsidestation_fire_leak"),
+           Delete("spr_outsidestation_hydrant_water"),
            Reveal("obj_outsidestation_use_electricaltapefire"))
       .Then(offer);
   view.Use("electricaltape", "use_electricaltapefire")
       .On("obj_outsidestation_use_electricaltapefire")
       .Requires("use_firehose")
       .Sound("aud_use_electricaltapefire")
-      .SharedBy(Names("use_electricaltapefire", "use_electricaltapeladle"))
-      .End(Show("spr_outsidestation_fire_tape"))
-      .Then(offer);
+      .SharedBy(TapeUses())
+      .End(Show("spr_outsidestation_fire_tape"), Delete("spr_outsidestation_fire_leak"))
+      .Then(TapeLeft(), offer);
   ClickEvent& fire = view.Click("putoutfire");
   fire.Plays(Play("anm_outsidestation_fire", "func_put_out"))
       .End(Delete("anm_outsidestation_fire", "spr_outsidestation_fire_hose",
@@ -187,10 +199,13 @@ void OutsideStation::DeclareLadleTape() {
   ladle_->Use("electricaltape", "use_electricaltapeladle")
       .On("obj_complex_ladle_use_electricaltapeladle")
       .Sound("aud_use_electricaltapeladle")
-      .SharedBy(Names("use_electricaltapefire", "use_electricaltapeladle"))
+      .SharedBy(TapeUses())
       .Plays(Play("anm_complex_ladle_tape"), LadleAssembly("use_electricaltapeladle"))
-      .End(Rest("anm_complex_ladle_tape"), LadleAssembledIfWhole());
+      .End(Rest("anm_complex_ladle_tape"), LadleAssembledIfWhole())
+      .Then(TapeLeft());
   ladle_->Finish();
+  // By the level's load every place has given its items their drop handlers.
+  here().OnLoad([this] { AnswerWrongPartsOnTheLadle(cmn()); });
 }
 
 // Back from the altar with the handcuffs used, the road to the street is clear.

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,14 @@ TEST_F(OutsideStationTest, TheWindowIsAPuzzleSolvedByTurningItsPanes) {
   EXPECT_FALSE(CanClick("spr_stationwindow_pane_1"));
   Play({"use_puzzlepiece"});
   Shot("stationwindow_start");
+  // Every pane lies inside the round opening of the window.
+  const Object opening = Obj("spr_stationwindow_opening");
+  for (int pane = 1; pane <= 4; ++pane) {
+    SCOPED_TRACE(pane);
+    const Object glass = Obj(Name("spr_stationwindow_pane_{}", pane));
+    const Vec2 apart = glass.AbsolutePos() - opening.AbsolutePos();
+    EXPECT_LE(std::hypot(apart.x, apart.y) + glass.DrawnSize().x / 2, opening.DrawnSize().x / 2);
+  }
   EXPECT_EQ(WindowState(), Layout({1, 3, 2, 1}));
   // The rules say what to aim for.
   Do("click obj_int_button_info\nwait 1\nsettle");
@@ -145,8 +155,12 @@ TEST_F(OutsideStationTest, TheWindowIsAPuzzleSolvedByTurningItsPanes) {
   Resume();
   GoToPlaceOf("win_stationwindow");
   EXPECT_EQ(WindowState(), Layout({2, 3, 2, 1}));
+  // Seen from the square, the window has its glass again, still unlit.
+  EXPECT_EQ(Obj("spr_outsidestation_window_glass").alpha(), 1);
+  EXPECT_EQ(Obj("spr_outsidestation_window_light").alpha(), 0);
   SolveWindow({2, 3, 2, 1});
   EXPECT_TRUE(IsDone("win_stationwindow"));
+  EXPECT_EQ(Obj("spr_outsidestation_window_light").alpha(), 1);
   EXPECT_TRUE(state().noskipgames.contains("win_stationwindow"));
   Play({"get_triangle1"});
   EXPECT_TRUE(Holds("inv_triangle"));
@@ -209,15 +223,57 @@ TEST_F(OutsideStationTest, TheWrenchOpensTheHydrantForTheHose) {
   Apply("inv_firehose", "obj_outsidestation_use_firehose");
   EXPECT_TRUE(Holds("inv_firehose"));
   EXPECT_FALSE(IsDone("use_firehose"));
+  EXPECT_EQ(Obj("spr_outsidestation_hydrant_water").alpha(), 0);
+  const double shut = Obj("spr_outsidestation_valve").angle();
   Play({"use_lvl4wrenchfire"});
   EXPECT_FALSE(Holds("inv_lvl4wrench"));
   EXPECT_EQ(Obj("spr_outsidestation_valve_wrench").alpha(), 1);
+  // The valve's bar stands turned, and water runs at the outlet.
+  EXPECT_NEAR(Obj("spr_outsidestation_valve").angle() - shut, 1.57, 0.01);
+  EXPECT_EQ(Obj("spr_outsidestation_hydrant_water").alpha(), 1);
   Resume();
   EXPECT_FALSE(Obj("obj_outsidestation_use_lvl4wrenchfire"));
   EXPECT_EQ(Obj("spr_outsidestation_valve_wrench").alpha(), 1);
+  EXPECT_EQ(Obj("spr_outsidestation_hydrant_water").alpha(), 1);
   Play({"use_firehose"});
   EXPECT_FALSE(Holds("inv_firehose"));
   EXPECT_TRUE(CanClick("obj_outsidestation_use_electricaltapefire"));
+  // The hose takes the water, and leaks at its joint.
+  EXPECT_FALSE(Obj("spr_outsidestation_hydrant_water"));
+  EXPECT_EQ(Obj("spr_outsidestation_fire_leak").alpha(), 1);
+  Resume();
+  EXPECT_FALSE(Obj("spr_outsidestation_hydrant_water"));
+  EXPECT_EQ(Obj("spr_outsidestation_fire_leak").alpha(), 1);
+}
+
+// The tape's first use leaves it in the bag, and says that there is more of it; the second takes
+// it, whichever of its two places comes first.
+TEST_F(OutsideStationTest, TheTapeSaysItHasMoreLeftAfterItsFirstUse) {
+  for (const bool fire_first : {true, false}) {
+    SCOPED_TRACE(fire_first);
+    SkipTo("opn_outsidestation");
+    MarkDone({"get_stationkey", "use_stationkey", "get_ladle", "get_electricaltape", "get_firehose",
+              "use_lvl4wrenchfire", "use_firehose"});
+    MarkDone({"use_electricaltapefire", "use_electricaltapeladle"}, false);
+    if (fire_first) {
+      StartIn("rm_outsidestation");
+    } else {
+      StartOverIn("rm_outsidestation");
+    }
+    const std::vector<std::string> uses =
+        fire_first ? std::vector<std::string>{"use_electricaltapefire", "use_electricaltapeladle"}
+                   : std::vector<std::string>{"use_electricaltapeladle", "use_electricaltapefire"};
+    Play({uses.front()});
+    Wait(0.5);
+    EXPECT_EQ(Caption(), "bbt_outsidestation_tape_left");
+    EXPECT_TRUE(Holds("inv_electricaltape"));
+    if (!fire_first) Do("click btn_int_complex_inv_impl_close\nsettle");
+    Do("wait 3\nclick obj_outsidestation_use_elongatedladle\nwait 3");
+    Play({uses.back()});
+    Wait(0.5);
+    EXPECT_EQ(Caption(), "bbt_obj_outsidestation_use_elongatedladle");
+    EXPECT_FALSE(Holds("inv_electricaltape"));
+  }
 }
 
 TEST_F(OutsideStationTest, TheTapeBindsTheLadleHere) {
@@ -228,6 +284,44 @@ TEST_F(OutsideStationTest, TheTapeBindsTheLadleHere) {
   Play({"use_electricaltapeladle"});
   EXPECT_FALSE(Holds("inv_electricaltape"));
   EXPECT_EQ(Obj("anm_complex_ladle_tape").alpha(), 1);
+}
+
+// What a player may try on an empty place of the ladle says why it will not do there, and stays
+// in the bag; dropped beside the places it is the plain wrong use.
+TEST_F(OutsideStationTest, ThingsThatDoNotFitTheLadleSayWhy) {
+  SkipTo("opn_outsidestation");
+  MarkDone({"get_ladle", "get_ribbon", "get_stationkey", "get_triangle1"});
+  MarkDone({"use_lvl4wrenchfire"}, false);
+  StartIn("rm_outsidestation");
+  Do("tap inv_ladle");
+  const struct {
+    const char* item;
+    const char* place;
+  } tries[] = {{"ribbon", "electricaltapeladle"},
+               {"stationkey", "tinsoldier"},
+               {"lvl4wrench", "foldingcaneladle"},
+               {"triangle", "tinsoldier"}};
+  for (const auto& [item, place] : tries) {
+    SCOPED_TRACE(item);
+    const std::string dragged = Name("inv_{}", item);
+    mixer_.played.clear();
+    Apply(dragged, Name("obj_complex_ladle_use_{}", place));
+    Wait(0.5);
+    EXPECT_EQ(Caption(), Name("bbt_complex_ladle_not_{}", item));
+    EXPECT_EQ(std::ranges::count_if(
+                  mixer_.played,
+                  [](const auto& sound) { return sound.id.ends_with("aud_game_use_stuff_wrong"); }),
+              1);
+    EXPECT_TRUE(Holds(dragged));
+    Do("wait 1");
+  }
+  // Away from the places the ladle has nothing to say, and the key still opens the door.
+  Apply("inv_ribbon", "btn_int_complex_inv_impl_close");
+  Wait(0.5);
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  Do("click btn_int_complex_inv_impl_close\nsettle");
+  Play({"use_stationkey"});
+  EXPECT_FALSE(Holds("inv_stationkey"));
 }
 
 TEST_F(OutsideStationTest, BackFromTheAltarTheWayToTheStreetOpens) {

@@ -1,5 +1,9 @@
 #include "levels/level4/items/items.h"
 
+#include <algorithm>
+
+#include "game/mechanics/items.h"
+
 namespace wh::level4 {
 
 using namespace steps;
@@ -12,6 +16,12 @@ constexpr char kTape[] = "anm_complex_ladle_tape";
 constexpr char kSoldier[] = "spr_complex_ladle_tin_soldier1";
 constexpr char kGet[] = "obj_complex_ladle_get";
 constexpr char kWhole[] = "func_use_tape";
+constexpr const char* kPlaces[] = {"foldingcaneladle", "tinsoldier", "electricaltapeladle"};
+// What a player may well try on the ladle's empty places; each has a remark that says why it
+// will not do.
+constexpr const char* kNotForTheLadle[] = {"ribbon",      "lasso",    "lvl4wrench",
+                                           "lvl4crowbar", "marker",   "stationkey",
+                                           "lvl4hairpin", "triangle", "firehose"};
 
 }  // namespace
 
@@ -63,12 +73,30 @@ void DeclareLadle(ComplexItem& ladle, Place& ambulance) {
   ladle.GivesOnClosing(AllDone(LadleUses()), {"elongatedladle"});
   ladle.Pickup("elongatedladle").At(kGet).From(kLadle);
 
-  static const char* const kPlaces[] = {"foldingcaneladle", "tinsoldier", "electricaltapeladle"};
   TouchHandler(ladle, "touch_ladle", [&ladle](int num) {
     const bool names_a_place = num >= 1 && num <= 3;
     return Locked(Sfx("aud_inv_xx_ladle"),
                   names_a_place ? ladle.AskFor(kPlaces[num - 1]) : Step(Steps()), Play(kLadle));
   });
+}
+
+void AnswerWrongPartsOnTheLadle(Cmn& cmn) {
+  for (const char* item : kNotForTheLadle) {
+    const std::string name = Name("inv_{}", item);
+    const Object dragged = cmn.Obj(name);
+    if (!dragged) continue;
+    dragged.On(Trigger::kDrop, [&cmn, item, name, others = dragged.handler(Trigger::kDrop)] {
+      const bool on_a_place = std::ranges::any_of(kPlaces, [&](const char* place) {
+        const std::string target = Name("obj_complex_ladle_use_{}", place);
+        return cmn.Obj(target) && cmn.level.items.ObjIntersectCheck(name, target);
+      });
+      if (!on_a_place) {
+        if (others) others();
+        return;
+      }
+      cmn.Run(CommonSfx("aud_game_use_stuff_wrong"), Remark(Name("complex_ladle_not_{}", item)));
+    });
+  }
 }
 
 }  // namespace wh::level4
