@@ -107,6 +107,7 @@ TEST_F(Lvl4TownSquareTest, TheCaptainWaitsByTheBusWhichTakesHimAndLeavesThePlier
   EXPECT_EQ(Obj("anm_lvl4townsquare_captain").alpha(), 1);
   const int before = TasksLeft();
   Play({"clk_onbus"});
+  Shot("lvl4townsquare_pliers_on_step");
   EXPECT_FALSE(Obj("anm_lvl4townsquare_captain"));
   EXPECT_EQ(TasksLeft(), before - 1);
   Play({"get_pliers"});
@@ -184,6 +185,28 @@ TEST_F(Lvl4TownSquareTest, TheAmbulanceClosesWithTheLastThingTakenFromIt) {
     Resume();
     EXPECT_FALSE(Obj(kAmbulance));
   }
+}
+
+// The scale's pan, seen under the ambulance, answers a click with what it wants until the cane
+// reaches it; the cane dropped right on it still reaches under the chassis.
+TEST_F(Lvl4TownSquareTest, ThePanUnderTheAmbulanceAsksForTheCaneUntilItIsHookedOut) {
+  SkipTo("use_foldingcaneambulance");
+  MarkDone({"get_foldingcane", "get_firstaidkit"});
+  StartIn(kRoom);
+  Do(Name("tap {}", kAmbulance));
+  ASSERT_EQ(status().zone, "zz_ambulance");
+  Shot("lvl4townsquare_ambulance_close");
+  const Object pan = Obj("spr_ambulance_scalepan");
+  const std::string at = Name("{} {}", pan.AbsolutePos().x, pan.AbsolutePos().y);
+  Do("click " + at + "\nwait 0.5");
+  EXPECT_EQ(Caption(), "bbt_obj_ambulance_scalepan_remark");
+  EXPECT_FALSE(CanClick("spr_ambulance_scalepan"));
+  Do("put inv_foldingcane on " + at + "\nwait 2\nsettle");
+  EXPECT_TRUE(IsDone("use_foldingcaneambulance"));
+  EXPECT_FALSE(Obj("obj_ambulance_scalepan_remark"));
+  EXPECT_TRUE(CanClick("spr_ambulance_scalepan"));
+  Do("click " + at + "\nwait 2\nsettle");
+  EXPECT_TRUE(Holds("inv_scalepan"));
 }
 
 // On a narrow screen every find, target, gate and hidden thing is within reach.
