@@ -78,6 +78,23 @@ void Place::ForgetProgress() {
   for (const auto& event : events_) cmn_.level.state.played().records[event->name()] = {};
 }
 
+void Place::AddRefusal(const std::string& item, const std::string& target, Step answer) {
+  cmn_.level.game.refusals["inv_" + item].emplace_back(
+      target, [this, answer = std::move(answer)] { cmn_.Run(answer); });
+}
+
+bool Place::AnswerRefusal(const std::string& object) const {
+  const auto found = cmn_.level.game.refusals.find(object);
+  if (found == cmn_.level.game.refusals.end()) return false;
+  for (const auto& [target, answer] : found->second) {
+    if (!IsDroppedInRoomOn(object, target)) continue;
+    const auto run = answer;
+    run();
+    return true;
+  }
+  return false;
+}
+
 void Place::AddHook(Steps Hooks::*hook, Steps steps) {
   (hooks_.*hook).push_back(Fork(std::move(steps)));
 }

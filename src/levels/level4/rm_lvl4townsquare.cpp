@@ -52,6 +52,9 @@ void TownSquare::DeclareFinds() {
   ambulance.Pickup("firstaidkit").Complex();
   ambulance.Pickup("scalepan");
   ambulance.Pickup("figshard1").PartOf("figshard", 3).Inv(LightFigurineIfWhole());
+  // The weight is for the scale whose pan this is; the pan is still out of reach.
+  ambulance.Refuses("weight", "obj_ambulance_scalepan_remark",
+                    Remark("obj_ambulance_scalepan_remark"));
   here().Pickup("wheelchair");
   here().Pickup("lvl4button").Lights("firstaidkit");
   here().Pickup("figshard3").PartOf("figshard", 3).Inv(LightFigurineIfWhole());
@@ -103,6 +106,10 @@ void TownSquare::DeclareBush() {
   here().Touch("bush", Sfx("aud_xx_rm_lvl4townsquare_bush"),
                If(Done("use_patty"), {Remark("obj_lvl4townsquare_use_ribbon")},
                   {Remark("lvl4townsquare_bush_dog")}));
+  // The lasso looks like what ties the branches, so it says why it will not.
+  here().Refuses("lasso", "obj_lvl4townsquare_use_ribbon",
+                 If(Done("use_patty"), {Remark("lvl4townsquare_bush_lasso")},
+                    {Remark("lvl4townsquare_bush_dog")}));
 }
 
 // The hairpin picks the mailbox's lock; a puzzle piece lies inside.
