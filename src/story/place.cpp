@@ -78,11 +78,34 @@ void Place::ForgetProgress() {
   for (const auto& event : events_) cmn_.level.state.played().records[event->name()] = {};
 }
 
+void Place::AddRefusal(const std::string& item, const std::string& target, Step answer) {
+  cmn_.level.game.refusals["inv_" + item].emplace_back(
+      target, [this, answer = std::move(answer)] { cmn_.Run(answer); });
+}
+
+bool Place::AnswerRefusal(const std::string& object) const {
+  const auto found = cmn_.level.game.refusals.find(object);
+  if (found == cmn_.level.game.refusals.end()) return false;
+  for (const auto& [target, answer] : found->second) {
+    if (!IsDroppedInRoomOn(object, target)) continue;
+    const auto run = answer;
+    run();
+    return true;
+  }
+  return false;
+}
+
 void Place::AddHook(Steps Hooks::*hook, Steps steps) {
   (hooks_.*hook).push_back(Fork(std::move(steps)));
 }
 
+// A zone that two places share, such as a room's finds and an item's use in it, keeps the hooks of
+// the one that has any, whichever of them is finished last; an undefined zone has empty ones.
 void Place::DefineZone() {
+  if (hooks_.pre_open.empty() && hooks_.open.empty() && hooks_.pre_close.empty() &&
+      hooks_.close.empty()) {
+    return;
+  }
   const auto run = [this](const Steps& hook) { return [this, &hook] { cmn_.Run(hook); }; };
   cmn_.level.zones.Define(id()) = {run(hooks_.pre_open), run(hooks_.open), run(hooks_.pre_close),
                                    run(hooks_.close)};

@@ -62,6 +62,12 @@ class Place {
     Handler("touch_" + thing, steps::Locked(steps...));
   }
 
+  // A drop of the item on the target, which wants something else, answers with the steps rather
+  // than the plain wrong-use remark, so that the player learns what is missing.
+  void Refuses(const std::string& item, const std::string& target, auto&&... steps) {
+    AddRefusal(item, target, steps::Locked(steps...));
+  }
+
   // Events that the place's own steps mark, with no declaration of their own.
   void Marks(const auto&... events) {
     for (const std::string& event : steps::Names(events...)) Declare(event);
@@ -107,6 +113,8 @@ class Place {
 
   // For the events.
   void Declare(const std::string& event);
+  // Runs the answer that a place gives to this refused drop; false when none has one.
+  bool AnswerRefusal(const std::string& object) const;
   void Bind(const std::string& handler, Callback run);
   HintRecord Hint(HintRecord::Type type) const;
   bool IsDroppedOn(const std::string& item, const std::string& target) const;
@@ -126,6 +134,7 @@ class Place {
     return static_cast<Event&>(*events_.emplace_back(std::make_unique<Event>(*this, name)));
   }
   void AddHook(Steps Hooks::*hook, Steps steps);
+  void AddRefusal(const std::string& item, const std::string& target, Step answer);
   void DefineZone();
   void RemoveGateWhenEmpty();
   bool IsEmptiedBy(const std::string& event) const;

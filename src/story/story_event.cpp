@@ -235,7 +235,7 @@ void UseEvent::Finish() {
 }
 
 void UseEvent::Drop() const {
-  if (!TryDrop()) place_.cmn().level.texts.WrongApply();
+  if (!TryDrop() && !place_.AnswerRefusal(object_)) place_.cmn().level.texts.WrongApply();
 }
 
 bool UseEvent::TryDrop() const {

@@ -93,5 +93,44 @@ TEST_F(ZoneGatesTest, AnEmptiedZoneCanKeepItsGateSwitchedOff) {
   }
 }
 
+// A zone that two places share keeps the hooks of the one that has them, though the other, with
+// none, is finished after it.
+TEST_F(ZoneGatesTest, TwoPlacesOfOneZoneKeepTheHooksOfTheOneThatHasThem) {
+  int opens = 0;
+  Place* trunk = nullptr;
+  StartZonedStage(kGates, kZones, [&](Place&, const AddZone& add_zone) {
+    trunk = &add_zone("trunk");
+    trunk->OnOpen([&opens](Cmn&) { ++opens; });
+    add_zone("trunk");
+  });
+  cmn().Run(trunk->BindGate());
+  Click("gzz_stage_trunk");
+  Settle();
+  EXPECT_EQ(status().zone, "zz_trunk");
+  EXPECT_EQ(opens, 1);
+}
+
+// A drop that a target refuses answers with its place's own line there, and nowhere else; the
+// item stays held.
+TEST_F(ZoneGatesTest, ARefusedDropAnswersWithThePlacesLineOnItsTargetAlone) {
+  int answers = 0;
+  StartAfter({"get_key"});
+  Start([&answers](Place& trunk, Place& box) {
+    box.Use("key");
+    trunk.Refuses("key", "obj_trunk_use_key", [&answers](Cmn&) { ++answers; });
+  });
+  Click("gzz_stage_trunk");
+  Settle();
+  Drag("inv_key", "obj_trunk_use_key");
+  Settle();
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(IsDone("use_key"));
+  EXPECT_TRUE(Obj("inv_key"));
+  LeaveZone();
+  Drag("inv_key", "gzz_stage_trunk_2");
+  Settle();
+  EXPECT_EQ(answers, 1);
+}
+
 }  // namespace
 }  // namespace wh

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,6 +58,9 @@ struct ChapterTables {
   NameMap<std::string> declared_events;
 
   NameMap<HintRecord> hint;
+  // A drop of an item on a target that wants something else, and what the target's place says
+  // then in place of the wrong-use remark: by the dragged object, then by target.
+  NameMap<std::vector<std::pair<std::string, std::function<void()>>>> refusals;
   NameMap<Relation> relations;
   bool play_hint_aud = false;  // off while the level is being built
 };

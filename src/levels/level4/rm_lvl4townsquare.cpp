@@ -16,7 +16,6 @@ constexpr char kBranches[] = "anm_lvl4townsquare_branches";
 constexpr char kMailbox[] = "anm_lvl4townsquare_mailbox";
 constexpr char kLane[] = "grm_lvl4townsquare_outsidestation";
 constexpr char kBushGate[] = "gho_lvl4townsquare_insidebush";
-constexpr char kAmbulanceGate[] = "gzz_lvl4townsquare_ambulance";
 
 Step LightGate(std::string focus) {
   return [focus](Cmn& cmn) { cmn.level.port.GrmEventLightOn(focus); };
@@ -44,30 +43,18 @@ void TownSquare::Declare() {
 }
 
 void TownSquare::DeclareFinds() {
-  // What lies in the ambulance is taken by the square's own handlers, since the zone's objects
-  // exist only while the square is loaded; the hint still leads in through the zone's gate.
-  const char* const in_ambulance[] = {"get_firstaidkit", "get_scalepan", "get_figshard1"};
-  // The ambulance is empty once its three things are taken; the cane's use is part of the test,
-  // since the two under the chassis can only be taken after it, whatever a story's order says.
-  const Condition emptied =
-      Done("use_foldingcaneambulance", "get_firstaidkit", "get_scalepan", "get_figshard1");
-  const auto from_ambulance = [&](const char* thing) -> PickupEvent& {
-    return here()
-        .Pickup(thing)
-        .At(Name("spr_ambulance_{}", thing))
-        .End(If(emptied, {Delete(kAmbulanceGate)}))
-        .Then(If(emptied, {CloseZone()}));
-  };
-  from_ambulance("firstaidkit").Complex();
-  from_ambulance("scalepan");
-  from_ambulance("figshard1").PartOf("figshard", 3).Inv(LightFigurineIfWhole());
-  here().OnLoad([this, in_ambulance] {
-    for (const char* event : in_ambulance) {
-      HintRecord& hint = level_.game.hint[event];
-      hint.zz = "zz_ambulance";
-      hint.zz_gate = "gzz_lvl4townsquare_ambulance";
-    }
-  });
+  // The cane's use is the inventory's, since the ladle shares it; the zone's own finds are the
+  // square's. The ambulance is empty once its three things are taken, and the cane's use counts
+  // too, since the two under the chassis can only be taken after it, whatever a story's order says.
+  Place& ambulance = AddZone("ambulance");
+  ambulance.EmptiedBy("use_foldingcaneambulance", "get_firstaidkit", "get_scalepan",
+                      "get_figshard1");
+  ambulance.Pickup("firstaidkit").Complex();
+  ambulance.Pickup("scalepan");
+  ambulance.Pickup("figshard1").PartOf("figshard", 3).Inv(LightFigurineIfWhole());
+  // The weight is for the scale whose pan this is; the pan is still out of reach.
+  ambulance.Refuses("weight", "obj_ambulance_scalepan_remark",
+                    Remark("obj_ambulance_scalepan_remark"));
   here().Pickup("wheelchair");
   here().Pickup("lvl4button").Lights("firstaidkit");
   here().Pickup("figshard3").PartOf("figshard", 3).Inv(LightFigurineIfWhole());
@@ -119,6 +106,10 @@ void TownSquare::DeclareBush() {
   here().Touch("bush", Sfx("aud_xx_rm_lvl4townsquare_bush"),
                If(Done("use_patty"), {Remark("obj_lvl4townsquare_use_ribbon")},
                   {Remark("lvl4townsquare_bush_dog")}));
+  // The lasso looks like what ties the branches, so it says why it will not.
+  here().Refuses("lasso", "obj_lvl4townsquare_use_ribbon",
+                 If(Done("use_patty"), {Remark("lvl4townsquare_bush_lasso")},
+                    {Remark("lvl4townsquare_bush_dog")}));
 }
 
 // The hairpin picks the mailbox's lock; a puzzle piece lies inside.

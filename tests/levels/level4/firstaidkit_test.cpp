@@ -102,6 +102,31 @@ TEST_F(Level4KitTest, TheButtonIsRefusedUntilThePocketIsOpen) {
   EXPECT_EQ(PartAt(1), Rules::Centre(2));
 }
 
+// The kit stands in the middle of its cloth, steps aside for the lock while the lock is in play,
+// clear of it, and comes back to the middle once the bag is open; a load puts it where it was.
+TEST_F(Level4KitTest, TheKitStandsInTheMiddleButWhileTheLockIsBesideIt) {
+  constexpr double kBagHalfWidth = 135;
+  constexpr double kLockPlateLeft = 5;
+  const auto bag_x = [this] {
+    return Obj("spr_firstaidkit_bag_body").AbsolutePos().x -
+           Obj("inv_complex_firstaidkit").AbsolutePos().x;
+  };
+  StartWithKit();
+  GoToPlaceOf("use_lvl4button");
+  EXPECT_NEAR(bag_x(), 0, 1);
+  Play({"clk_openpocket", "use_lvl4button"});
+  EXPECT_LE(bag_x() + kBagHalfWidth, kLockPlateLeft);
+  Resume();
+  GoToPlaceOf("win_firstaidkit");
+  EXPECT_LE(bag_x() + kBagHalfWidth, kLockPlateLeft);
+  for (const auto& [from, to] : kSolution) Slide(from, to);
+  ASSERT_TRUE(IsDone("win_firstaidkit"));
+  EXPECT_NEAR(bag_x(), 0, 1);
+  Resume();
+  GoToPlaceOf("get_cotton");
+  EXPECT_NEAR(bag_x(), 0, 1);
+}
+
 // Closing with the scalpel in the open pocket hands it over; so does its click, which shuts the
 // pocket again.
 TEST_F(Level4KitTest, TheScalpelLeavesTheKitByItsClickOrByClosing) {

@@ -52,6 +52,27 @@ TEST_F(Lvl4TownSquareTest, TheFirstVisitOpensTheSquareAndItsWayBack) {
   EXPECT_EQ(status().room, "rm_lvl4neartown");
 }
 
+// The map follows the story into the square: its objective, and a mark where there is something to
+// do. The edge of town has none until the pliers can open the cabin's safe there.
+TEST_F(Lvl4TownSquareTest, TheMapShowsTheSquaresObjectiveAndWhereThereIsSomethingToDo) {
+  const auto task_mark = [this](const char* room) {
+    const Object mark = Obj(Name("spr_int_map_{}_task", room));
+    return mark.alpha() == 1 && mark.picture().ends_with("/task");
+  };
+  SkipTo("opn_lvl4townsquare");
+  StartIn("rm_lvl4neartown");
+  Do("click grm_lvl4neartown_lvl4townsquare\nwait 2\nsettle\ntap obj_int_button_map\nwait 1");
+  EXPECT_EQ(Obj("txt_int_map_global_task_txt").text(), "str_global_task_42");
+  EXPECT_TRUE(task_mark(kRoom));
+  EXPECT_FALSE(task_mark("rm_lvl4neartown"));
+  Do("tap obj_int_map_impl_close");
+  SkipTo("use_pliers");
+  StartOverIn(kRoom);
+  Do("tap obj_int_button_map\nwait 1");
+  EXPECT_EQ(Obj("txt_int_map_global_task_txt").text(), "str_global_task_42");
+  EXPECT_TRUE(task_mark("rm_lvl4neartown"));
+}
+
 TEST_F(Lvl4TownSquareTest, TheFreeFindsAndTheKitAreTakenAndStayTakenAfterALoad) {
   Arrive();
   Play(kFreeFinds);
@@ -107,6 +128,7 @@ TEST_F(Lvl4TownSquareTest, TheCaptainWaitsByTheBusWhichTakesHimAndLeavesThePlier
   EXPECT_EQ(Obj("anm_lvl4townsquare_captain").alpha(), 1);
   const int before = TasksLeft();
   Play({"clk_onbus"});
+  Shot("lvl4townsquare_pliers_on_step");
   EXPECT_FALSE(Obj("anm_lvl4townsquare_captain"));
   EXPECT_EQ(TasksLeft(), before - 1);
   Play({"get_pliers"});
@@ -136,6 +158,25 @@ TEST_F(Lvl4TownSquareTest, TheRibbonWaitsForTheDogToGoAndThenShowsTheBush) {
   EXPECT_TRUE(CanClick(kBushGate));
   Do(Name("click {}\nwait 2\nsettle", kBushGate));
   EXPECT_EQ(status().room, "ho_insidebush");
+}
+
+// The lasso looks like what would tie the thorny branches back: dropped on the bush it says why
+// it will not, and a ribbon would; the dog answers first while it guards the bush.
+TEST_F(Lvl4TownSquareTest, TheLassoOnTheBushSaysWhyItWillNotTieTheBranches) {
+  Arrive();
+  Give({"lasso", "patty"});
+  Apply("inv_lasso", "obj_lvl4townsquare_use_ribbon");
+  EXPECT_EQ(Caption(), "bbt_lvl4townsquare_bush_dog");
+  Play({"use_patty"});
+  Apply("inv_lasso", "obj_lvl4townsquare_use_ribbon");
+  Do("wait 1");
+  EXPECT_EQ(Caption(), "bbt_lvl4townsquare_bush_lasso");
+  EXPECT_TRUE(Holds("inv_lasso"));
+  EXPECT_FALSE(IsDone("use_ribbon"));
+  // Anywhere else it is refused as any wrong item is.
+  Apply("inv_lasso", "obj_lvl4townsquare_use_lvl4hairpin");
+  Do("wait 1");
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
 }
 
 TEST_F(Lvl4TownSquareTest, TheHairpinOpensTheMailboxOnItsPuzzlePiece) {
@@ -184,6 +225,33 @@ TEST_F(Lvl4TownSquareTest, TheAmbulanceClosesWithTheLastThingTakenFromIt) {
     Resume();
     EXPECT_FALSE(Obj(kAmbulance));
   }
+}
+
+// The scale's pan, seen under the ambulance, answers a click with what it wants until the cane
+// reaches it; the cane dropped right on it still reaches under the chassis.
+TEST_F(Lvl4TownSquareTest, ThePanUnderTheAmbulanceAsksForTheCaneUntilItIsHookedOut) {
+  SkipTo("use_foldingcaneambulance");
+  MarkDone({"get_foldingcane", "get_firstaidkit"});
+  StartIn(kRoom);
+  Give({"weight"});
+  Do(Name("tap {}", kAmbulance));
+  ASSERT_EQ(status().zone, "zz_ambulance");
+  Shot("lvl4townsquare_ambulance_close");
+  const Object pan = Obj("spr_ambulance_scalepan");
+  const std::string at = Name("{} {}", pan.AbsolutePos().x, pan.AbsolutePos().y);
+  // The weight belongs on the scale that the pan is missing, not on the pan out of reach.
+  Do("put inv_weight on " + at + "\nwait 0.5");
+  EXPECT_EQ(Caption(), "bbt_obj_ambulance_scalepan_remark");
+  EXPECT_TRUE(Holds("inv_weight"));
+  Do("wait 4\nclick " + at + "\nwait 0.5");
+  EXPECT_EQ(Caption(), "bbt_obj_ambulance_scalepan_remark");
+  EXPECT_FALSE(CanClick("spr_ambulance_scalepan"));
+  Do("put inv_foldingcane on " + at + "\nwait 2\nsettle");
+  EXPECT_TRUE(IsDone("use_foldingcaneambulance"));
+  EXPECT_FALSE(Obj("obj_ambulance_scalepan_remark"));
+  EXPECT_TRUE(CanClick("spr_ambulance_scalepan"));
+  Do("click " + at + "\nwait 2\nsettle");
+  EXPECT_TRUE(Holds("inv_scalepan"));
 }
 
 // On a narrow screen every find, target, gate and hidden thing is within reach.

@@ -19,6 +19,11 @@ namespace {
 
 constexpr char kCloseUp[] = "inv_complex_firstaidkit";
 constexpr char kBag[] = "anm_firstaidkit_bag";
+// The bag and all that is in it, centred on the cloth but while the lock stands beside it.
+constexpr char kKit[] = "obj_complex_firstaidkit_kit";
+constexpr Vec2 kKitAlone = {140, 0};
+constexpr Vec2 kKitBesideLock = {0, 0};
+constexpr double kStepAside = 0.5;
 constexpr char kLock[] = "obj_complex_firstaidkit_mmg";
 constexpr char kDrag[] = "obj_complex_firstaidkit_drag";
 constexpr char kSocket[] = "obj_complex_firstaidkit_use_lvl4button";
@@ -34,6 +39,15 @@ constexpr const char* kContents[] = {"peroxide", "cotton", "lvl4bandage"};
 std::string Part(int part) { return Name("obj_complex_firstaidkit_mmg_part_{}", part); }
 std::string Focus(int part) { return Name("spr_complex_firstaidkit_mmg_part_{}", part); }
 std::string Content(const char* content) { return Name("spr_complex_firstaidkit_{}", content); }
+
+// Where the kit stands for the events done so far.
+Step PlaceKit() {
+  return [](Cmn& cmn) {
+    const bool lock_in_play =
+        cmn.IsEventDone("use_lvl4button") && !cmn.IsEventDone("win_firstaidkit");
+    cmn.Obj(kKit).SetPos(lock_in_play ? kKitBesideLock : kKitAlone);
+  };
+}
 
 Step DragMode(bool on) {
   return [on](Cmn& cmn) { cmn.level.engine.phone().SetDragMode(on); };
@@ -65,6 +79,7 @@ class FirstAidKitLock : public PuzzleOf<FirstAidKitRules> {
       opened.push_back(Reveal(Content(content)));
       opened.push_back(Show(Content(content) + "_shadow"));
     }
+    opened.push_back(PlaceKit());
     win().End(opened).Then(DragMode(true));
   }
 
@@ -171,8 +186,8 @@ class FirstAidKitLock : public PuzzleOf<FirstAidKitRules> {
     for (const char* content : kContents)
       shown.push_back(Show(Content(content), Content(content) + "_shadow"));
     return InOrder(Sfx("aud_inv_mmg_bar_red_win"), Rewind(kBag, "func_bag_open"), flash, Wait(1.5),
-                   FadeOut(kLock, 0.5), Sfx("aud_inv_mmg_bar_red_win_open"), shown,
-                   Play(kBag, "func_bag_open"));
+                   FadeOut(kLock, 0.5), Meanwhile(MoveTo(kKit, kKitAlone, kStepAside, kEaseInOut)),
+                   Sfx("aud_inv_mmg_bar_red_win_open"), shown, Play(kBag, "func_bag_open"));
   }
 
   Steps ShowReset(const Rules& before) override { return Swap(before, Rules()); }
@@ -224,8 +239,10 @@ void DeclareFirstAidKit(ComplexItem& kit) {
   // pocket has bared it yet.
   kit.Use("lvl4button")
       .Requires([&kit] { return kit.cmn().Obj(kSocket).input(); })
-      .Plays(Play(kBag, "func_mmg_part_use"), Fade(kLock, 0, 1, 0.5))
-      .End(Reveal(kLock), Show("spr_firstaidkit_bag_button"), Delete(kBagArea))
+      .Plays(Play(kBag, "func_mmg_part_use"),
+             Meanwhile(MoveTo(kKit, kKitBesideLock, kStepAside, kEaseInOut)),
+             Fade(kLock, 0, 1, 0.5))
+      .End(Reveal(kLock), Show("spr_firstaidkit_bag_button"), Delete(kBagArea), PlaceKit())
       .Then(lock.Open(), DragMode(false));
 
   for (const char* content : kContents) {
