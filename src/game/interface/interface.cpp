@@ -100,8 +100,8 @@ void Interface::ButtonResetHide() const {
   if (auto* button = level_.Find<ResetButton>()) button->Hide();
 }
 
-void Interface::BBTShow(const std::string& key) const {
-  if (auto* caption = level_.Find<BlackBarText>()) caption->Show(key);
+void Interface::BBTShow(const std::string& key, bool remark) const {
+  if (auto* caption = level_.Find<BlackBarText>()) caption->Show(key, remark);
 }
 
 void Interface::BBTHide() const {

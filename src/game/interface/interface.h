@@ -41,7 +41,8 @@ class Interface : public Module {
   void ButtonResetShow() const;
   void ButtonResetHide() const;
 
-  void BBTShow(const std::string& key) const;
+  // A remark goes by itself once read; see BlackBarText.
+  void BBTShow(const std::string& key, bool remark = false) const;
   void BBTHide() const;
   void DialogShow(const std::string& key, Vec2 pos = kFieldCentre) const;
   void DialogHide() const;

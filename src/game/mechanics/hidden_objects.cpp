@@ -32,6 +32,7 @@ constexpr double kCaptionFadeInTime = 0.3;
 constexpr double kCaptionRise = 80;
 constexpr double kCaptionSideGap = 10;
 constexpr double kCaptionTop = 40;
+constexpr double kCaptionGrowth = 1.5;
 
 Properties CaptionText(std::string key) {
   Properties caption;
@@ -43,14 +44,18 @@ Properties CaptionText(std::string key) {
   return caption;
 }
 
-Vec2 KeepCaptionInView(Vec2 pos, double width, Rect view) {
-  const double inset = std::ceil(width / 2) + kCaptionSideGap;
-  if (pos.x - width / 2 < view.x) {
+// The caption grows to `kCaptionGrowth` times its size as it rises, so it is kept inside the view
+// at its widest and at the top of its rise.
+Vec2 KeepCaptionInView(Vec2 pos, Vec2 size, Rect view) {
+  const Vec2 widest = size * kCaptionGrowth;
+  const double inset = std::ceil(widest.x / 2) + kCaptionSideGap;
+  if (pos.x - widest.x / 2 < view.x + kCaptionSideGap) {
     pos.x = view.x + inset;
-  } else if (pos.x + width / 2 > view.x + view.w) {
+  } else if (pos.x + widest.x / 2 > view.x + view.w - kCaptionSideGap) {
     pos.x = view.x + view.w - inset;
   }
-  return {pos.x, std::max(pos.y, kCaptionTop)};
+  const double highest = kCaptionRise + std::ceil(widest.y / 2) + kCaptionSideGap;
+  return {pos.x, std::max(pos.y, view.y + std::max(highest, kCaptionTop))};
 }
 
 // "spr_cube_car" is shown on the picture panel by "itm_cube_car".
@@ -193,13 +198,13 @@ void HiddenObjects::HoShowObjectName(const std::string& sender, const FindOption
   text.AttachTo(caption.name());
 
   const Vec2 pos = KeepCaptionInView(options.name_pos.value_or(Obj(sender).AbsolutePos()),
-                                     text.DrawnSize().x, engine().screen().view());
+                                     text.DrawnSize(), engine().screen().view());
   caption.AttachTo(kFlightLayer).SetLayer(kCaptionLayer).SetPos(pos);
   caption.Animate(Prop::kAlpha,
                   {{0, kLinear, 0}, {kCaptionFadeInTime, kEaseOut, 1}, {kCaptionTime, kEaseOut, 0}},
                   [caption] { caption.Delete(); });
   caption.Animate(Prop::kY, {{0, kEaseIn, pos.y}, {kCaptionTime, kEaseOut, pos.y - kCaptionRise}});
-  caption.SetScale(0.5).ScaleTo(1.5, kCaptionTime, kEaseOut);
+  caption.SetScale(0.5).ScaleTo(kCaptionGrowth, kCaptionTime, kEaseOut);
 }
 
 void HiddenObjects::TimeFind() const {

@@ -33,7 +33,7 @@ void Texts::Init() {
 
 void Texts::WrongApply() {
   if (!AreRemarksOff()) {
-    ShowDlgBbt("wrongapply");
+    level_.interface.BBTShow("bbt_wrongapply", true);
     wrongapply_bbt_lock_ = true;
     Obj(kWrongUseTimer).StartTimer(kWrongUseHold, [this] { wrongapply_bbt_lock_ = false; });
   }
@@ -41,7 +41,7 @@ void Texts::WrongApply() {
 }
 
 void Texts::ShowBbt(std::string_view id) const {
-  if (!AreRemarksOff() && !wrongapply_bbt_lock_) ShowDlgBbt(id);
+  if (!AreRemarksOff() && !wrongapply_bbt_lock_) level_.interface.BBTShow(Name("bbt_{}", id), true);
 }
 
 void Texts::ShowDlgBbt(std::string_view id, std::optional<int> character, bool no_prefix) const {

@@ -55,6 +55,22 @@ TEST_F(VideoDialogTest, OffersItsSkipAfterTheDelayAndGivesTheVideoBack) {
   EXPECT_TRUE(CanClick("spr_yard_key"));
 }
 
+// The skip word stands where the room's hint button comes in; once pressed it goes at once, so
+// that it never shows through that button while the dialog fades.
+TEST_F(VideoDialogTest, APressedSkipGoesAtOnceWhileTheDialogFades) {
+  StartChapter();
+  Show("vid_first", 0);
+  Until(kSkip);
+  Click(kSkip);
+  Wait(0.2);
+  EXPECT_GT(Obj("int_dialog_video").alpha(), 0.5) << "the dialog is still fading";
+  EXPECT_EQ(Obj(kSkip).alpha(), 0);
+  Wait(0.6);
+  Show("vid_first", 0);
+  Until(kSkip);
+  EXPECT_EQ(Obj(kSkip).alpha(), 1) << "and it is back for the next video";
+}
+
 TEST_F(VideoDialogTest, ASkipDuringTheHideIsIgnored) {
   StartChapter();
   Show("vid_first", 0);

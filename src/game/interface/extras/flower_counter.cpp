@@ -21,9 +21,10 @@ constexpr char kHideTimer[] = "tmr_bonus";
 constexpr double kWidgetX = 1125;
 constexpr double kHiddenX = 5;
 constexpr double kShownX = -165;
-constexpr double kIconX = -66;  // the flower icon's place on the plate
+constexpr double kPlateX = -23;  // the plate's place on the panel
+constexpr double kIconX = -48;   // the flower icon's place on the plate
 // A collected flower lands on the panel's icon, never over the digits it is adding to.
-constexpr Vec2 kLanding{kShownX + kIconX, 0};
+constexpr Vec2 kLanding{kShownX + kPlateX + kIconX, 0};
 
 constexpr double kSlideTime = 1;
 constexpr double kWaitTime = 2;
@@ -109,12 +110,23 @@ void FlowerCounter::Fly(const Object& flower, int worth) {
   });
 }
 
-void FlowerCounter::AwardAchievements() const {
+// A flower may be worth several, so the toast waits until the counter has rolled to the total
+// that it names; the achievement itself is won at once.
+void FlowerCounter::AwardAchievements() {
   for (const auto& [total, achievement] : kMilestones) {
-    if (state().bonus_count_total >= total && state().achiev[achievement].count == 0) {
-      level_.achievements.CompleteAchiev(achievement);
-    }
+    Achievement& record = state().achiev[achievement];
+    if (state().bonus_count_total < total || record.count != 0) continue;
+    if (++record.count == record.target) due_toasts_.push_back({total, achievement});
   }
+  ShowDueToasts(false);
+}
+
+void FlowerCounter::ShowDueToasts(bool all) {
+  std::erase_if(due_toasts_, [this, all](const DueToast& toast) {
+    if (!all && toast.total > displayed_) return false;
+    level_.achievements.QueueToast(toast.achievement);
+    return true;
+  });
 }
 
 // One invitation for each pick-up, the dearest portal first.
@@ -135,6 +147,7 @@ void FlowerCounter::SetBonus() {
     Obj("{}_count_{}", kPanel, column).StopAnimations().SetY(y);
     Obj("{}_count_{}_1", kPanel, column).StopAnimations().SetY(y - kStripHeight);
   }
+  ShowDueToasts(false);
 }
 
 // A roll that is running takes the new goal and pace from its next step on.
@@ -149,6 +162,7 @@ void FlowerCounter::CountTotal() {
 void FlowerCounter::Roll() {
   const int goal = state().bonus_count_current;
   is_rolling_ = displayed_ != goal;
+  ShowDueToasts(!is_rolling_ && in_flight_ == 0);
   if (!is_rolling_) {
     if (!is_mouse_over_) WaitAnim();
     return;

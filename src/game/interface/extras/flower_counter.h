@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "game/interface/widget.h"
 
@@ -30,7 +32,8 @@ class FlowerCounter : public Widget {
 
  private:
   void Fly(const Object& flower, int worth);
-  void AwardAchievements() const;
+  void AwardAchievements();
+  void ShowDueToasts(bool all);
   void InviteToSecretRoom() const;
 
   void SetBonus();
@@ -41,6 +44,12 @@ class FlowerCounter : public Widget {
   void ShowAnim() const;
   void SlideTo(double x) const;
   void WaitAnim();
+
+  struct DueToast {
+    int total;
+    std::string achievement;
+  };
+  std::vector<DueToast> due_toasts_;  // won, but the counter has not yet reached their totals
 
   bool show_bonus_ = false;
   bool is_mouse_over_ = false;

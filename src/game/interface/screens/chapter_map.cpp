@@ -25,6 +25,23 @@ constexpr double kFadeTime = 0.3;
 constexpr double kPopupTime = 2;
 constexpr double kLitScale = 1.1;
 constexpr Color kBlockedTint{0.4, 0.4, 0.4};
+constexpr double kObjectiveFont = 22;
+constexpr double kSmallestObjectiveFont = 16;
+constexpr double kObjectiveHeight = 56;  // within its plate
+constexpr double kNameFont = 20;
+constexpr double kSmallestNameFont = 18;
+constexpr Vec2 kNameGap{8, 5};  // between a place's name and the edge of its plate
+
+// A name too long for its plate is set smaller, and failing that on two lines on a taller plate.
+void FitNameToPlate(const Object& name, const Object& plate) {
+  const Vec2 plate_size = plate.DrawnSize();
+  const double widest = plate_size.x - 2 * kNameGap.x;
+  for (double size = kNameFont; size >= kSmallestNameFont; --size) {
+    if (name.SetFontSize(size).SetWrap(0).DrawnSize().x <= widest) return;
+  }
+  const double tall = name.SetWrap(widest).DrawnSize().y + 2 * kNameGap.y;
+  if (tall > plate_size.y) plate.SetSize(Vec2{plate_size.x, tall});
+}
 
 // Grows or shrinks at one pace from wherever it stands, and answers how long that takes.
 double Swell(const Object& object, bool lit) {
@@ -62,6 +79,8 @@ void ChapterMap::CreateRooms(std::string_view level) {
     Obj("spr_int_map_{}", room)
         .On(Trigger::kPress, [this, room] { MouseEnterMapIcon(room); })
         .On(Trigger::kRelease, [this, room] { ClkMapRoom(room); });
+    const Object name = Obj("txt_int_map_{}_name", room);
+    if (name) FitNameToPlate(name, Obj("spr_int_map_{}_unlock", room));
   }
 }
 
@@ -132,12 +151,17 @@ std::string ChapterMap::PlayersPlace() const {
   return {};
 }
 
+// A long objective is set smaller rather than spill out of its plate.
 void ChapterMap::DrawObjective() const {
-  const Object text = Obj("txt_int_map_global_task_txt");
+  const Object text = Obj("txt_int_map_global_task_txt").SetFontSize(kObjectiveFont);
   if (state().global_task_first > 0) {
     text.SetText(Name("str_global_task_{}", state().global_task_first));
   } else {
     text.SetLiteral("");
+  }
+  for (double size = kObjectiveFont - 1;
+       size >= kSmallestObjectiveFont && text.DrawnSize().y > kObjectiveHeight; --size) {
+    text.SetFontSize(size);
   }
 }
 

@@ -70,7 +70,9 @@ void VideoDialog::Show(const std::string& object, bool block_input, Callback ski
 void VideoDialog::Hide() {
   if (object_current_.empty() || std::exchange(hiding_, true)) return;
   Obj(kSkipTimer).Stop();
-  Obj(kSkip).StopAnimation(Prop::kAlpha).SetInput(false);
+  // The skip control goes at once: fading with the dialog, its word would show through the
+  // button that stands in the same corner of the room coming in.
+  Obj(kSkip).StopAnimation(Prop::kAlpha).SetInput(false).SetAlpha(0);
   root().SetAlpha(1).FadeTo(0, kFadeTime, kLinear, [this] { HideEnd(); });
 }
 

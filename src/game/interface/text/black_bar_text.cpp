@@ -11,6 +11,10 @@ constexpr char kCaption[] = "txt_int_blackbartext";
 constexpr int kCharacters = 1;
 constexpr double kFadeTime = 0.3;
 constexpr double kBalanceSlack = 1.12;
+constexpr char kReadTimer[] = "tmr_int_blackbartext_read";
+constexpr double kShortestReading = 3;
+constexpr double kReadingStart = 1.5;
+constexpr double kLettersASecond = 15;
 
 }  // namespace
 
@@ -21,25 +25,35 @@ void BlackBarText::Add(double layer) {
   Bind("MouseDown", [this] { Hide(); });
 }
 
-void BlackBarText::Show(const std::string& key) {
+void BlackBarText::Show(const std::string& key, bool remark) {
+  Obj(kReadTimer).Stop();
   if (isalreadyshow_) {
-    FadeOut([this, key] { Appear(key); });
+    FadeOut([this, key, remark] { Appear(key, remark); });
   } else {
-    Appear(key);
+    Appear(key, remark);
   }
 }
 
 void BlackBarText::Hide() {
+  Obj(kReadTimer).Stop();
   if (std::exchange(isalreadyshow_, false)) FadeOut({});
 }
 
-void BlackBarText::Appear(const std::string& key) {
+void BlackBarText::Appear(const std::string& key, bool remark) {
   isalreadyshow_ = true;
   root().SetInput(false);
   Obj(kCaption).SetText(key);
   PlaceSpeaker();
-  impl().Animate(Prop::kAlpha, {{0, kEaseInOut, 0}, {kFadeTime, kEaseInOut, 1}},
-                 [this] { root().SetInput(true); });
+  impl().Animate(Prop::kAlpha, {{0, kEaseInOut, 0}, {kFadeTime, kEaseInOut, 1}}, [this, remark] {
+    root().SetInput(true);
+    if (remark) Obj(kReadTimer).StartTimer(ReadingTime(), [this] { Hide(); });
+  });
+}
+
+// Long enough to read the caption at an easy pace, and never a mere glimpse.
+double BlackBarText::ReadingTime() const {
+  const double letters = static_cast<double>(Obj(kCaption).ShownText().size());
+  return std::max(kShortestReading, kReadingStart + letters / kLettersASecond);
 }
 
 // A caption too long for one line is wrapped into lines of about equal length, so that no word is

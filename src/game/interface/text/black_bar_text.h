@@ -14,15 +14,17 @@ class BlackBarText : public Widget {
 
   void Add(double layer) override;
 
-  // A caption that is up fades out first; the latest request wins.
-  void Show(const std::string& key);
+  // A caption that is up fades out first; the latest request wins. A remark goes by itself once
+  // it has been up long enough to be read; a line of a conversation stays until it is replaced.
+  void Show(const std::string& key, bool remark = false);
   void Hide();
 
   // The speaker icon for the next caption that appears, counted from 1.
   std::optional<int> character_shown;
 
  private:
-  void Appear(const std::string& key);
+  void Appear(const std::string& key, bool remark);
+  double ReadingTime() const;
   void PlaceSpeaker();
   static double BalancedWrap(const Object& caption, double widest);
   void FadeOut(Callback done);

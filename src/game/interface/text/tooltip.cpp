@@ -19,7 +19,6 @@ constexpr Vec2 kOffset{20, 30};  // from the pointer and from the screen's edges
 constexpr double kCursorWidth = 32;
 constexpr Vec2 kAboveInventory{512, 645};
 
-bool NamesItem(const std::string& key) { return key.find("inv_") != key.npos; }
 bool NamesPlace(const std::string& key) { return key.find("pop_") != key.npos; }
 
 // Above the start point and within the view; near the top, below it and to one side.
@@ -44,6 +43,12 @@ void Grow(const Object& root, double from, double to, Ease ease, Callback done =
 
 }  // namespace
 
+// An item of the bar is named by "pop_" and its name, as "inv_stationsign" by "pop_stationsign".
+bool Tooltip::NamesItem(const std::string& key) const {
+  if (key.find("inv_") != key.npos) return true;
+  return key.starts_with("pop_") && Obj("inv_{}", key.substr(4)).Exists();
+}
+
 void Tooltip::Add(double layer) {
   LoadImplementation();
   Mount(layer);
@@ -67,7 +72,7 @@ void Tooltip::Appear(const std::string& key, const std::vector<std::string>& arg
   FrameGridSet(level_.scene, name(), size, kFrame);
 
   // A place's name rises over the way that leads there: above the bar it would stand over the way
-  // back, as if that led there.
+  // back, as if that led there. An item's name stands above the bar, clear of its buttons.
   Vec2 start = engine().pointer().pos();
   if (NamesItem(key)) start = kAboveInventory;
   if (NamesItem(key) || NamesPlace(key)) level_.port.ShowPopUp();

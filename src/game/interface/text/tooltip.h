@@ -21,6 +21,7 @@ class Tooltip : public Widget {
 
  private:
   void Appear(const std::string& key, const std::vector<std::string>& args);
+  bool NamesItem(const std::string& key) const;
 
   bool ishide_ = true;
 };

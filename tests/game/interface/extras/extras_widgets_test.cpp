@@ -81,6 +81,57 @@ TEST_F(ExtrasWidgetsTest, CounterEndsOnTheCountHoweverPicksOverlap) {
   EXPECT_FALSE(CanClick("spr_int_bonus"));
 }
 
+// Out, the counter shows whole on the screen; back, it is wholly away.
+TEST_F(ExtrasWidgetsTest, TheCounterShowsWholeWhenOut) {
+  profile_.secretroom.prize_unlocked = {true, true, true};
+  screen_size_ = {1024, 768};
+  StartChapter();
+  for (const int flower : {1, 2}) {
+    if (flower == 2) {
+      screen_size_ = {1366, 768};
+      Resume();
+    }
+    const double right = 1024 + (screen_size_.x - 1024) / 2;
+    const Object plate = Obj("spr_int_bonus_plate");
+    const auto edges = [&] {
+      const double half = plate.DrawnSize().x / 2;
+      return std::pair{plate.AbsolutePos().x - half, plate.AbsolutePos().x + half};
+    };
+    EXPECT_GE(edges().first, right) << "away before a pick-up";
+    Click(Name("spr_bonus_{}", flower));
+    Wait(1.2);
+    Shot(Name("counter_out_{}", screen_size_.x));
+    EXPECT_LE(edges().second, right) << screen_size_.x;
+    EXPECT_GT(edges().first, right - 300) << screen_size_.x;
+    Wait(6);
+    EXPECT_GE(edges().first, right) << screen_size_.x;
+  }
+}
+
+// A flower worth three takes the count from 154 to 157: the toast for more than 155 comes as the
+// counter passes 155, not while it still shows 154.
+TEST_F(ExtrasWidgetsTest, TheFlowerToastComesAsTheCounterReachesItsTotal) {
+  HoldFlowers(154);
+  profile_.secretroom.prize_unlocked = {true, true, true};
+  for (const char* done : {"collect_1_flower", "collect_5_flowers", "collect_15_flowers",
+                           "collect_30_flowers", "collect_100_flowers"}) {
+    profile_.achiev[done].count = 1;
+  }
+  StartChapter();
+  Click("spr_bonus_3");
+  EXPECT_TRUE(state().achiev["collect_200_flowers"].IsComplete());
+  std::optional<int> shown_at;
+  for (int step = 0; step < 100 && !shown_at; ++step) {
+    Wait(0.05);
+    if (Title(1) == "ce_ach_collect_200_flowers") shown_at = Counter();
+  }
+  ASSERT_TRUE(shown_at);
+  EXPECT_GE(*shown_at, 156);
+  Wait(1);
+  EXPECT_EQ(Counter(), 157);
+  EXPECT_EQ(Title(2), "");
+}
+
 TEST_F(ExtrasWidgetsTest, AFlowerCountsOnceAndNeverInAReplay) {
   StartChapter();
   Click("spr_bonus_2");
@@ -140,6 +191,7 @@ TEST_F(ExtrasWidgetsTest, TheTwelfthCollectableMakesACollector) {
   for (int num = 1; num < kCollectableCount; ++num) profile_.collectable.push_back({num});
   StartChapter();
   Click("spr_bonus_1");
+  Wait(2.5);  // the flower's toast comes once it has landed
   Click("obj_col_12");
   Wait(1.5);
   Shot("toasts");

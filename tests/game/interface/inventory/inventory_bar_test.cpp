@@ -86,6 +86,46 @@ TEST_F(InventoryBarTest, AnItemDroppedOnNothingFliesHome) {
   EXPECT_GT(Obj("int_blackbartext_impl").alpha(), 0) << "the wrong-use remark";
 }
 
+// The wrong-use remark goes once it has been read and comes back at the next wrong use; a line of
+// talk that replaces it stays until it is itself replaced or hidden.
+TEST_F(InventoryBarTest, AWrongUseRemarkGoesOnceReadAndALineOfTalkStays) {
+  AddStrings({{"bbt_line", "A line of talk"}});
+  StartChapter();
+  GiveTools(1);
+  const Object caption = Obj("int_blackbartext_impl");
+  Drag("inv_toyspanner", "700 200");
+  Wait(2.5);
+  EXPECT_EQ(caption.alpha(), 1);
+  Wait(1.5);
+  EXPECT_EQ(caption.alpha(), 0) << "gone once read";
+
+  Drag("inv_toyspanner", "700 200");
+  Wait(1);
+  ASSERT_EQ(caption.alpha(), 1) << "back at the next wrong use";
+  level().interface.BBTShow("bbt_line");
+  Wait(0.7);
+  EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_line");
+  Wait(8);
+  EXPECT_EQ(caption.alpha(), 1) << "the remark's time does not end the line that replaced it";
+}
+
+// An item's name stands above the bar, clear of the bar's own buttons, wherever its slot is.
+TEST_F(InventoryBarTest, AnItemsNameLeavesTheBarsButtonsClear) {
+  screen_size_ = {1024, 768};
+  StartChapter();
+  GiveTools(7);
+  for (const char* tool : {"inv_toyspanner", "inv_toyanchor", "inv_toyspade"}) {
+    Click(tool);
+    Wait(0.7);
+    ASSERT_EQ(Obj("txt_int_popup").text(), Name("pop_{}", std::string_view(tool).substr(4)));
+    Shot(Name("tooltip_{}", tool));
+    for (const char* button : {"obj_int_button_lock", "spr_int_inventory_header", kLeft, kRight}) {
+      EXPECT_FALSE(Obj("grd_int_popup").Overlaps(button)) << tool << " over " << button;
+    }
+    Wait(2.5);
+  }
+}
+
 TEST_F(InventoryBarTest, AnItemTakenUpAgainOnItsWayHomeStillReturns) {
   StartWithClosedBar();
   GiveTools(1);

@@ -183,17 +183,40 @@ TEST_F(WordSceneTest, TheHintShowsRunsOfFindableObjectsOnly) {
   EXPECT_EQ(shown, (std::vector<size_t>{3, 1, 0}));
 }
 
+// The caption grows as it rises: at its widest and at the top of its rise it stays on screen.
 TEST_F(WordSceneTest, TheCaptionRisesInsideTheScreenAndGoes) {
-  plan_.word_stages = {Words(Things(4))};
-  screen_size_ = {1024, 768};
+  plan_.word_stages = {Words(Things(8))};
+  struct Case {
+    Vec2 screen;
+    std::string thing;
+    Vec2 found_at;
+  };
+  const Case cases[] = {{{1024, 768}, "stethoscope", {1015, 20}},
+                        {{1024, 768}, "hourglass", {4, 342}},
+                        {{1366, 768}, "umbrella", {-168, 342}},
+                        {{1366, 768}, "scissors", {1190, 30}}};
   Enter();
-  Obj("spr_attic_stethoscope").SetPos({1015, 20});
-  Click("spr_attic_stethoscope");
-  const Object text = Obj("txt_attic_stethoscope_name");
-  EXPECT_NEAR(text.AbsolutePos().x + text.DrawnSize().x / 2, 1014, 1);
-  EXPECT_NEAR(text.AbsolutePos().y, 40, 5);
-  Wait(2.1);
-  EXPECT_FALSE(text);
+  for (const auto& [screen, thing, found_at] : cases) {
+    if (screen != screen_size_) {
+      screen_size_ = screen;
+      ResumeInAttic();
+    }
+    Obj("spr_attic_" + thing).SetPos(found_at);
+    Click("spr_attic_" + thing);
+    const Object text = Obj(Name("txt_attic_{}_name", thing));
+    const double margin = (screen.x - 1024) / 2;
+    for (int step = 1; step <= 8; ++step) {
+      Wait(0.24);
+      const Vec2 half = text.DrawnSize() * (text.AbsoluteScale().x / 2);
+      const Vec2 at = text.AbsolutePos();
+      EXPECT_GE(at.x - half.x, -margin) << thing << " at " << step;
+      EXPECT_LE(at.x + half.x, 1024 + margin) << thing << " at " << step;
+      EXPECT_GE(at.y - half.y, 0) << thing << " at " << step;
+      if (step == 4) Shot("caption_rise_" + thing);
+    }
+    Wait(0.2);
+    EXPECT_FALSE(text);
+  }
 }
 
 TEST_F(WordSceneTest, APictureTaskCountsDownOnTheSmallPanel) {

@@ -158,5 +158,36 @@ TEST_F(ChapterMapTest, EveryRoomOfChapterOneIsInReachOnANarrowScreen) {
   }
 }
 
+// Every chapter's place names, long ones too, stay inside their name plates.
+TEST_F(ChapterMapTest, EveryPlaceNameOfEveryChapterFitsItsPlate) {
+  screen_size_ = {1024, 768};
+  StartChapter();
+  Obj("obj_int_map_back_fixture").Detach();
+  for (const char* chapter : {"level1", "level2", "level3", "level4"}) {
+    map().CreateRooms(chapter);
+    const std::string back = Name("obj_int_map_back_{}", chapter);
+    level().game.map_rooms.clear();
+    for (const std::string& card : Obj(back).children()) {
+      if (card.starts_with("obj_int_map_rm_")) {
+        level().game.map_rooms[card.substr(12)] = {.opened = true};
+      }
+    }
+    ASSERT_GT(level().game.map_rooms.size(), 5U) << chapter;
+    map().CreateRooms(chapter);
+    OpenMap();
+    Shot(Name("map_names_{}", chapter));
+    for (const auto& [room, record] : level().game.map_rooms) {
+      const Object name = Obj(Name("txt_int_map_{}_name", room));
+      const Object plate = Obj(Name("spr_int_map_{}_unlock", room));
+      EXPECT_NE(name.ShownText(), "pop_" + room.substr(3)) << room;
+      EXPECT_LE(name.DrawnSize().x, plate.DrawnSize().x - 8) << room;
+      EXPECT_LE(name.DrawnSize().y, plate.DrawnSize().y) << room;
+      EXPECT_LT((name.AbsolutePos() - plate.AbsolutePos()).Length(), 1) << room;
+    }
+    CloseMap();
+    Obj(back).Detach();
+  }
+}
+
 }  // namespace
 }  // namespace wh
