@@ -264,6 +264,26 @@ TEST_F(EdgeOfTownTest, TheCabinsThingsLieApartAndTheSafeOpensOnItsFinds) {
   }
 }
 
+// The gas closes the cabin; a second click where the safe's finds lay lands in the room, which
+// must not walk the player through the gate to the town square.
+TEST_F(EdgeOfTownTest, AClickWhereTheSafesFindsLayKeepsThePlayerAtTheEdgeOfTown) {
+  StartAfterRadio({"use_scalpel", "get_patty", "get_puzzlepiece2", "get_prop", "use_firstidcaptain",
+                   "use_peroxide", "use_cotton", "use_lvl4bandage", "use_wheelchair", "use_pliers",
+                   "use_prop", "use_chainsaw"});
+  OpenCabin();
+  const Vec2 places[] = {Obj("spr_carcabin_soporificgas").AbsolutePos(),
+                         Obj("spr_carcabin_flaregun").AbsolutePos()};
+  Click("spr_carcabin_soporificgas");
+  Settle();
+  ASSERT_EQ(status().zone, "");
+  ASSERT_TRUE(CanClick(kSquareGate));
+  for (const Vec2& at : places) {
+    Do(Name("click {} {}", at.x, at.y));
+    Settle();
+    EXPECT_EQ(status().room, "rm_lvl4neartown");
+  }
+}
+
 TEST_F(EdgeOfTownTest, TheWheelchairTakesTheCaptainOutAndTheSafeComesWithinReach) {
   StartAfterRadio();
   Treat();
