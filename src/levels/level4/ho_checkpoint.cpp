@@ -74,6 +74,7 @@ void Checkpoint::Declare() {
   for (int door = 1; door <= kDoors; ++door) DeclareAmuletUse(door);
 
   Bind("start_drag", [this](const std::string& object) { StartDrag(object); });
+  Bind("touch_compass", [this](int compass) { TouchCompass(compass); });
   Bind("use_compass", [this](int compass) { DropCompass(compass); });
   Bind("use_holvl4amulet", [this](int amulet) { DropAmulet(amulet); });
   win_event_.Inv(AddItem("chainsaw", "spr_checkpoint_win"));
@@ -218,6 +219,12 @@ void Checkpoint::StartDrag(const std::string& object) {
     if (compass == 1) cmn_.Run(Fade(object + "_shadow", 1, 0, kShadowFadeTime));
     if (kDragAngles.at(compass - 1) != 0) Obj(object).SetAngle(kDragAngles.at(compass - 1));
   }
+}
+
+// A click gives no drag: the player is told to carry the compass to a door of the panel.
+void Checkpoint::TouchCompass(int compass) {
+  if (compass < 1 || compass > kDoors) return;
+  cmn_.Run(Sfx(kTake), Remark("checkpoint_compass"));
 }
 
 // Any compass opens any door that it is dropped on; the first door that it touches counts.

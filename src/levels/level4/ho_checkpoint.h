@@ -31,6 +31,8 @@ class Checkpoint : public HiddenObjectScene {
   void ItemFound(const std::string& task) override;
 
   void StartDrag(const std::string& object);
+  // A compass clicked without being dragged: it says where it goes.
+  void TouchCompass(int compass);
   void DropCompass(int compass);
   void DropAmulet(int amulet);
   // Points each closed door's hint at a compass that is still free.

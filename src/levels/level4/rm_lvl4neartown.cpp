@@ -109,7 +109,8 @@ Place& NearTown::DeclareCarCabin() {
       .Plays(Show(in_bag), Play(kBag, "func_use_scalpel"))
       .End(Reveal(in_bag), Rest(kBag, "func_use_scalpel"));
 
-  // The three treatments, in any order; the last of them readies the man to be moved.
+  // The three treatments, in any order; the last of them readies the man to be moved. Each says
+  // what it did, and the last what he needs next.
   const struct {
     const char* item;
     const char* animation;
@@ -120,12 +121,16 @@ Place& NearTown::DeclareCarCabin() {
     cabin.Use(item)
         .Plays(Play(animation, "func_use"))
         .End(Rest(animation, "func_use"), If(last, {Reveal(kWheelchairPlace)}))
-        .Then(If(AllDone(kTreatments), {Mark(kTreated)}));
+        .Then(If(AllDone(kTreatments), {Mark(kTreated), Remark("carcabin_treated")},
+                 {Remark(Name("carcabin_{}_done", item))}));
   }
   cabin.Marks(kTreated);
 
+  // Before his arm is seen to, the chair brought to him says why he cannot be moved yet.
   cabin.Use("wheelchair")
       .Requires(kTreated)
+      .Elsewhere("spr_carcabin_captain", CommonSfx("aud_game_use_stuff_wrong"),
+                 Remark("carcabin_chair_early"))
       .Plays(Show(kChair), Play(kChair, "func_chair_in"), Play(kCaptain, "func_strap_clk"),
              Hide(kPeroxide, kCotton, kBandage), Play(kCaptain, "func_dived_healing"), Hide(kChair),
              Play(kCaptain, "func_dived_get"))

@@ -229,6 +229,26 @@ TEST_F(CheckpointTest, EachCompassTurnsAsItIsLifted) {
   EXPECT_EQ(record().state_use, Layout({0, 0, 0, 0}));
 }
 
+// A compass clicked rather than dragged says where it goes, and stays where it lies.
+TEST_F(CheckpointTest, ACompassClickedWithoutADragSaysWhereItGoes) {
+  Enter();
+  for (int compass = 1; compass <= 4; ++compass) {
+    SCOPED_TRACE(compass);
+    Click(Compass(compass));
+    Rest();
+    EXPECT_EQ(Caption(), "bbt_checkpoint_compass");
+    EXPECT_EQ(Obj(Compass(compass)).parent(), Name("obj_checkpoint_compass_place_{}", compass));
+    EXPECT_EQ(Obj(Compass(compass)).pos(), (Vec2{0, 0}));
+  }
+  EXPECT_TRUE(Heard("level2/audio/sfx/aud_ho_hointrunk_take"));
+  EXPECT_EQ(record().state_use, Layout({0, 0, 0, 0}));
+  EXPECT_EQ(record().panel_doors, (Doors{0, 0, 0, 0}));
+  // The big door tells what its sockets want.
+  Click("obj_checkpoint_use_amulets");
+  Rest();
+  EXPECT_EQ(Caption(), "bbt_obj_checkpoint_use_amulets");
+}
+
 TEST_F(CheckpointTest, AGameClosedWhileADoorMovesKeepsWhatWasDone) {
   Enter();
   Drag(Compass(2), Silhouette(4));

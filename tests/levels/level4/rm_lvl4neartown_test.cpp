@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -194,6 +195,92 @@ TEST_F(EdgeOfTownTest, TheWheelchairWaitsForTheLastTreatmentInAnyOrder) {
     }
     OpenCabin();
     EXPECT_TRUE(CanClick("obj_carcabin_use_wheelchair"));
+  }
+}
+
+// Each treatment answers with what it did and the last with what comes next; the chair brought
+// to the captain before then is refused with the reason, and after it his place takes it.
+TEST_F(EdgeOfTownTest, TheTreatmentsSayWhatTheyDidAndTheChairGoesOnTheCaptain) {
+  StartAfterRadio();
+  Give({"peroxide", "cotton", "lvl4bandage", "wheelchair"});
+  OpenCabin();
+  Apply("inv_wheelchair", "spr_carcabin_captain");
+  EXPECT_EQ(Caption(), "bbt_carcabin_chair_early");
+  EXPECT_TRUE(Holds("inv_wheelchair"));
+  EXPECT_FALSE(IsDone("use_wheelchair"));
+  const struct {
+    const char* item;
+    const char* line;
+  } treatments[] = {{"lvl4bandage", "bbt_carcabin_lvl4bandage_done"},
+                    {"peroxide", "bbt_carcabin_peroxide_done"},
+                    {"cotton", "bbt_carcabin_treated"}};
+  for (const auto& [item, line] : treatments) {
+    SCOPED_TRACE(item);
+    Apply(Name("inv_{}", item), Name("obj_carcabin_use_{}", item));
+    EXPECT_TRUE(IsDone(Name("use_{}", item)));
+    Wait(0.5);  // the line before it fades out first
+    EXPECT_EQ(Caption(), line);
+  }
+  // The chair's place is drawn beside him.
+  EXPECT_TRUE(CanClick("obj_carcabin_use_wheelchair"));
+  EXPECT_EQ(Obj("spr_carcabin_chair_place").alpha(), 1);
+  Apply("inv_wheelchair", "spr_carcabin_captain");
+  EXPECT_TRUE(IsDone("use_wheelchair"));
+}
+
+// The captain sits clear of the safe, the safe opens on what it holds, and the bag's finds lie
+// side by side.
+TEST_F(EdgeOfTownTest, TheCabinsThingsLieApartAndTheSafeOpensOnItsFinds) {
+  StartAfterRadio({"use_scalpel", "use_firstidcaptain", "use_peroxide", "use_cotton",
+                   "use_lvl4bandage", "use_wheelchair"});
+  OpenCabin();
+  const auto within = [this](const char* inner, const char* outer) {
+    const Object a = Obj(inner);
+    const Object b = Obj(outer);
+    const Vec2 half_a{a.DrawnSize().x * a.AbsoluteScale().x / 2,
+                      a.DrawnSize().y * a.AbsoluteScale().y / 2};
+    const Vec2 half_b{b.DrawnSize().x * b.AbsoluteScale().x / 2,
+                      b.DrawnSize().y * b.AbsoluteScale().y / 2};
+    const Vec2 at = a.AbsolutePos() - b.AbsolutePos();
+    return std::abs(at.x) + half_a.x <= half_b.x && std::abs(at.y) + half_a.y <= half_b.y;
+  };
+  EXPECT_FALSE(Obj("spr_carcabin_captain").Overlaps("spr_carcabin_safe_body"));
+  const char* in_bag[] = {"spr_carcabin_puzzlepiece2", "spr_carcabin_patty",
+                          "spr_carcabin_note_small"};
+  for (const char* one : in_bag) {
+    for (const char* other : in_bag) {
+      if (one == other) continue;
+      EXPECT_FALSE(Obj(one).Overlaps(other)) << one << " " << other;
+    }
+  }
+  Give({"pliers"});
+  Apply("inv_pliers", "obj_carcabin_use_pliers");
+  EXPECT_TRUE(IsDone("use_pliers"));
+  EXPECT_EQ(Obj("spr_carcabin_safe_door").alpha(), 1) << "swung open, not gone";
+  EXPECT_EQ(Obj("spr_carcabin_safe_body").alpha(), 1);
+  for (const char* find : {"spr_carcabin_soporificgas", "spr_carcabin_flaregun"}) {
+    EXPECT_TRUE(within(find, "spr_carcabin_safe_body")) << find;
+    EXPECT_FALSE(Obj("spr_carcabin_safe_door").Overlaps(find)) << find;
+  }
+}
+
+// The gas closes the cabin; a second click where the safe's finds lay lands in the room, which
+// must not walk the player through the gate to the town square.
+TEST_F(EdgeOfTownTest, AClickWhereTheSafesFindsLayKeepsThePlayerAtTheEdgeOfTown) {
+  StartAfterRadio({"use_scalpel", "get_patty", "get_puzzlepiece2", "get_prop", "use_firstidcaptain",
+                   "use_peroxide", "use_cotton", "use_lvl4bandage", "use_wheelchair", "use_pliers",
+                   "use_prop", "use_chainsaw"});
+  OpenCabin();
+  const Vec2 places[] = {Obj("spr_carcabin_soporificgas").AbsolutePos(),
+                         Obj("spr_carcabin_flaregun").AbsolutePos()};
+  Click("spr_carcabin_soporificgas");
+  Settle();
+  ASSERT_EQ(status().zone, "");
+  ASSERT_TRUE(CanClick(kSquareGate));
+  for (const Vec2& at : places) {
+    Do(Name("click {} {}", at.x, at.y));
+    Settle();
+    EXPECT_EQ(status().room, "rm_lvl4neartown");
   }
 }
 

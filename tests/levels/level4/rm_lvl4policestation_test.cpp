@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,21 @@ TEST_F(FireCabinetTest, TheSecondFiremanOpensDoorOneWhicheverCameFirst) {
     EXPECT_TRUE(CanClick("spr_firecabinet_firehose"));
     EXPECT_EQ(Obj("spr_lvl4policestation_fire_open_1").alpha(), 1);
   }
+}
+
+// The first fireman placed shows in the room on its plinth inside the cabinet's first door, not
+// on the floor beside it.
+TEST_F(FireCabinetTest, APlacedFiremanStandsInsideTheCabinetInTheRoom) {
+  StartWith({});
+  Give({"firemanfigurine1"});
+  OpenZone("firecabinet");
+  Apply("inv_firemanfigurine1", "obj_firecabinet_use_firemanfigurine1");
+  const Object figure = Obj("spr_lvl4policestation_fire_man1");
+  const Object door = Obj("spr_lvl4policestation_fire_open_1");
+  ASSERT_EQ(figure.alpha(), 1);
+  const Vec2 at = figure.AbsolutePos() - door.AbsolutePos();
+  EXPECT_LE(std::abs(at.x) + figure.DrawnSize().x / 2, door.DrawnSize().x / 2);
+  EXPECT_LE(std::abs(at.y) + figure.DrawnSize().y / 2, door.DrawnSize().y / 2);
 }
 
 TEST_F(FireCabinetTest, TheForkOpensDoorTwoOnTheFirstAward) {

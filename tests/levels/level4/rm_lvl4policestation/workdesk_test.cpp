@@ -145,6 +145,22 @@ TEST_F(WorkdeskTest, TheStationSignOpensTheCasketOnTheSilverStarfish) {
   EXPECT_FALSE(Obj("spr_lvl4policestation_desk_star"));
 }
 
+// The station's big sign on the model's signboard place is refused with the reason, and stays
+// held for the casket.
+TEST_F(WorkdeskTest, TheModelRefusesTheStationsSignAndSaysWhy) {
+  StartWith({"clk_workdeskfrst"});
+  Give({"stationsign"});
+  OpenZone("workdesk");
+  Apply("inv_stationsign", "obj_workdesk_use_signboard");
+  EXPECT_EQ(Caption(), "bbt_workdesk_sign_not_model");
+  EXPECT_TRUE(Heard("aud_game_use_stuff_wrong"));
+  EXPECT_TRUE(Holds("inv_stationsign"));
+  EXPECT_FALSE(IsDone("use_stationsign"));
+  EXPECT_FALSE(IsDone("use_signboard"));
+  Apply("inv_stationsign", "obj_workdesk_use_stationsign");
+  EXPECT_TRUE(IsDone("use_stationsign"));
+}
+
 // The model's three pieces go on in any order; only the third lifts the roof.
 TEST_F(WorkdeskTest, TheThirdPieceOfTheModelLiftsTheRoofWhicheverItIs) {
   const std::vector<std::vector<std::string>> orders = {
