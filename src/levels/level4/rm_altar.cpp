@@ -13,6 +13,10 @@ namespace {
 constexpr char kDrawer[] = "anm_altar_drawer";
 constexpr char kMonster[] = "anm_altar_monster";
 constexpr char kGirl[] = "anm_altar_girl";
+// Before the way home, a line on the rescue is read and the clearing fades out.
+constexpr char kFade[] = "spr_altar_fade";
+constexpr double kBoundLineSeconds = 2.5;
+constexpr double kFadeSeconds = 1.0;
 constexpr char kRopes[] = "obj_altar_ropes";
 constexpr char kCuffs[] = "spr_altar_monster_cuffs";
 constexpr char kCrossbow[] = "paralyzingcrossbow";
@@ -101,7 +105,8 @@ void Altar::Declare() {
       .Inv(BackToTown(), SetObjective(49))
       .Plays(Show(kCuffs), Play(kMonster, "func_cuffed"))
       .End(Show(kCuffs), Rest(kMonster, "func_cuffed"))
-      .Then(ShowObjective(), GotoRoom("rm_outsidestation"));
+      .Then(Locked(Remark("altar_bound"), Wait(kBoundLineSeconds), FadeIn(kFade, kFadeSeconds)),
+            HideRemark(), ShowObjective(), GotoRoom("rm_outsidestation"));
   // A load between the handcuffs and the way home leads home at once: the map holds the nightmare
   // rooms blocked by then.
   OnOpen(If(Done("use_handcuffs") && !InReplay(), {GotoRoom("rm_outsidestation")}));

@@ -21,6 +21,8 @@ constexpr char kRust[] = "anm_bridgemechanism_rust";
 // The oil dissolves the rust above everything else in the box.
 constexpr double kRustLayer = 25;
 constexpr char kPanel[] = "obj_bridgemechanism_ho_panel";
+// The search's things, out of sight until the box works, so that they are not taken for its parts.
+constexpr char kSearchItems[] = "obj_bridgemechanism_ho_items";
 constexpr char kBridge[] = "anm_lvl4neartown_bridge";
 constexpr char kRaised[] = "anm_lvl4neartown_bridge_2";
 constexpr char kTalk[] = "clk_townoutskirtsdlg";
@@ -38,7 +40,10 @@ Step TakeIfLeft(const PickupEvent& pickup) { return If(!Done(pickup.name()), {pi
 // The search's panel, up and ready, and its things taking clicks.
 Step PanelUp() {
   return InOrder(Enable("obj_bridgemechanism_ho_items"), Disable("obj_bridgemechanism_touch_gears"),
-                 [](Cmn& cmn) { cmn.Obj(kPanel).SetY(0).SetAlpha(1); });
+                 [](Cmn& cmn) {
+                   cmn.Obj(kPanel).SetY(0).SetAlpha(1);
+                   cmn.Obj(kSearchItems).SetAlpha(1);
+                 });
 }
 
 // The live rise of the panel, when this repair is the last of the five.
@@ -46,7 +51,7 @@ Step PanelRise(const std::string& use) {
   return If(OthersDone(kRepairs, use),
             {Enable("obj_bridgemechanism_ho_items"), Disable("obj_bridgemechanism_touch_gears"),
              Meanwhile(Animate(kPanel, Prop::kY, {{0, kLinear, 100.0}, {0.5, kLinear, 0.0}})),
-             Fade(kPanel, 0, 1, 0.5)});
+             Meanwhile(Fade(kSearchItems, 0, 1, 0.5)), Fade(kPanel, 0, 1, 0.5)});
 }
 
 // The end of the chapter: the room goes dark, the bar and buttons go, and the credits roll.

@@ -233,6 +233,19 @@ TEST_F(Level4ItemsTest, AMissedDropIsAWrongUse) {
   EXPECT_EQ(OpenItem(), "inv_complex_jackhalf");
 }
 
+// The top half dropped anywhere on the jack's arms finds its place, even before the dowel is in.
+TEST_F(Level4ItemsTest, TheTopHalfDroppedOnTheJacksBodyFindsItsPlace) {
+  SkipTo("use_irondowel");
+  MarkDone({"get_jackpart"});
+  StartIn("rm_lvl4street");
+  GoToPlaceOf("use_jackpart");
+  const Vec2 foot = Obj("spr_complex_jackhalf_bottom").AbsolutePos();
+  Do(Name("put inv_jackpart on {} {}", foot.x, foot.y - 10));
+  EXPECT_TRUE(IsDone("use_jackpart"));
+  EXPECT_FALSE(IsDone("use_irondowel"));
+  EXPECT_TRUE(Holds("inv_irondowel"));
+}
+
 // A click on a place still empty says what belongs there, with the item's sound, and the item
 // stirs and gives input back.
 TEST_F(Level4ItemsTest, EachEmptyPlaceSaysWhatItLacks) {

@@ -328,6 +328,12 @@ TEST_F(BanishTest, ALaidCardTakesNoMoreClicksAndTheFirstLostPairEndsTheJudging) 
   EXPECT_EQ(Obj("anm_banishmonster_player_card_2_lose").alpha(), 1);
   EXPECT_EQ(Obj("anm_banishmonster_player_card_3_win").alpha(), 0);
   EXPECT_EQ(Obj("anm_banishmonster_player_card_3_lose").alpha(), 0);
+  // The card that beat the 4 is turned, so that its value is seen; the others stay hidden.
+  EXPECT_EQ(Obj("anm_banishmonster_monster_card_2_win").alpha(), 1);
+  EXPECT_EQ(Obj("spr_banishmonster_monster_card_2_beat").alpha(), 1);
+  EXPECT_DOUBLE_EQ(Obj("spr_banishmonster_monster_card_2_beat").scale().x, 1);
+  EXPECT_EQ(Obj("anm_banishmonster_monster_card_1_win").alpha(), 0);
+  EXPECT_EQ(Obj("anm_banishmonster_monster_card_3_win").alpha(), 0);
   Shot("banishmonster_duel_lost");
   EXPECT_TRUE(status().locked);
   Settle();
@@ -338,6 +344,7 @@ TEST_F(BanishTest, ALaidCardTakesNoMoreClicksAndTheFirstLostPairEndsTheJudging) 
               Name("obj_banishmonster_player_card_{}", slot));
   }
   EXPECT_EQ(Obj("anm_banishmonster_player_card_2_lose").alpha(), 0);
+  EXPECT_EQ(Obj("anm_banishmonster_monster_card_2_win").alpha(), 0);
   EXPECT_EQ(Obj("obj_banishmonster_game_2").alpha(), 1);
   EXPECT_FALSE(status().locked);
   // A tie loses too: the 8 against the 8.

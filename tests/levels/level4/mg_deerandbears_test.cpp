@@ -391,6 +391,9 @@ TEST_F(DeerAndBearsTest, FourDeerOpenTheFieldAndItsPrizesLeadBack) {
   EXPECT_TRUE(state().playedgames.contains("win_deerandbears"));
   EXPECT_FALSE(CanClick("int_button_skip"));
   EXPECT_FALSE(CanClick("obj_int_button_info"));
+  // The win is told over the field, clear of the prizes.
+  EXPECT_EQ(Obj("obj_deerandbears_won").alpha(), 1);
+  EXPECT_EQ(Obj("txt_deerandbears_won").text(), "str_deerandbears_won");
   Shot("deer_won");
 
   Do("click spr_deerandbears_crossbowbutt\nsettle");

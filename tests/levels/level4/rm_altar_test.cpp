@@ -116,8 +116,18 @@ TEST_F(AltarTest, TheWholeRiteByPointerWithALoadAfterEachGroup) {
   EXPECT_EQ(Obj("spr_altar_monster_glow").alpha(), 0.8);
 
   Give({"handcuffs"});
-  Play({"use_handcuffs"});
+  // Before the way home, the rescue is told and the clearing fades; the line goes with it.
+  Do("drag inv_handcuffs to obj_altar_use_handcuffs\nwait 1.5");
+  EXPECT_EQ(status().room, "rm_altar");
+  EXPECT_EQ(Caption(), "bbt_altar_bound");
+  Wait(2.2);
+  EXPECT_GT(Obj("spr_altar_fade").alpha(), 0);
+  Shot("altar_bound_fading");
+  Settle();
   EXPECT_EQ(status().room, "rm_outsidestation");
+  Wait(0.5);
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0);
+  EXPECT_TRUE(IsDone("use_handcuffs"));
   EXPECT_FALSE(Holds("inv_handcuffs"));
   EXPECT_TRUE(Holds("inv_cosmeticoil"));
   for (const char* room :

@@ -205,6 +205,20 @@ TEST_F(Lvl4StreetTest, TheCrowbarAndTheBoatEachUncoverAGear) {
   EXPECT_FALSE(Obj("spr_lvl4street_lvl4gear1"));
 }
 
+// The machine under the boat's sign is what a player clicks: its body answers with the sign's
+// clue, and takes the boat too.
+TEST_F(Lvl4StreetTest, TheMachinesBodyAsksForTheBoat) {
+  StartWith({});
+  Wait(3);
+  const Vec2 drawer = Obj("obj_lvl4street_plinth_drawer").AbsolutePos();
+  Do(Name("click {} {}\nwait 1", drawer.x, drawer.y));
+  EXPECT_EQ(Caption(), "bbt_obj_lvl4street_use_boatfigurine");
+  Give({"boatfigurine"});
+  Do(Name("put inv_boatfigurine on {} {}", drawer.x, drawer.y));
+  EXPECT_TRUE(IsDone("use_boatfigurine"));
+  EXPECT_TRUE(CanClick("spr_lvl4street_lvl4gear4"));
+}
+
 TEST_F(Lvl4StreetTest, TheJackLiftsTheKioskShutterOnTheWayIntoTheKiosk) {
   StartWith({});
   EXPECT_FALSE(CanClick(kKioskGate));

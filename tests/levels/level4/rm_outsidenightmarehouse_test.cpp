@@ -176,6 +176,20 @@ TEST_F(NightmareHouseTest, TheYardsThingsAreTakenAndItsUsesOpenWhatTheyFit) {
   Shot("outsidenightmarehouse_done");
 }
 
+// The hook's place ends left of the crow: a click on the bird and the line in its beak is not
+// answered as the empty hook, while the hook itself still is.
+TEST_F(NightmareHouseTest, AClickOnTheCrowIsNotTakenForTheHook) {
+  Arrive({"clk_outsidenightmarehousefirst"});
+  const std::string hook = "bbt_obj_outsidenightmarehouse_use_windchime";
+  const Vec2 crow = Obj("spr_outsidenightmarehouse_crow").AbsolutePos();
+  for (const Vec2 at : {crow, Vec2{crow.x - 28, crow.y + 10}, Vec2{crow.x - 30, crow.y - 20}}) {
+    Do(Name("click {} {}\nwait 1", at.x, at.y));
+    EXPECT_NE(Caption(), hook) << at.x << "," << at.y;
+  }
+  Do("click obj_outsidenightmarehouse_use_windchime\nwait 1");
+  EXPECT_EQ(Caption(), hook);
+}
+
 TEST_F(NightmareHouseTest, TheBoothsLampsLitInTheSignsOrderWinWithoutASkip) {
   Arrive({"clk_outsidenightmarehousefirst"});
   Do(Name("tap {}", kBoothGate));

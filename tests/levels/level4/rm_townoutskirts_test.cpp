@@ -167,6 +167,33 @@ TEST_F(TownOutskirtsTest, TheIvyShakesAndSwaysAgain) {
 
 // Whichever of the lever, the gear, the chain and the switch is the fifth repair brings up the
 // search; before it, the panel is away and its things take no clicks.
+// Once the door is open, each empty place of the box says what it lacks when clicked: the gear
+// train's gaps too, and not only its axle's cog, which only turns.
+TEST_F(TownOutskirtsTest, EachEmptyPlaceInTheBoxSaysWhatItLacks) {
+  StartWith({"get_amuletwings", "use_herbicide", "get_amuletskydiver",
+             "clk_openbridgemechanismdoor", "use_cosmeticoil"});
+  OpenZone("bridgemechanism");
+  Wait(3);
+  const Vec2 centre = Obj("obj_bridgemechanism_use_lvl4gear").AbsolutePos();
+  const struct {
+    Vec2 at;
+    const char* remark;
+  } places[] = {
+      {{centre.x - 70, centre.y - 40}, "bbt_obj_bridgemechanism_use_lvl4gear"},
+      {{centre.x + 70, centre.y + 40}, "bbt_obj_bridgemechanism_use_lvl4gear"},
+      {Obj("obj_bridgemechanism_use_bicyclechain").AbsolutePos(),
+       "bbt_obj_bridgemechanism_use_bicyclechain"},
+      {Obj("obj_bridgemechanism_use_lvl4switch").AbsolutePos(),
+       "bbt_obj_bridgemechanism_use_lvl4switch"},
+  };
+  for (const auto& [at, remark] : places) {
+    SCOPED_TRACE(remark);
+    Do(Name("click {} {}\nsettle\nwait 1", at.x, at.y));
+    EXPECT_EQ(Caption(), remark);
+    Do("wait 1");
+  }
+}
+
 TEST_F(TownOutskirtsTest, TheFifthRepairWhicheverItIsBringsUpTheSearch) {
   const std::vector<std::string> repairs = {"use_lvl4lever", "use_lvl4gear", "use_bicyclechain",
                                             "use_lvl4switch"};
@@ -192,8 +219,11 @@ TEST_F(TownOutskirtsTest, TheFifthRepairWhicheverItIsBringsUpTheSearch) {
     OpenZone("bridgemechanism");
     EXPECT_EQ(Obj("obj_bridgemechanism_ho_panel").alpha(), 0);
     EXPECT_FALSE(CanClick("spr_bridgemechanism_ho_item_1"));
+    // The search's loose things are not yet there to be taken for the box's parts.
+    EXPECT_EQ(Obj("obj_bridgemechanism_ho_items").alpha(), 0);
     Apply("inv_" + item, Name("obj_bridgemechanism_use_{}", item));
     EXPECT_TRUE(IsDone(last));
+    EXPECT_EQ(Obj("obj_bridgemechanism_ho_items").alpha(), 1);
     EXPECT_EQ(Obj("obj_bridgemechanism_ho_panel").alpha(), 1);
     EXPECT_EQ(Obj("obj_bridgemechanism_ho_panel").y(), 0);
     EXPECT_TRUE(CanClick("spr_bridgemechanism_ho_item_1"));
