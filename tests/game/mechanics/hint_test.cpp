@@ -22,10 +22,6 @@ class HintTest : public FixtureLevelTest {
         <svg viewBox="-171 0 1366 768"><part name="plank_wall"/><part name="floorboards" y="560"/>
           <part name="door" x="180" y="560"/></svg>
       </picture></repeat></pictures>)");
-    // As their first visits would.
-    EditTables([](ChapterTables& game) {
-      for (const char* room : {"rm_yard", "rm_shed"}) game.map_rooms[room].opened = true;
-    });
   }
 
   void StartIn(std::string room, const std::vector<std::string>& done = {}) {
