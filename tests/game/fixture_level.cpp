@@ -119,8 +119,9 @@ class FixtureLevelTest::FixtureChapter : public Chapter {
       : Chapter(level, {.name = kFixtureLevel,
                         .inventory = "inventory",
                         .start_room = "rm_yard",
-                        .rooms = {{.name = "rm_yard", .map = MapRoom{}},
-                                  {.name = "rm_shed", .map = MapRoom{}}},
+                        // Open on the map, as a location's first visit leaves it.
+                        .rooms = {{.name = "rm_yard", .map = MapRoom{.opened = true}},
+                                  {.name = "rm_shed", .map = MapRoom{.opened = true}}},
                         .fill_story_order =
                             [test](ChapterTables& game) {
                               game.room_names = {"rm_yard", "rm_shed"};

@@ -78,7 +78,6 @@ const std::vector<TestedChapter>& TestedChapters() {
        .fill_story_order = level4::FillStoryOrder,
        .continues = "level3",
        .is_bonus = true,
-       .is_resumed = false,
        .staged_scene = "win_checkpoint",
        .late_event = "win_bridgemechanism",
        .menu_room = "rm_lvl4neartown",

@@ -28,8 +28,7 @@ struct TestedChapter {
   std::string continues;
   // Played on the bonus track, after the story is won.
   bool is_bonus = false;
-  // Whether the resume test follows its walkthrough. The bonus chapter's does not yet: resumed
-  // after some of its actions, the game still differs from the one that went on.
+  // Whether the resume test follows its walkthrough.
   bool is_resumed = true;
   // Where the any-order test's ledger cannot tell an item's coming and going from the names.
   NameMap<ItemLedger::Entry> irregular_items;

@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
@@ -28,6 +30,8 @@ constexpr char kTutorialButton[] = "obj_int_tutorial_buttons_left";
 constexpr char kRewardButton[] = "obj_int_dialog_ho_button";
 constexpr char kSkipButton[] = "int_button_skip";
 constexpr char kMapCloseButton[] = "obj_int_map_impl_close";
+constexpr char kHintButton[] = "int_button_hint";
+constexpr char kHintTeleport[] = "obj_int_dialog_hint_teleport";
 
 // Where a continued game is meant to differ. It always starts in the room's own view, after any
 // talk, flashback or reward that was showing, and an emptied zone cannot be opened again. A map,
@@ -271,8 +275,8 @@ class ResumeTest : public ChapterTest,
     const std::string event = HintedEvent();
     SCOPED_TRACE("the hint names " + event);
     ASSERT_NE(event, "");
-    const std::string& room = level().game.hint.at(event).room;
-    ASSERT_TRUE(CanReach(room));
+    const std::string room = level().game.hint.at(event).room;
+    ASSERT_NO_FATAL_FAILURE(FollowTheHintTowards(room));
     // A way into a room that this build lacks is as far as the hint can lead.
     if (std::ranges::count(level().game.planned_rooms, room) > 0) return;
     GoToPlaceOf(event);
@@ -410,6 +414,47 @@ class ResumeTest : public ChapterTest,
       if (!event.empty()) return event;
     }
     return NextStoryEvent(level().game, [this](auto event) { return IsDone(std::string(event)); });
+  }
+
+  // A room not yet reached: the hint's window takes the player only to a room already reached,
+  // and on the way the hint points at the gate that leads on.
+  void FollowTheHintTowards(const std::string& room) {
+    constexpr int kMostSteps = 4;
+    for (int step = 0; step < kMostSteps && !CanReach(room); ++step) {
+      Do("wait 3\nkey 72");  // the last effect ends, and the button is ready
+      Tap(kHintButton);
+      Wait(1.1);
+      if (CanClick(kHintTeleport)) {
+        // The window shows the room's miniature, "assets/levels/<chapter>/<room>/miniback".
+        const std::string offered =
+            std::filesystem::path(Obj("spr_int_dialog_hint").picture()).parent_path().filename();
+        ASSERT_TRUE(CanReach(offered)) << "the hint offers " << offered;
+        Tap(kHintTeleport);
+        continue;
+      }
+      const std::string way = WayThatTheHintPointsAt();
+      ASSERT_NE(way, "") << "the hint shows no way towards " << room;
+      Tap(way);
+    }
+    ASSERT_TRUE(CanReach(room)) << "the hint does not lead to " << room;
+  }
+
+  // A gate of the room on screen, or the open zone's close button, where the hint's effect lies.
+  std::string WayThatTheHintPointsAt() {
+    std::vector<std::string> ways = {kZoneCloseButton};
+    for (const std::string& room : level().game.room_names) {
+      ways.push_back(Name("grm_{}_{}", GetObjectName(status().room), GetObjectName(room)));
+    }
+    const std::string slot = status().zone.empty() ? status().room : status().zone;
+    for (const std::string& effect :
+         {Name("fx_hint_place_{}", slot), Name("fx_hint_place_{}_2", kZoneCloseButton)}) {
+      if (!Obj(effect)) continue;
+      for (const std::string& way : ways) {
+        const Vec2 off = Obj(effect).AbsolutePos() - Obj(way).AbsolutePos();
+        if (Obj(way) && std::abs(off.x) + std::abs(off.y) < 1) return way;
+      }
+    }
+    return {};
   }
 
   // By the map or, the first time, through a gate of this room.

@@ -1,6 +1,7 @@
 #include "game/mechanics/hint_search.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 
 #include "game/core/object_names.h"
@@ -115,7 +116,7 @@ void HintSearch::HintInCloseUp(const std::string& place, bool found_behind) cons
     PointAtComplexItem(record);
   } else if (IsLocationOrGame(place)) {
     level_.items.HideComplexItem();
-    OfferTeleport(next);
+    LeadTowards(next);
   }
 }
 
@@ -132,7 +133,7 @@ void HintSearch::HintNextStoryEvent(const std::string& place) const {
     if (place == record.room) {
       CheckHintType(next, false);
     } else if (IsLocationOrGame(place)) {
-      OfferTeleport(next);
+      LeadTowards(next);
     } else {
       level_.hint_effects.HintShowPlace(kZoneCloseButton);
     }
@@ -140,7 +141,7 @@ void HintSearch::HintNextStoryEvent(const std::string& place) const {
     level_.interface.InventoryOpen();
     PointAtComplexItem(record);
   } else if (level_.rooms.GetCurrentRoom() != record.room) {  // else already on the way there
-    OfferTeleport(next);
+    LeadTowards(next);
   }
 }
 
@@ -197,11 +198,47 @@ void HintSearch::PointAtComplexItem(const HintRecord& record) const {
   level_.hint_effects.HintShowPlace(record.zz_gate);
 }
 
-void HintSearch::OfferTeleport(const std::string& event) const {
+// The teleport window may only take the player where they could walk by now. A location not yet
+// reached is led to along its gates: from the room on screen, when it lies on the way, through its
+// gate; else by the window to the nearest room of the way that is open on the map.
+void HintSearch::LeadTowards(const std::string& event) const {
+  const std::string target = RecordOf(event).room;
+  if (IsReachable(target)) return OfferTeleport(event, target);
+
+  const std::string& here = level_.rooms.GetCurrent();
+  NameMap<std::string> onwards{{target, ""}};  // each room of the way, and the room after it
+  for (std::deque<std::string> ahead{target}; !ahead.empty(); ahead.pop_front()) {
+    const std::string room = ahead.front();
+    if (room == here && room != target) {
+      const bool in_zone = level_.zones.IsInSubRoom();
+      return level_.hint_effects.HintShowPlace(
+          in_zone ? kZoneCloseButton
+                  : Name("grm_{}_{}", GetObjectName(room), GetObjectName(onwards.at(room))));
+    }
+    if (room != target && IsReachable(room)) return OfferTeleport(event, room);
+    for (const std::string& before : level_.game.room_names) {
+      if (!before.starts_with("rm_") || onwards.contains(before) ||
+          !Obj("grm_{}_{}", GetObjectName(before), GetObjectName(room))) {
+        continue;
+      }
+      onwards.emplace(before, room);
+      ahead.push_back(before);
+    }
+  }
+}
+
+void HintSearch::OfferTeleport(const std::string& event, const std::string& room) const {
   std::string& pending = level_.hint_effects.show_hint.dialog;
   if (!pending.empty()) return;
   pending = event;
-  level_.panels.DialogHintShow(RecordOf(event).room);
+  level_.panels.DialogHintShow(room);
+}
+
+// Open on the map and not blocked; a room that the map leaves out is not held back.
+bool HintSearch::IsReachable(const std::string& room) const {
+  const auto on_map = level_.game.map_rooms.find(room);
+  return on_map == level_.game.map_rooms.end() ||
+         (on_map->second.opened && !on_map->second.blocked);
 }
 
 // A copy, because a room may rewrite its records while the hint is being shown.

@@ -30,7 +30,9 @@ class HintSearch : public Module {
   void CheckHintType(const std::string& event, bool scrolling) const;
   std::string CheckScrollSubroomPos(const std::string& zone, std::string_view object) const;
   void PointAtComplexItem(const HintRecord& record) const;
-  void OfferTeleport(const std::string& event) const;
+  void LeadTowards(const std::string& event) const;
+  void OfferTeleport(const std::string& event, const std::string& room) const;
+  bool IsReachable(const std::string& room) const;
   HintRecord RecordOf(std::string_view event) const;
 };
 

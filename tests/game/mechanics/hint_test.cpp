@@ -173,6 +173,48 @@ TEST_F(HintTest, TheTeleportIsOfferedOnceUntilClosedAndLeavesAZone) {
   EXPECT_FALSE(IsSpent());
 }
 
+TEST_F(HintTest, LeadsTowardsARoomNotYetReachedThroughTheWayIn) {
+  WriteAsset("assets/pictures/miniback_loft.xml", R"(<pictures>
+      <picture path="assets/levels/fixture/rm_loft/miniback">
+        <svg viewBox="-171 0 1366 768"><part name="plank_wall"/></svg></picture></pictures>)");
+  AddRoom("rm_loft", R"xml(<obj name="rm_loft"><obj name="grm_loft_cellar" pos="500 400"
+      rect="160 200" press="common_impl.GotoRoomMDown(loft_cellar)"
+      release="common_impl.GotoRoomMUp(loft_cellar, rm_cellar)"/></obj>)xml");
+  AddRoom("rm_cellar", R"(<obj name="rm_cellar"><obj name="obj_cellar_lamp" pos="300 300"
+      rect="100 100"/></obj>)");
+  WriteAsset("assets/interface/maps/fixture.xml", R"(<scene><obj name="obj_int_map_back_fixture">
+    <map_room room="yard" pos="200 350"><svg><rect x="-60" y="-50" width="120" height="100"/></svg></map_room>
+    <map_room room="shed" pos="400 350"><svg><rect x="-60" y="-50" width="120" height="100"/></svg></map_room>
+    <map_room room="loft" pos="600 350"><svg><rect x="-60" y="-50" width="120" height="100"/></svg></map_room>
+    <map_room room="cellar" pos="800 350"><svg><rect x="-60" y="-50" width="120" height="100"/></svg></map_room>
+  </obj></scene>)");
+  EditTables([](ChapterTables& game) {
+    game.map_rooms["rm_loft"].opened = true;
+    game.map_rooms["rm_cellar"];
+  });
+  AddFirstEvent("clk_lamp", ClickRecord("rm_cellar", "obj_cellar_lamp"));
+  StartIn("rm_yard", {"get_key"});
+
+  AskHint();
+  EXPECT_EQ(Obj("spr_int_dialog_hint").picture(), "assets/levels/fixture/rm_loft/miniback")
+      << "the cellar is not yet open on the map: the window offers the room before it";
+  Enter(kTeleport);
+  ASSERT_EQ(status().room, "rm_loft");
+
+  Wait(0.5);  // the window fades out
+  AskHint();
+  Shot("hint_way_in");
+  EXPECT_TRUE(CometIsOn("rm_loft", "grm_loft_cellar"));
+  EXPECT_FALSE(CanClick(kTeleport));
+  EXPECT_FALSE(IsSpent()) << "the way there is free";
+  Enter("grm_loft_cellar");
+  ASSERT_EQ(status().room, "rm_cellar");
+
+  AskHint();
+  EXPECT_TRUE(CometIsOn("rm_cellar", "obj_cellar_lamp"));
+  EXPECT_TRUE(IsSpent());
+}
+
 class ScrollHintTest : public HintTest {
  protected:
   // `objects` holds the back, and one place in view at each end.

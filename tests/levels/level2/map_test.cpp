@@ -75,19 +75,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, Level2MapScreenTest,
                          testing::Values(Vec2{1024, 768}, Vec2{1366, 768}),
                          [](const auto& info) { return Name("Width{:.0f}", info.param.x); });
 
-// With the station's doors torn open and nothing left at the bridge, the hint offers the police
-// station, with its picture, and goes there.
+// With the station's doors torn open and nothing left at the bridge, the hint leads on to the police
+// station, which the map does not show before its first visit: it offers the square outside, with
+// its picture, and goes there.
 TEST_F(Level2MapTest, TheHintOffersTheNextPlaceWithItsPicture) {
   SkipTo("opn_policestation");
   StartIn("rm_nearbridge", "settle\nwait 10");
   Do("click int_button_hint\nwait 1");
   Shot("level2_hint_policestation");
   const std::string picture = Obj("spr_int_dialog_hint").picture();
-  EXPECT_EQ(picture, "assets/levels/level2/rm_policestation/miniback");
+  EXPECT_EQ(picture, "assets/levels/level2/rm_nearstation/miniback");
   EXPECT_TRUE(engine().pictures().Exists(picture));
 
   Do("click obj_int_dialog_hint_teleport\nsettle");
-  EXPECT_EQ(status().room, "rm_policestation");
+  EXPECT_EQ(status().room, "rm_nearstation");
 }
 
 // Every place of the chapter has a picture for the hint's offer to go there.

@@ -17,7 +17,7 @@ constexpr Color kStruck = {0.4, 0.4, 0.4};
 constexpr Color kUnstruck = {1, 1, 1};
 
 std::string Sprite(int index) {
-  return Name("spr_drinkingfountain_{}", FountainSearchRules::kNames.at(index - 1));
+  return Name("spr_drinkingfountain_{}", kFountainThings.at(index - 1));
 }
 std::string Line(int index) { return Name("txt_drinkingfountain_ho_{}", index); }
 std::string Strike(int index) { return Name("spr_drinkingfountain_ho_line_{}", index); }
@@ -83,8 +83,8 @@ Step FountainSearch::PointHint() const {
 
 void FountainSearch::ItemFind(const std::string& name) {
   FountainSearchRules found = rules();
-  if (IsSettled() || !cmn_.IsEventDone("clk_valve") || !found.Find(name)) return;
-  const int index = FountainSearchRules::FindIndex(name);
+  const int index = FountainThing(name);
+  if (IsSettled() || !cmn_.IsEventDone("clk_valve") || !found.Find(index)) return;
   const std::string sprite = Sprite(index);
   const std::string shadow = sprite + "_sh";
   const Keys fade = {{0, kLinear, 1}, {0.8, kLinear, 1}, {1.2, kLinear, 0}};

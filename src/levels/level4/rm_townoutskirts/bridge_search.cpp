@@ -57,7 +57,8 @@ void BridgeSearch::Init() {
 }
 
 Step BridgeSearch::PointHint() {
-  return [this] { cmn_.Run(HintAt(win().name(), Item(rules().FirstLeft()))); };
+  // Once all are found the hint keeps the first.
+  return [this] { cmn_.Run(HintAt(win().name(), Item(std::max(1, rules().FirstHidden())))); };
 }
 
 void BridgeSearch::Draw() {
@@ -65,7 +66,7 @@ void BridgeSearch::Draw() {
   if (!AllDone(kRepairs).Holds(cmn_)) return;
   const BridgeSearchRules now = rules();
   for (int item = 1; item <= BridgeSearchRules::kItems; ++item) {
-    const bool left = !now.found(item);
+    const bool left = !now.IsFound(item);
     Obj(Stroke(item)).SetAlpha(left ? 1 : 0);
     Obj(Item(item)).SetAlpha(left ? 1 : 0).SetInput(left);
     if (!left && HasShadow(item)) Obj(Shadow(item)).SetAlpha(0);
@@ -74,10 +75,8 @@ void BridgeSearch::Draw() {
 }
 
 void BridgeSearch::ChooseItem(int item) {
-  if (item < 1 || item > BridgeSearchRules::kItems) return;
   BridgeSearchRules after = rules();
-  if (after.found(item)) return;
-  after.Find(item);
+  if (!after.Find(item)) return;
   const Flight& flight = kFlights.at(item - 1);
   const double time = FlightTime(flight.from, flight.to);
   Steps shadow;

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "levels/level4/rm_townoutskirts/bridge_search_rules.h"
+#include "story/search_rules.h"
 
 namespace wh::level4 {
+
+// The six things of the control box.
+using BridgeSearchRules = SearchRules<6>;
 
 // The item search that the mended control box turns into: a click on one of its six things flies
 // it to its place on the panel, and once all six are there the mechanism starts. It has no buttons

@@ -8,32 +8,34 @@ namespace wh {
 namespace {
 
 using level3::FountainSearchRules;
+using level3::FountainThing;
 
 TEST(FountainSearchRulesTest, ThingsAreFoundInAnyOrderEachOnce) {
   FountainSearchRules search;
   EXPECT_EQ(search.ToLayout(), (Layout{0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(search.FirstHidden(), 1);
-  EXPECT_TRUE(search.Find("ring"));
-  EXPECT_FALSE(search.Find("ring"));
-  EXPECT_TRUE(search.Find("earring"));
+  EXPECT_TRUE(search.Find(FountainThing("ring")));
+  EXPECT_FALSE(search.Find(FountainThing("ring")));
+  EXPECT_TRUE(search.Find(FountainThing("earring")));
   EXPECT_EQ(search.ToLayout(), (Layout{1, 0, 0, 0, 0, 0, 1}));
   // The hint goes to the first of the list still hidden, not to the next one found.
   EXPECT_EQ(search.FirstHidden(), 2);
-  for (const char* name : {"wire", "watch", "feather", "lighter"}) EXPECT_TRUE(search.Find(name));
+  for (const char* name : {"wire", "watch", "feather", "lighter"})
+    EXPECT_TRUE(search.Find(FountainThing(name)));
   EXPECT_FALSE(search.IsSolved());
-  EXPECT_TRUE(search.Find("butterfly"));
+  EXPECT_TRUE(search.Find(FountainThing("butterfly")));
   EXPECT_TRUE(search.IsSolved());
   EXPECT_EQ(search.FirstHidden(), 0);
   EXPECT_EQ(search.ToLayout(), FountainSearchRules::Solved().ToLayout());
 }
 
 TEST(FountainSearchRulesTest, OnlyTheListsNamesCount) {
-  EXPECT_EQ(FountainSearchRules::FindIndex("earring"), 1);
-  EXPECT_EQ(FountainSearchRules::FindIndex("ring"), 7);
+  EXPECT_EQ(FountainThing("earring"), 1);
+  EXPECT_EQ(FountainThing("ring"), 7);
   for (const char* name : {"", "bentwire", "Ring", "rings"}) {
-    EXPECT_EQ(FountainSearchRules::FindIndex(name), 0) << name;
+    EXPECT_EQ(FountainThing(name), 0) << name;
     FountainSearchRules search;
-    EXPECT_FALSE(search.Find(name)) << name;
+    EXPECT_FALSE(search.Find(FountainThing(name))) << name;
     EXPECT_EQ(search.ToLayout(), FountainSearchRules().ToLayout());
   }
 }
