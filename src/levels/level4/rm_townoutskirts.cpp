@@ -236,7 +236,7 @@ void TownOutskirts::DeclareEnding() {
                .skip_by_name = true,
                .lock_only_when_skipped = true});
   talk_click.Script(talk_click.FirePhase("beg"), Mark(talk_click.name()), talk.Begin())
-      .Beg(Delete(kTalkArea, kTalkArea2))
+      .Beg(Delete(kTalkArea, kTalkArea2, "spr_townoutskirts_driver"))
       .End(Delete("obj_townoutskirts_dialog_driver3"))
       .Phase("tsk", StoryUnderWay(false));
 }

@@ -399,8 +399,11 @@ TEST_F(TownOutskirtsTest, TheTalkRunsOnByItselfAndCanBeSkipped) {
                                         "use_bicyclechain",      "win_bridgemechanism",
                                         "opn_townoutskirtsafter"};
   StartWith(won);
+  EXPECT_TRUE(Obj("spr_townoutskirts_driver").visible());
   Click("obj_outsidestation_clk_townoutskirtsdlg");
   Wait(1.2);
+  // He has come over from his truck to talk: he is not drawn twice.
+  EXPECT_FALSE(Obj("spr_townoutskirts_driver"));
   const double times[] = {7.1, 10.1, 1.2, 4.3};
   for (int phrase = 1; phrase <= 4; ++phrase) {
     EXPECT_EQ(Caption(), Name("bbt_dlg_driver3_phrase_{}", phrase));
