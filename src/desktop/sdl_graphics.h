@@ -112,6 +112,8 @@ class SdlGraphics : public Graphics {
   std::vector<DrawnPiece> last_pieces_;
   std::optional<Setting> last_setting_;
   Underlay underlay_;
+  // Where the last frame that was finished differs from the one before.
+  Damage presented_;
 };
 
 }  // namespace wh
