@@ -1,5 +1,7 @@
 #include "desktop/desktop.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -19,7 +21,18 @@ constexpr double kHeadlessStepSeconds = 1.0 / 60;
 // After a stall the game goes on from where it was, and does not leap ahead.
 constexpr double kLongestStepSeconds = 0.1;
 
+// Pixels come and go in blocks of megabytes, many on other threads. Left to itself, the allocator
+// soon takes such blocks from its heaps, which keep much of what is freed, so that memory grows
+// with all that was ever held. Each is its own mapping instead, given back when it is freed.
+void GiveBackLargeBlocks() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 std::unique_ptr<Display> OpenDisplay(const DesktopOptions& options) {
+  GiveBackLargeBlocks();
   if (!options.headless) {
     return std::make_unique<WindowDisplay>(options.window_size, options.renderer, options.log);
   }

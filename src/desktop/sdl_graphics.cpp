@@ -92,13 +92,14 @@ SdlGraphics::SdlGraphics(Display& display, LargeDrawings large_drawings)
       renderer_(&display.renderer()),
       is_software_(IsSoftware(*renderer_)),
       large_drawings_(large_drawings),
+      unseen_(large_drawings),
       text_cache_(*renderer_, typesetter_),
       scaled_copies_(*renderer_) {}
 
 std::unique_ptr<Texture> SdlGraphics::LoadPicture(const PictureSource& source) {
   std::optional<Artwork> artwork = Artwork::Open(source);
   return artwork ? std::make_unique<StillPicture>(std::move(*artwork), large_drawings_,
-                                                  rendering_time_, retired_rasters_)
+                                                  rendering_time_, retired_rasters_, unseen_)
                  : nullptr;
 }
 
@@ -181,6 +182,7 @@ void SdlGraphics::EndFrame() {
   presented_ = {};
   text_cache_.EndFrame();
   scaled_copies_.EndFrame();
+  unseen_.EndFrame();
   // A zoom can stretch a picture far beyond the screen, and memory is scarcer than time here.
   scratch_ = {};
   turned_row_ = {};

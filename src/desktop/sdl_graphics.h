@@ -90,6 +90,7 @@ class SdlGraphics : public Graphics {
   SDL_Renderer* renderer_;
   bool is_software_;
   LargeDrawings large_drawings_;
+  UnseenPictures unseen_;
   RenderingTime rendering_time_;
   RetiredRasters retired_rasters_;
   Typesetter typesetter_;
