@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <semaphore>
+#include <utility>
 #include <vector>
 
 namespace wh {
@@ -70,7 +71,7 @@ const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density, do
     base_scale_ = base_scale;
   }
   last_drawn_ = unseen_.frame();
-  unseen_.Hold(*this);
+  if (!std::exchange(held_, true)) unseen_.Hold(*this);
 
   const int doublings =
       DoublingsFor(std::min(density * magnification, LargestScale()) / base_scale_);
@@ -144,6 +145,7 @@ bool RenderingTime::IsSpent() const { return spent_ >= kRenderingTime; }
 
 void StillPicture::Release() {
   unseen_.Forget(*this);
+  held_ = false;
   *wanted_ = false;
   under_way_.clear();
   fit_.under_way = {};

@@ -113,6 +113,7 @@ class StillPicture : public RasterSource {
   RetiredRasters& retired_;
   UnseenPictures& unseen_;
   int64_t last_drawn_ = 0;
+  bool held_ = false;  // by `unseen_`
   double base_scale_ = 0;
   std::map<int, Raster> rasters_;  // by doublings of the base scale
   // Whether what is under way is still wanted, for a thread that is yet to start on it.
