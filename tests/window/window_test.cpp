@@ -100,6 +100,17 @@ TEST_P(WindowTest, AStillFramePresentsNothingAndAChangedOneShowsTheChange) {
   EXPECT_EQ(shot.Count({85, 85, 30, 30}, kRed), 0);
 }
 
+TEST_P(WindowTest, AResizedWindowIsDrawnAgainAtItsNewSize) {
+  const int64_t still = Settle();
+  SDL_SetWindowSize(TheWindow(), 512, 384);
+  EXPECT_GT(Settle(), still);
+  const std::string file = testing::TempDir() + "wickhollow_resized.png";
+  ASSERT_TRUE(engine_->SaveScreenshot(file));
+  const Screenshot shot(file);
+  EXPECT_EQ(shot.Count({0, 0, 512, 384}, kRed), 20 * 20);
+  EXPECT_EQ(shot.Count({40, 40, 20, 20}, kRed), 20 * 20);
+}
+
 TEST_P(WindowTest, AHiddenWindowDrawsNothingWhileTheGameKeepsTime) {
   using Clock = std::chrono::steady_clock;
   static constexpr double kSeconds = 1;
