@@ -48,31 +48,6 @@ double HeapMegabytes() {
   return (heap.uordblks + heap.hblkhd) / kMegabyte;
 }
 
-// A frame that holds nothing but an opaque picture of the screen's size. Two take turns, so that
-// every frame draws every pixel anew rather than keeping the last frame's.
-double FullScreenPictureMilliseconds() {
-  constexpr int kFrames = 200;
-  Desktop desktop({.headless = true, .window_size = kScreen});
-  Graphics& graphics = desktop.platform().graphics;
-  const Rect view{0, 0, kScreen.width, kScreen.height};
-  std::array<std::unique_ptr<Texture>, 2> pictures;
-  for (const char* color : {"teal", "olive"}) {
-    pictures[color[0] == 'o'] = graphics.LoadPicture(
-        {.svg = Name(R"(<svg width="{0}" height="{1}"><rect width="{0}" height="{1}"/>)"
-                     R"(<circle r="{1}" fill="{2}"/></svg>)",
-                     view.w, view.h, color)});
-  }
-  std::vector<double> times(kFrames);
-  for (int frame = 0; frame < kFrames; ++frame) {
-    times[frame] = MillisecondsFor([&] {
-      graphics.BeginFrame(view);
-      graphics.DrawPicture(*pictures[frame % 2], {0, 0, 1, 1}, Transform().Apply(view), {});
-      graphics.EndFrame();
-    });
-  }
-  return Median(times);
-}
-
 void PlayToLastRoom(TimedGame& game) {
   game.PlayWalkthrough([&] { return game.application().status().room == "rm_talesofthepast"; });
 }
@@ -156,19 +131,20 @@ class FrameTimes {
   NameMap<std::vector<double>> by_scene_;
 };
 
-// Drawing every 15th frame only gives much the same figures in a fraction of the time.
+// Drawing every 15th frame only gives much the same figures in a fraction of the time. Drawings
+// are rendered at the screen's density, so memory is measured at each size.
 void DrawnWalkthrough(benchmark::State& state) {
   ForgetPeakMemory();
   FrameTimes times(state.range(0));
   const TempFolder data;
-  TimedGame game(data.path(), [&](TimedGame& game) { times.AfterFrame(game); });
+  DesktopOptions options = kInMemory;
+  options.window_size = kSizes.at(state.range(1));
+  TimedGame game(
+      data.path(), [&](TimedGame& game) { times.AfterFrame(game); }, options);
   for (auto _ : state) game.PlayWalkthrough();
 
-  const double picture = FullScreenPictureMilliseconds();
   const auto [busiest, busiest_scene] = times.Busiest();
-  state.counters = {{"picture_ms", picture},
-                    {"busiest_ms", busiest},
-                    {"busiest_in_pictures", busiest / picture},
+  state.counters = {{"busiest_ms", busiest},
                     {"worst_ms", times.worst.first},
                     {"over_50_ms", times.stalls},
                     {"peak_mb", PeakMegabytes()}};
@@ -203,9 +179,9 @@ BENCHMARK(FirstPicture)->Unit(benchmark::kMillisecond);
 BENCHMARK(ChapterLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeadlessWalkthrough)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnWalkthrough)
-    ->ArgName("every")
-    ->Arg(15)
-    ->Arg(1)
+    ->ArgNames({"every", "size"})
+    ->ArgsProduct({{15}, {0, 1, 2}})
+    ->Args({1, 0})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 BENCHMARK(RoomSwitches)->Iterations(1)->Unit(benchmark::kSecond);

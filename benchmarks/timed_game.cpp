@@ -15,8 +15,9 @@ double ThreadMilliseconds() {
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-TimedGame::TimedGame(const std::string& data_folder, std::function<void(TimedGame&)> after_frame)
-    : desktop_({.headless = true, .window_size = kScreen, .large_drawings = LargeDrawings::kDraft}),
+TimedGame::TimedGame(const std::string& data_folder, std::function<void(TimedGame&)> after_frame,
+                     const DesktopOptions& desktop)
+    : desktop_(desktop),
       engine_(desktop_.platform(), {.asset_folders = FindAssetFolders(ExecutableFolder(), ""),
                                     .data_folder = data_folder,
                                     .seed = 1,

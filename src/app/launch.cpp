@@ -21,6 +21,12 @@ EngineOptions EngineOptionsFor(Build build, const Options& options) {
           .log = [](std::string_view line) { std::cerr << fmt::format("{}\n", line); }};
 }
 
+// The window opens before the engine reads its configuration, so only --set can choose.
+std::string RendererSetting(const Options& options) {
+  const auto setting = options.config.find("renderer");
+  return setting != options.config.end() ? setting->second : "";
+}
+
 int Fail(const std::exception& error, int status, const std::optional<Options>& options,
          const std::function<bool(const std::string&)>& show_box) {
   const std::string line = fmt::format("wickhollow: {}", error.what());
@@ -37,7 +43,10 @@ Launch::Launch(Build build, const Options& options, Catalogue catalogue)
 
 Launch::Launch(EngineOptions engine_options, const Options& options, Catalogue catalogue)
     : lock_(engine_options.data_folder),
-      desktop_({.headless = options.headless, .window_size = options.screen}),
+      desktop_({.headless = options.headless,
+                .window_size = options.screen,
+                .renderer = RendererSetting(options),
+                .log = engine_options.log}),
       engine_(desktop_.platform(), std::move(engine_options)),
       application_(engine_, std::move(catalogue)) {
   application_.Start();

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <pugixml.hpp>
 #include <sstream>
+#include <utility>
 
 #include "desktop/image_size.h"
 #include "desktop/pixels.h"
@@ -59,6 +60,31 @@ void CoverLastColumnAndRow(SDL_Surface& surface) {
   }
 }
 
+// The rasteriser's pixels, cut to `width` by `height` and turned into the surfaces' own format
+// where they are, as a copy would turn them: a screen-wide drawing on a large screen is tens of
+// megabytes, and up to two are rendered at once. Null where that cannot be done.
+OwnedSurface InOwnFormat(OwnedSurface& drawn, int width, int height) {
+  if (drawn->format->format != SDL_PIXELFORMAT_ABGR8888 || width > drawn->w || height > drawn->h ||
+      SDL_MUSTLOCK(drawn.get())) {
+    return nullptr;
+  }
+  SDL_PixelFormat* own = SDL_AllocFormat(kPixelFormat);
+  if (!own) return nullptr;
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(drawn->pixels) + y * drawn->pitch);
+    for (int x = 0; x < width; ++x) {
+      const Uint32 pixel = row[x];
+      row[x] = (pixel & 0xff00ff00) | ((pixel & 0xff) << 16) | ((pixel >> 16) & 0xff);
+    }
+  }
+  SDL_FreeFormat(drawn->format);
+  drawn->format = own;
+  drawn->w = width;
+  drawn->h = height;
+  SDL_SetClipRect(drawn.get(), nullptr);
+  return std::move(drawn);
+}
+
 }  // namespace
 
 std::optional<Artwork> Artwork::Open(const PictureSource& source) {
@@ -102,14 +128,17 @@ OwnedSurface Artwork::RenderDrawing(int long_pixels) const {
   const double long_side = std::max(size_.x, size_.y);
   const Owned<SDL_RWops, SDL_RWclose> text(
       SDL_RWFromConstMem(source_.svg.data(), source_.svg.size()));
-  const OwnedSurface drawn(
+  OwnedSurface drawn(
       IMG_LoadSizedSVG_RW(text.get(), wide ? long_pixels : 0, wide ? 0 : long_pixels));
   if (!drawn) return nullptr;
 
   // A last row or column that is only partly covered would show as a translucent edge.
   constexpr double kRoundingSlack = 0.01;
   const Vec2 covered = size_ * (long_pixels / long_side);
-  OwnedSurface surface = NewSurface(covered.x + kRoundingSlack, covered.y + kRoundingSlack);
+  const int width = std::max(1, static_cast<int>(covered.x + kRoundingSlack));
+  const int height = std::max(1, static_cast<int>(covered.y + kRoundingSlack));
+  if (OwnedSurface kept = InOwnFormat(drawn, width, height)) return kept;
+  OwnedSurface surface = NewSurface(width, height);
   SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);
   SDL_BlitSurface(drawn.get(), nullptr, surface.get(), nullptr);
   return surface;

@@ -1,5 +1,7 @@
 #include "desktop/desktop.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <utility>
@@ -19,8 +21,21 @@ constexpr double kHeadlessStepSeconds = 1.0 / 60;
 // After a stall the game goes on from where it was, and does not leap ahead.
 constexpr double kLongestStepSeconds = 0.1;
 
+// Pixels come and go in blocks of megabytes, many on other threads. Left to itself, the allocator
+// soon takes such blocks from its heaps, which keep much of what is freed, so that memory grows
+// with all that was ever held. Each is its own mapping instead, given back when it is freed.
+void GiveBackLargeBlocks() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlock = 1 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
+}
+
 std::unique_ptr<Display> OpenDisplay(const DesktopOptions& options) {
-  if (!options.headless) return std::make_unique<WindowDisplay>(options.window_size);
+  GiveBackLargeBlocks();
+  if (!options.headless) {
+    return std::make_unique<WindowDisplay>(options.window_size, options.renderer, options.log);
+  }
   return std::make_unique<HeadlessDisplay>(options.window_size.value_or(kDefaultWindowSize));
 }
 
@@ -41,6 +56,7 @@ struct Desktop::Devices {
   DesktopSystem system;
   // While it runs, SDL turns SIGINT and SIGTERM into quit events.
   std::optional<Subsystem> events;
+  double longest_frame = 0;
 };
 
 Desktop::Desktop(const DesktopOptions& options) : devices_(std::make_unique<Devices>(options)) {}
@@ -54,7 +70,9 @@ Platform Desktop::platform() {
 void Desktop::Run(Engine& engine) {
   using Clock = std::chrono::steady_clock;
   Clock::time_point last_step = Clock::now();
-  for (PumpEvents(engine); !engine.is_quitting(); PumpEvents(engine)) {
+  for (Clock::time_point begin = last_step;; begin = Clock::now()) {
+    PumpEvents(engine);
+    if (engine.is_quitting()) return;
     if (devices_->headless) {
       engine.Step(kHeadlessStepSeconds);
       continue;
@@ -62,10 +80,21 @@ void Desktop::Run(Engine& engine) {
     const Clock::time_point now = Clock::now();
     const std::chrono::duration<double> elapsed = now - std::exchange(last_step, now);
     engine.Step(std::min(elapsed.count(), kLongestStepSeconds));
-    engine.Draw();
-    devices_->display->AwaitNextFrame();
+    Display& display = *devices_->display;
+    if (display.IsShown()) {
+      engine.Draw();
+      const std::chrono::duration<double> work = Clock::now() - begin;
+      devices_->longest_frame = std::max(devices_->longest_frame, work.count());
+      display.AwaitNextFrame();
+    } else {
+      display.AwaitShowing();
+    }
   }
 }
+
+int64_t Desktop::frames_presented() const { return devices_->display->frames_presented(); }
+
+double Desktop::TakeLongestFrameSeconds() { return std::exchange(devices_->longest_frame, 0); }
 
 void Desktop::PumpEvents(Engine& engine) {
   if (!devices_->events) devices_->events.emplace(SDL_INIT_EVENTS);

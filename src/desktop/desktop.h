@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/platform.h"
 
@@ -29,6 +32,11 @@ struct DesktopOptions {
   // Without one, as much of the default size as the display has room for.
   std::optional<WindowSize> window_size;
   LargeDrawings large_drawings = headless ? LargeDrawings::kAwait : LargeDrawings::kDraft;
+  // The window's: one of SDL's render drivers by name, such as "software" or "opengl". Empty
+  // for the usual accelerated one, unless that rasterises in software.
+  std::string renderer;
+  // Told which renderer the window took.
+  std::function<void(std::string_view line)> log;
 };
 
 // The engine's platform on a desktop computer, and the loop that feeds it input and time.
@@ -42,11 +50,17 @@ class Desktop {
   Platform platform();
 
   // Plays until the engine quits; the caller then calls Engine::Close. Headless, it steps as fast
-  // as it can and draws nothing.
+  // as it can and draws nothing; in a window that is minimised or hidden, it draws nothing and
+  // steps a few times a second, so that the game's time still keeps up with the clock.
   void Run(Engine& engine);
   // Hands the engine what has happened since the last call. The close button, SIGINT and SIGTERM
   // make it quit; headless, the signals are caught only from the first call on.
   void PumpEvents(Engine& engine);
+  // How many frames have been put on view.
+  int64_t frames_presented() const;
+  // The longest that a frame of `Run` took to take in its events, step and draw, since the last
+  // call.
+  double TakeLongestFrameSeconds();
 
  private:
   struct Devices;

@@ -88,11 +88,16 @@ void DeliverButton(const SDL_MouseButtonEvent& event, const Display& display, En
   engine.Deliver(pressed ? InputEvent(PointerPress{}) : PointerRelease{});
 }
 
-void DeliverWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
+void DeliverWindowEvent(const SDL_WindowEvent& event, Display& display, Engine& engine) {
   switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED: return engine.SetFocused(true);
     case SDL_WINDOWEVENT_FOCUS_LOST: return engine.SetFocused(false);
+    // The system need not have kept what the window showed.
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED: return display.LosePicture();
     case SDL_WINDOWEVENT_SIZE_CHANGED:
+      display.LosePicture();
       engine.screen().Update();
       engine.cursors().Refresh();
       return;
@@ -101,10 +106,10 @@ void DeliverWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
 
 }  // namespace
 
-void DeliverEvent(const SDL_Event& event, const Display& display, Engine& engine) {
+void DeliverEvent(const SDL_Event& event, Display& display, Engine& engine) {
   switch (event.type) {
     case SDL_QUIT: return engine.Quit();
-    case SDL_WINDOWEVENT: return DeliverWindowEvent(event.window, engine);
+    case SDL_WINDOWEVENT: return DeliverWindowEvent(event.window, display, engine);
     case SDL_MOUSEMOTION: return DeliverMove({event.motion.x, event.motion.y}, display, engine);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return DeliverButton(event.button, display, engine);

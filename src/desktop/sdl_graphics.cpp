@@ -92,13 +92,14 @@ SdlGraphics::SdlGraphics(Display& display, LargeDrawings large_drawings)
       renderer_(&display.renderer()),
       is_software_(IsSoftware(*renderer_)),
       large_drawings_(large_drawings),
+      unseen_(large_drawings),
       text_cache_(*renderer_, typesetter_),
       scaled_copies_(*renderer_) {}
 
 std::unique_ptr<Texture> SdlGraphics::LoadPicture(const PictureSource& source) {
   std::optional<Artwork> artwork = Artwork::Open(source);
   return artwork ? std::make_unique<StillPicture>(std::move(*artwork), large_drawings_,
-                                                  rendering_time_, retired_rasters_)
+                                                  rendering_time_, retired_rasters_, unseen_)
                  : nullptr;
 }
 
@@ -116,8 +117,9 @@ void SdlGraphics::BeginFrame(Rect view) {
   view_ = view;
   rendering_time_.BeginFrame();
   retired_rasters_.BeginFrame();
-  to_screen_ = Letterbox(view, display_.size());
-  SDL_GetRendererOutputSize(renderer_, &screen_.w, &screen_.h);
+  const Vec2 size = display_.size();
+  to_screen_ = Letterbox(view, size);
+  screen_ = {0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
   finished_ = false;
   pieces_.clear();
   rasters_.clear();
@@ -166,16 +168,21 @@ bool SdlGraphics::SaveFrame(const std::string& file) {
   const Vec2 size = display_.size();
   const OwnedSurface frame(
       SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, SDL_BITSPERPIXEL(kFormat), kFormat));
+  // The renderer may draw on more than the screen shows.
+  const SDL_Rect shown{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
   return frame &&
-         SDL_RenderReadPixels(renderer_, nullptr, kFormat, frame->pixels, frame->pitch) == 0 &&
+         SDL_RenderReadPixels(renderer_, &shown, kFormat, frame->pixels, frame->pitch) == 0 &&
          IMG_SavePNG(frame.get(), file.c_str()) == 0;
 }
 
 void SdlGraphics::EndFrame() {
   Finish();
-  SDL_RenderPresent(renderer_);
+  // A frame in which nothing changed leaves on view what is there.
+  if (!presented_.empty()) display_.Present(presented_.rectangles());
+  presented_ = {};
   text_cache_.EndFrame();
   scaled_copies_.EndFrame();
+  unseen_.EndFrame();
   // A zoom can stretch a picture far beyond the screen, and memory is scarcer than time here.
   scratch_ = {};
   turned_row_ = {};
@@ -242,6 +249,7 @@ void SdlGraphics::Finish() {
   Redraw(damage.rectangles(), split, pieces_.size());
   for (const SDL_Rect& area : damage.rectangles()) ApplyGamma(area);
   SDL_RenderSetClipRect(renderer_, nullptr);
+  presented_ = std::move(damage);
   last_pieces_.swap(pieces_);
   rasters_.clear();
   retired_rasters_.EndFrame();
@@ -250,9 +258,14 @@ void SdlGraphics::Finish() {
 
 FrameChanges SdlGraphics::ChangesSinceLastFrame(const Setting& setting) const {
   FrameChanges changes = ChangesBetween(last_pieces_, pieces_);
-  if (!display_.KeepsPixels() || !is_software_ || last_setting_ != setting) {
+  const bool same = last_setting_ == setting && !display_.picture_lost();
+  // Only the software renderer's pieces know their reach, so elsewhere any change is everywhere.
+  const bool anew = !display_.KeepsPixels() || !is_software_;
+  if (!same || (anew && last_pieces_ != pieces_)) {
     changes.damage = {};
     changes.damage.Add(screen_);
+  } else if (anew) {
+    changes.damage = {};
   }
   return changes;
 }

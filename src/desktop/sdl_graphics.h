@@ -90,6 +90,7 @@ class SdlGraphics : public Graphics {
   SDL_Renderer* renderer_;
   bool is_software_;
   LargeDrawings large_drawings_;
+  UnseenPictures unseen_;
   RenderingTime rendering_time_;
   RetiredRasters retired_rasters_;
   Typesetter typesetter_;
@@ -112,6 +113,8 @@ class SdlGraphics : public Graphics {
   std::vector<DrawnPiece> last_pieces_;
   std::optional<Setting> last_setting_;
   Underlay underlay_;
+  // Where the last frame that was finished differs from the one before.
+  Damage presented_;
 };
 
 }  // namespace wh

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <semaphore>
+#include <utility>
+#include <vector>
 
 namespace wh {
 namespace {
@@ -40,6 +42,10 @@ constexpr double kLargeShown = 400 * 400;
 // Below this alpha a drawing that is missing for a few frames is hardly seen. A film's pictures
 // fade in from nothing, and the draft of a screen-wide one can take longer than a frame.
 constexpr double kFaintAlpha = 0.2;
+// A picture that no frame has drawn in this many lets go of its pixels.
+constexpr int64_t kUnseenFrames = 300;
+// How often that is looked at.
+constexpr int64_t kLookEvery = 30;
 
 int DoublingsFor(double ratio) {
   if (ratio > 1) ratio = std::max(1.0, ratio / kTolerance);
@@ -48,6 +54,15 @@ int DoublingsFor(double ratio) {
 
 }  // namespace
 
+void UnseenPictures::EndFrame() {
+  if (++frame_ % kLookEvery != 0 || !lets_go_) return;
+  std::vector<StillPicture*> unseen;
+  for (StillPicture* picture : held_) {
+    if (frame_ - picture->last_drawn() > kUnseenFrames) unseen.push_back(picture);
+  }
+  for (StillPicture* picture : unseen) picture->Release();
+}
+
 const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density, double magnification,
                                       double alpha, SDL_Point shown) {
   const double base_scale = artwork_.is_scalable() ? density : 1;
@@ -55,6 +70,8 @@ const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density, do
     Release();
     base_scale_ = base_scale;
   }
+  last_drawn_ = unseen_.frame();
+  if (!std::exchange(held_, true)) unseen_.Hold(*this);
 
   const int doublings =
       DoublingsFor(std::min(density * magnification, LargestScale()) / base_scale_);
@@ -127,6 +144,8 @@ const Raster* StillPicture::Fitted(SDL_Renderer& renderer, SDL_Point shown, cons
 bool RenderingTime::IsSpent() const { return spent_ >= kRenderingTime; }
 
 void StillPicture::Release() {
+  unseen_.Forget(*this);
+  held_ = false;
   *wanted_ = false;
   under_way_.clear();
   fit_.under_way = {};

@@ -5,6 +5,7 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "desktop/artwork.h"
 #include "desktop/desktop.h"
@@ -32,6 +33,28 @@ class RenderingTime {
   std::chrono::steady_clock::duration spent_{};
 };
 
+class StillPicture;
+
+// The pictures that hold pixels, so that those that no frame has drawn for a while let go of them,
+// as a close-up's or a dialog's do once it has closed. Only where drafts show: headless frames are
+// exact, and a drawing that was fitted to its size would be stretched again for a while.
+class UnseenPictures {
+ public:
+  explicit UnseenPictures(LargeDrawings large_drawings)
+      : lets_go_(large_drawings == LargeDrawings::kDraft) {}
+
+  int64_t frame() const { return frame_; }
+  void Hold(StillPicture& picture) { held_.insert(&picture); }
+  void Forget(StillPicture& picture) { held_.erase(&picture); }
+  // Between frames.
+  void EndFrame();
+
+ private:
+  std::set<StillPicture*> held_;
+  int64_t frame_ = 0;
+  bool lets_go_;
+};
+
 // Artwork as a texture. It is rendered when first drawn, and again only at half, double and so on
 // of that size, so a picture that grows or shrinks stays sharp without being rendered each frame.
 // A large drawing that then stays at a size in between is rendered at that size too, so that it
@@ -41,11 +64,18 @@ class RenderingTime {
 class StillPicture : public RasterSource {
  public:
   StillPicture(Artwork artwork, LargeDrawings large_drawings, RenderingTime& rendering_time,
-               RetiredRasters& retired)
+               RetiredRasters& retired, UnseenPictures& unseen)
       : artwork_(std::move(artwork)),
         large_drawings_(large_drawings),
         rendering_time_(rendering_time),
-        retired_(retired) {}
+        retired_(retired),
+        unseen_(unseen) {}
+  StillPicture(const StillPicture&) = delete;
+  StillPicture& operator=(const StillPicture&) = delete;
+  ~StillPicture() override { unseen_.Forget(*this); }
+
+  // The frame that last drew it.
+  int64_t last_drawn() const { return last_drawn_; }
 
   Vec2 size() const override { return artwork_.size(); }
   void Release() override;
@@ -81,6 +111,9 @@ class StillPicture : public RasterSource {
   LargeDrawings large_drawings_;
   RenderingTime& rendering_time_;
   RetiredRasters& retired_;
+  UnseenPictures& unseen_;
+  int64_t last_drawn_ = 0;
+  bool held_ = false;  // by `unseen_`
   double base_scale_ = 0;
   std::map<int, Raster> rasters_;  // by doublings of the base scale
   // Whether what is under way is still wanted, for a thread that is yet to start on it.

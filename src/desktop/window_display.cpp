@@ -1,12 +1,15 @@
 #include "desktop/window_display.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <stdexcept>
 #include <string_view>
 #include <thread>
 
 #include "desktop/artwork.h"
 #include "desktop/letterbox.h"
+#include "desktop/pixels.h"
 #include "engine/base/names.h"
 
 namespace wh {
@@ -16,6 +19,9 @@ constexpr WindowSize kSmallestWindow{512, 384};
 // On a desktop smaller than this, a window would be too small to play in.
 constexpr WindowSize kSmallestDesktop{800, 600};
 constexpr int kUsualRefreshRate = 60;
+// How long a window that is not shown waits for an event before the game steps again.
+constexpr int kHiddenWaitMilliseconds = 50;
+constexpr std::string_view kSoftware = "software";
 
 // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER still wins.
 Subsystem StartVideo() {
@@ -53,9 +59,69 @@ SDL_SystemCursor StockShape(SystemCursor shape) {
   }
 }
 
+int DriverIndex(std::string_view name) {
+  for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRenderDriverInfo(index, &info) == 0 && name == info.name) return index;
+  }
+  return -1;
+}
+
+std::string DriverName(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  return info.name ? info.name : "";
+}
+
+// What draws for an OpenGL renderer, from its current context; empty for any other.
+std::string RasteriserOf(SDL_Renderer& renderer) {
+  if (!DriverName(renderer).starts_with("opengl") || !SDL_GL_GetCurrentContext()) return {};
+  constexpr unsigned kGlRenderer = 0x1F01;
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = get_string ? get_string(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// The largest that the window can become, in pixels, on any of the desktop's screens.
+WindowSize LargestScreen(SDL_Window& window, WindowSize now) {
+  WindowSize largest = now;
+  int points = 0;
+  int pixels = 0;
+  SDL_GetWindowSize(&window, &points, nullptr);
+  SDL_GetWindowSizeInPixels(&window, &pixels, nullptr);
+  const double density = points > 0 ? std::max(1.0, double{1} * pixels / points) : 1;
+  for (int screen = 0; screen < SDL_GetNumVideoDisplays(); ++screen) {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(screen, &bounds) != 0) continue;
+    largest.width = std::max<int>(largest.width, bounds.w * density);
+    largest.height = std::max<int>(largest.height, bounds.h * density);
+  }
+  return largest;
+}
+
 }  // namespace
 
-WindowDisplay::WindowDisplay(std::optional<WindowSize> size) : video_(StartVideo()) {
+bool IsSoftwareRasteriser(std::string_view name) {
+  constexpr std::array kSoftwareNames{"llvmpipe", "softpipe", "software", "swrast", "swr"};
+  std::string lower(name);
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return std::ranges::any_of(kSoftwareNames, [&](std::string_view word) {
+    // As a word, so that a card's name that merely holds the letters is not taken for one.
+    for (size_t at = lower.find(word); at != lower.npos; at = lower.find(word, at + 1)) {
+      const size_t end = at + word.size();
+      const bool starts = at == 0 || !std::isalnum(static_cast<unsigned char>(lower[at - 1]));
+      const bool ends =
+          end == lower.size() || !std::isalpha(static_cast<unsigned char>(lower[end]));
+      if (starts && ends) return true;
+    }
+    return false;
+  });
+}
+
+WindowDisplay::WindowDisplay(std::optional<WindowSize> size, const std::string& renderer,
+                             const std::function<void(std::string_view)>& log)
+    : video_(StartVideo()) {
   if (!video_.started()) {
     throw std::runtime_error("cannot open a window: there is no display");
   }
@@ -74,13 +140,120 @@ WindowDisplay::WindowDisplay(std::optional<WindowSize> size) : video_(StartVideo
   SDL_SetWindowMinimumSize(window_.get(), std::min(width, kSmallestWindow.width),
                            std::min(height, kSmallestWindow.height));
 
-  renderer_.reset(
-      SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
-  if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer_) throw std::runtime_error(Name("cannot draw in the window: {}", SDL_GetError()));
+  const std::string taken = OpenRenderer(renderer);
+  if (!window_renderer_) {
+    throw std::runtime_error(Name("cannot draw in the window: {}", SDL_GetError()));
+  }
+  if (log) log(taken);
 
   SDL_ShowWindow(window_.get());
   if (full_screen_forced_) SDL_SetWindowFullscreen(window_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+std::string WindowDisplay::OpenRenderer(const std::string& wanted) {
+  std::string why;
+  if (wanted != kSoftware) {
+    const int index = wanted.empty() ? -1 : DriverIndex(wanted);
+    if (index < 0 && !wanted.empty()) why = Name(", as there is no renderer \"{}\"", wanted);
+    window_renderer_.reset(SDL_CreateRenderer(
+        window_.get(), index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    const std::string rasteriser = window_renderer_ ? RasteriserOf(*window_renderer_) : "";
+    if (window_renderer_ && index < 0 && IsSoftwareRasteriser(rasteriser)) {
+      why += Name(", as {} draws with {}", DriverName(*window_renderer_), rasteriser);
+      window_renderer_.reset();
+    } else if (window_renderer_) {
+      const std::string by = rasteriser.empty() ? "" : Name(" ({})", rasteriser);
+      backend_ = KeepScreen() ? Backend::kKeptScreen : Backend::kWhole;
+      return Name("renderer: {}{}, {}{}", DriverName(*window_renderer_), by,
+                  backend_ == Backend::kKeptScreen ? "showing a kept screen" : "drawn whole", why);
+    }
+  }
+  // Otherwise SDL would show the window's pixels through an accelerated renderer of its own,
+  // which uploads all of them at every frame.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  window_renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+  backend_ = Backend::kWindowSurface;
+  return Name("renderer: software, on the window's own pixels{}", why);
+}
+
+bool WindowDisplay::KeepScreen() {
+  int width = 0;
+  int height = 0;
+  if (SDL_GetRendererOutputSize(window_renderer_.get(), &width, &height) != 0) return false;
+  const auto [most_width, most_height] = LargestScreen(*window_, {width, height});
+  kept_pixels_.reset(SDL_CreateRGBSurfaceWithFormat(0, most_width, most_height,
+                                                    SDL_BITSPERPIXEL(kPixelFormat), kPixelFormat));
+  if (kept_pixels_) kept_renderer_.reset(SDL_CreateSoftwareRenderer(kept_pixels_.get()));
+  if (kept_renderer_) {
+    kept_texture_.reset(SDL_CreateTexture(window_renderer_.get(), kPixelFormat,
+                                          SDL_TEXTUREACCESS_STREAMING, most_width, most_height));
+  }
+  if (!kept_texture_) {
+    kept_renderer_.reset();
+    kept_pixels_.reset();
+    return false;
+  }
+  SDL_SetTextureBlendMode(kept_texture_.get(), SDL_BLENDMODE_NONE);
+  return true;
+}
+
+SDL_Renderer& WindowDisplay::renderer() const {
+  return backend_ == Backend::kKeptScreen ? *kept_renderer_ : *window_renderer_;
+}
+
+// The software renderer draws on the window's own pixels, which the blending code may reach where
+// they are laid out as its own, with or without alpha.
+SDL_Surface* WindowDisplay::pixels() const {
+  if (backend_ == Backend::kKeptScreen) return kept_pixels_.get();
+  if (backend_ != Backend::kWindowSurface) return nullptr;
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  const bool usable = surface && (surface->format->format == kPixelFormat ||
+                                  surface->format->format == SDL_PIXELFORMAT_RGB888);
+  return usable ? surface : nullptr;
+}
+
+Vec2 WindowDisplay::size() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(window_renderer_.get(), &width, &height);
+  if (backend_ == Backend::kKeptScreen) {
+    width = std::min(width, kept_pixels_->w);
+    height = std::min(height, kept_pixels_->h);
+  }
+  return {width, height};
+}
+
+void WindowDisplay::ShowFrame(std::span<const SDL_Rect> areas) {
+  switch (backend_) {
+    case Backend::kWindowSurface:
+      SDL_RenderFlush(window_renderer_.get());
+      SDL_UpdateWindowSurfaceRects(window_.get(), areas.data(), static_cast<int>(areas.size()));
+      return;
+    case Backend::kKeptScreen: {
+      SDL_RenderFlush(kept_renderer_.get());
+      const SDL_Surface& kept = *kept_pixels_;
+      for (const SDL_Rect& area : areas) {
+        const auto* first = static_cast<const Uint8*>(kept.pixels) + area.y * kept.pitch +
+                            area.x * kept.format->BytesPerPixel;
+        SDL_UpdateTexture(kept_texture_.get(), &area, first, kept.pitch);
+      }
+      const Vec2 shown = size();
+      const SDL_Rect screen{0, 0, static_cast<int>(shown.x), static_cast<int>(shown.y)};
+      SDL_RenderCopy(window_renderer_.get(), kept_texture_.get(), &screen, nullptr);
+      SDL_RenderPresent(window_renderer_.get());
+      return;
+    }
+    case Backend::kWhole: SDL_RenderPresent(window_renderer_.get()); return;
+  }
+}
+
+bool WindowDisplay::IsShown() const {
+  return !(SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED));
+}
+
+void WindowDisplay::AwaitShowing() {
+  SDL_WaitEventTimeout(nullptr, kHiddenWaitMilliseconds);
+  frame_start_ = std::chrono::steady_clock::now();
 }
 
 Vec2 WindowDisplay::size_in_points() const {

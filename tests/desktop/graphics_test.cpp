@@ -262,6 +262,19 @@ TEST_F(DraftTest, AFaintLargeDrawingShowsOnceItsDraftIsRenderedElsewhere) {
   EXPECT_THAT(Frame().At(100, 50), Looks(kBlue));
 }
 
+// Once its close-up has closed, say, a drawing lets go of its pixels, and renders again when it
+// comes back, with its draft meanwhile.
+TEST_F(DraftTest, ADrawingThatNoFrameDrawsForAWhileLetsGoOfItsPixels) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (Frame().Count(kView, kRed) != 100) ASSERT_LT(std::chrono::steady_clock::now(), limit);
+  const auto unseen_for = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) Finish();
+    return Frame().Count(kView, kRed);
+  };
+  EXPECT_EQ(unseen_for(200), 100) << "kept a while";
+  EXPECT_EQ(unseen_for(400), 0) << "rendered again";
+}
+
 // Each drawing has a column of the screen to itself.
 TEST_F(DraftTest, ManyNewDrawingsShowOverSeveralFrames) {
   constexpr int kDrawings = 200;

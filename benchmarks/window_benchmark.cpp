@@ -1,0 +1,142 @@
+// The game as a player runs it: in a real window, at the pace of the clock. Where there is no
+// display, run these under xvfb-run with a screen as large as the largest window, as in
+// docs/performance.md.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "game/core/rooms.h"
+#include "support/temp_folder.h"
+#include "timed_game.h"
+
+namespace wh {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kSeconds = 5;
+// The usual one first, which is what a player gets.
+constexpr std::array<const char*, 2> kRenderers{"", "software"};
+
+enum Scene { kMenu, kStillRoom, kHiddenMenu };
+
+double ProcessSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// With a profile, as the menu shows it to a player who comes back.
+void ToMenu(TimedGame& game) {
+  for (const char* line :
+       {"tap ted_dialog_addprofile", "type Ann", "tap dialog_addprofile_button_center", "settle"}) {
+    game.Do(line);
+  }
+}
+
+void ToStillRoom(TimedGame& game) {
+  game.PlayWalkthrough([&] { return game.application().status().room == "rm_townsquare"; });
+  game.Do("settle");
+}
+
+// The newest of the process's windows.
+SDL_Window* TheWindow() {
+  constexpr Uint32 kMostWindows = 1000;
+  for (Uint32 id = kMostWindows; id > 0; --id) {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  }
+  return nullptr;
+}
+
+struct Stretch {
+  double cores = 0;  // processor time of all threads, against the clock's
+  double frames_a_second = 0;
+  double longest_frame_ms = 0;
+};
+
+// Plays for `seconds` of the clock as the player's game does, until the close button.
+Stretch RunFor(TimedGame& game, double seconds) {
+  Desktop& desktop = game.desktop();
+  // Shown for a second first, without time passing, so that its drawings are rendered.
+  for (int frame = 0; frame < 60; ++frame) {
+    desktop.PumpEvents(game.engine());
+    game.engine().Draw();
+    std::this_thread::sleep_for(std::chrono::milliseconds(16));
+  }
+  desktop.TakeLongestFrameSeconds();
+  const int64_t presented = desktop.frames_presented();
+  const double cpu = ProcessSeconds();
+  const Clock::time_point start = Clock::now();
+  std::jthread close([seconds] {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+  });
+  desktop.Run(game.engine());
+  const double real = std::chrono::duration<double>(Clock::now() - start).count();
+  return {(ProcessSeconds() - cpu) / real, (desktop.frames_presented() - presented) / real,
+          desktop.TakeLongestFrameSeconds() * 1e3};
+}
+
+// What the same frames cost drawn into memory, each step drawn, per second of game time.
+double HeadlessCores(WindowSize size) {
+  const TempFolder data;
+  bool drawing = false;
+  DesktopOptions options = kInMemory;
+  options.window_size = size;
+  TimedGame game(
+      data.path(),
+      [&](TimedGame& game) {
+        if (drawing) game.engine().Draw();
+      },
+      options);
+  ToMenu(game);
+  drawing = true;
+  game.Do("wait 1");
+  const double cpu = ProcessSeconds();
+  game.Do(Name("wait {}", kSeconds));
+  return (ProcessSeconds() - cpu) / kSeconds;
+}
+
+void Window(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) return state.SkipWithError("there is no display: use xvfb-run");
+  const auto scene = static_cast<Scene>(state.range(0));
+  const WindowSize size = kSizes.at(state.range(1));
+  const char* renderer = kRenderers.at(state.range(2));
+  Stretch stretch;
+  for (auto _ : state) {
+    const TempFolder data;
+    TimedGame game(data.path(), {},
+                   {.window_size = size, .renderer = renderer, .log = [&](std::string_view line) {
+                      state.SetLabel(std::string(line));
+                    }});
+    scene == kStillRoom ? ToStillRoom(game) : ToMenu(game);
+    if (scene == kHiddenMenu) SDL_HideWindow(TheWindow());
+    stretch = RunFor(game, kSeconds);
+  }
+  state.counters = {{"cores", stretch.cores},
+                    {"frames_a_second", stretch.frames_a_second},
+                    {"longest_frame_ms", stretch.longest_frame_ms}};
+  if (scene == kMenu) {
+    const double headless = HeadlessCores(size);
+    state.counters["headless_cores"] = headless;
+    state.counters["against_headless"] = stretch.cores / headless;
+  }
+}
+
+BENCHMARK(Window)
+    ->ArgNames({"scene", "size", "renderer"})
+    ->ArgsProduct({{kMenu, kStillRoom}, {0, 1, 2}, {0, 1}})
+    ->Args({kHiddenMenu, 1, 0})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace wh
