@@ -196,6 +196,12 @@ void PoliceStation::DeclareCell() {
       If(!Done(files.name()), {KeepNoteOpenForHints(true)}), stack_pages,
       Hide("spr_cell_note_open"),
       [](Cmn& cmn) { cmn.level.texts.ShowNote(kNote, {.no_bbt = true}); });
+  // A click beside the pages puts the note away while the zone stays open: the hint goes back to
+  // the files, and the fading pages take no more clicks, so none turns behind the closed note.
+  cell.Handler("close_cell_note",
+               Disable("obj_cell_note_1", "obj_cell_note_2", "obj_cell_note_3", "obj_cell_note_4"),
+               HintAt(files.name(), kFiles), KeepNoteOpenForHints(false),
+               [](Cmn& cmn) { cmn.level.texts.HideNote(); });
 
   cell.Marks("opn_cell");
   cell.OnOpen(If(!Done("opn_cell"), {Mark("opn_cell"), Music("aud_scare_4_mus", 12)}));

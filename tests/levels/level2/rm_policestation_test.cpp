@@ -437,6 +437,27 @@ TEST_F(PoliceStationTest, TheFilesReadToTheEndLeadAwayWhenTheCellCloses) {
   EXPECT_TRUE(stored.played().records.at("clk_lookfiles").done);
 }
 
+// Put away by a click beside its pages while the cell stays open, the note sends the hint back to
+// the files; a click on a page during its fade turns nothing, and the files open it afresh.
+TEST_F(PoliceStationTest, TheNotePutAwayInTheOpenCellLeadsBackToTheFiles) {
+  StartAt("clk_lookfiles");
+  TakeThePasswordAway();
+  Do("tap gzz_policestation_cell obj_cell_clk_lookfiles");
+  const Object first = Obj("obj_cell_note_1");
+  const Vec2 page = first.AbsolutePos();
+  // Beside the page, then on it while the note fades.
+  Do(Name("click {} {}\nclick {} {}\nsettle\nwait 1", page.x - 250, page.y - 150, page.x, page.y));
+  EXPECT_EQ(status().zone, "zz_cell");
+  EXPECT_NE(Caption(), "bbt_obj_cell_note_1");
+  EXPECT_EQ(first.alpha(), 1);
+  EXPECT_EQ(level().game.hint.at("clk_lookfiles").use_place, "obj_cell_clk_lookfiles");
+  EXPECT_FALSE(level().hint_effects.hint_dont_close_note);
+  EXPECT_TRUE(CanClick("obj_cell_clk_lookfiles"));
+
+  Do("tap obj_cell_clk_lookfiles obj_cell_note_1 obj_cell_note_2 obj_cell_note_3 obj_cell_note_4");
+  EXPECT_TRUE(IsDone("clk_lookfiles"));
+}
+
 // Once the files are read there is no playing on in the station: every entry leads away again.
 TEST_F(PoliceStationTest, AnEntryAfterTheFilesPlaysTheWayOutAgain) {
   SkipTo("clk_lookfiles");
