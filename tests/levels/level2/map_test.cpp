@@ -75,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Screens, Level2MapScreenTest,
                          testing::Values(Vec2{1024, 768}, Vec2{1366, 768}),
                          [](const auto& info) { return Name("Width{:.0f}", info.param.x); });
 
-// With the station's doors torn open and nothing left at the bridge, the hint leads on to the police
-// station, which the map does not show before its first visit: it offers the square outside, with
-// its picture, and goes there.
+// With the station's doors torn open and nothing left at the bridge, the hint leads on to the
+// police station, which the map does not show before its first visit: it offers the square outside,
+// with its picture, and goes there.
 TEST_F(Level2MapTest, TheHintOffersTheNextPlaceWithItsPicture) {
   SkipTo("opn_policestation");
   StartIn("rm_nearbridge", "settle\nwait 10");
