@@ -123,7 +123,8 @@ WindowDisplay::WindowDisplay(std::optional<WindowSize> size, const std::string& 
                              const std::function<void(std::string_view)>& log)
     : video_(StartVideo()) {
   if (!video_.started()) {
-    throw std::runtime_error("cannot open a window: there is no display");
+    throw std::runtime_error(
+        Name("cannot open a window: there is no display ({})", SDL_GetError()));
   }
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

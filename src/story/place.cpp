@@ -79,20 +79,22 @@ void Place::ForgetProgress() {
 }
 
 void Place::AddRefusal(const std::string& item, const std::string& target, Step answer) {
-  cmn_.level.game.refusals["inv_" + item].emplace_back(
-      target, [this, answer = std::move(answer)] { cmn_.Run(answer); });
+  const std::string object = "inv_" + item;
+  cmn_.level.game.refusals[object].emplace_back([this, object, target, answer = std::move(answer)] {
+    // A close-up's target is hit by the item's outline, a room's by the pointer; a close-up's
+    // refusal may name a room's target too.
+    if (!IsDroppedOn(object, target) && !IsDroppedInRoomOn(object, target)) return false;
+    cmn_.Run(answer);
+    return true;
+  });
 }
 
 bool Place::AnswerRefusal(const std::string& object) const {
   const auto found = cmn_.level.game.refusals.find(object);
   if (found == cmn_.level.game.refusals.end()) return false;
-  for (const auto& [target, answer] : found->second) {
-    if (!IsDroppedInRoomOn(object, target)) continue;
-    const auto run = answer;
-    run();
-    return true;
-  }
-  return false;
+  // Copied, since an answer may add refusals of its own.
+  const auto answers = found->second;
+  return std::ranges::any_of(answers, [](const auto& answer) { return answer(); });
 }
 
 void Place::AddHook(Steps Hooks::*hook, Steps steps) {

@@ -254,12 +254,6 @@ bool UseEvent::TryDrop() const {
     cmn.Run(Perform());
     return true;
   }
-  for (const auto& [target, answer] : elsewhere_) {
-    if (place_.IsDroppedInRoomOn(object_, target)) {
-      cmn.Run(answer);
-      return true;
-    }
-  }
   return false;
 }
 

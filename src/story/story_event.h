@@ -199,11 +199,6 @@ class UseEvent : public EventOptions<UseEvent> {
   UseEvent& SharesGatesWith(Place& other, Condition here);
   // Instead of "aud_use_<item>"; none when empty.
   UseEvent& Sound(std::string file);
-  // Another place that answers the item without using it up.
-  UseEvent& Elsewhere(std::string target, auto&&... steps) {
-    elsewhere_.emplace_back(std::move(target), InOrder(steps...));
-    return *this;
-  }
 
   // The item serves all of these uses, wherever they are declared, and leaves the inventory with
   // the last of them, in whichever order they are done. A drop tries each of them in turn.
@@ -226,7 +221,6 @@ class UseEvent : public EventOptions<UseEvent> {
   Place* gate_partner_ = nullptr;
   Condition opens_here_ = [] { return false; };
   std::string sound_;
-  std::vector<std::pair<std::string, Steps>> elsewhere_;
 };
 
 // "clk_<name>": a click on "obj_<place>_clk_<name>", which then goes. With `Plays` the event is

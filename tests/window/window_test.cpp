@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <stdexcept>
 #include <thread>
 
 #include "desktop/desktop.h"
@@ -28,10 +30,21 @@ class WindowTest : public testing::TestWithParam<Choice> {
   void SetUp() override {
     assets_.Write("square.svg", R"(<svg width="40" height="40"><rect width="40" height="40")"
                                 R"( fill="#ff0000"/></svg>)");
-    desktop_.emplace(
-        DesktopOptions{.window_size = WindowSize{1024, 768},
-                       .renderer = GetParam().renderer,
-                       .log = [&](std::string_view line) { log_.emplace_back(line); }});
+    // A display server under a loaded machine now and then turns a connection away; a second try
+    // tells that apart from a window that cannot be opened.
+    constexpr int kTries = 3;
+    for (int tried = 1; !desktop_; ++tried) {
+      try {
+        desktop_.emplace(
+            DesktopOptions{.window_size = WindowSize{1024, 768},
+                           .renderer = GetParam().renderer,
+                           .log = [&](std::string_view line) { log_.emplace_back(line); }});
+      } catch (const std::runtime_error& error) {
+        if (tried == kTries) throw;
+        std::fprintf(stderr, "%s; trying again\n", error.what());
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+      }
+    }
     engine_.emplace(desktop_->platform(), EngineOptions{.asset_folders = {assets_.path()},
                                                         .data_folder = data_.path(),
                                                         .log = [](std::string_view) {}});

@@ -58,9 +58,10 @@ struct ChapterTables {
   NameMap<std::string> declared_events;
 
   NameMap<HintRecord> hint;
-  // A drop of an item on a target that wants something else, and what the target's place says
-  // then in place of the wrong-use remark: by the dragged object, then by target.
-  NameMap<std::vector<std::pair<std::string, std::function<void()>>>> refusals;
+  // Answers to a drop of an item on a target that wants something else, given in place of the
+  // wrong-use remark, by the dragged object: each answers, and says so, when the drop hit its
+  // target.
+  NameMap<std::vector<std::function<bool()>>> refusals;
   NameMap<Relation> relations;
   bool play_hint_aud = false;  // off while the level is being built
 };

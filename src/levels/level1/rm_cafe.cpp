@@ -171,8 +171,9 @@ void Cafe::DeclareTable(Place& table) {
 void Cafe::DeclareCase(Place& table) {
   const std::string radio_set = "anm_table_radioset";
 
+  table.Refuses("radiowithcodeword", "obj_neartown_officer_bbt", Remark("neartown_use_radiowrong"),
+                Wait(0.3));
   table.Use("radiowithcodeword")
-      .Elsewhere("obj_neartown_officer_bbt", Locked(Remark("neartown_use_radiowrong"), Wait(0.3)))
       .Plays(Show(radio_set), Rewind(radio_set), Play(radio_set))
       .End(Reveal("obj_table_minigame"), Show(radio_set, "spr_cafe_table_radio"), Rest(radio_set));
 

@@ -127,10 +127,10 @@ Place& NearTown::DeclareCarCabin() {
   cabin.Marks(kTreated);
 
   // Before his arm is seen to, the chair brought to him says why he cannot be moved yet.
+  cabin.Refuses("wheelchair", "spr_carcabin_captain", CommonSfx("aud_game_use_stuff_wrong"),
+                Remark("carcabin_chair_early"));
   cabin.Use("wheelchair")
       .Requires(kTreated)
-      .Elsewhere("spr_carcabin_captain", CommonSfx("aud_game_use_stuff_wrong"),
-                 Remark("carcabin_chair_early"))
       .Plays(Show(kChair), Play(kChair, "func_chair_in"), Play(kCaptain, "func_strap_clk"),
              Hide(kPeroxide, kCotton, kBandage), Play(kCaptain, "func_dived_healing"), Hide(kChair),
              Play(kCaptain, "func_dived_get"))

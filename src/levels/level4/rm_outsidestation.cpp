@@ -204,8 +204,6 @@ void OutsideStation::DeclareLadleTape() {
       .End(Rest("anm_complex_ladle_tape"), LadleAssembledIfWhole())
       .Then(TapeLeft());
   ladle_->Finish();
-  // By the level's load every place has given its items their drop handlers.
-  here().OnLoad([this] { AnswerWrongPartsOnTheLadle(cmn()); });
 }
 
 // Back from the altar with the handcuffs used, the road to the street is clear.

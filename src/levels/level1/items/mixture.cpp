@@ -70,8 +70,8 @@ void DeclareMixture(ComplexItem& mixture) {
       .Sound("")
       .Plays(
           If(is_open && has_cloth, {light}, {LayDown(kLaidLighter, "aud_use_goldenlighter_put")}))
-      .End(draw)
-      .Elsewhere("obj_townsquare_use_burningmixture", TeaseClown());
+      .End(draw);
+  mixture.Refuses("goldenlighter", "obj_townsquare_use_burningmixture", TeaseClown());
   mixture.MarkerFollows({"corkscrew", "handkerchief", "goldenlighter"});
   mixture.Becomes("burningmixture", kTakeArea, burns).End(Hide(kBottle));
 

@@ -29,10 +29,6 @@ void DeclareFirstAidKit(ComplexItem& kit);
 const steps::Names& LadleUses();
 Step LadleAssembly(const std::string& use);
 Step LadleAssembledIfWhole();
-// Things that a player may try on the ladle's empty places answer why they will not do there,
-// wherever else they serve. Run once every item's own drop handler is in place.
-void AnswerWrongPartsOnTheLadle(Cmn& cmn);
-
 // Sets an object's layer, for a part that must pass over or under another.
 Step Layer(std::string object, double layer);
 // "touch_<item>(num)": the steps of that number, whatever it is.

@@ -69,6 +69,14 @@ void DeclareLadle(ComplexItem& ladle, Place& ambulance) {
                        {"tinsoldier", Done("win_insidebush")},
                        {"electricaltapeladle", Done("get_electricaltape")}});
 
+  for (const char* item : kNotForTheLadle) {
+    for (const char* place : kPlaces) {
+      ladle.Refuses(item, Name("obj_complex_ladle_use_{}", place),
+                    CommonSfx("aud_game_use_stuff_wrong"),
+                    Remark(Name("complex_ladle_not_{}", item)));
+    }
+  }
+
   ladle.EmptiedBy("get_elongatedladle");
   ladle.GivesOnClosing(AllDone(LadleUses()), {"elongatedladle"});
   ladle.Pickup("elongatedladle").At(kGet).From(kLadle);
@@ -78,25 +86,6 @@ void DeclareLadle(ComplexItem& ladle, Place& ambulance) {
     return Locked(Sfx("aud_inv_xx_ladle"),
                   names_a_place ? ladle.AskFor(kPlaces[num - 1]) : Step(Steps()), Play(kLadle));
   });
-}
-
-void AnswerWrongPartsOnTheLadle(Cmn& cmn) {
-  for (const char* item : kNotForTheLadle) {
-    const std::string name = Name("inv_{}", item);
-    const Object dragged = cmn.Obj(name);
-    if (!dragged) continue;
-    dragged.On(Trigger::kDrop, [&cmn, item, name, others = dragged.handler(Trigger::kDrop)] {
-      const bool on_a_place = std::ranges::any_of(kPlaces, [&](const char* place) {
-        const std::string target = Name("obj_complex_ladle_use_{}", place);
-        return cmn.Obj(target) && cmn.level.items.ObjIntersectCheck(name, target);
-      });
-      if (!on_a_place) {
-        if (others) others();
-        return;
-      }
-      cmn.Run(CommonSfx("aud_game_use_stuff_wrong"), Remark(Name("complex_ladle_not_{}", item)));
-    });
-  }
 }
 
 }  // namespace wh::level4

@@ -72,9 +72,9 @@ void PoliceStation::DeclareWorkdesk() {
               If(!Done(scare.name()), {scare_first}), desk.LeaveIfEmptiedBy(tape.name()));
 
   // The station's sign opens the casket; on the model it is too big, and says so.
+  desk.Refuses("stationsign", "obj_workdesk_use_signboard", CommonSfx("aud_game_use_stuff_wrong"),
+               Remark("workdesk_sign_not_model"));
   desk.Use("stationsign")
-      .Elsewhere("obj_workdesk_use_signboard", CommonSfx("aud_game_use_stuff_wrong"),
-                 Remark("workdesk_sign_not_model"))
       .Plays(Play(kBox, "func_casket_cup_opn"))
       .End(Delete("spr_lvl4policestation_desk_box_closed"), Rest(kBox, "func_casket_cup_opn"),
            Enable(kBox), Show("spr_lvl4policestation_desk_box_open"));
