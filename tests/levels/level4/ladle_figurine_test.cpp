@@ -69,8 +69,8 @@ TEST_F(Level4LadleTest, ClosingTheWholeLadleHandsItOverOnceAfterALoad) {
   EXPECT_FALSE(Holds("inv_ladle"));
 }
 
-// The cane serves the ambulance first: on the ladle before that it is a wrong use, and it stays
-// in the bag after it.
+// The cane serves the ambulance first: on the ladle before that it is refused with a word on why,
+// and it stays in the bag after it.
 TEST_F(Level4LadleTest, TheCaneReachesUnderTheAmbulanceBeforeItLengthensTheLadle) {
   SkipTo("use_foldingcaneambulance");
   MarkDone({"get_ladle", "get_foldingcane"});
@@ -79,7 +79,8 @@ TEST_F(Level4LadleTest, TheCaneReachesUnderTheAmbulanceBeforeItLengthensTheLadle
   GoToPlaceOf("use_foldingcaneladle");
   Shot("ladle_parts_missing");
   Apply("inv_foldingcane", "obj_complex_ladle_use_foldingcaneladle");
-  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  Wait(0.5);
+  EXPECT_EQ(Caption(), "bbt_complex_ladle_cane_early");
   EXPECT_TRUE(Holds("inv_foldingcane"));
   CloseItem();
 

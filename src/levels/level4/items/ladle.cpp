@@ -77,6 +77,10 @@ void DeclareLadle(ComplexItem& ladle, Place& ambulance) {
     }
   }
 
+  // Once bound in, the cane stays; before it has reached under the ambulance the ladle says so.
+  ladle.Refuses("foldingcane", "obj_complex_ladle_use_foldingcaneladle",
+                CommonSfx("aud_game_use_stuff_wrong"), Remark("complex_ladle_cane_early"));
+
   ladle.EmptiedBy("get_elongatedladle");
   ladle.GivesOnClosing(AllDone(LadleUses()), {"elongatedladle"});
   ladle.Pickup("elongatedladle").At(kGet).From(kLadle);
