@@ -1,11 +1,13 @@
 #include "game/mechanics/input_lock.h"
 
+#include "engine/input/pointer.h"
 #include "game/core/object_names.h"
 #include "game/core/rooms.h"
 #include "game/core/zones.h"
 #include "game/dialogs/dialogs.h"
 #include "game/interface/screens/chapter_map.h"
 #include "game/interface/widgets.h"
+#include "game/mechanics/cursor_kinds.h"
 
 namespace wh {
 
@@ -35,7 +37,11 @@ void InputLock::Suspend() const {
 }
 
 void InputLock::Resume() const {
-  if (lock_state_) Obj(kTopLock).SetInput(true);
+  if (!lock_state_) return;
+  Obj(kTopLock).SetInput(true);
+  // Nothing under the pointer answers now, so no action's cursor may stay. A dragged item keeps
+  // the cursor hidden.
+  if (engine().pointer().dragged().empty()) level_.cursors.Set(CURSOR_DEFAULT);
 }
 
 }  // namespace wh

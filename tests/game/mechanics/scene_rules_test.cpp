@@ -140,6 +140,22 @@ TEST_F(GatesTest, HardcoreModeHidesActionCursors) {
   EXPECT_EQ(engine().cursors().current(), CURSOR_DEFAULT);
 }
 
+// Under the input lock nothing answers the pointer, so an action's cursor would promise what a
+// click cannot do: the plain cursor shows that the game is busy, and the action's comes back after.
+TEST_F(GatesTest, TheCursorIsPlainWhileTheInputIsLocked) {
+  StartChapter();
+  Do("move 700 300");
+  ASSERT_EQ(engine().cursors().current(), CURSOR_GET);
+  level().lock.Lock();  // as a sequence that starts under the pointer does
+  Wait(0.1);
+  EXPECT_EQ(engine().cursors().current(), CURSOR_DEFAULT);
+  Do("move 300 300\nwait 0.1");
+  EXPECT_EQ(engine().cursors().current(), CURSOR_DEFAULT) << "a gate under the lock";
+  level().lock.Unlock();
+  Do("move 700 300\nwait 0.1");
+  EXPECT_EQ(engine().cursors().current(), CURSOR_GET);
+}
+
 TEST_F(GatesTest, SparklesFollowTheGameMode) {
   StartChapter();
   const auto expect = [this](GameMode mode, std::string_view item, std::string_view scene) {

@@ -6,6 +6,7 @@
 #include "engine/scene/flights.h"
 #include "engine/services/config.h"
 #include "game/core/object_names.h"
+#include "game/interface/widgets.h"
 #include "game/mechanics/cursor_kinds.h"
 
 namespace wh {
@@ -137,7 +138,8 @@ void SlotRow::Drop(const std::string& item) {
   if (slots_.at(item).returning) return;
   engine().flights().Stop(FlightKind::kInventoryToCursor, Holder(item).name());
   Obj(item).SetInput(false);
-  RunOwnHandler(item, Trigger::kDrop);
+  // While a sequence holds the input, a drop uses nothing: the item only goes home.
+  if (!Obj(kTopLock).input()) RunOwnHandler(item, Trigger::kDrop);
 
   // The handler may have used the item up.
   if (item != dragged_) return;

@@ -1,6 +1,7 @@
 #include "engine/input/pointer.h"
 #include "game/interface/inventory/inventory_test.h"
 #include "game/interface/inventory/task_header.h"
+#include "game/mechanics/input_lock.h"
 
 namespace wh {
 namespace {
@@ -163,6 +164,32 @@ TEST_F(InventoryBarTest, AUsedItemLeavesAndTheOthersCloseUp) {
   EXPECT_EQ(bar().GetDraggingObject(), "");
   Wait(0.5);
   EXPECT_EQ(Obj("hub_int_inventory_toyscissors").x(), 0);
+}
+
+// A drop while a sequence holds the input neither uses the item nor calls it a wrong use: the item
+// only goes home, and the same drop works once the sequence is over.
+TEST_F(InventoryBarTest, ADropWhileTheGameIsBusyOnlyReturnsTheItem) {
+  int uses = 0;
+  OnInit([&uses](Level& level) {
+    level.scene["inv_toyspanner"].On(Trigger::kDrop, [&level, &uses] {
+      if (level.items.ApplyObj("inv_toyspanner", "spr_nursery_coin1")) ++uses;
+    });
+  });
+  StartChapter();
+  GiveTools(1);
+  Do("move 280 722\npress\nmove 300 300\nwait 0.3");
+  ASSERT_EQ(bar().GetDraggingObject(), "inv_toyspanner");
+  level().lock.Lock();  // as a sequence that starts under the dragged item does
+  Do("release\nwait 0.6");
+  EXPECT_EQ(uses, 0);
+  EXPECT_EQ(bar().GetDraggingObject(), "");
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0) << "no wrong-use remark";
+  level().lock.Unlock();
+  Wait(0.1);
+  ExpectAtHome("toyspanner");
+
+  Drag("inv_toyspanner", "spr_nursery_coin1");
+  EXPECT_EQ(uses, 1);
 }
 
 TEST_F(InventoryBarTest, AClosedBarOpensForAFlightAndClosesAfterIt) {
