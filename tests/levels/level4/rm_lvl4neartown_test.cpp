@@ -273,7 +273,10 @@ TEST_F(EdgeOfTownTest, TheCaptainStaysBandagedAsHeIsMoved) {
     Wait(0.05);
     if (!seen("anm_carcabin_dived", "spr_carcabin_captain")) continue;
     const double captain = Obj("spr_carcabin_captain").alpha();
-    faded = faded || (captain > 0 && captain < 1);
+    if (!faded && captain > 0 && captain < 1) {
+      faded = true;
+      Shot("lvl4neartown_captain_lifted");
+    }
     EXPECT_TRUE(seen("anm_carcabin_bandage", "spr_carcabin_bandage") ||
                 seen("anm_carcabin_dived", "spr_carcabin_captain_dressed"))
         << "step " << step;

@@ -267,6 +267,7 @@ TEST_F(Lvl4TownSquareTest, TheHintUnderTheAmbulanceLandsOnThePan) {
   Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
   const Object comet = Obj("fx_hint_place_zz_ambulance");
   ASSERT_TRUE(comet);
+  Shot("lvl4townsquare_ambulance_hint");
   const Vec2 landing = comet.AbsolutePos();
   const Vec2 pan = Obj("spr_ambulance_scalepan").AbsolutePos();
   // Within the pan's own drawing, not in the gap beside it.
