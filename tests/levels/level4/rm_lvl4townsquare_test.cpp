@@ -274,6 +274,7 @@ TEST_F(Lvl4TownSquareTest, TheHintUnderTheAmbulanceLandsOnThePan) {
   EXPECT_LT(std::hypot(landing.x - pan.x, landing.y - pan.y), 30);
   Do(Name("settle\nput inv_foldingcane on {} {}\nwait 2\nsettle", landing.x, landing.y));
   EXPECT_TRUE(IsDone("use_foldingcaneambulance"));
+  Shot("lvl4townsquare_cane_under");
 }
 
 // On a narrow screen every find, target, gate and hidden thing is within reach.
