@@ -126,9 +126,15 @@ Place& NearTown::DeclareCarCabin() {
   }
   cabin.Marks(kTreated);
 
-  // Before his arm is seen to, the chair brought to him says why he cannot be moved yet.
+  // Before his arm is seen to, the chair brought to him says why he cannot be moved yet: what is
+  // still to be done, since the treatments come in any order.
+  const Step not_yet = If(!Done("use_peroxide") && !Done("use_cotton") && !Done("use_lvl4bandage"),
+                          {Remark("carcabin_chair_early")},
+                          {If(!Done("use_peroxide"), {Remark("carcabin_chair_early_peroxide")},
+                              {If(!Done("use_cotton"), {Remark("carcabin_chair_early_cotton")},
+                                  {Remark("carcabin_chair_early_lvl4bandage")})})});
   cabin.Refuses("wheelchair", "spr_carcabin_captain", CommonSfx("aud_game_use_stuff_wrong"),
-                Remark("carcabin_chair_early"));
+                not_yet);
   cabin.Use("wheelchair")
       .Requires(kTreated)
       .Plays(Show(kChair), Play(kChair, "func_chair_in"), Play(kCaptain, "func_strap_clk"),

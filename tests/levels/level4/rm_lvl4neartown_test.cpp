@@ -228,6 +228,63 @@ TEST_F(EdgeOfTownTest, TheTreatmentsSayWhatTheyDidAndTheChairGoesOnTheCaptain) {
   EXPECT_TRUE(IsDone("use_wheelchair"));
 }
 
+// The chair brought too early names what is still to be done, whichever treatments came first.
+TEST_F(EdgeOfTownTest, TheChairBroughtTooEarlyNamesTheTreatmentStillToDo) {
+  const struct {
+    std::vector<std::string> done;
+    const char* line;
+  } cases[] = {
+      {{"use_lvl4bandage"}, "bbt_carcabin_chair_early_peroxide"},
+      {{"use_peroxide", "use_lvl4bandage"}, "bbt_carcabin_chair_early_cotton"},
+      {{"use_cotton", "use_peroxide"}, "bbt_carcabin_chair_early_lvl4bandage"},
+  };
+  for (const auto& [done, line] : cases) {
+    SCOPED_TRACE(line);
+    if (&done == &cases[0].done) {
+      StartAfterRadio();
+    } else {
+      StartOverIn("rm_lvl4neartown");
+    }
+    Give({"peroxide", "cotton", "lvl4bandage", "wheelchair"});
+    Play(done);
+    Apply("inv_wheelchair", "spr_carcabin_captain");
+    Wait(0.5);  // the treatment's own line fades out first
+    EXPECT_EQ(Caption(), line);
+    EXPECT_FALSE(IsDone("use_wheelchair"));
+    EXPECT_TRUE(Holds("inv_wheelchair"));
+  }
+}
+
+// While he is lifted into the chair and wheeled off, the captain keeps his bandage: whenever he
+// can be seen, so can a bandage on his arm.
+TEST_F(EdgeOfTownTest, TheCaptainStaysBandagedAsHeIsMoved) {
+  StartAfterRadio();
+  Treat();
+  Give({"wheelchair"});
+  ASSERT_EQ(status().zone, "zz_carcabin");
+  Do("drag inv_wheelchair to obj_carcabin_use_wheelchair");
+  const auto seen = [this](const char* anim, const char* sprite) {
+    const Object outer = Obj(anim);
+    const Object inner = Obj(sprite);
+    return outer && inner && outer.alpha() * inner.alpha() > 0;
+  };
+  bool faded = false;
+  for (int step = 0; step < 200 && !IsDone("use_wheelchair"); ++step) {
+    Wait(0.05);
+    if (!seen("anm_carcabin_dived", "spr_carcabin_captain")) continue;
+    const double captain = Obj("spr_carcabin_captain").alpha();
+    if (!faded && captain > 0 && captain < 1) {
+      faded = true;
+      Shot("lvl4neartown_captain_lifted");
+    }
+    EXPECT_TRUE(seen("anm_carcabin_bandage", "spr_carcabin_bandage") ||
+                seen("anm_carcabin_dived", "spr_carcabin_captain_dressed"))
+        << "step " << step;
+  }
+  EXPECT_TRUE(faded);
+  EXPECT_TRUE(IsDone("use_wheelchair"));
+}
+
 // The captain sits clear of the safe, the safe opens on what it holds, and the bag's finds lie
 // side by side.
 TEST_F(EdgeOfTownTest, TheCabinsThingsLieApartAndTheSafeOpensOnItsFinds) {

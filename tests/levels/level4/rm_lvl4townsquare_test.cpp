@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,28 @@ TEST_F(Lvl4TownSquareTest, ThePanUnderTheAmbulanceAsksForTheCaneUntilItIsHookedO
   EXPECT_TRUE(CanClick("spr_ambulance_scalepan"));
   Do("click " + at + "\nwait 2\nsettle");
   EXPECT_TRUE(Holds("inv_scalepan"));
+}
+
+// The hint pressed inside the ambulance lands on the pan that the cane hooks out, and the cane
+// dragged where it lands reaches under the chassis.
+TEST_F(Lvl4TownSquareTest, TheHintUnderTheAmbulanceLandsOnThePan) {
+  SkipTo("use_foldingcaneambulance");
+  MarkDone({"get_foldingcane", "get_firstaidkit"});
+  StartIn(kRoom);
+  Do(Name("tap {}", kAmbulance));
+  ASSERT_EQ(status().zone, "zz_ambulance");
+  level().interface.ButtonHintReload(0);
+  Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+  const Object comet = Obj("fx_hint_place_zz_ambulance");
+  ASSERT_TRUE(comet);
+  Shot("lvl4townsquare_ambulance_hint");
+  const Vec2 landing = comet.AbsolutePos();
+  const Vec2 pan = Obj("spr_ambulance_scalepan").AbsolutePos();
+  // Within the pan's own drawing, not in the gap beside it.
+  EXPECT_LT(std::hypot(landing.x - pan.x, landing.y - pan.y), 30);
+  Do(Name("settle\nput inv_foldingcane on {} {}\nwait 2\nsettle", landing.x, landing.y));
+  EXPECT_TRUE(IsDone("use_foldingcaneambulance"));
+  Shot("lvl4townsquare_cane_under");
 }
 
 // On a narrow screen every find, target, gate and hidden thing is within reach.
