@@ -143,6 +143,7 @@ void TalesOfThePast::DeclareFigurines(Place& displays) {
         .Sound("aud_zz_displays_use_stuff")
         .Plays(FadeIn(placed, 0.3))
         .End(Show(placed, Name("spr_talesofthepast_displays_{}", in_view)),
+             Delete(Name("spr_displays_{}figurine_place", who)),
              If(both_placed, {SwitchOn("gmg_displays_figurines")}))
         .Then(If(both_placed, {puzzle.OpenDisplaysMiniGame()}));
   }

@@ -98,6 +98,28 @@ TEST_F(TalesTest, EachEmptyPlaceSaysWhatItWants) {
   }
 }
 
+// An empty pedestal shows the outline of its figurine, not a figurine; a placed one takes its
+// place.
+TEST_F(TalesTest, AnEmptyPedestalShowsOnlyAnOutline) {
+  StartAt("use_doctorfigurine");
+  GoToPlaceOf("use_doctorfigurine");
+  Shot("tales_pedestals_empty");
+  for (const char* who : {"doctor", "patient"}) {
+    EXPECT_EQ(Obj(Name("spr_displays_{}figurine_place", who)).alpha(), 1) << who;
+    EXPECT_EQ(Obj(Name("obj_displays_{}figurine", who)).alpha(), 0) << who;
+  }
+  Play({"use_doctorfigurine"});
+  Shot("tales_pedestals_one");
+  EXPECT_FALSE(Obj("spr_displays_doctorfigurine_place"));
+  EXPECT_EQ(Obj("obj_displays_doctorfigurine").alpha(), 1);
+  EXPECT_TRUE(Obj("spr_displays_patientfigurine_place"));
+
+  Resume();
+  GoToPlaceOf("use_patientfigurine");
+  EXPECT_FALSE(Obj("spr_displays_doctorfigurine_place"));
+  EXPECT_EQ(Obj("spr_displays_patientfigurine_place").alpha(), 1);
+}
+
 TEST_F(TalesTest, TheSortedFigurinesOpenTheBox) {
   StartAt("use_doctorfigurine");
   Play({"use_patientfigurine", "use_doctorfigurine"});

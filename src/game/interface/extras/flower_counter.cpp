@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/services/screen.h"
 #include "game/core/hooks.h"
 #include "game/core/rooms.h"
 #include "game/dialogs/dialogs.h"
@@ -19,6 +20,8 @@ constexpr char kPanel[] = "spr_int_bonus";
 constexpr char kHideTimer[] = "tmr_bonus";
 
 constexpr double kWidgetX = 1125;
+constexpr double kInWingY = 108;    // on a wide screen, in the wing beside the play
+constexpr double kAbovePlayY = 31;  // on a screen without wings, in the strip above the play
 constexpr double kHiddenX = 5;
 constexpr double kShownX = -165;
 constexpr double kPlateX = -23;  // the plate's place on the panel
@@ -66,6 +69,13 @@ void FlowerCounter::Add(double layer) {
   Bind("BonusMouseEnter", [this] { BonusMouseEnter(); });
   Bind("BonusMouseLeave", [this] { BonusMouseLeave(); });
   Bind("GotoSecretroom", [this] { GotoSecretroom(); });
+}
+
+// Without a wing to stand in, the panel keeps above the play, clear of the close buttons that a
+// zone's frame and the map have near the top right corner, which a click on it would otherwise
+// take for the secret room.
+void FlowerCounter::WideScreenUpdate() {
+  impl().SetY(engine().screen().is_wide() ? kInWingY : kAbovePlayY);
 }
 
 bool FlowerCounter::GetBonus(int num, int count) {

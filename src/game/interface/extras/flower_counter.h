@@ -31,6 +31,7 @@ class FlowerCounter : public Widget {
   void GotoSecretroom();
 
  private:
+  void WideScreenUpdate() override;
   void Fly(const Object& flower, int worth);
   void AwardAchievements();
   void ShowDueToasts(bool all);
