@@ -1,5 +1,8 @@
 #include "game/interface/screens/strategy_guide.h"
 
+#include <array>
+#include <set>
+
 #include "engine/content/pictures.h"
 #include "game/fixture_level.h"
 
@@ -116,6 +119,34 @@ TEST_F(StrategyGuideTest, EveryPageFitsAndItsPictureEnlarges) {
     Shot("guide_picture");
     Click("wnd_int_strategy_guide_image");
     Settle();
+  }
+}
+
+// The contents leads to each chapter of the story, and each one's pages, from its overview up to
+// the next entry, cover several places and fit the page at the wide screen too.
+TEST_F(StrategyGuideTest, TheContentsOpensEachChapterOfTheStoryAndItsPagesFit) {
+  screen_size_ = {1366, 768};
+  const std::array<std::string, 5> entries = {"Chapter 1", "Chapter 2", "Chapter 3",
+                                              "Bonus chapter", "Flowers and keepsakes"};
+  StartChapter();
+  OpenGuide();
+  for (size_t chapter = 0; chapter + 1 < entries.size(); ++chapter) {
+    Press("toc");
+    // The first entry is "How to play".
+    Click(Name("obj_int_strategy_guide_toc_chapter_{}", chapter + 2));
+    Wait(1);
+    const Object title = Obj("txt_int_strategy_guide_title");
+    EXPECT_EQ(title.text(), entries[chapter]);
+    std::set<std::string> places;
+    for (; title.text() != entries[chapter + 1]; Press("next")) {
+      ASSERT_NE(title.text(), "Contents") << entries[chapter];
+      places.insert(title.text());
+      Shot("guide_wide_" + Obj("txt_int_strategy_guide_count").text());
+      const Object text = Obj("txt_int_strategy_guide_page");
+      EXPECT_LT(text.y() + text.DrawnSize().y, 240) << Heading();
+      EXPECT_TRUE(CanClick("obj_int_strategy_guide_page_image_1")) << Heading();
+    }
+    EXPECT_GE(places.size(), 4U) << entries[chapter];
   }
 }
 
