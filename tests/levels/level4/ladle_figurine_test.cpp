@@ -224,6 +224,28 @@ TEST_F(Level4FigurineTest, ShardsThenTinMendTheFiremanAndTheTouchGoesWithTheTins
   EXPECT_EQ(OpenItem(), "");
 }
 
+// Every place drawn on the figurine answers a click on itself with what it wants: the three
+// shard-shaped gaps, then the tin's socket once the shards are in.
+TEST_F(Level4FigurineTest, EachDrawnPlaceOfTheFigurineSaysWhatItWants) {
+  StartWithFigurine({"get_figshard1", "get_figshard2", "get_figshard3"}, false);
+  GoToPlaceOf("use_figshard");
+  const auto click_on = [&](const std::string& place, const std::string& wants) {
+    SCOPED_TRACE(place);
+    const Vec2 at = Obj(place).AbsolutePos();
+    Do(Name("click {} {}\nsettle\nwait 0.5", at.x, at.y));
+    EXPECT_EQ(Caption(), "bbt_obj_complex_brokenfigurine_use_" + wants);
+    EXPECT_FALSE(status().locked);
+    Do("wait 2");
+  };
+  for (int place = 1; place <= 3; ++place) {
+    click_on(Name("spr_complex_brokenfigurine_shard_place_{}", place), "figshard");
+  }
+  Play({"use_figshard"});
+  GoToPlaceOf("use_tin");
+  EXPECT_FALSE(Obj("spr_complex_brokenfigurine_shard_place_1"));
+  click_on("spr_complex_brokenfigurine_tin_place", "tin");
+}
+
 // A load while the tin mends the figurine gives the tin back, with the shards still in place.
 TEST_F(Level4FigurineTest, ALoadInTheMiddleOfTheMendingGivesTheTinBack) {
   StartWithFigurine({"get_figshard1", "get_figshard2", "get_figshard3"}, true);

@@ -121,6 +121,8 @@ TEST_F(OutsideStationTest, TheBoardAndTheScaleGiveTheSwitchAndTheLever) {
   Resume();
   EXPECT_EQ(Obj("spr_outsidestation_board_drawer_open").alpha(), 1);
   EXPECT_EQ(Obj("spr_outsidestation_scale_box_open").alpha(), 1);
+  // The marker's line stays drawn on the dial.
+  EXPECT_EQ(Obj("spr_outsidestation_scale_marker").alpha(), 1);
   Shot("outsidestation_board_scale");
 }
 
@@ -231,7 +233,16 @@ TEST_F(OutsideStationTest, TheWrenchOpensTheHydrantForTheHose) {
   // The valve's bar stands turned, and water runs at the outlet.
   EXPECT_NEAR(Obj("spr_outsidestation_valve").angle() - shut, 1.57, 0.01);
   EXPECT_EQ(Obj("spr_outsidestation_hydrant_water").alpha(), 1);
+  // The wrench grips the valve and has turned with its bar, rather than lie beside it.
+  const auto wrench_on_valve = [&] {
+    const Vec2 wrench = Obj("spr_outsidestation_valve_wrench").AbsolutePos();
+    const Vec2 valve = Obj("spr_outsidestation_valve").AbsolutePos();
+    EXPECT_LT(std::hypot(wrench.x - valve.x, wrench.y - valve.y), 20);
+    EXPECT_NEAR(Obj("obj_outsidestation_valve_wrench_arm").angle(), 1.57, 0.01);
+  };
+  wrench_on_valve();
   Resume();
+  wrench_on_valve();
   EXPECT_FALSE(Obj("obj_outsidestation_use_lvl4wrenchfire"));
   EXPECT_EQ(Obj("spr_outsidestation_valve_wrench").alpha(), 1);
   EXPECT_EQ(Obj("spr_outsidestation_hydrant_water").alpha(), 1);

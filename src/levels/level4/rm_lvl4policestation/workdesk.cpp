@@ -102,8 +102,8 @@ void PoliceStation::DeclareTownModel(Place& desk) {
     UseEvent& use = desk.Use(piece.item);
     const Condition last = OthersDone(pieces, use.name());
     use.End(Rest(piece.animation), Show(piece.view),
-            If(last, {Delete("spr_lvl4policestation_desk_roof1"), Rest(kRoof), Enable(kRoof),
-                      Show("obj_lvl4policestation_desk_roof2")}))
+            If(last, {Delete("spr_lvl4policestation_desk_roof1", "obj_workdesk_town_remark"),
+                      Rest(kRoof), Enable(kRoof), Show("obj_lvl4policestation_desk_roof2")}))
         .Script(use.FirePhase("inv"), use.FirePhase("beg"), Lock(),
                 Sfx(Name("aud_use_{}", piece.item)), Play(piece.animation),
                 If(last, {Sfx("aud_zz_workdesk_open_layout"), Play(kRoof)}), Unlock(),

@@ -284,6 +284,16 @@ TEST_F(StationSafeTest, TheTrianglesLeftInTheMiddleAreTakenUpAgain) {
   EXPECT_FALSE(Board().IsLeft(1));
 }
 
+// The broken figurine drawn on the safe in the room view is part of the safe: a click on it opens
+// the safe's zone, where it can be taken.
+TEST_F(StationSafeTest, TheFigurineOnTheSafeOpensTheSafe) {
+  StartWith({});
+  const Vec2 at = Obj("spr_lvl4policestation_safe_fig").AbsolutePos();
+  Do(Name("click {} {}", at.x, at.y));
+  Settle();
+  EXPECT_EQ(status().zone, "zz_lvl4safe");
+}
+
 // The safe goes with whichever of its five things is taken last; two of them count map tasks.
 TEST_F(StationSafeTest, TheSafeStaysUntilItsLastThingIsTaken) {
   StartWith({"use_lvl4safecode", "win_lvl4safe2", "get_triangle2", "get_triangle3", "use_triangle",

@@ -50,7 +50,8 @@ TEST_F(WorkdeskTest, TheTelephoneScaresOnceAndMelts) {
 
 // Whatever the player first does at the desk, the telephone goes first.
 TEST_F(WorkdeskTest, TheFirstTouchOfTheDeskRunsTheScareInstead) {
-  for (const char* touch : {"obj_workdesk_use_stationsign", "obj_workdesk_use_signboard"}) {
+  for (const char* touch :
+       {"obj_workdesk_use_stationsign", "obj_workdesk_use_signboard", "obj_workdesk_town_remark"}) {
     SCOPED_TRACE(touch);
     MarkDone({"clk_workdeskfrst"}, false);
     StartWith({});
@@ -174,6 +175,10 @@ TEST_F(WorkdeskTest, TheThirdPieceOfTheModelLiftsTheRoofWhicheverItIs) {
     OpenZone("workdesk");
     Play({order[0], order[1]});
     EXPECT_FALSE(Heard("aud_zz_workdesk_open_layout"));
+    // Until the roof lifts, the board and the hall say what the model still wants.
+    Click("obj_workdesk_town_remark");
+    Settle();
+    EXPECT_EQ(Caption(), "bbt_obj_workdesk_use_signboard");
     EXPECT_FALSE(CanClick("spr_workdesk_boatfigurine"));
     EXPECT_EQ(Obj("spr_lvl4policestation_desk_roof1").alpha(), 1);
     Play({order[2]});
@@ -185,6 +190,7 @@ TEST_F(WorkdeskTest, TheThirdPieceOfTheModelLiftsTheRoofWhicheverItIs) {
       EXPECT_EQ(Obj(view).alpha(), 1) << view;
     }
     EXPECT_TRUE(CanClick("spr_workdesk_boatfigurine"));
+    EXPECT_FALSE(Obj("obj_workdesk_town_remark"));
     Shot("workdesk_roof_open");
     Resume();
     OpenZone("workdesk");
