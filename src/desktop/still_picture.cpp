@@ -45,9 +45,9 @@ constexpr double kFaintAlpha = 0.2;
 // A picture that no frame has drawn in this many lets go of its pixels.
 constexpr int64_t kUnseenFrames = 300;
 // Those unseen for longer than this let go of theirs sooner where together they hold more than
-// this: two screen-wide drawings at 3840 x 2160, a dozen at 1366 x 768.
+// this: one screen-wide drawing at 3840 x 2160, eight at 1366 x 768.
 constexpr int64_t kBrieflyUnseenFrames = 60;
-constexpr int64_t kMostUnseenBytes = int64_t{64} << 20;
+constexpr int64_t kMostUnseenBytes = int64_t{32} << 20;
 // How often that is looked at.
 constexpr int64_t kLookEvery = 30;
 
