@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "game/core/rooms.h"
@@ -24,7 +25,8 @@ constexpr double kSeconds = 5;
 // The usual one first, which is what a player gets.
 constexpr std::array<const char*, 2> kRenderers{"", "software"};
 
-enum Scene { kMenu, kStillRoom, kHiddenMenu };
+// The still room is the quietest that the chapter offers; the moving one is there beside it.
+enum Scene { kMenu, kStillRoom, kHiddenMenu, kMovingRoom };
 
 double ProcessSeconds() {
   rusage usage{};
@@ -41,10 +43,19 @@ void ToMenu(TimedGame& game) {
   }
 }
 
-void ToStillRoom(TimedGame& game) {
-  game.PlayWalkthrough([&] { return game.application().status().room == "rm_townsquare"; });
+void ToRoom(TimedGame& game, std::string_view room) {
+  game.PlayWalkthrough([&] { return game.application().status().room == room; });
   game.Do("settle");
 }
+
+// The store, as the player first walks in, is the quietest room on the way: none of its creatures
+// or clips plays until the player acts. What still moves there is the game's own call to act: the
+// sparkles over the three places that can be entered, and the hint's medallion, which pulses while
+// it is charged, as it does in every room.
+void ToStillRoom(TimedGame& game) { ToRoom(game, "rm_store"); }
+
+// The town square, for comparison: its stroller rocks, its crow turns, its fires burn and smoke.
+void ToMovingRoom(TimedGame& game) { ToRoom(game, "rm_townsquare"); }
 
 // The newest of the process's windows.
 SDL_Window* TheWindow() {
@@ -117,7 +128,13 @@ void Window(benchmark::State& state) {
                    {.window_size = size, .renderer = renderer, .log = [&](std::string_view line) {
                       state.SetLabel(std::string(line));
                     }});
-    scene == kStillRoom ? ToStillRoom(game) : ToMenu(game);
+    if (scene == kStillRoom) {
+      ToStillRoom(game);
+    } else if (scene == kMovingRoom) {
+      ToMovingRoom(game);
+    } else {
+      ToMenu(game);
+    }
     if (scene == kHiddenMenu) SDL_HideWindow(TheWindow());
     stretch = RunFor(game, kSeconds);
   }
@@ -135,6 +152,7 @@ BENCHMARK(Window)
     ->ArgNames({"scene", "size", "renderer"})
     ->ArgsProduct({{kMenu, kStillRoom}, {0, 1, 2}, {0, 1}})
     ->Args({kHiddenMenu, 1, 0})
+    ->ArgsProduct({{kMovingRoom}, {0, 1, 2}, {0, 1}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

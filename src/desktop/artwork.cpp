@@ -112,9 +112,16 @@ OwnedSurface Artwork::RenderToFill(SDL_Point pixels) const {
   // Rounded up, so that both sides reach their pixels.
   constexpr double kRoundingNoise = 1e-6;
   const double scale = std::max(pixels.x / size_.x, pixels.y / size_.y);
-  const OwnedSurface drawn(
-      RenderDrawing(std::ceil(std::max(size_.x, size_.y) * scale - kRoundingNoise)));
+  OwnedSurface drawn(RenderDrawing(std::ceil(std::max(size_.x, size_.y) * scale - kRoundingNoise)));
   if (!drawn) return nullptr;
+  // Cut where it lies rather than copied: at 3840 x 2160 a screen-wide drawing is 33 MB.
+  if (drawn->w >= pixels.x && drawn->h >= pixels.y && !SDL_MUSTLOCK(drawn.get())) {
+    drawn->w = pixels.x;
+    drawn->h = pixels.y;
+    SDL_SetClipRect(drawn.get(), nullptr);
+    CoverLastColumnAndRow(*drawn);
+    return drawn;
+  }
   OwnedSurface filled = NewSurface(pixels.x, pixels.y);
   if (!filled) return nullptr;
   SDL_SetSurfaceBlendMode(drawn.get(), SDL_BLENDMODE_NONE);

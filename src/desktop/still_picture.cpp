@@ -44,6 +44,10 @@ constexpr double kLargeShown = 400 * 400;
 constexpr double kFaintAlpha = 0.2;
 // A picture that no frame has drawn in this many lets go of its pixels.
 constexpr int64_t kUnseenFrames = 300;
+// Those unseen for longer than this let go of theirs sooner where together they hold more than
+// this: one screen-wide drawing at 3840 x 2160, eight at 1366 x 768.
+constexpr int64_t kBrieflyUnseenFrames = 60;
+constexpr int64_t kMostUnseenBytes = int64_t{32} << 20;
 // How often that is looked at.
 constexpr int64_t kLookEvery = 30;
 
@@ -56,11 +60,29 @@ int DoublingsFor(double ratio) {
 
 void UnseenPictures::EndFrame() {
   if (++frame_ % kLookEvery != 0 || !lets_go_) return;
-  std::vector<StillPicture*> unseen;
+  std::vector<std::pair<int64_t, StillPicture*>> unseen;  // by the frame that last drew it
   for (StillPicture* picture : held_) {
-    if (frame_ - picture->last_drawn() > kUnseenFrames) unseen.push_back(picture);
+    if (frame_ - picture->last_drawn() > kBrieflyUnseenFrames) {
+      unseen.emplace_back(picture->last_drawn(), picture);
+    }
   }
-  for (StillPicture* picture : unseen) picture->Release();
+  std::ranges::sort(unseen);
+  int64_t bytes = 0;
+  for (const auto& [last_drawn, picture] : unseen) bytes += picture->HeldBytes();
+  for (const auto& [last_drawn, picture] : unseen) {
+    if (frame_ - last_drawn <= kUnseenFrames && bytes <= kMostUnseenBytes) break;
+    bytes -= picture->HeldBytes();
+    picture->Release();
+  }
+}
+
+int64_t StillPicture::HeldBytes() const {
+  const auto bytes = [](const Raster& raster) {
+    return static_cast<int64_t>(raster.size.x * raster.size.y * sizeof(Uint32));
+  };
+  int64_t held = fit_.raster ? bytes(*fit_.raster) : 0;
+  for (const auto& [doublings, raster] : rasters_) held += bytes(raster);
+  return held;
 }
 
 const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density, double magnification,

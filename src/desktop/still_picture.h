@@ -37,7 +37,9 @@ class StillPicture;
 
 // The pictures that hold pixels, so that those that no frame has drawn for a while let go of them,
 // as a close-up's or a dialog's do once it has closed. Only where drafts show: headless frames are
-// exact, and a drawing that was fitted to its size would be stretched again for a while.
+// exact, and a drawing that was fitted to its size would be stretched again for a while. On a large
+// screen a film's or a close-up's screen-wide drawings are tens of megabytes each, so those unseen
+// beyond a budget let go sooner, the longest unseen first.
 class UnseenPictures {
  public:
   explicit UnseenPictures(LargeDrawings large_drawings)
@@ -76,6 +78,8 @@ class StillPicture : public RasterSource {
 
   // The frame that last drew it.
   int64_t last_drawn() const { return last_drawn_; }
+  // What its pixels take.
+  int64_t HeldBytes() const;
 
   Vec2 size() const override { return artwork_.size(); }
   void Release() override;

@@ -275,6 +275,29 @@ TEST_F(DraftTest, ADrawingThatNoFrameDrawsForAWhileLetsGoOfItsPixels) {
   EXPECT_EQ(unseen_for(400), 0) << "rendered again";
 }
 
+// Those unseen beyond a budget go sooner, the longest unseen first: on a large screen a film's
+// screen-wide pictures would otherwise stay for seconds after it ended.
+TEST_F(DraftTest, ManyUnseenDrawingsLetGoOfTheLongestUnseenFirst) {
+  constexpr int kDrawings = 5;  // of 16 MB each
+  std::vector<std::unique_ptr<Texture>> drawings;
+  for (int i = 0; i < kDrawings; ++i) {
+    drawings.push_back(graphics_.LoadPicture(
+        {.svg = R"(<svg width="2000" height="2000"><rect width="2000" height="2000" fill="#00f"/>)"
+                R"(<rect x="50" width="1" height="2000" fill="#f00"/></svg>)"}));
+  }
+  const auto red_of = [&](int i) {
+    Draw(*drawings[i], {0, 0, 2000, 2000});
+    return Finish().Count(kView, kRed);
+  };
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  for (int i = 0; i < kDrawings; ++i) {
+    while (red_of(i) != 100) ASSERT_LT(std::chrono::steady_clock::now(), limit);
+  }
+  for (int frame = 0; frame < 100; ++frame) Finish();
+  EXPECT_EQ(red_of(kDrawings - 1), 100) << "the last seen is kept";
+  EXPECT_EQ(red_of(0), 0) << "the first seen is rendered again";
+}
+
 // Each drawing has a column of the screen to itself.
 TEST_F(DraftTest, ManyNewDrawingsShowOverSeveralFrames) {
   constexpr int kDrawings = 200;
