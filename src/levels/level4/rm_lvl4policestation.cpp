@@ -39,12 +39,14 @@ void PoliceStation::DeclareFireCabinet() {
                 Show("spr_lvl4policestation_fire_open_1")},
                {Show(Name("spr_firecabinet_fireman_{}", number),
                      Name("spr_lvl4policestation_fire_man{}", number))}))
-        .Script(
-            use.FirePhase("inv"), use.FirePhase("beg"), Lock(), Sfx("aud_use_firemanfigurine"),
-            Show(kPlacing), Play(kPlacing, Name("func_firemanfigurine{}_use", number)),
-            If(other_stands,
-               {Sfx("aud_zz_firecabinet_open_right"), Delete(kPlacing), Play(kDoor1, kDoor1Opens)}),
-            Unlock(), Mark(use.name()), use.FirePhase("end"), If(!other_stands, {Hide(kPlacing)}));
+        .Script(use.FirePhase("inv"), use.FirePhase("beg"), Lock(), Sfx("aud_use_firemanfigurine"),
+                Show(kPlacing), Play(kPlacing, Name("func_firemanfigurine{}_use", number)),
+                // The second stays standing beside the first while the game runs, as placed.
+                If(other_stands,
+                   {Sfx("aud_zz_firecabinet_open_right"), Delete(kPlacing),
+                    Show(Name("spr_firecabinet_fireman_{}", number)), Play(kDoor1, kDoor1Opens)}),
+                Unlock(), Mark(use.name()), use.FirePhase("end"),
+                If(!other_stands, {Hide(kPlacing)}));
   }
 
   cabinet.Use("twoprongedfork")

@@ -209,8 +209,9 @@ TEST_F(FireCabinetTest, TheSecondFiremanOpensDoorOneWhicheverCameFirst) {
     EXPECT_FALSE(Obj("spr_lvl4policestation_fire_man1"));
     EXPECT_FALSE(Obj("spr_lvl4policestation_fire_man2"));
     EXPECT_EQ(Obj("spr_lvl4policestation_fire_open_1").alpha(), 1);
-    // The first one's figure stays while the game runs.
+    // Both figures stand on their plinths while the game runs.
     EXPECT_EQ(Obj(Name("spr_firecabinet_fireman_{}", first)).alpha(), 1);
+    EXPECT_EQ(Obj(Name("spr_firecabinet_fireman_{}", second)).alpha(), 1);
     EXPECT_TRUE(CanClick("spr_firecabinet_firehose"));
     Shot(Name("firecabinet_door_1_open_{}", first));
 
