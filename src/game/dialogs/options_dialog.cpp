@@ -10,6 +10,7 @@
 #include "game/core/message_router.h"
 #include "game/core/profile_keeper.h"
 #include "game/core/rooms.h"
+#include "game/core/zones.h"
 #include "game/dialogs/dialogs.h"
 #include "game/dialogs/game_mode_dialogs.h"
 #include "game/interface/buttons/hint_button.h"
@@ -213,6 +214,9 @@ void OptionsDialog::LeaveForMenu() {
 void OptionsDialog::ShowCredits() {
   level_.rooms.SetPreviousRoom(level_.rooms.GetCurrent());
   Close();
+  // The room's input goes with the fade, but an open zone stands over it and would go on taking
+  // clicks, whose actions the credits would cut short.
+  if (level_.zones.IsInSubRoom()) level_.zones.CloseSubRoom();
   level_.rooms.GotoRoom("rm_credits", /*dontsave=*/true);
 }
 

@@ -278,7 +278,7 @@ void NearBridge::DeclareVuvidu(Step open_zones) {
              Music("aud_flashback_mus", 40), Show("anm_nearbridge_vuvidu"),
              Play("anm_nearbridge_vuvidu", "func_vuvidu_in"))
       .End(Attach("spr_nearbridge_woodenfork", "obj_nearbridge_rope"),
-           Show("obj_nearbridge_rope", "anm_nearbridge_vuvidu"),
+           Reveal("obj_nearbridge_rope"), Show("anm_nearbridge_vuvidu"),
            Enable("obj_nearbridge_broken_bridge_bbt"), open_zones);
 
   here()

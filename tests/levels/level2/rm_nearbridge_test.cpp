@@ -88,6 +88,26 @@ TEST_F(NearBridgeTest, VuvidusTalkGoesOnByContinueAndHerForkCannotBeRefused) {
   Shot("nearbridge_after_vuvidu");
 }
 
+// The fork hangs unseen in her hand while she speaks: a click there must not take it, which would
+// cut the talk short and leave the room's zones shut.
+TEST_F(NearBridgeTest, HerForkCannotBeTakenBeforeSheHoldsItOut) {
+  StartAt("clk_nearbridgefirst");
+  Play({"clk_nearbridgefirst"});
+  Do("until spr_character_dialog_continue");
+  const Vec2 fork = {560, 500};
+  Do(Name("click {} {}", fork.x, fork.y));
+  Wait(1);
+  EXPECT_FALSE(Holds("inv_woodenfork"));
+  EXPECT_EQ(Remark(), "bbt_dlg_vuvidu1_phrase_1");
+  EXPECT_FALSE(CanClick("spr_nearbridge_woodenfork"));
+
+  Do("click spr_character_dialog_skip\nsettle");
+  EXPECT_EQ(Remark(), "bbt_nearbridge_after_dialog_1");
+  Do(Name("click {} {}\nsettle", fork.x, fork.y));
+  EXPECT_TRUE(Holds("inv_woodenfork"));
+  EXPECT_TRUE(CanClick("gzz_nearbridge_pavement"));
+}
+
 TEST_F(NearBridgeTest, TheCarKeyTakesTheBoxButtonAndTheTrunkLeadsIntoItsScene) {
   StartAfterVuvidu({"get_carkey"});
   Play({"use_carkey"});

@@ -212,6 +212,24 @@ TEST_F(PoliceStationTest, TheGeneratorSaysWhatItWaitsFor) {
   EXPECT_EQ(Obj("obj_generator_hose_sh2").alpha(), 1);
 }
 
+// The options can lead to the credits with a zone open. The zone closes as the game fades away, so
+// that a click into it meanwhile starts nothing that the credits would cut short.
+TEST_F(PoliceStationTest, AClickWhileTheGameFadesToTheCreditsReachesNoZone) {
+  StartAt("clk_turngeneratoron2");
+  Do("tap gzz_policestation_generator");
+  const Vec2 cord = Obj("obj_generator_clk_turngeneratoron2").AbsolutePos();
+  Do("click obj_int_button_menu\nuntil dialog_options_button_credits\n"
+     "click dialog_options_button_credits\nwait 0.3");
+  Do(Name("click {} {}\nsettle", cord.x, cord.y));
+  EXPECT_EQ(status().room, "rm_credits");
+  EXPECT_FALSE(IsDone("clk_turngeneratoron2"));
+  Do("click obj_int_credits_skip\nwait 2\nsettle");
+  EXPECT_EQ(status().room, "rm_policestation");
+  EXPECT_FALSE(status().locked);
+  Do("tap gzz_policestation_generator\ntap obj_generator_clk_turngeneratoron2");
+  EXPECT_TRUE(IsDone("clk_turngeneratoron2"));
+}
+
 class MayaCallTest : public PoliceStationTest {
  protected:
   void PullTheCord() {
