@@ -4,6 +4,7 @@
 
 #include "game/core/hooks.h"
 #include "game/interface/focus_fade.h"
+#include "game/interface/interface.h"
 #include "game/mechanics/audio.h"
 #include "game/mechanics/cursor_kinds.h"
 #include "game/mechanics/input_lock.h"
@@ -35,6 +36,8 @@ void ComplexCloseUp::Add(double layer) {
 void ComplexCloseUp::Show(const std::string& inv_obj) {
   if (state_ != State::kHidden) return;
   state_ = State::kShowing;
+  // The item's name goes with the press that opens it, even when the pointer leaves it held down.
+  level_.interface.PopupHide();
   current_ = inv_obj;
   root().SetEnabled(true).SetInput(false);
   home_ = Obj(current_).parent();
@@ -48,6 +51,7 @@ void ComplexCloseUp::Show(const std::string& inv_obj) {
 void ComplexCloseUp::Hide() {
   if (state_ != State::kShown || is_in_close_hook_) return;
   root().SetInput(false);
+  level_.interface.PopupHide();
   Fade(1, 0, [this] {
     state_ = State::kHidden;
     root().SetEnabled(false);
