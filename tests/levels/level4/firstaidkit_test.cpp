@@ -76,14 +76,15 @@ class Level4KitTest : public StreetStandInTest {
 };
 
 // The socket has no input until the pocket is open, and a close-up's drop test is geometry
-// alone: the button's own handler refuses it.
+// alone: the button's own handler refuses it, and says what must give first.
 TEST_F(Level4KitTest, TheButtonIsRefusedUntilThePocketIsOpen) {
   StartWithKit();
   EXPECT_TRUE(IsLit("firstaidkit"));
   GoToPlaceOf("use_lvl4button");
   Shot("firstaidkit_shut");
   Apply("inv_lvl4button", "obj_complex_firstaidkit_use_lvl4button");
-  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  Wait(0.5);
+  EXPECT_EQ(Caption(), "bbt_complex_firstaidkit_button_early");
   EXPECT_TRUE(Holds("inv_lvl4button"));
   EXPECT_FALSE(IsDone("use_lvl4button"));
 

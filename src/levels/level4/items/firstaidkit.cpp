@@ -236,7 +236,9 @@ void DeclareFirstAidKit(ComplexItem& kit) {
            Rewind(kBag, "func_bag_click"));
 
   // The close-up measures drops by geometry alone, so the socket's own input says whether the
-  // pocket has bared it yet.
+  // pocket has bared it yet; until then the clasp says what must give first.
+  kit.Refuses("lvl4button", kSocket, CommonSfx("aud_game_use_stuff_wrong"),
+              Remark("complex_firstaidkit_button_early"));
   kit.Use("lvl4button")
       .Requires([&kit] { return kit.cmn().Obj(kSocket).input(); })
       .Plays(Play(kBag, "func_mmg_part_use"),
