@@ -18,6 +18,8 @@ constexpr char kCotton[] = "anm_carcabin_cotton";
 constexpr char kBandage[] = "anm_carcabin_bandage";
 constexpr char kChair[] = "anm_carcabin_ambulance_chair";
 constexpr char kCaptain[] = "anm_carcabin_dived";
+// Wheeled out of the car, he waits in his chair by the gate until the square is reached.
+constexpr char kCaptainAtGate[] = "anm_lvl4neartown_captain_2";
 constexpr char kTent[] = "anm_lvl4tententrance_tent";
 constexpr char kLogs[] = "anm_lvl4towngate_logs";
 constexpr char kSaw[] = "vid_lvl4towngate_use_chainsaw";
@@ -141,8 +143,7 @@ Place& NearTown::DeclareCarCabin() {
              Hide(kPeroxide, kCotton, kBandage), Play(kCaptain, "func_dived_healing"), Hide(kChair),
              Play(kCaptain, "func_dived_get"))
       .End(Delete(kBandage, kCotton, kPeroxide, kChair, "anm_lvl4neartown_captain_1"),
-           Reveal(kPliersPlace), Show("anm_lvl4neartown_captain_2", kCaptain),
-           Rest(kCaptain, "func_dived_get"))
+           Reveal(kPliersPlace, kCaptainAtGate), Show(kCaptain), Rest(kCaptain, "func_dived_get"))
       // The bus in the square takes him in once the player gets there.
       .PhaseIn("rm_lvl4townsquare", "loc", Reveal("obj_lvl4townsquare_clk_onbus"))
       .Then(Fire("use_wheelchair_loc"), CloseZone());
@@ -153,6 +154,9 @@ Place& NearTown::DeclareCarCabin() {
              Play(kSafe, "func_use_pliers"))
       .End(Reveal("spr_carcabin_soporificgas", "spr_carcabin_flaregun"),
            Rest(kSafe, "func_use_pliers"));
+
+  // Out of the car, he says what he waits for.
+  here().Touch("captain", Remark("lvl4neartown_captain"));
 
   cabin.Touch("carcabin_bag", Sfx("aud_xx_zz_carcabin_bag"), Remark("obj_carcabin_use_scalpel"),
               Play(kBag));

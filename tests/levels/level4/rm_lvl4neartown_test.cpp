@@ -365,6 +365,26 @@ TEST_F(EdgeOfTownTest, TheWheelchairTakesTheCaptainOutAndTheSafeComesWithinReach
   EXPECT_EQ(Obj("anm_carcabin_dived").alpha(), 1);
 }
 
+// Wheeled out by the gate, the captain answers a click with what he waits for, after a load too;
+// in the car he is the cabin's, and the chair beside the gate is empty.
+TEST_F(EdgeOfTownTest, TheCaptainWaitingAtTheGateAnswersAClick) {
+  StartAfterRadio({"use_chainsaw"});
+  Treat();
+  Give({"wheelchair"});
+  EXPECT_FALSE(CanClick("anm_lvl4neartown_captain_2"));
+  Apply("inv_wheelchair", "obj_carcabin_use_wheelchair");
+  // The treatment's remark still showing gives way to his.
+  Do("click anm_lvl4neartown_captain_2\nsettle\nwait 1");
+  Shot("lvl4neartown_captain_at_gate");
+  EXPECT_EQ(Caption(), "bbt_lvl4neartown_captain");
+  EXPECT_EQ(status().room, "rm_lvl4neartown");
+  EXPECT_FALSE(status().locked);
+  Resume();
+  Do("click anm_lvl4neartown_captain_2\nsettle");
+  EXPECT_EQ(Caption(), "bbt_lvl4neartown_captain");
+  EXPECT_EQ(status().zone, "");
+}
+
 // The gas brings the flare gun along; the cabin stays open until its last find is taken,
 // whichever order they are taken in.
 TEST_F(EdgeOfTownTest, TheCabinStaysOpenUntilItsLastFind) {
