@@ -14,6 +14,7 @@ constexpr char kRoom[] = "rm_outsidestation";
 constexpr char kStationGate[] = "grm_outsidestation_lvl4policestation";
 constexpr char kStreetGate[] = "grm_outsidestation_lvl4street";
 constexpr char kFireClick[] = "obj_outsidestation_clk_putoutfire";
+constexpr char kHydrant[] = "obj_outsidestation_hydrant";
 
 Step LightGate(std::string focus) {
   return [focus](Cmn& cmn) { cmn.level.port.GrmEventLightOn(focus); };
@@ -185,6 +186,16 @@ void OutsideStation::DeclareFire() {
       .SharedBy(TapeUses())
       .End(Show("spr_outsidestation_fire_tape"), Delete("spr_outsidestation_fire_leak"))
       .Then(TapeLeft(), offer);
+  // The wrench off its valve and the lever anywhere on the hydrant say what it wants instead,
+  // or that it is done with.
+  const Step wants =
+      If(!Done("use_firehose"), {Remark("obj_outsidestation_use_firehose")},
+         {If(!Done("use_electricaltapefire"), {Remark("obj_outsidestation_use_electricaltapefire")},
+             {Remark("outsidestation_hydrant_done")})});
+  view.Refuses("lvl4wrench", kHydrant, CommonSfx("aud_game_use_stuff_wrong"),
+               Remark("outsidestation_hydrant_wrench"));
+  view.Refuses("lvl4lever", kHydrant, CommonSfx("aud_game_use_stuff_wrong"),
+               If(!Done("use_lvl4wrenchfire"), {Remark("outsidestation_hydrant_lever")}, {wants}));
   ClickEvent& fire = view.Click("putoutfire");
   fire.Plays(Play("anm_outsidestation_fire", "func_put_out"))
       .End(Delete("anm_outsidestation_fire", "spr_outsidestation_fire_hose",

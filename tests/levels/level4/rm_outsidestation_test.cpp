@@ -257,6 +257,41 @@ TEST_F(OutsideStationTest, TheWrenchOpensTheHydrantForTheHose) {
   EXPECT_EQ(Obj("spr_outsidestation_fire_leak").alpha(), 1);
 }
 
+// The wrench off its valve, and the lever anywhere on the hydrant, say what the hydrant wants
+// instead, or that it is done with, and stay in the bag; the wrench on its valve still turns it.
+TEST_F(OutsideStationTest, TheHydrantSaysWhatItWantsOfTheWrenchAndTheLever) {
+  SkipTo("opn_outsidestation");
+  MarkDone({"get_stationkey", "use_stationkey", "get_lvl4wrench", "get_lvl4lever", "get_firehose",
+            "get_electricaltape"});
+  StartIn("rm_outsidestation");
+  const Vec2 hydrant = Obj("obj_outsidestation_hydrant").AbsolutePos();
+  const auto drop = [&](const char* item, Vec2 off, const std::string& said) {
+    SCOPED_TRACE(Name("{} at {} {}", item, off.x, off.y));
+    mixer_.played.clear();
+    Do(Name("put inv_{} on {} {}\nwait 1", item, hydrant.x + off.x, hydrant.y + off.y));
+    EXPECT_EQ(Caption(), said);
+    EXPECT_TRUE(Heard("aud_game_use_stuff_wrong"));
+    EXPECT_TRUE(Holds(Name("inv_{}", item)));
+    Do("wait 1");
+  };
+  const Vec2 valve{0, -36};
+  const Vec2 foot{-16, 34};
+  drop("lvl4lever", valve, "bbt_outsidestation_hydrant_lever");
+  drop("lvl4wrench", foot, "bbt_outsidestation_hydrant_wrench");
+  EXPECT_FALSE(IsDone("use_lvl4wrenchfire"));
+  Play({"use_lvl4wrenchfire"});
+  drop("lvl4lever", valve, "bbt_obj_outsidestation_use_firehose");
+  Play({"use_firehose"});
+  drop("lvl4lever", foot, "bbt_obj_outsidestation_use_electricaltapefire");
+  Play({"use_electricaltapefire"});
+  drop("lvl4lever", foot, "bbt_outsidestation_hydrant_done");
+  Shot("outsidestation_hydrant_done");
+  // Away from the hydrant the lever is the plain wrong use.
+  Apply("inv_lvl4lever", "obj_outsidestation_use_elongatedladle");
+  Wait(0.5);
+  EXPECT_EQ(Caption(), "bbt_wrongapply");
+}
+
 // The tape's first use leaves it in the bag, and says that there is more of it; the second takes
 // it, whichever of its two places comes first.
 TEST_F(OutsideStationTest, TheTapeSaysItHasMoreLeftAfterItsFirstUse) {
