@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "levels/level4/scenes_stand_in.h"
 
@@ -574,6 +575,46 @@ TEST_F(DeerAndBearsTest, AMalformedSaveGivesAFreshGame) {
   EXPECT_EQ(Now().Count(Rules::kBear), 1);
   EXPECT_EQ(Now().Count(Rules::kDeer), 0);
 }
+
+class DeerScreenTest : public DeerAndBearsTest, public testing::WithParamInterface<Vec2> {};
+
+// As the board rises off the field, the win's caption never lies over it, and the bottom row
+// never sinks below where it is played, just above the inventory bar.
+TEST_P(DeerScreenTest, TheWinIsToldClearOfTheBoardThatRisesStraightUp) {
+  screen_size_ = GetParam();
+  StartWith(kOneToWin);
+  const auto half = [](const Object& object) {
+    const Vec2 size = object.DrawnSize();
+    const Vec2 scale = object.AbsoluteScale();
+    return Vec2{size.x * scale.x / 2, size.y * scale.y / 2};
+  };
+  const auto overlap = [&](const Object& a, const Object& b) {
+    const Vec2 d = a.AbsolutePos() - b.AbsolutePos();
+    return std::abs(d.x) < half(a).x + half(b).x && std::abs(d.y) < half(a).y + half(b).y;
+  };
+  const double bottom_row = Rules::CellPos(Rules::kRows, 1).y;
+  Do("click obj_deerandbears_input_4");
+  bool rose = false;
+  for (int step = 0; step < 600 && Obj("spr_deerandbears_board"); ++step) {
+    Wait(1.0 / 30);
+    const Object board = Obj("spr_deerandbears_board");
+    if (!board) break;
+    SCOPED_TRACE(step);
+    EXPECT_LE(Obj("obj_deerandbears_blocks").AbsolutePos().y + bottom_row, bottom_row + 0.01);
+    rose = rose || Obj("obj_deerandbears_cover").y() < 0;
+    if (Obj("obj_deerandbears_won").alpha() > 0 && Obj("obj_deerandbears_cover").alpha() > 0) {
+      EXPECT_FALSE(overlap(Obj("spr_deerandbears_won_plate"), board));
+    }
+  }
+  EXPECT_TRUE(rose);
+  Settle();
+  EXPECT_FALSE(Obj("obj_deerandbears_game"));
+  EXPECT_EQ(Obj("obj_deerandbears_won").alpha(), 1);
+  Shot(Name("deer_won_{}", screen_size_.x));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DeerScreenTest,
+                         testing::Values(Vec2{1366, 768}, Vec2{1024, 768}));
 
 TEST_F(Level4ReplayTest, TheDeerAndBearsReplayBeginsAfreshEachTime) {
   StartOnPageOf("mg_deerandbears");
