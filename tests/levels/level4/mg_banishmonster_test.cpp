@@ -528,6 +528,31 @@ TEST_P(BanishScreenTest, EveryCardAndTheWayBackAreInReach) {
   }
 }
 
+// The duel's hand rises into place from just below it, and no card of it ever lies under the
+// inventory bar while it can be seen.
+TEST_P(BanishScreenTest, TheHandIsDealtAboveTheInventoryBar) {
+  screen_size_ = GetParam();
+  Start();
+  TraceAlong(1);
+  Do("release");
+  const Object header = Obj("spr_int_inventory_header");
+  const double bar = header.AbsolutePos().y - header.DrawnSize().y * header.AbsoluteScale().y / 2;
+  const Object table = Obj("obj_banishmonster_player_table");
+  bool dealt = false;
+  for (int step = 0; step < 600 && !(dealt && table.y() == 0 && table.alpha() == 1); ++step) {
+    Wait(1.0 / 30);
+    if (Obj("obj_banishmonster_game_2").alpha() * table.alpha() == 0) continue;
+    dealt = true;
+    for (int slot = 1; slot <= 7; ++slot) {
+      const Object card = Obj(Name("spr_banishmonster_player_card_{}", slot));
+      EXPECT_LT(card.AbsolutePos().y + card.DrawnSize().y * card.AbsoluteScale().y / 2, bar)
+          << "card " << slot << ", step " << step;
+    }
+  }
+  EXPECT_TRUE(dealt);
+  EXPECT_EQ(table.y(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BanishScreenTest,
                          testing::Values(Vec2{1366, 768}, Vec2{1024, 768}));
 
