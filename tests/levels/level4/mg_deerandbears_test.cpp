@@ -578,8 +578,8 @@ TEST_F(DeerAndBearsTest, AMalformedSaveGivesAFreshGame) {
 
 class DeerScreenTest : public DeerAndBearsTest, public testing::WithParamInterface<Vec2> {};
 
-// As the board rises off the field, the win's caption never lies over it, and the bottom row
-// never sinks below where it is played, just above the inventory bar.
+// Beside the board its goal, and as the board rises off the field the win's caption, never lie
+// over it; and its bottom row never sinks below where it is played, just above the inventory bar.
 TEST_P(DeerScreenTest, TheWinIsToldClearOfTheBoardThatRisesStraightUp) {
   screen_size_ = GetParam();
   StartWith(kOneToWin);
@@ -592,6 +592,8 @@ TEST_P(DeerScreenTest, TheWinIsToldClearOfTheBoardThatRisesStraightUp) {
     const Vec2 d = a.AbsolutePos() - b.AbsolutePos();
     return std::abs(d.x) < half(a).x + half(b).x && std::abs(d.y) < half(a).y + half(b).y;
   };
+  // What wins is said beside the board, not over its frame.
+  EXPECT_FALSE(overlap(Obj("txt_deerandbears_goal"), Obj("spr_deerandbears_board")));
   const double bottom_row = Rules::CellPos(Rules::kRows, 1).y;
   Do("click obj_deerandbears_input_4");
   bool rose = false;
