@@ -8,8 +8,10 @@ namespace wh {
 namespace {
 
 // Two screens' worth, enough for the large layers of most scenes: each copy also costs memory.
-// On a larger screen the layers are larger too, and a room that holds fewer than they need would
-// stretch the same layers again and again, each time one is let go of to make room for the next.
+// On a screen of up to 1920 x 1080 the layers are larger than on the smallest, and a room that
+// holds fewer than they need would stretch the same layers again and again, each time one is let
+// go of to make room for the next. Larger screens keep the least, as memory is scarcer there than
+// time, and there a single screen-wide layer is more than even that room could hold.
 constexpr size_t kScreens = 2;
 constexpr size_t kLeastBytes = kScreens * 1366 * 768 * sizeof(Uint32);
 constexpr size_t kMostBytes = kScreens * 1920 * 1080 * sizeof(Uint32);
@@ -94,7 +96,7 @@ size_t ScaledCopies::Room() const {
   int height = 0;
   SDL_GetRendererOutputSize(&renderer_, &width, &height);
   const size_t screens = kScreens * sizeof(Uint32) * std::max(width, 0) * std::max(height, 0);
-  return std::clamp(screens, kLeastBytes, kMostBytes);
+  return screens > kMostBytes ? kLeastBytes : std::max(screens, kLeastBytes);
 }
 
 bool ScaledCopies::MakeRoom(size_t bytes) {
