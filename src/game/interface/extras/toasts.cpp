@@ -107,6 +107,7 @@ void Toasts::AchMouseEnter(int panel, bool from_tutor) {
   if (!busy_panel(panel)) return;
   if (!from_tutor && LiesOverPlay(panel)) {
     // It lets the pointer through for the rest of its time, which it keeps.
+    if (mouseon_ == panel) AchMouseLeave(panel);
     passing_[panel - 1] = true;
     Obj("spr_int_achiev_{}", panel).SetInput(false);
     return;
