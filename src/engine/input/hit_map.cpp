@@ -45,7 +45,7 @@ bool HitMap::Shape::Contains(Vec2 point) const {
 }
 
 HitMap::HitMap(Scene& scene, Rect area, const Node* ignored) : scene_(scene), ignored_(ignored) {
-  Collect(scene.root(), {}, area);
+  Collect(scene.root(), {}, area, 1);
 }
 
 Node* HitMap::NodeAt(Vec2 point) const {
@@ -77,20 +77,22 @@ std::optional<Vec2> HitMap::FreePointOn(const Shape& shape) const {
   return std::nullopt;
 }
 
-void HitMap::Collect(Node& node, const Transform& parent_to_field, Rect clip) {
+void HitMap::Collect(Node& node, const Transform& parent_to_field, Rect clip, double holder_alpha) {
   const Properties& props = node.props;
   if (!props.input || !props.visible || !props.active || &node == ignored_) return;
   const Transform to_field = parent_to_field * node.ToParent();
   if (props.crop) clip = Intersection(clip, BoundsOf(to_field.Apply(*props.crop)));
   if (clip.IsEmpty()) return;
-
-  if (const auto rect = scene_.ShapeOf(node)) {
+  // What a fully transparent holder holds cannot be seen, so it takes no click. An object that is
+  // transparent itself is a click area laid over what is drawn, and so is an input rectangle.
+  const bool unseen = holder_alpha <= 0 && !props.input_rect;
+  if (const auto rect = unseen ? std::nullopt : scene_.ShapeOf(node)) {
     const auto corners = props.input_rect ? std::nullopt : node.FreeCorners();
     const Quad quad = corners ? to_field.Apply(*corners) : to_field.Apply(*rect);
     const Rect reach = Intersection(BoundsOf(quad), clip);
     if (!reach.IsEmpty()) shapes_.push_back({&node, quad, reach});
   }
-  for (Node* child : node.children()) Collect(*child, to_field, clip);
+  for (Node* child : node.children()) Collect(*child, to_field, clip, holder_alpha * props.alpha);
 }
 
 }  // namespace wh

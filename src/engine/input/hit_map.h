@@ -32,7 +32,8 @@ class HitMap {
   std::optional<Vec2> FreePointOn(const Shape& shape) const;
 
  private:
-  void Collect(Node& node, const Transform& parent_to_field, Rect clip);
+  // `holder_alpha` is what its ancestors make of its transparency.
+  void Collect(Node& node, const Transform& parent_to_field, Rect clip, double holder_alpha);
 
   Scene& scene_;
   const Node* ignored_;

@@ -45,6 +45,8 @@ void FullscreenVideo::Start(const std::string& path, VideoOptions options) {
 
   const Object video = Obj(kVideo);
   video.SetPicture(path).SetPos(kFieldCentre).SetLayer(kVideoLayer);
+  // It holds the clicks from its first frame, while its dialog still fades in from nothing.
+  video.SetInputRect(Rect::Centred(video.DrawnSize()));
   video.SetEnabled(true).SetAlpha(1);
 
   Audio& audio = level_.audio;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <numbers>
 
 #include "engine/scene/scene.h"
@@ -66,6 +67,25 @@ TEST_F(PointerTest, HitsFollowTurnedMirroredAndFourCornerShapes) {
   EXPECT_EQ(pointer().ObjectAt({245, 245}), "");
   EXPECT_EQ(pointer().ObjectAt({510, 95}), "wedge");
   EXPECT_EQ(pointer().ObjectAt({510, 5}), "");
+}
+
+// A holder faded out hides what it holds from the hand as well as from the eye. An object that is
+// transparent itself, or an input rectangle, is an area meant to be unseen, such as a gate.
+TEST_F(PointerTest, WhatAFullyTransparentHolderHoldsTakesNoClickButAnAreaDoes) {
+  WritePicture("assets/card", {100, 100});
+  Area("floor", {200, 200});
+  Group("holder", {200, 200}).SetLayer(1).SetAlpha(0);
+  engine().scene().Create(Kind::kSprite, "card", {.picture = "assets/card"}).AttachTo("holder");
+  Area("gate", {300, 0}, "holder");
+  EXPECT_EQ(pointer().ObjectAt({200, 200}), "floor");
+  EXPECT_FALSE(pointer().FindPointOn("card"));
+  EXPECT_EQ(pointer().ObjectAt({500, 200}), "gate");
+
+  Obj("holder").SetAlpha(0.05);
+  EXPECT_EQ(pointer().ObjectAt({200, 200}), "card");
+  Obj("holder").SetAlpha(1);
+  Obj("card").SetAlpha(0);
+  EXPECT_EQ(pointer().ObjectAt({200, 200}), "card");
 }
 
 TEST_F(PointerTest, TheReleaseGoesToWhatIsUnderItAndThenToThoseWaitingOnce) {
@@ -151,6 +171,24 @@ class DragTest : public PointerTest {
     pointer().Move({410, 300});
   }
 };
+
+// Whatever the press comes to, the object that showed its hover hears that the pointer has left it.
+TEST_F(DragTest, APressThatEndsOffTheObjectDeliversItsLeave) {
+  Area("floor", {600, 600});
+  Listen("key", Trigger::kEnter, "enter");
+  Listen("key", Trigger::kLeave, "leave");
+  for (const bool draggable : {false, true}) {
+    heard_.clear();
+    Obj("key").SetDraggable(draggable);
+    PressAt({110, 100});
+    pointer().Move({600, 600});
+    pointer().Release();
+    Wait();
+    EXPECT_EQ(heard_.back(), "leave key") << draggable;
+    EXPECT_EQ(std::ranges::count(heard_, "leave key"), 1) << draggable;
+    pointer().Move({0, 0});
+  }
+}
 
 TEST_F(DragTest, ASlightMoveIsAClickAndADragIsNone) {
   PressAt({110, 100});

@@ -38,6 +38,26 @@ TEST_F(TextsTest, AWrongUseBrieflyHoldsOtherRemarksOff) {
   EXPECT_EQ(CaptionSoon(), "bbt_cold");
 }
 
+// A second wrong use must look like an answer: the line goes and comes back, and stays its whole
+// reading time again.
+TEST_F(TextsTest, TheSameWrongUseAgainShowsItsLineAnew) {
+  profile_.played().common.currentroom = "rm_yard";
+  StartChapter();
+  Click("spr_yard_key");
+  Settle();
+  const Object bar = Obj("int_blackbartext_impl");
+  Drag("inv_key", "512 200");
+  Wait(2.5);
+  ASSERT_EQ(Obj("txt_int_blackbartext").text(), "bbt_wrongapply");
+  ASSERT_EQ(bar.alpha(), 1);
+  Drag("inv_key", "512 200");
+  Wait(0.2);
+  EXPECT_LT(bar.alpha(), 0.9);
+  Wait(1.5);
+  EXPECT_EQ(bar.alpha(), 1);
+  EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_wrongapply");
+}
+
 TEST_F(TextsTest, TheCustomModeSilencesRemarksButNotConversations) {
   profile_.gamemode = GameMode::kCustom;
   profile_.custom_gamemode.texts = false;

@@ -151,6 +151,19 @@ TEST_F(InventoryTest, ClosingThePackOverItsNoteReadsItAndTakesNothing) {
   EXPECT_FALSE(Holds("inv_packwithcornflakes"));
 }
 
+// The map's button puts an open close-up away; once the map is closed the close-up opens and
+// answers as before.
+TEST_F(InventoryTest, ACloseUpAnswersAfterTheMapHasBeenOpenedOverIt) {
+  StartAt("clk_tearpack1");
+  GoToPlaceOf("clk_tearpack1");
+  Do("tap obj_int_button_map\ntap obj_int_map_impl_close");
+  EXPECT_EQ(OpenItem(), "");
+  Do("tap inv_packwithcornflakes\ntap obj_int_button_map\ntap obj_int_map_impl_btn_back");
+  Do("tap inv_packwithcornflakes");
+  EXPECT_EQ(OpenItem(), "inv_complex_packwithcornflakes");
+  Play({"clk_tearpack1"});
+}
+
 TEST_F(InventoryTest, PuttingTheNoteAwayUncoversTheLighter) {
   StartAt("clk_cornflakesnote");
   Play({"clk_cornflakesnote", "get_goldenlighter"});

@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include "engine/services/profiles.h"
 #include "levels/level1/level1_test.h"
 #include "levels/level1/rm_monsterhouse/house_doors_rules.h"
@@ -58,6 +61,24 @@ TEST_F(MonsterHouseTest, TheNurseGuardsTheStoneHeadUntilTheFlashlight) {
   EXPECT_TRUE(CanClick("gzz_monsterhouse_stonehead"));
   for (const char* find : {"spr_bonus_9", "spr_bonus_10", "spr_bonus_11", "obj_col_3"}) {
     EXPECT_TRUE(CanClick(find)) << find;
+  }
+}
+
+// What a zone holds unseen until a use shows it cannot be taken where it will appear.
+TEST_F(MonsterHouseTest, WhatAZoneShowsOnlyAfterAUseCannotBeTakenBefore) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"use_scissors"}, "spr_path_bandages"},
+      {{"use_chameleon"}, "spr_thicket_gear3"},
+      {{"use_stonepetal", "use_mechanicalpetal"}, "spr_stonehead_lamp"},
+  };
+  bool started = false;
+  for (const auto& [uses, hidden] : cases) {
+    SkipTo(uses.front());
+    std::exchange(started, true) ? StartOverIn("rm_monsterhouse") : StartIn("rm_monsterhouse");
+    GoToPlaceOf(uses.front());
+    EXPECT_FALSE(CanClick(hidden)) << hidden;
+    Play(uses);
+    EXPECT_TRUE(CanClick(hidden)) << hidden;
   }
 }
 

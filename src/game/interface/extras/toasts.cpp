@@ -2,9 +2,12 @@
 
 #include <utility>
 
+#include "engine/input/pointer.h"
 #include "engine/services/screen.h"
 #include "game/core/rooms.h"
+#include "game/core/zones.h"
 #include "game/interface/extras/extras_facade.h"
+#include "game/interface/interface.h"
 #include "game/mechanics/achievements.h"
 #include "game/mechanics/audio.h"
 #include "game/mechanics/cursor_kinds.h"
@@ -54,6 +57,8 @@ void Toasts::SetAchiev() {
 }
 
 void Toasts::Fill(int panel, const std::string& toast) {
+  Obj("spr_int_achiev_{}", panel).SetInput(true);
+  passing_[panel - 1] = false;
   const Object title = Obj("txt_int_achiev_{}", panel);
   const Object text = Obj("txt_int_achiev_{}_text", panel);
   const Object counter = Obj("txt_int_achiev_{}_collectable", panel);
@@ -100,12 +105,20 @@ void Toasts::HideAnim(int panel) {
 
 void Toasts::AchMouseEnter(int panel, bool from_tutor) {
   if (!busy_panel(panel)) return;
+  if (!from_tutor && LiesOverPlay(panel)) {
+    // It lets the pointer through for the rest of its time, which it keeps.
+    if (mouseon_ == panel) AchMouseLeave(panel);
+    passing_[panel - 1] = true;
+    Obj("spr_int_achiev_{}", panel).SetInput(false);
+    return;
+  }
   if (!from_tutor) level_.cursors.Set(CURSOR_HAND);
   mouseon_ = panel;
   ShowAnim(panel);
 }
 
 void Toasts::AchMouseLeave(int panel, bool from_tutor) {
+  if (!from_tutor && passing_[panel - 1]) return;
   level_.cursors.Set(CURSOR_DEFAULT);
   mouseon_ = 0;
   if (!busy_panel(panel)) return;
@@ -114,6 +127,19 @@ void Toasts::AchMouseLeave(int panel, bool from_tutor) {
   } else {
     StartStay(panel);
   }
+}
+
+// A toast must not take a click meant for what it lies over: a close-up or a zone that is open, or
+// what answers a click in the room, such as a way on.
+bool Toasts::LiesOverPlay(int panel) const {
+  const Object sprite = Obj("spr_int_achiev_{}", panel);
+  sprite.SetInput(false);
+  const Object under = Obj(engine().pointer().ObjectAt(engine().pointer().pos()));
+  sprite.SetInput(true);
+  if (!under) return false;
+  const bool framed =
+      !level_.interface.GetCurrentComplexInv().empty() || level_.zones.IsInSubRoom();
+  return framed || under.handler(Trigger::kPress) || under.handler(Trigger::kRelease);
 }
 
 void Toasts::ReleasePanels() {

@@ -55,10 +55,12 @@ class Toasts : public Widget {
   void StartStay(int panel);
   void HideAnim(int panel);
   void Visit(const std::string& room) const;
+  bool LiesOverPlay(int panel) const;
 
   std::deque<std::string> stack_name_;
   std::array<std::string, kPanels> shown_;  // empty for a free panel
   int mouseon_ = 0;
+  std::array<bool, kPanels> passing_{};  // it lets the pointer through to what lies under it
 };
 
 }  // namespace wh

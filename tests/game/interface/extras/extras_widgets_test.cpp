@@ -35,13 +35,16 @@ class SecretRoom : public Room, public SecretRoomHooks {
 class ExtrasWidgetsTest : public FixtureLevelTest {
  protected:
   ExtrasWidgetsTest() {
-    AddRoom<Garden>("rm_garden", R"(<obj name="rm_garden">
+    AddRoom<Garden>("rm_garden", R"xml(<obj name="rm_garden">
       <backdrop pic="assets/interface/guide/screens/town"/>
       <repeat count="4" pos="450 600" step="80 0">
         <flower num="$i" worth="$i" room="rm_garden"/>
       </repeat>
       <collectable num="12" room="rm_garden" pos="800 600"/>
-    </obj>)");
+      <obj name="grm_garden_yard" pos="170 313" rect="160 120"
+           press="common_impl.GotoRoomMDown(garden_yard)"
+           release="common_impl.GotoRoomMUp(garden_yard, rm_yard)"/>
+    </obj>)xml");
     AddRoom("rm_achievements", R"(<obj name="rm_achievements"/>)");
     profile_.played().common.currentroom = "rm_garden";
     profile_.lvl1_tutor_skip = true;
@@ -184,6 +187,38 @@ TEST_F(ExtrasWidgetsTest, ToastsWaitForAFreePanelAndThePointerHoldsOne) {
   Settle();
   EXPECT_EQ(level().rooms.GetCurrent(), "rm_achievements");
   EXPECT_EQ(level().rooms.GetCurrentRoom(), "rm_garden");
+}
+
+// A toast that slides in over the way on must not take the click meant for it.
+TEST_F(ExtrasWidgetsTest, AToastLetsTheClickThroughToTheWayUnderIt) {
+  screen_size_ = {1024, 768};
+  StartChapter();
+  Complete("three_item_ho");
+  Complete("five_item_ho");
+  Wait(1.2);
+  Shot("toast_over_gate");
+  ASSERT_EQ(Title(2), "ce_ach_five_item_ho");
+  Click("170 313");
+  Settle();
+  EXPECT_EQ(level().rooms.GetCurrent(), "rm_yard");
+  EXPECT_EQ(Title(2), "ce_ach_five_item_ho");
+}
+
+// Over an open zone a click belongs to the zone, which a toast on it must not take away. On a wide
+// screen the toasts stand clear of it.
+TEST_F(ExtrasWidgetsTest, AToastOverAnOpenZoneLeavesTheClickToIt) {
+  screen_size_ = {1024, 768};
+  profile_.played().common.currentroom = "rm_shed";
+  StartChapter();
+  Do("tap gzz_shed_chest");
+  Complete("three_item_ho");
+  Complete("five_item_ho");
+  Wait(1.2);
+  Shot("toast_over_zone");
+  Click("290 313");
+  Settle();
+  EXPECT_EQ(level().rooms.GetCurrent(), "rm_shed");
+  EXPECT_EQ(status().zone, "zz_chest");
 }
 
 TEST_F(ExtrasWidgetsTest, TheTwelfthCollectableMakesACollector) {
