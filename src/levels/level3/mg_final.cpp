@@ -1,6 +1,5 @@
 #include "levels/level3/mg_final.h"
 
-#include "game/interface/widgets.h"
 #include "game/mechanics/audio.h"
 #include "levels/level3/mg_final/final_game.h"
 
@@ -66,13 +65,7 @@ Steps FinalGame::Finale() {
 void FinalGame::Enter() {
   if (cmn_.IsReplay() || !IsWon()) return;
   // A won story continued: the black scene, the outro again, and the credits.
-  cmn_.Run(Lock(), Blackout());
-  constexpr InterfaceWidget kGone[] = {InterfaceWidget::kInventory, InterfaceWidget::kBtnHint,
-                                       InterfaceWidget::kBtnGuide, InterfaceWidget::kBtnMap,
-                                       InterfaceWidget::kBtnMenu};
-  for (const InterfaceWidget kind : kGone) level_.widgets.WidgetSetInput(kind, false);
-  for (const InterfaceWidget kind : kGone) level_.widgets.WidgetSetVisible(kind, false);
-  state().track(Track::kStd).common.gamewin = true;
+  cmn_.Run(Lock(), DarkenForTheEnd());
   level_.audio.StopAllEnv();
 }
 
