@@ -109,6 +109,10 @@ class Maze : public Puzzle {
   void ClickButton(int direction);
   void ClickLever(int lever);
   void Use(int item);
+  // What a use does in the field, after the item has left the bar; the last step unlocks.
+  Steps UseShown(std::string_view flag, int slot, const MazeRules& after);
+  // The item that a use frees, or the pole that grows from the freed hook, into its slot.
+  Step ArriveFreed(int freed);
   void Touch(const std::string& area, const char* sound, const std::string& animation);
   void StartDrag(int item);
   void FocusItem(int item, bool on);
@@ -590,33 +594,39 @@ void Maze::Use(int item) {
   Obj(ItemSprite(item)).AttachTo(kPool).SetPos({}).SetScale(kRestScale);
   if (use->flag != "use_torch1") Obj(Area(use->area)).SetInput(false);
   if (!use->becomes) RemoveInvItem(slot);
+  cmn_.Run(UseShown(use->flag, slot, after));
+}
 
-  const std::string flag(use->flag);
-  const auto arrive_freed = [this](int freed) {
-    return Step([this, freed](Cmn&, Callback next) {
-      const MazeRules now = rules();
-      const int at = now.SlotOf(freed == 11 && now.SlotOf(12) ? 12 : freed);
-      const int shown = now.bar[at - 1];
-      if (shown != 12) return cmn_.Run(Arrive(shown, at), std::move(next));
-      // The pole grows in the hook's slot, whose frame stays lit.
-      pole_awaited_ = false;
-      Obj(ItemSprite(12)).StopAnimations().SetAlpha(1).SetScale(0).AttachTo(Holder(at)).SetPos({});
-      cmn_.Run(Animate(ItemSprite(12), Prop::kScale, Over(kArrival, 0, kRestScale, kEaseOut)),
-               std::move(next));
-    });
+Step Maze::ArriveFreed(int freed) {
+  return [this, freed](Cmn&, Callback next) {
+    const MazeRules now = rules();
+    const int at = now.SlotOf(freed == 11 && now.SlotOf(12) ? 12 : freed);
+    const int shown = now.bar[at - 1];
+    if (shown != 12) return cmn_.Run(Arrive(shown, at), std::move(next));
+    // The pole grows in the hook's slot, whose frame stays lit.
+    pole_awaited_ = false;
+    Obj(ItemSprite(12)).StopAnimations().SetAlpha(1).SetScale(0).AttachTo(Holder(at)).SetPos({});
+    cmn_.Run(Animate(ItemSprite(12), Prop::kScale, Over(kArrival, 0, kRestScale, kEaseOut)),
+             std::move(next));
   };
+}
+
+Steps Maze::UseShown(std::string_view flag, int slot, const MazeRules& after) {
   if (flag == "use_torch1") {
-    cmn_.Run(Sfx("aud_mg_birds_take_inv"), Arrive(7, slot), Unlock());
-  } else if (flag == "use_torch2") {
-    cmn_.Run(Sfx("aud_mg_birds_burn_web"), Play(kWeb, "func_fire_on web"), Unlock(),
-             [this] { Obj(kWeb).SetAlpha(0).SetClip("func_click_web").SetFrame(0); });
-  } else if (flag == "use_cup1") {
-    cmn_.Run(Put("obj_birds_back_3", Obj(kBack).pos()), Show("anm_birds_use_inventory3"),
-             Sfx("aud_mg_birds_fill_water"), Play("anm_birds_use_inventory3", ""),
-             Meanwhile(Fade("anm_birds_use_inventory3", 1, 0, kHalfStep)),
-             Sfx("aud_mg_birds_take_inv"), Arrive(8, slot), Unlock());
-  } else if (flag == "use_cup2") {
-    cmn_.Run(
+    return InOrder(Sfx("aud_mg_birds_take_inv"), Arrive(7, slot), Unlock());
+  }
+  if (flag == "use_torch2") {
+    return InOrder(Sfx("aud_mg_birds_burn_web"), Play(kWeb, "func_fire_on web"), Unlock(),
+                   [this] { Obj(kWeb).SetAlpha(0).SetClip("func_click_web").SetFrame(0); });
+  }
+  if (flag == "use_cup1") {
+    return InOrder(Put("obj_birds_back_3", Obj(kBack).pos()), Show("anm_birds_use_inventory3"),
+                   Sfx("aud_mg_birds_fill_water"), Play("anm_birds_use_inventory3", ""),
+                   Meanwhile(Fade("anm_birds_use_inventory3", 1, 0, kHalfStep)),
+                   Sfx("aud_mg_birds_take_inv"), Arrive(8, slot), Unlock());
+  }
+  if (flag == "use_cup2") {
+    return InOrder(
         Sfx("aud_mg_birds_burn_off"), Show("anm_birds_use_inventory8"),
         [this] {
           Obj("anm_birds_obstacle_3")
@@ -627,37 +637,45 @@ void Maze::Use(int item) {
           Obj("anm_birds_obstacle_3").SetPlaying(false);
           Obj("anm_birds_use_inventory8").SetAlpha(0).SetFrame(0);
         });
-  } else if (flag == "use_axe") {
-    cmn_.Run(Sfx("aud_mg_birds_broke_chest"), Play("anm_birds_obstacle_4", ""),
-             Meanwhile(Fade(FieldSprite(11), 1, 0, kHalfStep)),
-             Meanwhile(Fade(FieldSprite(11) + "_sh", 1, 0, kHalfStep)),
-             If([this] { return rules().SlotOf(12) != 0; }, {[this] {
-                  Obj(ItemSprite(4)).Animate(Prop::kAlpha, Over(0.2, 1, 0, kEaseOut), [this] {
-                    Obj(ItemSprite(4)).AttachTo(kPool).SetAlpha(1);
-                  });
-                }}),
-             Sfx("aud_mg_birds_take_inv"), arrive_freed(11), Unlock());
-  } else if (flag == "use_fan") {
-    cmn_.Run(Sfx("aud_mg_birds_fan"), Show("anm_birds_use_inventory5"),
-             Meanwhile(Fade("anm_birds_obstacle_8", 1, 0, 0.8)),
-             Play("anm_birds_use_inventory5", ""), Unlock(), [this] {
-               Obj("anm_birds_obstacle_8").SetPlaying(false);
-               Obj("anm_birds_use_inventory5").SetAlpha(0).SetFrame(0);
-             });
-  } else if (flag == "use_key") {
-    cmn_.Run(Sfx("aud_mg_birds_open_cage"), Play("anm_birds_obstacle_9", ""),
-             Meanwhile(Fade(FieldSprite(9), 1, 0, kHalfStep)), Sfx("aud_mg_birds_take_inv"),
-             arrive_freed(9), Unlock());
-  } else if (flag == "use_bird") {
-    cmn_.Run(Sfx("aud_mg_birds_bird_light"), Play("anm_birds_obstacle_12", ""),
-             Meanwhile(Fade("anm_birds_obstacle_12", 1, 0, kHalfStep)),
-             Sfx("aud_mg_birds_take_inv"), arrive_freed(10), Unlock());
-  } else if (flag == "use_lantern") {
-    cmn_.Run(Sfx("aud_mg_birds_dark"), Fade("spr_birds_obstacle_5", 1, 0, kArrival), Unlock());
-  } else if (flag == "use_fishingpole") {
-    cmn_.Run(Sfx("aud_mg_birds_use_rope"),
-             MoveTo(kParaplane, ParaplanePos({1, after.paraplane.y}), 1), Unlock());
   }
+  if (flag == "use_axe") {
+    return InOrder(Sfx("aud_mg_birds_broke_chest"), Play("anm_birds_obstacle_4", ""),
+                   Meanwhile(Fade(FieldSprite(11), 1, 0, kHalfStep)),
+                   Meanwhile(Fade(FieldSprite(11) + "_sh", 1, 0, kHalfStep)),
+                   If([this] { return rules().SlotOf(12) != 0; }, {[this] {
+                        Obj(ItemSprite(4)).Animate(Prop::kAlpha, Over(0.2, 1, 0, kEaseOut), [this] {
+                          Obj(ItemSprite(4)).AttachTo(kPool).SetAlpha(1);
+                        });
+                      }}),
+                   Sfx("aud_mg_birds_take_inv"), ArriveFreed(11), Unlock());
+  }
+  if (flag == "use_fan") {
+    return InOrder(Sfx("aud_mg_birds_fan"), Show("anm_birds_use_inventory5"),
+                   Meanwhile(Fade("anm_birds_obstacle_8", 1, 0, 0.8)),
+                   Play("anm_birds_use_inventory5", ""), Unlock(), [this] {
+                     Obj("anm_birds_obstacle_8").SetPlaying(false);
+                     Obj("anm_birds_use_inventory5").SetAlpha(0).SetFrame(0);
+                   });
+  }
+  if (flag == "use_key") {
+    return InOrder(Sfx("aud_mg_birds_open_cage"), Play("anm_birds_obstacle_9", ""),
+                   Meanwhile(Fade(FieldSprite(9), 1, 0, kHalfStep)), Sfx("aud_mg_birds_take_inv"),
+                   ArriveFreed(9), Unlock());
+  }
+  if (flag == "use_bird") {
+    return InOrder(Sfx("aud_mg_birds_bird_light"), Play("anm_birds_obstacle_12", ""),
+                   Meanwhile(Fade("anm_birds_obstacle_12", 1, 0, kHalfStep)),
+                   Sfx("aud_mg_birds_take_inv"), ArriveFreed(10), Unlock());
+  }
+  if (flag == "use_lantern") {
+    return InOrder(Sfx("aud_mg_birds_dark"), Fade("spr_birds_obstacle_5", 1, 0, kArrival),
+                   Unlock());
+  }
+  if (flag == "use_fishingpole") {
+    return InOrder(Sfx("aud_mg_birds_use_rope"),
+                   MoveTo(kParaplane, ParaplanePos({1, after.paraplane.y}), 1), Unlock());
+  }
+  return {};
 }
 
 void Maze::FocusItem(int item, bool on) {
