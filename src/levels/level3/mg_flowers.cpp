@@ -7,6 +7,7 @@
 #include "game/mechanics/cursor_kinds.h"
 #include "levels/level3/mg_flowers/flower_path_rules.h"
 #include "story/copies.h"
+#include "story/highlight.h"
 
 namespace wh::level3 {
 
@@ -259,10 +260,8 @@ void FlowerPath::Proceed() {
 }
 
 void FlowerPath::FocusCell(int row, int slot, bool on) const {
-  const Object highlight = Obj(Select(row, slot));
-  const double a = highlight.alpha();
   level_.cursors.ShowCursor(on ? CURSOR_HAND : CURSOR_DEFAULT);
-  highlight.Animate(Prop::kAlpha, Over((on ? 1 - a : a) * 0.3, a, on ? 1.0 : 0.0, kEaseOut));
+  FadeHighlight(Obj(Select(row, slot)), on, 0.3);
 }
 
 void FlowerPath::ClickCell(int row, int slot) {

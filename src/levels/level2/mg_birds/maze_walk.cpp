@@ -1,6 +1,7 @@
 #include "engine/base/random.h"
 #include "game/mechanics/cursor_kinds.h"
 #include "levels/level2/mg_birds/maze.h"
+#include "story/highlight.h"
 
 // The figure's walk: the arrow buttons, each step and what it meets, the raft, the stones and the
 // levers.
@@ -190,10 +191,8 @@ void Maze::ClickLever(int lever) {
 }
 
 void Maze::FocusButton(int button, bool on) {
-  const Object glow = Obj(Name("spr_birds_button_{}_focus", button));
-  const double a = glow.alpha();
   level_.cursors.ShowCursor(on ? CURSOR_HAND : CURSOR_DEFAULT);
-  glow.Animate(Prop::kAlpha, Over((on ? 1 - a : a) * kFocusTime, a, on ? 1.0 : 0.0, kEaseOut));
+  FadeHighlight(Obj(Name("spr_birds_button_{}_focus", button)), on, kFocusTime);
 }
 
 }  // namespace wh::level2::maze

@@ -4,6 +4,7 @@
 #include "game/mechanics/audio.h"
 #include "game/mechanics/cursor_kinds.h"
 #include "levels/level3/mg_final/final_game.h"
+#include "story/highlight.h"
 
 namespace wh::level3::final_game {
 
@@ -58,11 +59,8 @@ void FinalGame::LeversTakeInput(bool on) const {
 }
 
 void FinalGame::FocusLever(int num, bool on) const {
-  const Object focus = Obj(Name("spr_final_lever_{}_focus", num));
-  const double a = focus.alpha();
   level_.cursors.ShowCursor(on ? CURSOR_GET : CURSOR_DEFAULT);
-  focus.Animate(Prop::kAlpha,
-                {{0, kEaseOut, a}, {(on ? 1 - a : a) * kFocusTime, kEaseOut, on ? 1.0 : 0.0}});
+  FadeHighlight(Obj(Name("spr_final_lever_{}_focus", num)), on, kFocusTime);
 }
 
 void FinalGame::StartDragLever(int num) {
