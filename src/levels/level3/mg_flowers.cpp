@@ -8,6 +8,7 @@
 #include "levels/level3/mg_flowers/flower_path_rules.h"
 #include "story/copies.h"
 #include "story/highlight.h"
+#include "story/tracks.h"
 
 namespace wh::level3 {
 
@@ -56,10 +57,6 @@ std::string Ball(bool blue, int n) {
   return Name("anm_flowers_{}_ball_{}", blue ? "blue" : "yellow", n);
 }
 std::string Sound(std::string_view name) { return Name("aud_mg_flowers_{}", name); }
-
-Keys Over(double seconds, auto from, auto to, Ease ease = kLinear) {
-  return {{0, kLinear, from}, {seconds, ease, to}};
-}
 
 class FlowerPath : public PuzzleOf<Rules> {
  public:

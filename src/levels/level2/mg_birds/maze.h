@@ -5,6 +5,7 @@
 
 #include "levels/level2/mg_birds/maze_rules.h"
 #include "story/mini_game.h"
+#include "story/tracks.h"
 
 // The names that the dream maze's files share.
 namespace wh::level2::maze {
@@ -74,9 +75,6 @@ inline std::string LeverPic(int k, int pose) { return Name("spr_birds_lever_{}_{
 
 inline Keys Hold(double from, double to) {
   return {{0, kLinear, from}, {kHalfStep, kLinear, from}, {kStepTime, kLinear, to}};
-}
-Keys Over(double seconds, auto from, auto to, Ease ease = kLinear) {
-  return {{0, kLinear, from}, {seconds, ease, to}};
 }
 
 // The maze's puzzle. The figure's walk and the bar of items each have a file of their own beside

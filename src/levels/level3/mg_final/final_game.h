@@ -7,6 +7,7 @@
 #include "game/interface/buttons/info_button.h"
 #include "levels/level3/mg_final/final_rules.h"
 #include "story/mini_game.h"
+#include "story/tracks.h"
 
 // The names that the last game's files share.
 namespace wh::level3::final_game {
@@ -48,9 +49,6 @@ inline std::string Idle(int monster) {
   return Name("func_mg_2_monster_{}", monster == 3 ? 2 : monster);
 }
 
-Keys Over(double seconds, auto from, auto to, Ease ease = kLinear) {
-  return {{0, kLinear, from}, {seconds, ease, to}};
-}
 // Stays for a while, then fades out.
 inline Keys HoldThenFade(double hold, double fade) {
   return {{0, kLinear, 1}, {hold, kLinear, 1}, {hold + fade, kLinear, 0}};
