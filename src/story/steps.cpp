@@ -294,6 +294,16 @@ Step InterfaceInput(bool on) {
   return [=](Cmn& cmn) { cmn.level.widgets.InterfaceSetInput(on); };
 }
 
+Step PlayWidgets(bool shown) {
+  return [=](Cmn& cmn) {
+    using enum InterfaceWidget;
+    for (const auto kind : {kTaskPanel, kInventory, kBtnHint, kBtnGuide, kBtnMenu, kBtnMap}) {
+      cmn.level.widgets.WidgetSetVisible(kind, shown, /*fade=*/shown);
+      cmn.level.widgets.WidgetSetInput(kind, shown);
+    }
+  };
+}
+
 Step AddItem(std::string item, std::string from) {
   return [=](Cmn& cmn) { cmn.level.interface.InventoryItemAdd("inv_" + item, from); };
 }

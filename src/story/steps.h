@@ -137,6 +137,9 @@ Step Lock();
 Step Unlock();
 Step Locked(auto&&... steps) { return InOrder(Lock(), steps..., Unlock()); }
 Step InterfaceInput(bool on);
+// The task panel, the inventory and the hint, guide, menu and map buttons, with their input: gone
+// at once, or faded in. A chapter's opening keeps them back until its video is over.
+Step PlayWidgets(bool shown);
 
 // The inventory. Items go without their "inv_"; `from` is the object that flies in.
 Step AddItem(std::string item, std::string from = {});

@@ -4,7 +4,6 @@
 #include "engine/services/phone_bridge.h"
 #include "engine/services/sound.h"
 #include "game/interface/extras/result_window.h"
-#include "game/interface/widgets.h"
 
 namespace wh::level1 {
 
@@ -72,8 +71,7 @@ void GetOutOfCar::PreOpen() {
   if (!IsFirstEntry()) return HiddenObjectScene::PreOpen();
 
   engine().phone().SetDragMode(false);
-  cmn_.Run(Lock(), Blackout(), StopAmbience());
-  ShowWidgets(false);
+  cmn_.Run(Lock(), Blackout(), StopAmbience(), PlayWidgets(false));
   DrawScene();
 }
 
@@ -89,20 +87,12 @@ void GetOutOfCar::Open() {
 void GetOutOfCar::PlayIntro() {
   const auto wake_up = [this] {
     root().SetColor({});
-    ShowWidgets(true);
+    cmn_.Run(PlayWidgets(true));
     HiddenObjectScene::PreOpen();
     BringToLife();
   };
   cmn_.Run(Unlock(), MarkAndFire("beg_level1"), Video("lvl1intro"), wake_up,
            Remark("getoutofcar_open"), ShowObjective(), NextTutorial());
-}
-
-void GetOutOfCar::ShowWidgets(bool shown) const {
-  using enum InterfaceWidget;
-  for (const auto kind : {kTaskPanel, kInventory, kBtnHint, kBtnGuide, kBtnMenu, kBtnMap}) {
-    level_.widgets.WidgetSetVisible(kind, shown, /*fade=*/shown);
-    level_.widgets.WidgetSetInput(kind, shown);
-  }
 }
 
 void GetOutOfCar::BringToLife() {

@@ -27,7 +27,6 @@ class GetOutOfCar : public HiddenObjectScene {
 
   bool IsFirstEntry() const;
   void PlayIntro();
-  void ShowWidgets(bool shown) const;
   void BringToLife();
   void PlayElectricSound();
   void Win();

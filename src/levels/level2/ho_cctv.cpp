@@ -6,6 +6,7 @@
 #include "game/mechanics/hidden_objects.h"
 #include "game/mechanics/input_lock.h"
 #include "levels/level2/ho_cctv/cctv_screens.h"
+#include "story/highlight.h"
 
 namespace wh::level2 {
 
@@ -210,12 +211,9 @@ void Cctv::OpenSafe() {
 }
 
 void Cctv::FocusButton(int num, int inout) {
-  const Object focus = Obj("spr_cctv_control_{}_focus", num);
-  const double alpha = focus.alpha();
   level_.cursors.Set(inout ? CURSOR_HAND : CURSOR_DEFAULT);
-  const double time = (inout ? 1 - alpha : alpha) * kFocusTime;
-  focus.StopAnimation(Prop::kAlpha)
-      .Animate(Prop::kAlpha, {{0, kLinear, alpha}, {time, kEaseOut, double(inout)}});
+  FadeHighlight(Obj("spr_cctv_control_{}_focus", num).StopAnimation(Prop::kAlpha), inout != 0,
+                kFocusTime);
 }
 
 void Cctv::Win() {

@@ -7,6 +7,7 @@
 #include "game/mechanics/cursor_kinds.h"
 #include "game/mechanics/items.h"
 #include "game/mechanics/texts.h"
+#include "story/highlight.h"
 
 namespace wh::level2 {
 
@@ -271,11 +272,8 @@ void HoCube::ItemFound(const std::string& item) {
 }
 
 void HoCube::FocusTurn(bool in) {
-  const Object focus = Obj(kTurnFocus);
-  const double alpha = focus.alpha();
   level_.cursors.Set(in ? CURSOR_HAND : CURSOR_DEFAULT);
-  focus.Animate(Prop::kAlpha, {{0, kEaseOut, alpha},
-                               {(in ? 1 - alpha : alpha) * kFocusFade, kEaseOut, in ? 1.0 : 0.0}});
+  FadeHighlight(Obj(kTurnFocus), in, kFocusFade);
 }
 
 void HoCube::TurnCube() {

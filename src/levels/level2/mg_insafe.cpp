@@ -6,6 +6,7 @@
 #include "engine/input/pointer.h"
 #include "game/mechanics/cursor_kinds.h"
 #include "levels/level2/mg_insafe/safe_lock_rules.h"
+#include "story/highlight.h"
 
 namespace wh::level2 {
 
@@ -187,11 +188,8 @@ void SafeLock::OnMoveClick() {
 }
 
 void SafeLock::OnButtonFocus(const std::string& kind, bool on) const {
-  const Object focus = Obj(Name("spr_insafe_button_focus_{}", kind));
-  const double alpha = focus.alpha();
   level_.cursors.ShowCursor(on ? CURSOR_HAND : CURSOR_DEFAULT);
-  const double seconds = (on ? 1 - alpha : alpha) * kFocusTime;
-  focus.Animate(Prop::kAlpha, {{0, kEaseOut, alpha}, {seconds, kEaseOut, on ? 1.0 : 0.0}});
+  FadeHighlight(Obj(Name("spr_insafe_button_focus_{}", kind)), on, kFocusTime);
 }
 
 void SafeLock::StartDrag() const {

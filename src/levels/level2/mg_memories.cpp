@@ -8,6 +8,7 @@
 #include "game/interface/focus_fade.h"
 #include "game/mechanics/cursor_kinds.h"
 #include "levels/level2/mg_memories/memories_rules.h"
+#include "story/highlight.h"
 
 namespace wh::level2 {
 
@@ -166,11 +167,9 @@ void MemoriesGame::Draw() {
 }
 
 void MemoriesGame::FocusCloud(int cloud, bool in) const {
-  const Object highlight = Obj(Name("spr_memories_cloud_{}_on", cloud));
-  const double alpha = highlight.alpha();
   level_.cursors.ShowCursor(in ? CURSOR_GET : CURSOR_DEFAULT);
-  const double seconds = (in ? 1 - alpha : alpha) * kFocusTime;
-  highlight.Animate(Prop::kAlpha, {{0, kEaseOut, alpha}, {seconds, kEaseOut, in ? 1.0 : 0.0}});
+  const double seconds =
+      FadeHighlight(Obj(Name("spr_memories_cloud_{}_on", cloud)), in, kFocusTime);
   if (in && seconds > 0.2) {
     cmn_.Run(Sfx(Name("aud_mg_memories_arrow_{}", engine().random().Between(1, 3))));
   }

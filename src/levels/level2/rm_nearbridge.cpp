@@ -1,6 +1,5 @@
 #include "levels/level2/rm_nearbridge.h"
 
-#include "game/interface/widgets.h"
 #include "game/mechanics/audio.h"
 #include "game/port/port.h"
 #include "levels/level2/rm_nearbridge/pavement.h"
@@ -44,21 +43,11 @@ void NearBridge::Declare() {
       InOrder(car.BindGate(), bridge.BindGate(), pavement.BindGate(), riverbank.BindGate()));
 }
 
-void NearBridge::ShowWidgets(bool shown, bool fade) const {
-  using enum InterfaceWidget;
-  for (const auto kind : {kTaskPanel, kInventory, kBtnHint, kBtnGuide, kBtnMenu, kBtnMap}) {
-    level_.widgets.WidgetSetVisible(kind, shown, fade);
-    level_.widgets.WidgetSetInput(kind, shown);
-  }
-}
-
 // The chapter begins with a video over a black room, and the bar and buttons come in after it.
 void NearBridge::DeclareOpening() {
   const Condition first_visit = !Done("beg_level2") && !InReplay();
   // Any later arrival finds the room lit, also after the crossing left it black.
-  OnPreOpen(If(first_visit,
-               {Lock(), [this] { ShowWidgets(false, false); }, Blackout(), StopAmbience()},
-               {[this] {
+  OnPreOpen(If(first_visit, {Lock(), PlayWidgets(false), Blackout(), StopAmbience()}, {[this] {
                  Obj(name()).SetColor({1, 1, 1});
                }}));
   FirstVisit()
@@ -69,7 +58,7 @@ void NearBridge::DeclareOpening() {
           [this] {
             Obj(name()).SetColor({1, 1, 1});
           },
-          [this] { ShowWidgets(true, true); }, Fire("beg_level2"), RoomAmbience());
+          PlayWidgets(true), Fire("beg_level2"), RoomAmbience());
 }
 
 // The first time back from the trunk, a shadow rushes past.

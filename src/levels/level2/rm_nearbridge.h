@@ -27,7 +27,6 @@ class NearBridge : public Location {
   Place& DeclarePavement();
   Place& DeclareRiverbank();
   void DeclareVuvidu(Step open_zones);
-  void ShowWidgets(bool shown, bool fade) const;
 
   Pavement* pavement_ = nullptr;
 };

@@ -134,7 +134,6 @@ void FillStoryOrder(ChapterTables& game) {
       {"clk_shoot1", "use_loadedgun"},
       {"clk_shoot2", "clk_shoot1"},
       {"clk_lookfiles", "clk_shoot2"},
-      {"use_password", "clk_policestationafterlight"},
       {"use_bell1", "use_paint"},
       {"use_bell2", "use_paint"},
       {"use_smallbag", "use_magicbranch"},
@@ -149,9 +148,6 @@ void FillStoryOrder(ChapterTables& game) {
       {"get_stapler", "use_hairpin"},
       {"get_tweezers", "use_knife"},
       {"win_vuvidusdesk", "use_password"},
-      {"use_pigeonmedallion", "use_ladder"},
-      {"use_storkmedallion", "use_ladder"},
-      {"use_swanmedallion", "use_ladder"},
       {"use_paint", "use_torch"},
       // The hands hold the torch's place until the cage key at their feet is taken.
       {"use_torch", "get_cagekey"},

@@ -7,6 +7,8 @@
 #include "game/mechanics/cursor_kinds.h"
 #include "levels/level3/mg_flowers/flower_path_rules.h"
 #include "story/copies.h"
+#include "story/highlight.h"
+#include "story/tracks.h"
 
 namespace wh::level3 {
 
@@ -55,10 +57,6 @@ std::string Ball(bool blue, int n) {
   return Name("anm_flowers_{}_ball_{}", blue ? "blue" : "yellow", n);
 }
 std::string Sound(std::string_view name) { return Name("aud_mg_flowers_{}", name); }
-
-Keys Over(double seconds, auto from, auto to, Ease ease = kLinear) {
-  return {{0, kLinear, from}, {seconds, ease, to}};
-}
 
 class FlowerPath : public PuzzleOf<Rules> {
  public:
@@ -259,10 +257,8 @@ void FlowerPath::Proceed() {
 }
 
 void FlowerPath::FocusCell(int row, int slot, bool on) const {
-  const Object highlight = Obj(Select(row, slot));
-  const double a = highlight.alpha();
   level_.cursors.ShowCursor(on ? CURSOR_HAND : CURSOR_DEFAULT);
-  highlight.Animate(Prop::kAlpha, Over((on ? 1 - a : a) * 0.3, a, on ? 1.0 : 0.0, kEaseOut));
+  FadeHighlight(Obj(Select(row, slot)), on, 0.3);
 }
 
 void FlowerPath::ClickCell(int row, int slot) {

@@ -195,6 +195,24 @@ void OutsideInstitute::DeclareSwitchboard(Place& board) {
                 "spr_outsideinstitute_switchboard_electricmeter_broken"),
            Rest(kDoorAnim, "func_open_door"), Layer(kDoorAnim, 0));
 
+  DeclarePower(board);
+
+  board.Touch("switchboard_door", Sfx("aud_xx_zz_switchboard_door"),
+              Remark("obj_switchboard_use_lightning"), Play(kDoorAnim));
+  board.Touch("switchboard_screw", Sfx("aud_xx_zz_switchboard_screw"),
+              Remark("obj_switchboard_use_lvl3screwdriver"), Play("anm_switchboard_panel_screw"));
+  // The broken meter answers with the fuse's text, which speaks of the meter too.
+  board.Touch("switchboard_meter", Sfx("aud_xx_zz_switchboard_broken_switch"),
+              Remark("obj_switchboard_use_safefuse"), Play("anm_switchboard_elecricmeter"));
+  const auto wires = [](const char* remark) {
+    return Locked(Sfx("aud_xx_zz_switchboard_wires"), Remark(remark), Play("anm_switchboard_mmg"));
+  };
+  board.NumberedHandler("touch_switchboard_wires", {wires("obj_switchboard_use_safefuse"),
+                                                    wires("obj_switchboard_use_rubbergloves")});
+}
+
+// Behind the opened door: the screwdriver, then the fuse, the meter and the gloves in any order.
+void OutsideInstitute::DeclarePower(Place& board) {
   // The second of the screwdriver and the gloves marks them both in.
   const Step both_in =
       If(Done("use_lvl3screwdriver", "use_rubbergloves"), {Mark("use_lvl3glovesscrew")});
@@ -236,19 +254,6 @@ void OutsideInstitute::DeclareSwitchboard(Place& board) {
             Layer("anm_switchboard_elecricmeter", 0), ready);
   power(meter, {Layer("anm_switchboard_elecricmeter", 3),
                 Play("anm_switchboard_elecricmeter", "func_use_electricmeter")});
-
-  board.Touch("switchboard_door", Sfx("aud_xx_zz_switchboard_door"),
-              Remark("obj_switchboard_use_lightning"), Play(kDoorAnim));
-  board.Touch("switchboard_screw", Sfx("aud_xx_zz_switchboard_screw"),
-              Remark("obj_switchboard_use_lvl3screwdriver"), Play("anm_switchboard_panel_screw"));
-  // The broken meter answers with the fuse's text, which speaks of the meter too.
-  board.Touch("switchboard_meter", Sfx("aud_xx_zz_switchboard_broken_switch"),
-              Remark("obj_switchboard_use_safefuse"), Play("anm_switchboard_elecricmeter"));
-  const auto wires = [](const char* remark) {
-    return Locked(Sfx("aud_xx_zz_switchboard_wires"), Remark(remark), Play("anm_switchboard_mmg"));
-  };
-  board.NumberedHandler("touch_switchboard_wires", {wires("obj_switchboard_use_safefuse"),
-                                                    wires("obj_switchboard_use_rubbergloves")});
 }
 
 Step OutsideInstitute::OpenWires(const UseEvent& use) { return switchboard_->OpenMg(use); }
@@ -283,6 +288,41 @@ void OutsideInstitute::DeclareUnderTent(Place& tent) {
       .End(Rest(kScrewdriver, "func_screwdriver_get"))
       .Then(screwdriver.Perform());
 
+  DeclareLabSigns(tent);
+
+  // The reagent is the search's prize: done at the win, and handed over by a click on it or
+  // when the zone is left.
+  PickupEvent& reagent = tent.Pickup("explosivereagent").At(kReagent);
+  reagent
+      .Mid(If(Done("get_lvl3screwdriver"), {Delete(tent.gate())},
+              {Attach(kScrewdriver, "obj_undertent_inside"), Enable(kHandleUse),
+               [](Cmn& cmn) {
+                 HintRecord& hint = cmn.level.game.hint["use_screwdriverhandle"];
+                 hint.type = HintRecord::Type::kUse;
+                 hint.use_place = kHandleUse;
+               }}))
+      .End(Delete(kSearch))
+      .Script(If([this] { return reagent_waits_; },
+                 {Lock(), reagent.FirePhase("inv"), reagent.FirePhase("mid"), TakeSound(),
+                  RestoreHints(), FadeOut(kSearch, 0.5), Unlock(), reagent.FirePhase("end"),
+                  If(Done("get_lvl3screwdriver"), {CloseZone()})}));
+  tent.OnPreClose(If(Done("win_undertent") && Condition([this] { return reagent_waits_; }),
+                     {RestoreHints(), Mark(reagent.name()), reagent.FirePhase("inv"),
+                      reagent.FirePhase("mid"), TakeSound()}));
+  tent.OnClose(Conceal("obj_undertent_ho_win"));
+
+  const auto sign = [](int number) {
+    return Locked(Sfx("aud_xx_zz_undertent_sign"), Remark("obj_undertent_use_labsign"),
+                  Play(Name("anm_undertent_box_sign_{}", number)));
+  };
+  tent.NumberedHandler("touch_labsign", {sign(1), sign(2), sign(3)});
+  tent.Touch("screwdriver", Sfx("aud_xx_zz_undertent_screwdriverhandle"),
+             Remark("obj_undertent_use_screwdriverhandle"),
+             Play(kScrewdriver, "func_screwdriver_click"));
+}
+
+// The three signs, in any order; the third opens the boxes onto the small search.
+void OutsideInstitute::DeclareLabSigns(Place& tent) {
   for (int sign = 1; sign <= 3; ++sign) {
     const std::string box = Name("anm_undertent_box_sign_{}", sign);
     const std::string clip = Name("func_laboratory_sign_{}_use", sign);
@@ -322,36 +362,6 @@ void OutsideInstitute::DeclareUnderTent(Place& tent) {
                    shapes.SetPos({shapes.pos().x, 203});
                  }}));
   }
-
-  // The reagent is the search's prize: done at the win, and handed over by a click on it or
-  // when the zone is left.
-  PickupEvent& reagent = tent.Pickup("explosivereagent").At(kReagent);
-  reagent
-      .Mid(If(Done("get_lvl3screwdriver"), {Delete(tent.gate())},
-              {Attach(kScrewdriver, "obj_undertent_inside"), Enable(kHandleUse),
-               [](Cmn& cmn) {
-                 HintRecord& hint = cmn.level.game.hint["use_screwdriverhandle"];
-                 hint.type = HintRecord::Type::kUse;
-                 hint.use_place = kHandleUse;
-               }}))
-      .End(Delete(kSearch))
-      .Script(If([this] { return reagent_waits_; },
-                 {Lock(), reagent.FirePhase("inv"), reagent.FirePhase("mid"), TakeSound(),
-                  RestoreHints(), FadeOut(kSearch, 0.5), Unlock(), reagent.FirePhase("end"),
-                  If(Done("get_lvl3screwdriver"), {CloseZone()})}));
-  tent.OnPreClose(If(Done("win_undertent") && Condition([this] { return reagent_waits_; }),
-                     {RestoreHints(), Mark(reagent.name()), reagent.FirePhase("inv"),
-                      reagent.FirePhase("mid"), TakeSound()}));
-  tent.OnClose(Conceal("obj_undertent_ho_win"));
-
-  const auto sign = [](int number) {
-    return Locked(Sfx("aud_xx_zz_undertent_sign"), Remark("obj_undertent_use_labsign"),
-                  Play(Name("anm_undertent_box_sign_{}", number)));
-  };
-  tent.NumberedHandler("touch_labsign", {sign(1), sign(2), sign(3)});
-  tent.Touch("screwdriver", Sfx("aud_xx_zz_undertent_screwdriverhandle"),
-             Remark("obj_undertent_use_screwdriverhandle"),
-             Play(kScrewdriver, "func_screwdriver_click"));
 }
 
 Step OutsideInstitute::ReagentWaits() {

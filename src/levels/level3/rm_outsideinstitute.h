@@ -25,7 +25,9 @@ class OutsideInstitute : public Location {
   void DeclareFirstVisit(const std::vector<Place*>& zones);
   void DeclareFireEngine(Place& engine);
   void DeclareSwitchboard(Place& board);
+  void DeclarePower(Place& board);
   void DeclareUnderTent(Place& tent);
+  void DeclareLabSigns(Place& tent);
   void DeclareDoor(Place& door);
   void DeclareFall(Place& engine, Place& board);
 

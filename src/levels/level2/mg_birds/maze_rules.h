@@ -98,8 +98,6 @@ class MazeRules {
   bool IsUsed(std::string_view use) const;
   Plates PlatesNow() const;
   bool StonesBlocked() const;
-  // The paraplane's area cell as a field cell.
-  Cell ParaplaneCell() const { return {12 + paraplane.x, 9 + paraplane.y}; }
 
   // Each changes the layout and tells what happened.
   Step Move(int direction);

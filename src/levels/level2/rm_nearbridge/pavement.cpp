@@ -4,6 +4,7 @@
 
 #include "game/mechanics/cursor_kinds.h"
 #include "game/mechanics/texts.h"
+#include "story/highlight.h"
 
 namespace wh::level2 {
 
@@ -135,11 +136,8 @@ void Pavement::SetPartButtons(int chosen, double seconds) const {
 }
 
 void Pavement::FocusButton(int number, bool in) {
-  const Object highlight = Obj("spr_pavement_button_{}_focus", number);
-  const double alpha = highlight.alpha();
   level_.cursors.ShowCursor(in ? CURSOR_HAND : CURSOR_DEFAULT);
-  const double seconds = (in ? 1 - alpha : alpha) * 0.3;
-  highlight.Animate(Prop::kAlpha, {{0, kEaseOut, alpha}, {seconds, kEaseOut, in ? 1.0 : 0.0}});
+  FadeHighlight(Obj("spr_pavement_button_{}_focus", number), in, 0.3);
 }
 
 void Pavement::ChangeView() {

@@ -36,8 +36,6 @@ class PavementRules {
 
   // Parts and sides count from 1.
   int side(int part) const { return sides_.at(part - 1); }
-  static int start_side(int part) { return kStartState.at(part - 1); }
-  static int solved_side(int part) { return kWinState.at(part - 1); }
   int chosen() const { return chosen_; }
   bool IsSolved() const { return sides_ == kWinState; }
 

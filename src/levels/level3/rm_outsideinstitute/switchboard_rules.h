@@ -87,8 +87,6 @@ class SwitchboardRules {
   static int Length(int wire) { return kLength.at(wire - 1); }
   // Wires count from 1.
   Cell cell(int wire) const { return cells_.at(wire - 1); }
-  static Cell StartCell(int wire) { return kStart.at(wire - 1); }
-  static Cell SkipCell(int wire) { return kSkipped.at(wire - 1); }
 
   // Where wire n's picture stands with its first cell at `at`.
   static Vec2 PlaceOf(int wire, Cell at) {

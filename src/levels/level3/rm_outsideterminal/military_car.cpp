@@ -4,6 +4,7 @@
 #include "engine/input/pointer.h"
 #include "game/mechanics/cursor_kinds.h"
 #include "game/port/port.h"
+#include "story/tracks.h"
 
 namespace wh::level3 {
 
@@ -35,10 +36,6 @@ double TouchLift(PlatformName platform, bool tablet) {
   if (platform == PlatformName::kAndroid) return 100;
   if (platform == PlatformName::kIos) return tablet ? 50 : 75;
   return 0;
-}
-
-Keys Over(double seconds, double from, double to) {
-  return {{0, kLinear, from}, {seconds, kLinear, to}};
 }
 
 }  // namespace
