@@ -9,6 +9,7 @@
 #include "game/mechanics/cursor_kinds.h"
 #include "game/port/port.h"
 #include "levels/level4/mg_banishmonster/banish_rules.h"
+#include "story/tracks.h"
 
 namespace wh::level4 {
 
@@ -62,10 +63,6 @@ std::string MonsterPicture(int pos) {
 std::string Sound(std::string_view name) { return Name("aud_mg_beast_{}", name); }
 // The figure that stands against the player in a stage; the duel's is a figure of its own.
 std::string FigureOf(int stage) { return stage == 2 ? kDuelMonster : Monster(stage); }
-
-Keys Over(double seconds, auto from, auto to, Ease ease = kLinear) {
-  return {{0, kLinear, from}, {seconds, ease, to}};
-}
 
 void Hidden(const Object& object) { object.Stop().SetFrame(0).SetAlpha(0); }
 

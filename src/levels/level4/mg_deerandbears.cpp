@@ -4,6 +4,7 @@
 #include "game/mechanics/cursor_kinds.h"
 #include "levels/level4/mg_deerandbears/deer_rules.h"
 #include "story/copies.h"
+#include "story/highlight.h"
 
 namespace wh::level4 {
 
@@ -188,10 +189,9 @@ void DeerGame::PrepareReplay() {
 
 void DeerGame::HoverWay(int column, bool on) const {
   const Object way = Obj(kWay);
-  const double a = way.alpha();
   level_.cursors.ShowCursor(on ? CURSOR_HAND : CURSOR_DEFAULT);
   way.SetX(Rules::CellPos(1, column).x);
-  way.Animate(Prop::kAlpha, {{0, kEaseOut, a}, {0.3 * (on ? 1 - a : a), kEaseOut, on ? 1.0 : 0.0}});
+  FadeHighlight(way, on, 0.3);
 }
 
 void DeerGame::ClickWay(int column) {

@@ -58,27 +58,16 @@ void NearTown::Declare() {
   DeclareRadio(InOrder(cabin.BindGate(), tent.BindGate(), gate.BindGate()));
 }
 
-void NearTown::ShowWidgets(bool shown, bool fade) const {
-  using enum InterfaceWidget;
-  for (const auto kind : {kTaskPanel, kInventory, kBtnHint, kBtnGuide, kBtnMenu, kBtnMap}) {
-    level_.widgets.WidgetSetVisible(kind, shown, fade);
-    level_.widgets.WidgetSetInput(kind, shown);
-  }
-}
-
 // The chapter begins with a video over the black room; the bar and the buttons come in after it.
 // The opening counts as begun once the video starts, so that it is never shown twice.
 void NearTown::DeclareOpening() {
   const Condition first_visit = !Done("beg_level4") && !InReplay();
-  OnPreOpen(If(first_visit,
-               {Lock(), [this] { ShowWidgets(false, false); }, Blackout(), StopAmbience()},
-               {Colour(1)}));
+  OnPreOpen(If(first_visit, {Lock(), PlayWidgets(false), Blackout(), StopAmbience()}, {Colour(1)}));
   FirstVisit()
       .Inv(SetObjective(40))
-      .Script(
-          Unlock(), StopAmbience(), Mark("beg_level4"), Video("lvl4intro"), Colour(1),
-          [this] { ShowWidgets(true, true); }, Fire("beg_level4"), ShowObjective(), RoomAmbience(),
-          Music("aud_mus_env_5_mus", kChapterMusic));
+      .Script(Unlock(), StopAmbience(), Mark("beg_level4"), Video("lvl4intro"), Colour(1),
+              PlayWidgets(true), Fire("beg_level4"), ShowObjective(), RoomAmbience(),
+              Music("aud_mus_env_5_mus", kChapterMusic));
 }
 
 Place& NearTown::DeclareCarCabin() {

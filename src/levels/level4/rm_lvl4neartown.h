@@ -19,7 +19,6 @@ class NearTown : public Location {
   Place& DeclareTentEntrance();
   Place& DeclareTownGate();
   void DeclareRadio(Step open_zones);
-  void ShowWidgets(bool shown, bool fade) const;
 };
 
 }  // namespace wh::level4
