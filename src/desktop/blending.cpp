@@ -6,6 +6,7 @@
 
 #include "desktop/blending_wide.h"
 #include "desktop/pixels.h"
+#include "desktop/rects.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -148,9 +149,30 @@ __m128i BlitFour(__m128i source, __m128i screen) {
 }
 #endif
 
+// The last pixels of a row that are fewer than eight, given to `eight` as eight, so that a narrow
+// picture such as a sparkle is not blended a pixel at a time. Each pixel's sums stand alone, and
+// invisible ones leave the screen as it was.
+template <typename Eight>
+int EightAtTheEnd(const Uint32* source, Uint32* screen, int x, int width, Eight eight) {
+  constexpr int kLanes = 8;
+  const int left = width - x;
+  if (left <= 0) return width;
+  Uint32 from[kLanes] = {};
+  Uint32 onto[kLanes] = {};
+  std::copy_n(source + x, left, from);
+  std::copy_n(screen + x, left, onto);
+  eight(from, onto);
+  std::copy_n(onto, left, screen + x);
+  return width;
+}
+
 void BlitRow(const Uint32* source, Uint32* screen, int width) {
   static const bool eight_at_once = wide::Available();
   int x = eight_at_once ? wide::BlitRow(source, screen, width) : 0;
+  if (eight_at_once) {
+    x = EightAtTheEnd(source, screen, x, width,
+                      [](const Uint32* from, Uint32* onto) { wide::BlitRow(from, onto, 8); });
+  }
 #ifdef __SSE2__
   for (; x + 4 <= width; x += 4) {
     const __m128i blended = BlitFour(_mm_loadu_si128(reinterpret_cast<const __m128i*>(source + x)),
@@ -167,6 +189,9 @@ void BlendRow(const Uint32* source, Uint32* screen, int width, SDL_Color tint, b
   if (eight_at_once) {
     const uint8_t bytes[] = {tint.b, tint.g, tint.r, tint.a};
     x = wide::BlendRow(source, screen, width, bytes, additive);
+    x = EightAtTheEnd(source, screen, x, width, [&](const Uint32* from, Uint32* onto) {
+      wide::BlendRow(from, onto, 8, bytes, additive);
+    });
   }
 #ifdef __SSE2__
   const Lanes lanes(tint, additive);
@@ -265,7 +290,7 @@ void BlendPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& 
   const SDL_Rect bounds{0, 0, screen.w, screen.h};
   SDL_Rect inside{};
   SDL_Rect area{};
-  if (!SDL_IntersectRect(&whole, &bounds, &inside) || !SDL_IntersectRect(&inside, &clip, &area)) {
+  if (!IntersectRects(whole, bounds, inside) || !IntersectRects(inside, clip, area)) {
     return;
   }
   const auto* first = static_cast<const Uint8*>(source.pixels) +
@@ -312,11 +337,11 @@ void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, cons
                 static_cast<int>(std::ceil(bounds.x + bounds.w) - std::floor(bounds.x)),
                 static_cast<int>(std::ceil(bounds.y + bounds.h) - std::floor(bounds.y))};
   const SDL_Rect screen_area{0, 0, screen.w, screen.h};
-  if (!SDL_IntersectRect(&area, &screen_area, &area)) return;
+  if (!IntersectRects(area, screen_area, area)) return;
   // Each row is stepped through from where it enters the screen, and only then cut by the clip,
   // so that a pixel takes the same source pixel whichever part of the screen is drawn.
   const SDL_Rect rows = area;
-  if (!SDL_IntersectRect(&area, &clip, &area)) return;
+  if (!IntersectRects(area, clip, area)) return;
   const auto inside = [](Vec2 along) {
     return along.x >= 0 && along.x < 1 && along.y >= 0 && along.y < 1;
   };

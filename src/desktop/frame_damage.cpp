@@ -5,32 +5,28 @@
 #include <limits>
 #include <optional>
 
+#include "desktop/rects.h"
+
 namespace wh {
 namespace {
 
 int64_t AreaOf(const SDL_Rect& rect) { return int64_t{rect.w} * rect.h; }
 
-SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect both{};
-  SDL_UnionRect(&a, &b, &both);
-  return both;
-}
-
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b); }
 
-// The parts of `rect` around `inside`, which lies within it.
-std::vector<SDL_Rect> Outside(const SDL_Rect& rect, const SDL_Rect& inside) {
-  std::vector<SDL_Rect> parts;
+// Adds to `parts` those of `rect` around `inside`, which lies within it.
+void AddOutside(const SDL_Rect& rect, const SDL_Rect& inside, std::vector<SDL_Rect>& parts) {
   const int bottom = rect.y + rect.h;
   const int inside_bottom = inside.y + inside.h;
   const int right = rect.x + rect.w;
   const int inside_right = inside.x + inside.w;
-  parts.push_back({rect.x, rect.y, rect.w, inside.y - rect.y});
-  parts.push_back({rect.x, inside_bottom, rect.w, bottom - inside_bottom});
-  parts.push_back({rect.x, inside.y, inside.x - rect.x, inside.h});
-  parts.push_back({inside_right, inside.y, right - inside_right, inside.h});
-  std::erase_if(parts, [](const SDL_Rect& part) { return SDL_RectEmpty(&part); });
-  return parts;
+  const SDL_Rect around[] = {{rect.x, rect.y, rect.w, inside.y - rect.y},
+                             {rect.x, inside_bottom, rect.w, bottom - inside_bottom},
+                             {rect.x, inside.y, inside.x - rect.x, inside.h},
+                             {inside_right, inside.y, right - inside_right, inside.h}};
+  for (const SDL_Rect& part : around) {
+    if (!SDL_RectEmpty(&part)) parts.push_back(part);
+  }
 }
 
 bool SameColor(SDL_Color a, SDL_Color b) {
@@ -109,29 +105,30 @@ bool operator==(const DrawnPiece& a, const DrawnPiece& b) {
 void Damage::Add(const SDL_Rect& rect) {
   // Where it meets a rectangle that is held, the two are joined if that adds little; otherwise only
   // the parts of it that none holds are added, so that no more is drawn again than need be.
-  std::vector<SDL_Rect> parts{rect};
+  // Kept from call to call, since a frame adds many.
+  thread_local std::vector<SDL_Rect> parts;
+  parts.assign(1, rect);
   while (!parts.empty()) {
     const SDL_Rect part = parts.back();
     parts.pop_back();
     if (SDL_RectEmpty(&part)) continue;
     const auto met = std::ranges::find_if(
-        rectangles_, [&](const SDL_Rect& held) { return SDL_HasIntersection(&held, &part); });
+        rectangles_, [&](const SDL_Rect& held) { return RectsMeet(held, part); });
     // Parts that there is no room for are joined to what they meet, or to the nearest.
     if (met == rectangles_.end() || rectangles_.size() + parts.size() + 4 > kMostRectangles) {
       Join(part);
       continue;
     }
     SDL_Rect overlap{};
-    SDL_IntersectRect(&*met, &part, &overlap);
+    IntersectRects(*met, part, overlap);
     if (SameRect(overlap, part)) continue;
-    const SDL_Rect both = Union(*met, part);
+    const SDL_Rect both = UnionOf(*met, part);
     if (AreaOf(both) * 100 <=
         (AreaOf(*met) + AreaOf(part) - AreaOf(overlap)) * kMostJoinedPercent) {
       rectangles_.erase(met);
       parts.push_back(both);
     } else {
-      const std::vector<SDL_Rect> outside = Outside(part, overlap);
-      parts.insert(parts.end(), outside.begin(), outside.end());
+      AddOutside(part, overlap, parts);
     }
   }
 }
@@ -146,38 +143,38 @@ void Damage::Join(const SDL_Rect& rect) {
     auto nearest = rectangles_.end();
     int64_t least_growth = std::numeric_limits<int64_t>::max();
     for (auto other = rectangles_.begin(); other != rectangles_.end(); ++other) {
-      if (SDL_HasIntersection(&joined, &*other)) {
+      if (RectsMeet(joined, *other)) {
         nearest = other;
         break;
       }
-      const int64_t growth = AreaOf(Union(joined, *other)) - AreaOf(joined) - AreaOf(*other);
+      const int64_t growth = AreaOf(UnionOf(joined, *other)) - AreaOf(joined) - AreaOf(*other);
       if (growth < least_growth) {
         least_growth = growth;
         nearest = other;
       }
     }
-    const bool meets = nearest != rectangles_.end() && SDL_HasIntersection(&joined, &*nearest);
+    const bool meets = nearest != rectangles_.end() && RectsMeet(joined, *nearest);
     if (meets || (nearest != rectangles_.end() && rectangles_.size() >= kMostRectangles)) {
-      joined = Union(joined, *nearest);
+      joined = UnionOf(joined, *nearest);
       rectangles_.erase(nearest);
       joins = true;
     }
   }
   rectangles_.push_back(joined);
-  bounds_ = rectangles_.size() == 1 ? joined : Union(bounds_, joined);
+  bounds_ = rectangles_.size() == 1 ? joined : UnionOf(bounds_, joined);
 }
 
 bool Damage::Holds(const SDL_Rect& rect) const {
   return std::ranges::any_of(
-      rectangles_, [&](const SDL_Rect& held) { return SameRect(Union(held, rect), held); });
+      rectangles_, [&](const SDL_Rect& held) { return SameRect(UnionOf(held, rect), held); });
 }
 
 bool Damage::JoinAllThatMeet(const SDL_Rect& rect) {
   std::optional<SDL_Rect> joined;
   int met = 0;
   for (const SDL_Rect& held : rectangles_) {
-    if (!SDL_HasIntersection(&held, &rect)) continue;
-    joined = joined ? Union(*joined, held) : held;
+    if (!RectsMeet(held, rect)) continue;
+    joined = joined ? UnionOf(*joined, held) : held;
     ++met;
   }
   if (met < 2) return false;
@@ -186,9 +183,9 @@ bool Damage::JoinAllThatMeet(const SDL_Rect& rect) {
 }
 
 bool Damage::Meets(const SDL_Rect& rect) const {
-  if (!SDL_HasIntersection(&bounds_, &rect)) return false;
-  return std::ranges::any_of(
-      rectangles_, [&](const SDL_Rect& held) { return SDL_HasIntersection(&held, &rect); });
+  if (!RectsMeet(bounds_, rect)) return false;
+  return std::ranges::any_of(rectangles_,
+                             [&](const SDL_Rect& held) { return RectsMeet(held, rect); });
 }
 
 int64_t Damage::Pixels() const {
@@ -198,11 +195,11 @@ int64_t Damage::Pixels() const {
 }
 
 int64_t Damage::PixelsWithin(const SDL_Rect& rect) const {
-  if (!SDL_HasIntersection(&bounds_, &rect)) return 0;
+  if (!RectsMeet(bounds_, rect)) return 0;
   int64_t pixels = 0;
   for (const SDL_Rect& held : rectangles_) {
     SDL_Rect inside{};
-    if (SDL_IntersectRect(&held, &rect, &inside)) pixels += AreaOf(inside);
+    if (IntersectRects(held, rect, inside)) pixels += AreaOf(inside);
   }
   return pixels;
 }

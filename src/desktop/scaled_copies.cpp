@@ -8,7 +8,13 @@ namespace wh {
 namespace {
 
 // Two screens' worth, enough for the large layers of most scenes: each copy also costs memory.
-constexpr size_t kMostBytes = 2 * 1366 * 768 * sizeof(Uint32);
+// On a screen of up to 1920 x 1080 the layers are larger than on the smallest, and a room that
+// holds fewer than they need would stretch the same layers again and again, each time one is let
+// go of to make room for the next. Larger screens keep the least, as memory is scarcer there than
+// time, and there a single screen-wide layer is more than even that room could hold.
+constexpr size_t kScreens = 2;
+constexpr size_t kLeastBytes = kScreens * 1366 * 768 * sizeof(Uint32);
+constexpr size_t kMostBytes = kScreens * 1920 * 1080 * sizeof(Uint32);
 constexpr int64_t kFramesKept = 30;
 
 void Mirror(SDL_Surface& pixels, SDL_RendererFlip flip) {
@@ -85,9 +91,18 @@ void ScaledCopies::EndFrame() {
   });
 }
 
+size_t ScaledCopies::Room() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(&renderer_, &width, &height);
+  const size_t screens = kScreens * sizeof(Uint32) * std::max(width, 0) * std::max(height, 0);
+  return screens > kMostBytes ? kLeastBytes : std::max(screens, kLeastBytes);
+}
+
 bool ScaledCopies::MakeRoom(size_t bytes) {
-  if (bytes > kMostBytes) return false;
-  while (bytes_ + bytes > kMostBytes) {
+  const size_t room = Room();
+  if (bytes > room) return false;
+  while (bytes_ + bytes > room) {
     const auto oldest = std::ranges::min_element(copies_, [](const auto& a, const auto& b) {
       return (a.second.texture ? a.second.last_frame : INT64_MAX) <
              (b.second.texture ? b.second.last_frame : INT64_MAX);

@@ -35,6 +35,8 @@ class ScaledCopies {
     size_t bytes = 0;
   };
 
+  // How much the copies may hold together, for the screen's size.
+  size_t Room() const;
   // Makes room for `bytes`, unless it is more than all the room there is.
   bool MakeRoom(size_t bytes);
 

@@ -7,6 +7,7 @@
 
 #include "desktop/blending.h"
 #include "desktop/letterbox.h"
+#include "desktop/rects.h"
 #include "desktop/still_picture.h"
 #include "desktop/video_file.h"
 
@@ -301,13 +302,16 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t e
       SDL_RenderFillRect(renderer_, &area);
     }
   }
+  SDL_Rect bounds{};
+  for (const SDL_Rect& area : areas) bounds = UnionOf(bounds, area);
   for (size_t i = begin; i < end; ++i) {
     const DrawnPiece& piece = pieces_[i];
+    if (is_software_ && !RectsMeet(piece.reach, bounds)) continue;
     for (size_t a = 0; a < areas.size(); ++a) {
       const SDL_Rect& area = areas[a];
       if (i < first[a] || rasters_[i]->id != piece.raster) continue;
-      if (is_software_ && !SDL_HasIntersection(&piece.reach, &area)) continue;
-      if (!SDL_IntersectRect(&piece.clip, &area, &clip_pixels_)) continue;
+      if (is_software_ && !RectsMeet(piece.reach, area)) continue;
+      if (!IntersectRects(piece.clip, area, clip_pixels_)) continue;
       SDL_RenderSetClipRect(renderer_, &clip_pixels_);
       DrawPiece(*rasters_[i], piece);
     }
@@ -319,7 +323,7 @@ std::optional<size_t> SdlGraphics::CoverIn(const SDL_Rect& area, size_t begin, s
   for (size_t i = end; i-- > begin;) {
     SDL_Rect inside{};
     const DrawnPiece& piece = pieces_[i];
-    if (piece.covers && SDL_IntersectRect(&piece.reach, &area, &inside) &&
+    if (piece.covers && IntersectRects(piece.reach, area, inside) &&
         SDL_RectEquals(&inside, &area)) {
       return i;
     }
@@ -416,9 +420,9 @@ bool SdlGraphics::StretchesWhole(const SDL_Rect& from, const SDL_Rect& target,
   SDL_Rect inside{};
   const SDL_Rect screen{0, 0, screen_.w, screen_.h};
   const bool beyond_screen =
-      !SDL_IntersectRect(&target, &screen, &inside) || !SDL_RectEquals(&inside, &target);
+      !IntersectRects(target, screen, inside) || !SDL_RectEquals(&inside, &target);
   return beyond_screen || IsOfScreenSize(target) ||
-         (SDL_IntersectRect(&target, &clip, &inside) && SDL_RectEquals(&inside, &target));
+         (IntersectRects(target, clip, inside) && SDL_RectEquals(&inside, &target));
 }
 
 // A zoom can stretch a picture to many times the screen, which would cost too much memory to keep
@@ -440,8 +444,7 @@ SDL_Rect SdlGraphics::Drawable(const SDL_Rect& target, const SDL_Rect& clip) con
   const SDL_Rect screen{0, 0, screen_.w, screen_.h};
   SDL_Rect inside{};
   SDL_Rect clipped{};
-  if (!SDL_IntersectRect(&target, &screen, &inside) ||
-      !SDL_IntersectRect(&inside, &clip, &clipped)) {
+  if (!IntersectRects(target, screen, inside) || !IntersectRects(inside, clip, clipped)) {
     return {};
   }
   return clipped;

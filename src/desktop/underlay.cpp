@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "desktop/pixels.h"
+#include "desktop/rects.h"
 
 namespace wh {
 namespace {
@@ -12,6 +13,8 @@ namespace {
 constexpr int64_t kFramesAhead = 8;
 // Only the pieces that change the most pixels are tried as the first one above the underlay.
 constexpr size_t kTried = 4;
+
+int64_t AreaOf(const SDL_Rect& rect) { return int64_t{rect.w} * rect.h; }
 
 bool IsUpright(const Quad& quad) { return quad[0].y == quad[1].y && quad[0].x == quad[2].x; }
 
@@ -32,7 +35,7 @@ int64_t CostIn(const Damage& damage, std::span<const DrawnPiece> pieces) {
 void CopyRows(const SDL_Surface& from, SDL_Surface& to, const SDL_Rect& area) {
   const SDL_Rect bounds{0, 0, std::min(from.w, to.w), std::min(from.h, to.h)};
   SDL_Rect inside{};
-  if (!SDL_IntersectRect(&area, &bounds, &inside)) return;
+  if (!IntersectRects(area, bounds, inside)) return;
   const size_t offset = size_t{1} * inside.x * sizeof(Uint32);
   for (int y = inside.y; y < inside.y + inside.h; ++y) {
     std::memcpy(static_cast<Uint8*>(to.pixels) + y * to.pitch + offset,
@@ -79,6 +82,23 @@ size_t Underlay::Choose(std::span<const DrawnPiece> now, const std::vector<bool>
   const size_t kept = std::min(tried.size(), kTried);
   std::ranges::partial_sort(tried, tried.begin() + kept, costlier);
   tried.resize(kept);
+
+  // Holding nothing, a split first draws the whole screen into it, and the most that it can gain
+  // is what the pieces below it cost now, less copying them. Where none tried could repay that,
+  // the best of them would not either, and each need not be weighed.
+  if (current == 0 && !holds_) {
+    const auto repays = [&](size_t split) {
+      int64_t drawing = 0;
+      for (size_t i = 0; i < split; ++i) {
+        SDL_Rect inside{};
+        if (IntersectRects(now[i].reach, screen, inside))
+          drawing += Weight(now[i]) * AreaOf(inside);
+      }
+      const int64_t most_gain = (above[0] - above[split] - damage.Pixels()) * kFramesAhead;
+      return most_gain > drawing + AreaOf(screen);
+    };
+    if (std::ranges::none_of(tried, repays)) return current;
+  }
 
   const int64_t cost_now = steady(current);
   if (current > 0 && steady(0) < cost_now) return 0;

@@ -167,9 +167,10 @@ TEST(TurnedBlendingTest, GivesEachPixelTheSameWhereverTheClipCutsThePicture) {
 
 constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
-// Eight pixels at a time, four at a time and one at a time all give the same sums, for every
-// alpha of the picture and of the tint.
-TEST(WideBlendingTest, GivesWhatFourAndOnePixelsAtATimeGive) {
+// Columns one, three, four and eight pixels wide, which the processor blends eight at a time with
+// the rest of each row left over, all give the renderer's sums, for every alpha of the picture and
+// of the tint.
+TEST(WideBlendingTest, GivesWhatTheRendererGivesInColumnsOfAnyWidth) {
   constexpr int kEight = 8;
   constexpr int kRows = 96;
   std::mt19937 random(3);
@@ -198,16 +199,17 @@ TEST(WideBlendingTest, GivesWhatFourAndOnePixelsAtATimeGive) {
           plain ? kUntinted
                 : SDL_Color{static_cast<Uint8>(random()), static_cast<Uint8>(random()),
                             static_cast<Uint8>(random()), static_cast<Uint8>(alpha)};
-      const OwnedSurface one = blend_in_columns(1, tint, mode);
-      const OwnedSurface four = blend_in_columns(4, tint, mode);
-      const OwnedSurface eight = blend_in_columns(kEight, tint, mode);
-      int differences = 0;
-      for (int i = 0; i < kEight * kRows; ++i) {
-        const Uint32 expected = static_cast<const Uint32*>(one->pixels)[i];
-        differences += static_cast<const Uint32*>(four->pixels)[i] != expected;
-        differences += static_cast<const Uint32*>(eight->pixels)[i] != expected;
+      Renderer renderer(*screen, all);
+      const auto* expected =
+          static_cast<const Uint32*>(renderer.Copy(*picture, all, all, tint, mode).pixels);
+      for (const int width : {1, 3, 4, kEight}) {
+        const OwnedSurface shown = blend_in_columns(width, tint, mode);
+        int differences = 0;
+        for (int i = 0; i < kEight * kRows; ++i) {
+          differences += static_cast<const Uint32*>(shown->pixels)[i] != expected[i];
+        }
+        EXPECT_EQ(differences, 0) << "mode " << mode << ", alpha " << alpha << ", width " << width;
       }
-      EXPECT_EQ(differences, 0) << "mode " << mode << ", alpha " << alpha;
     }
   }
 }

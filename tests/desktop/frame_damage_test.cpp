@@ -6,6 +6,7 @@
 #include <random>
 
 #include "desktop/desktop.h"
+#include "desktop/rects.h"
 #include "desktop/screenshot.h"
 #include "engine/base/names.h"
 #include "support/temp_folder.h"
@@ -25,6 +26,37 @@ int64_t PixelsIn(const Damage& damage) {
   int64_t pixels = 0;
   for (const SDL_Rect& rect : damage.rectangles()) pixels += int64_t{rect.w} * rect.h;
   return pixels;
+}
+
+// The frame's bookkeeping tests rectangles inline; its answers must be SDL's, empty and
+// negative sizes included, and a result may be written over one of the two.
+TEST(RectsTest, AnswerAsSdlDoes) {
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> place(-4, 12);
+  std::uniform_int_distribution<int> size(-2, 9);
+  const auto any = [&] {
+    return SDL_Rect{place(random), place(random), size(random), size(random)};
+  };
+  for (int i = 0; i < 2000; ++i) {
+    const SDL_Rect a = any();
+    const SDL_Rect b = any();
+    EXPECT_EQ(RectsMeet(a, b), SDL_HasIntersection(&a, &b) == SDL_TRUE);
+    SDL_Rect sdl{};
+    SDL_Rect ours{};
+    const bool sdl_meets = SDL_IntersectRect(&a, &b, &sdl);
+    EXPECT_EQ(IntersectRects(a, b, ours), sdl_meets);
+    if (sdl_meets) {
+      EXPECT_TRUE(SDL_RectEquals(&ours, &sdl));
+    }
+    SDL_Rect over = a;
+    EXPECT_EQ(IntersectRects(over, b, over), sdl_meets);
+    if (sdl_meets) {
+      EXPECT_TRUE(SDL_RectEquals(&over, &sdl));
+    }
+    SDL_UnionRect(&a, &b, &sdl);
+    ours = UnionOf(a, b);
+    EXPECT_TRUE(SDL_RectEquals(&ours, &sdl) || (SDL_RectEmpty(&ours) && SDL_RectEmpty(&sdl)));
+  }
 }
 
 TEST(DamageTest, RectanglesNeverOverlapAndHoldAllThatWasAdded) {

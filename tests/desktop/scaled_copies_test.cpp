@@ -1,0 +1,37 @@
+#include "desktop/scaled_copies.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "desktop/pixels.h"
+
+namespace wh {
+namespace {
+
+// The large layers of a scene on a large screen are all kept, so that none is stretched again in
+// each frame only to make room for the next.
+TEST(ScaledCopiesTest, KeepsEachLayerOfALargeScreenStretchedOnce) {
+  const OwnedSurface screen = NewSurface(1920, 1080);
+  const OwnedRenderer renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  ASSERT_TRUE(renderer);
+  ScaledCopies copies(*renderer);
+  std::vector<Raster> layers;
+  for (int i = 0; i < 4; ++i) layers.push_back(Raster::From(*renderer, NewSurface(900, 500)));
+  const SDL_Rect whole{0, 0, 900, 500};
+  std::vector<std::vector<SDL_Texture*>> frames;
+  for (int frame = 0; frame < 4; ++frame) {
+    std::vector<SDL_Texture*>& got = frames.emplace_back();
+    for (const Raster& layer : layers) got.push_back(copies.Get(layer, whole, 1000, 600));
+    copies.EndFrame();
+  }
+  EXPECT_TRUE(std::ranges::all_of(frames[0], [](SDL_Texture* copy) { return !copy; }))
+      << "a size asked for once is not kept";
+  EXPECT_TRUE(std::ranges::none_of(frames[1], [](SDL_Texture* copy) { return !copy; }));
+  EXPECT_EQ(frames[2], frames[1]);
+  EXPECT_EQ(frames[3], frames[1]);
+}
+
+}  // namespace
+}  // namespace wh
