@@ -48,9 +48,9 @@ double HeapMegabytes() {
   return (heap.uordblks + heap.hblkhd) / kMegabyte;
 }
 
-void PlayToLastRoom(TimedGame& game) {
-  game.PlayWalkthrough([&] { return game.application().status().room == "rm_talesofthepast"; });
-}
+// A room late in each chapter, from which the benchmarks go on.
+constexpr std::array<const char*, kChapters> kLastRooms{"rm_talesofthepast", "rm_dreams",
+                                                        "rm_underdome", "rm_lvl4street"};
 
 void FirstPicture(benchmark::State& state) {
   for (auto _ : state) {
@@ -60,12 +60,16 @@ void FirstPicture(benchmark::State& state) {
   }
 }
 
-// From the menu, with a profile that has reached the chapter's last room.
+// From the menu, with a profile that has reached a room late in the chapter, as the player's
+// Continue loads it: the level switch and the step that builds the chapter and its rooms.
 void ChapterLoad(benchmark::State& state) {
+  const auto chapter = static_cast<int>(state.range(0));
+  const std::string level = LevelOf(chapter);
   const TempFolder data;
+  StartChapter(chapter, data);
   TimedGame game(data.path());
-  PlayToLastRoom(game);
-  const auto start = [&](const char* level) {
+  game.PlayToRoom(chapter, kLastRooms.at(chapter - 1));
+  const auto start = [&](const std::string& level) {
     game.application().SwitchLevel(level, "");
     game.engine().Step(0);
   };
@@ -73,9 +77,9 @@ void ChapterLoad(benchmark::State& state) {
     state.PauseTiming();
     start("menu");
     state.ResumeTiming();
-    start("level1");
+    start(level);
   }
-  if (game.application().status().level != "level1") state.SkipWithError("no chapter was loaded");
+  if (game.application().status().level != level) state.SkipWithError("no chapter was loaded");
 }
 
 // Nothing is drawn, so a frame is the game's logic and the driver's share.
@@ -93,22 +97,32 @@ void HeadlessWalkthrough(benchmark::State& state) {
       Counter(game_seconds / Player::kFrameSeconds, Counter::kIsRate | Counter::kInvert);
 }
 
-// The times of drawn frames, each with the step before it, by what was on screen.
+// The times of drawn frames, each with the step before it, by what was on screen, and the memory
+// that the process held at its most, while the chapter played. What follows its end, the next
+// chapter's start or the menu's extras, is not the chapter's.
 class FrameTimes {
  public:
-  explicit FrameTimes(int draw_every) : draw_every_(draw_every) {}
+  FrameTimes(int draw_every, std::string level)
+      : draw_every_(draw_every), level_(std::move(level)) {}
 
   void AfterFrame(TimedGame& game) {
     const Level* level = game.application().level();
     const bool fading = game.engine().IsLevelSwitchPending() || level->rooms.change_inprogress();
-    if (++frames_ % draw_every_ == 0) game.engine().Draw();
+    const bool drawn = ++frames_ % draw_every_ == 0;
+    if (drawn) game.engine().Draw();
     const double time = ThreadMilliseconds() - frame_start_;
-    if (!fading && frame_start_ > 0) {
-      const auto status = game.application().status();
-      const std::string& scene = status.zone.empty() ? status.room : status.zone;
-      worst = std::max(worst, {time, scene});
-      stalls += time > kStallMilliseconds;
-      if (frames_ % draw_every_ == 0) by_scene_[scene].push_back(time);
+    const auto status = game.application().status();
+    if (status.level == level_) {
+      if (!fading && frame_start_ > 0) {
+        const std::string& scene = status.zone.empty() ? status.room : status.zone;
+        worst = std::max(worst, {time, scene});
+        stalls += time > kStallMilliseconds;
+        if (drawn) {
+          by_scene_[scene].push_back(time);
+          (status.zone.empty() ? rooms_ : zones_)[scene].push_back(time);
+        }
+      }
+      if (drawn) peak_mb = std::max(peak_mb, PeakMegabytes());
     }
     frame_start_ = ThreadMilliseconds();
   }
@@ -121,34 +135,61 @@ class FrameTimes {
     return busiest;
   }
 
+  // By the average of its drawn frames, over a second of play at least, so that a room passed
+  // through does not count by a frame or two.
+  std::pair<double, std::string> CostliestRoom() const { return Costliest(rooms_); }
+  std::pair<double, std::string> CostliestZone() const { return Costliest(zones_); }
+
   std::pair<double, std::string> worst;
   int stalls = 0;
+  double peak_mb = 0;
 
  private:
+  using Times = NameMap<std::vector<double>>;
+
+  std::pair<double, std::string> Costliest(const Times& scenes) const {
+    const size_t fewest = std::max(2, 60 / draw_every_);
+    std::pair<double, std::string> costliest;
+    for (const auto& [scene, times] : scenes) {
+      if (times.size() < fewest) continue;
+      const double average = std::reduce(times.begin(), times.end()) / times.size();
+      costliest = std::max(costliest, {average, scene});
+    }
+    return costliest;
+  }
+
   int draw_every_;
+  std::string level_;
   int frames_ = 0;
   double frame_start_ = 0;
-  NameMap<std::vector<double>> by_scene_;
+  Times by_scene_;
+  Times rooms_;
+  Times zones_;
 };
 
 // Drawing every 15th frame only gives much the same figures in a fraction of the time. Drawings
-// are rendered at the screen's density, so memory is measured at each size.
+// are rendered at the screen's density, so memory is measured at each size. The chapters before
+// are played first, undrawn, and their memory is not counted.
 void DrawnWalkthrough(benchmark::State& state) {
-  ForgetPeakMemory();
-  FrameTimes times(state.range(0));
+  const auto chapter = static_cast<int>(state.range(2));
   const TempFolder data;
+  StartChapter(chapter, data);
+  ForgetPeakMemory();
+  FrameTimes times(static_cast<int>(state.range(0)), LevelOf(chapter));
   DesktopOptions options = kInMemory;
   options.window_size = kSizes.at(state.range(1));
   TimedGame game(
       data.path(), [&](TimedGame& game) { times.AfterFrame(game); }, options);
-  for (auto _ : state) game.PlayWalkthrough();
+  for (auto _ : state) game.PlayWalkthrough(chapter);
 
   const auto [busiest, busiest_scene] = times.Busiest();
-  state.counters = {{"busiest_ms", busiest},
-                    {"worst_ms", times.worst.first},
-                    {"over_50_ms", times.stalls},
-                    {"peak_mb", PeakMegabytes()}};
-  state.SetLabel(Name("busiest: {}, worst: {}", busiest_scene, times.worst.second));
+  const auto [room_ms, room] = times.CostliestRoom();
+  const auto [zone_ms, zone] = times.CostliestZone();
+  state.counters = {{"busiest_ms", busiest},        {"worst_ms", times.worst.first},
+                    {"over_50_ms", times.stalls},   {"peak_mb", times.peak_mb},
+                    {"costliest_room_ms", room_ms}, {"costliest_zone_ms", zone_ms}};
+  state.SetLabel(Name("busiest: {}, worst: {}, costliest room: {}, zone: {}", busiest_scene,
+                      times.worst.second, room, zone));
 }
 
 // Round and round four rooms, each drawn once it is open.
@@ -156,7 +197,7 @@ void RoomSwitches(benchmark::State& state) {
   constexpr std::array kRooms{"rm_neartown", "rm_townsquare", "rm_store", "rm_monsterhouse"};
   const TempFolder data;
   TimedGame game(data.path());
-  PlayToLastRoom(game);
+  game.PlayToRoom(1, kLastRooms[0]);
   const auto go_round = [&](size_t switches) {
     for (size_t i = 0; i < switches; ++i) {
       const char* room = kRooms[i % kRooms.size()];
@@ -176,12 +217,12 @@ void RoomSwitches(benchmark::State& state) {
 }
 
 BENCHMARK(FirstPicture)->Unit(benchmark::kMillisecond);
-BENCHMARK(ChapterLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChapterLoad)->ArgName("chapter")->DenseRange(1, kChapters)->Unit(benchmark::kMillisecond);
 BENCHMARK(HeadlessWalkthrough)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawnWalkthrough)
-    ->ArgNames({"every", "size"})
-    ->ArgsProduct({{15}, {0, 1, 2}})
-    ->Args({1, 0})
+    ->ArgNames({"every", "size", "chapter"})
+    ->ArgsProduct({{15}, {0, 1, 2}, {1, 2, 3, 4}})
+    ->ArgsProduct({{1}, {0}, {1, 2, 3, 4}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 BENCHMARK(RoomSwitches)->Iterations(1)->Unit(benchmark::kSecond);

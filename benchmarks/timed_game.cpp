@@ -2,18 +2,41 @@
 
 #include <ctime>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <stdexcept>
 
 #include "app/folders.h"
 #include "levels/catalogue.h"
 
 namespace wh {
+namespace {
+
+void CopyFiles(const TempFolder& from, const TempFolder& to) {
+  for (const std::string& file : from.Files()) to.Write(file, from.Read(file));
+}
+
+// The data folders played to, by what was played, kept until the process ends.
+const TempFolder& Kept(const std::string& key, const std::function<void(const TempFolder&)>& play) {
+  static std::map<std::string, std::unique_ptr<TempFolder>> kept;
+  std::unique_ptr<TempFolder>& data = kept[key];
+  if (!data) {
+    auto played = std::make_unique<TempFolder>();
+    play(*played);
+    data = std::move(played);
+  }
+  return *data;
+}
+
+}  // namespace
 
 double ThreadMilliseconds() {
   timespec now{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
   return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
+
+std::string LevelOf(int chapter) { return Name("level{}", chapter); }
 
 TimedGame::TimedGame(const std::string& data_folder, std::function<void(TimedGame&)> after_frame,
                      const DesktopOptions& desktop)
@@ -34,10 +57,44 @@ void TimedGame::Do(const std::string& command) {
   if (!answer.ok()) throw std::runtime_error(Name("`{}` failed: {}", command, answer.error));
 }
 
-void TimedGame::PlayWalkthrough(const std::function<bool()>& done) {
-  std::ifstream script(WALKTHROUGH);
-  if (!script) throw std::runtime_error("cannot read " WALKTHROUGH);
+void TimedGame::PlayWalkthrough(int chapter, const std::function<bool()>& done) {
+  const std::string file = Name("{}/{}.txt", WALKTHROUGHS, LevelOf(chapter));
+  std::ifstream script(file);
+  if (!script) throw std::runtime_error("cannot read " + file);
   for (std::string line; std::getline(script, line) && !(done && done());) Do(line);
+}
+
+void TimedGame::PlayToRoom(int chapter, const std::string& room) {
+  const std::string level = LevelOf(chapter);
+  PlayWalkthrough(chapter, [&] {
+    const GameStatus status = application_.status();
+    return status.level == level && status.room == room;
+  });
+  Do("settle");
+  Do(Name(R"(expect /room "{}")", room));
+}
+
+void StartChapter(int chapter, const TempFolder& data) {
+  if (chapter <= 1) return;
+  CopyFiles(Kept(LevelOf(chapter),
+                 [&](const TempFolder& played) {
+                   StartChapter(chapter - 1, played);
+                   TimedGame game(played.path());
+                   game.PlayWalkthrough(chapter - 1);
+                   game.Close();
+                 }),
+            data);
+}
+
+void StopInRoom(int chapter, const std::string& room, const TempFolder& data) {
+  CopyFiles(Kept(Name("{}/{}", LevelOf(chapter), room),
+                 [&](const TempFolder& played) {
+                   StartChapter(chapter, played);
+                   TimedGame game(played.path());
+                   game.PlayToRoom(chapter, room);
+                   game.Close();
+                 }),
+            data);
 }
 
 }  // namespace wh

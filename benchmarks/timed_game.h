@@ -8,12 +8,15 @@
 #include "app/application_view.h"
 #include "app/driver/driver.h"
 #include "desktop/desktop.h"
+#include "support/temp_folder.h"
 
 namespace wh {
 
 inline constexpr WindowSize kScreen{1366, 768};
 // The screens that a player is likely to have: the usual laptop's, full HD and 4K.
 inline constexpr std::array<WindowSize, 3> kSizes{{kScreen, {1920, 1080}, {3840, 2160}}};
+// Chapters 1 to 3 and the bonus chapter, each with its own walkthrough.
+inline constexpr int kChapters = 4;
 
 // The processor time that this thread has used, so that other programs do not spoil a measurement.
 double ThreadMilliseconds();
@@ -29,6 +32,9 @@ double MillisecondsFor(Work&& work) {
 inline const DesktopOptions kInMemory{
     .headless = true, .window_size = kScreen, .large_drawings = LargeDrawings::kDraft};
 
+// "level1" to "level4".
+std::string LevelOf(int chapter);
+
 // The player's game, played by the driver.
 class TimedGame {
  public:
@@ -39,8 +45,14 @@ class TimedGame {
 
   // These throw when a command fails.
   void Do(const std::string& command);
-  // Stops early once `done` holds after a line.
-  void PlayWalkthrough(const std::function<bool()>& done = {});
+  // Plays the chapter's walkthrough, which expects the data folder that the walkthroughs of the
+  // chapters before it leave. Stops early once `done` holds after a line.
+  void PlayWalkthrough(int chapter, const std::function<bool()>& done = {});
+  void PlayWalkthrough(const std::function<bool()>& done = {}) { PlayWalkthrough(1, done); }
+  // Plays the chapter's walkthrough until `room` of that chapter is on screen, and settles there.
+  void PlayToRoom(int chapter, const std::string& room);
+  // As the player closes the game, which saves it.
+  void Close() { engine_.Close(); }
 
   Desktop& desktop() { return desktop_; }
   Engine& engine() { return engine_; }
@@ -53,5 +65,14 @@ class TimedGame {
   ApplicationView view_{application_};
   std::optional<Driver> driver_;
 };
+
+// Fills `data` with what the walkthroughs of the chapters before `chapter` leave, each played in a
+// game of its own, headless and undrawn, as a player who closes the game between chapters. They
+// are played once in a process and copied after that.
+void StartChapter(int chapter, const TempFolder& data);
+
+// Fills `data` with what a player leaves who closes the game in `room` of the chapter, reached by
+// its walkthrough, headless and undrawn. Kept for the process as well.
+void StopInRoom(int chapter, const std::string& room, const TempFolder& data);
 
 }  // namespace wh

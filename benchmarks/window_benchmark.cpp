@@ -25,8 +25,14 @@ constexpr double kSeconds = 5;
 // The usual one first, which is what a player gets.
 constexpr std::array<const char*, 2> kRenderers{"", "software"};
 
-// The still room is the quietest that the chapter offers; the moving one is there beside it.
-enum Scene { kMenu, kStillRoom, kHiddenMenu, kMovingRoom };
+// The still room is the quietest that chapter 1 offers; the moving one is there beside it. From
+// kCostliestRoom on, each chapter's costliest room, chapter 1's first.
+enum Scene { kMenu, kStillRoom, kHiddenMenu, kMovingRoom, kCostliestRoom };
+
+// The room of each chapter whose drawn frames cost the most on average in its walkthrough, drawn
+// every frame (`DrawnWalkthrough/every:1`).
+constexpr std::array<const char*, kChapters> kCostliestRooms{
+    "rm_townsquare", "rm_nearbridge", "rm_outsideinstitute", "rm_townoutskirts"};
 
 double ProcessSeconds() {
   rusage usage{};
@@ -56,6 +62,17 @@ void ToStillRoom(TimedGame& game) { ToRoom(game, "rm_store"); }
 
 // The town square, for comparison: its stroller rocks, its crow turns, its fires burn and smoke.
 void ToMovingRoom(TimedGame& game) { ToRoom(game, "rm_townsquare"); }
+
+// As a player who comes back to a game that was closed there: Continue, from the menu.
+void ContinueInRoom(TimedGame& game, int chapter, std::string_view room) {
+  const char* track = chapter == kChapters ? "ext" : "std";
+  for (const std::string& line :
+       {std::string("until menu_but_play"), std::string("tap menu_but_play"),
+        Name("tap dialog_playchoice_{}_button_play", track), std::string("settle"),
+        Name(R"(expect /room "{}")", room)}) {
+    game.Do(line);
+  }
+}
 
 // The newest of the process's windows.
 SDL_Window* TheWindow() {
@@ -121,14 +138,19 @@ void Window(benchmark::State& state) {
   const auto scene = static_cast<Scene>(state.range(0));
   const WindowSize size = kSizes.at(state.range(1));
   const char* renderer = kRenderers.at(state.range(2));
+  const int chapter = scene >= kCostliestRoom ? scene - kCostliestRoom + 1 : 0;
   Stretch stretch;
   for (auto _ : state) {
     const TempFolder data;
+    // Reached headless: in a window, the walkthrough would play at the pace of the clock.
+    if (chapter > 0) StopInRoom(chapter, kCostliestRooms.at(chapter - 1), data);
     TimedGame game(data.path(), {},
                    {.window_size = size, .renderer = renderer, .log = [&](std::string_view line) {
                       state.SetLabel(std::string(line));
                     }});
-    if (scene == kStillRoom) {
+    if (chapter > 0) {
+      ContinueInRoom(game, chapter, kCostliestRooms.at(chapter - 1));
+    } else if (scene == kStillRoom) {
       ToStillRoom(game);
     } else if (scene == kMovingRoom) {
       ToMovingRoom(game);
@@ -153,6 +175,12 @@ BENCHMARK(Window)
     ->ArgsProduct({{kMenu, kStillRoom}, {0, 1, 2}, {0, 1}})
     ->Args({kHiddenMenu, 1, 0})
     ->ArgsProduct({{kMovingRoom}, {0, 1, 2}, {0, 1}})
+    ->ArgsProduct({{kCostliestRoom, kCostliestRoom + 1, kCostliestRoom + 2, kCostliestRoom + 3},
+                   {0, 1},
+                   {0, 1}})
+    ->ArgsProduct({{kCostliestRoom, kCostliestRoom + 1, kCostliestRoom + 2, kCostliestRoom + 3},
+                   {2},
+                   {0}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

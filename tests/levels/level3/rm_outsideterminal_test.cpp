@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/pictures.h"
 #include "engine/engine.h"
 #include "engine/input/pointer.h"
 #include "game/core/level.h"
@@ -118,6 +119,17 @@ TEST_F(OutsideTerminalTest, TheKeyOpensTheRoadOnlyOnceTheTapeIsOff) {
   EXPECT_EQ(Obj("spr_outsideterminal_roadtoinstitute_gate_open").alpha(), 1);
   Do("tap grm_outsideterminal_outsideinstitute");
   EXPECT_EQ(status().room, "rm_outsideinstitute");
+}
+
+// The pencil in the gutter shows as the pencil that it becomes, and a tap takes it.
+TEST_F(OutsideTerminalTest, ThePencilInTheGutterShowsAndIsTaken) {
+  StartAt("get_lvl3pencil");
+  Do("tap gzz_outsideterminal_roadtoinstitute");
+  EXPECT_TRUE(engine().pictures().Exists(Obj("spr_roadtoinstitute_lvl3pencil").picture()));
+  engine().Draw();
+  Do("tap spr_roadtoinstitute_lvl3pencil");
+  EXPECT_TRUE(IsDone("get_lvl3pencil"));
+  EXPECT_TRUE(Holds("inv_lvl3pencil"));
 }
 
 // The booth's three things in any order: the gate goes with the third, and the zone closes.
