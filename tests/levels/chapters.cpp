@@ -128,11 +128,13 @@ const TempFolder* DataAtStartOf(const TestedChapter& chapter) {
   std::unique_ptr<TempFolder>& data = played[chapter.name];
   if (data) return data.get();
 
-  data = std::make_unique<TempFolder>();
+  auto folder = std::make_unique<TempFolder>();
   for (const std::string& script : WalkthroughsBefore(chapter)) {
-    const std::string command = WalkthroughCommand(script, data->path()) + " >/dev/null";
+    const std::string command = WalkthroughCommand(script, folder->path()) + " >/dev/null";
+    // Kept only once whole: a half-played folder would start the next game in the wrong chapter.
     if (std::system(command.c_str()) != 0) throw std::runtime_error("failed to play " + script);
   }
+  data = std::move(folder);
   return data.get();
 }
 
