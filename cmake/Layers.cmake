@@ -23,16 +23,22 @@ function(add_layer folder)
   target_link_libraries(wickhollow_${folder} ${ARGN})
 endfunction()
 
-# add_layer_tests(<folder> <libraries>...): the executable <folder>_tests, made of every source
-# under tests/<folder>.
+# add_layer_tests(<folder> [EXCEPT <filter>] <libraries>...): the executable <folder>_tests, made
+# of every source under tests/<folder>, and its tests for CTest, but for those that the GoogleTest
+# filter after EXCEPT matches, which the caller declares with their own properties.
 function(add_layer_tests folder)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${folder}/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${folder}_tests ${sources})
   target_include_directories(${folder}_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-  target_link_libraries(${folder}_tests PRIVATE ${ARGN} GTest::gmock_main)
+  target_link_libraries(${folder}_tests PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gmock_main)
   precompile(${folder}_tests <gmock/gmock.h> <gtest/gtest.h>)
-  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+  set(filter)
+  if(arg_EXCEPT)
+    set(filter TEST_FILTER "-${arg_EXCEPT}")
+  endif()
+  gtest_discover_tests(${folder}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 ${filter})
 endfunction()

@@ -1,6 +1,7 @@
 #include "levels/chapters.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -122,6 +123,28 @@ std::string WalkthroughCommand(const std::string& script, const std::string& dat
               ExecutableFolder(), options, data, script);
 }
 
+namespace {
+
+// The data folder that CTest's run made once for all its tests, if it is one.
+bool CopyChapterEnd(const TestedChapter& chapter, const TempFolder& to) {
+  const char* ends = std::getenv("WICKHOLLOW_CHAPTER_ENDS");
+  if (!ends) return false;
+  const std::filesystem::path from = std::filesystem::path(ends) / chapter.continues;
+  // Missing when its walkthrough failed: so does every game that starts from it.
+  if (!std::filesystem::is_directory(from)) {
+    throw std::runtime_error("no data folder left by the walkthrough of " + chapter.continues);
+  }
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+    if (entry.is_regular_file()) {
+      to.Write(std::filesystem::relative(entry.path(), from).string(),
+               ReadWholeFile(entry.path().string()));
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
 const TempFolder* DataAtStartOf(const TestedChapter& chapter) {
   static std::map<std::string, std::unique_ptr<TempFolder>> played;
   if (chapter.continues.empty()) return nullptr;
@@ -129,6 +152,10 @@ const TempFolder* DataAtStartOf(const TestedChapter& chapter) {
   if (data) return data.get();
 
   auto folder = std::make_unique<TempFolder>();
+  if (CopyChapterEnd(chapter, *folder)) {
+    data = std::move(folder);
+    return data.get();
+  }
   for (const std::string& script : WalkthroughsBefore(chapter)) {
     const std::string command = WalkthroughCommand(script, folder->path()) + " >/dev/null";
     // Kept only once whole: a half-played folder would start the next game in the wrong chapter.

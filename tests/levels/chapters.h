@@ -55,8 +55,9 @@ std::vector<std::string> WalkthroughsBefore(const TestedChapter& chapter);
 // (which may be a shell variable).
 std::string WalkthroughCommand(const std::string& script, const std::string& data);
 // The data folder that those walkthroughs leave, played by the game once in this process, so that
-// a later chapter's tests cost no more than its own play. Null for a chapter that begins with a
-// new game.
+// a later chapter's tests cost no more than its own play, or, where WICKHOLLOW_CHAPTER_ENDS names a
+// folder, copied from the one that the walkthrough of the chapter before it left there. Null for a
+// chapter that begins with a new game.
 const TempFolder* DataAtStartOf(const TestedChapter& chapter);
 // Puts every file of `from` into `to`.
 void CopyFiles(const TempFolder& from, const TempFolder& to);

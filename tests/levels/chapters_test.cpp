@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <stdexcept>
+
 namespace wh {
 namespace {
 
@@ -18,6 +21,22 @@ TEST(TestedChaptersTest, ALaterChapterStartsFromWhereTheWalkthroughBeforeItLeftT
   EXPECT_THAT(profile, testing::HasSubstr(R"("chapter":"level2")"));
   EXPECT_THAT(profile, testing::HasSubstr(R"("bonus_count_total":43)"));
   EXPECT_EQ(DataAtStartOf(next), data) << "played once";
+}
+
+// CTest's run plays each walkthrough once and keeps what it leaves for the chapters after it.
+TEST(TestedChaptersTest, ALaterChapterCopiesTheFolderThatTheRunKeptForIt) {
+  TempFolder ends;
+  ends.Write("kept/profile_1.json", R"({"chapter":"after"})");
+  ends.Write("kept/saves/slot.json", "[]");
+  setenv("WICKHOLLOW_CHAPTER_ENDS", ends.path().c_str(), 1);
+
+  const TempFolder* data = DataAtStartOf({.name = "after", .continues = "kept"});
+  ASSERT_NE(data, nullptr);
+  EXPECT_THAT(data->Files(), testing::ElementsAre("profile_1.json", "saves/slot.json"));
+  EXPECT_EQ(data->Read("profile_1.json"), R"({"chapter":"after"})");
+  // Its walkthrough failed: so must every game that starts from it.
+  EXPECT_THROW(DataAtStartOf({.name = "orphan", .continues = "failed"}), std::runtime_error);
+  unsetenv("WICKHOLLOW_CHAPTER_ENDS");
 }
 
 }  // namespace
