@@ -113,20 +113,28 @@ Stretch RunFor(TimedGame& game, double seconds) {
           desktop.TakeLongestFrameSeconds() * 1e3};
 }
 
-// What the same frames cost drawn into memory, each step drawn, per second of game time.
-double HeadlessCores(WindowSize size) {
+// What the same frames cost drawn into memory, each step drawn, per second of game time: at the
+// pace of a window's frames, or back to back. A frame drawn after a pause costs more, since less
+// of what it works on is left in the processor's caches, so only the paced figure tells what a
+// window adds.
+double HeadlessCores(WindowSize size, bool paced) {
+  constexpr auto kFrame = std::chrono::microseconds(1'000'000 / 60);
   const TempFolder data;
   bool drawing = false;
+  Clock::time_point next_frame;
   DesktopOptions options = kInMemory;
   options.window_size = size;
   TimedGame game(
       data.path(),
       [&](TimedGame& game) {
-        if (drawing) game.engine().Draw();
+        if (!drawing) return;
+        game.engine().Draw();
+        if (paced) std::this_thread::sleep_until(next_frame += kFrame);
       },
       options);
   ToMenu(game);
   drawing = true;
+  next_frame = Clock::now();
   game.Do("wait 1");
   const double cpu = ProcessSeconds();
   game.Do(Name("wait {}", kSeconds));
@@ -164,9 +172,12 @@ void Window(benchmark::State& state) {
                     {"frames_a_second", stretch.frames_a_second},
                     {"longest_frame_ms", stretch.longest_frame_ms}};
   if (scene == kMenu) {
-    const double headless = HeadlessCores(size);
+    const double headless = HeadlessCores(size, true);
     state.counters["headless_cores"] = headless;
     state.counters["against_headless"] = stretch.cores / headless;
+    const double back_to_back = HeadlessCores(size, false);
+    state.counters["unpaced_headless_cores"] = back_to_back;
+    state.counters["against_unpaced_headless"] = stretch.cores / back_to_back;
   }
 }
 
