@@ -51,6 +51,11 @@ Step OnDesk(void (*change)(const Object&), Names objects) {
   };
 }
 
+// A shake of the barred door, which holds.
+Step RattleDoor() {
+  return Locked(Sfx("aud_xx_zz_cell_door"), Remark(kDoorTarget), Play(kDoor, "func_door_xx"));
+}
+
 void Remove(const Object& object) { object.Delete(); }
 void Appear(const Object& object) { object.SetAlpha(1); }
 void Offer(const Object& object) { object.SetAlpha(1).SetInput(true); }
@@ -123,43 +128,27 @@ void PoliceStation::DeclareRoom() {
 
 void PoliceStation::DeclareCell() {
   Place& cell = AddZone("cell");
+  DeclareCellDoor(cell);
+  const PlainEvent& files = DeclareCaseFiles(cell);
 
-  // The medallion hangs on the door; the gun takes it down first when it is still there.
-  const auto shoot_door = [](const char* sound, const char* clip) {
-    return InOrder(Sfx(sound), Play(kDoor, clip));
-  };
-  const Step rattle_door =
-      Locked(Sfx("aud_xx_zz_cell_door"), Remark(kDoorTarget), Play(kDoor, "func_door_xx"));
+  cell.Marks("opn_cell");
+  cell.OnOpen(If(!Done("opn_cell"), {Mark("opn_cell"), Music("aud_scare_4_mus", 12)}));
+  // Closing the zone on the note's last page reads the files to the end, as that page does.
+  const Condition read_to_the_end = [this] { return note_page_ == 4; };
+  cell.OnPreClose(
+      If(read_to_the_end && !Done(files.name()), {MarkAndFire(files.name()), Meanwhile(Passage())}),
+      HintAt(files.name(), kFiles), KeepNoteOpenForHints(false));
+  cell.OnClose([](Cmn& cmn) { cmn.level.texts.HideNote({.fade = false}); });
+}
+
+// The medallion hangs on the door; the gun takes it down first when it is still there, and three
+// shots open the door on the case files.
+void PoliceStation::DeclareCellDoor(Place& cell) {
   UseEvent& gun = cell.Use("loadedgun");
-  PickupEvent& medallion = cell.Pickup("swanmedallion");
-  medallion.At("obj_cell_swanmedallion")
-      .From("spr_cell_swanmedallion_2")
-      .End(
-          // The chain's rings stay on the bars, and swing away with them when the door opens.
-          [](Cmn& cmn) {
-            for (const char* piece : {"obj_cell_swanmedallion_3", "obj_cell_swanmedallion_4",
-                                      "obj_cell_swanmedallion_5"}) {
-              cmn.Obj(piece).AttachTo(kDoorLeaf);
-            }
-          },
-          Delete("obj_cell_swanmedallion", kDoorWithMedallion,
-                 "spr_policestation_cell_swanmedallion"),
-          Show(kDoor),
-          [rattle_door](Cmn& cmn) {
-            cmn.Obj(kDoorTarget).On(Trigger::kRelease, [&cmn, rattle_door] {
-              cmn.Run(rattle_door);
-            });
-          });
-  const Steps take_down = {Mark(medallion.name()),
-                           Sfx("aud_zz_cell_take_chain"),
-                           Meanwhile(FadeOut("obj_cell_swanmedallion", 0.2)),
-                           Play(kDoorWithMedallion, "func_swanmedallion"),
-                           Fire(medallion.name()),
-                           TakeSound()};
-  medallion.Script(Locked(take_down));
+  const Step take_down_if_there = DeclareMedallion(cell);
 
   gun.Sound("")
-      .Plays(If(!Done(medallion.name()), take_down), shoot_door("aud_use_loadedgun", "func_door_1"))
+      .Plays(take_down_if_there, InOrder(Sfx("aud_use_loadedgun"), Play(kDoor, "func_door_1")))
       .End(Reveal("obj_cell_clk_shoot1"), Rewind(kDoor, "func_door_2"));
   cell.Click("shoot1")
       .Plays(Play(kDoor, "func_door_2"))
@@ -174,9 +163,41 @@ void PoliceStation::DeclareCell() {
       [](Cmn& cmn) { cmn.Obj(kDoorWithMedallion).StopAnimations(); }, Show(kDoor),
       Play(kDoor, "func_door_xx"), Show(kDoorWithMedallion),
       Start(kDoorWithMedallion, "func_door_xx"), Hide(kDoor));
-  cell.Handler("touch_cell2", rattle_door);
+  cell.Handler("touch_cell2", RattleDoor());
+}
 
-  // The case files: a note of four pages, whose last leads away.
+Step PoliceStation::DeclareMedallion(Place& cell) {
+  PickupEvent& medallion = cell.Pickup("swanmedallion");
+  medallion.At("obj_cell_swanmedallion")
+      .From("spr_cell_swanmedallion_2")
+      .End(
+          // The chain's rings stay on the bars, and swing away with them when the door opens.
+          [](Cmn& cmn) {
+            for (const char* piece : {"obj_cell_swanmedallion_3", "obj_cell_swanmedallion_4",
+                                      "obj_cell_swanmedallion_5"}) {
+              cmn.Obj(piece).AttachTo(kDoorLeaf);
+            }
+          },
+          Delete("obj_cell_swanmedallion", kDoorWithMedallion,
+                 "spr_policestation_cell_swanmedallion"),
+          Show(kDoor),
+          [rattle_door = RattleDoor()](Cmn& cmn) {
+            cmn.Obj(kDoorTarget).On(Trigger::kRelease, [&cmn, rattle_door] {
+              cmn.Run(rattle_door);
+            });
+          });
+  const Steps take_down = {Mark(medallion.name()),
+                           Sfx("aud_zz_cell_take_chain"),
+                           Meanwhile(FadeOut("obj_cell_swanmedallion", 0.2)),
+                           Play(kDoorWithMedallion, "func_swanmedallion"),
+                           Fire(medallion.name()),
+                           TakeSound()};
+  medallion.Script(Locked(take_down));
+  return If(!Done(medallion.name()), take_down);
+}
+
+// The case files: a note of four pages, whose last leads away.
+const PlainEvent& PoliceStation::DeclareCaseFiles(Place& cell) {
   PlainEvent& files = cell.Event("clk_lookfiles");
   files.End(Delete(kCellGate))
       .Script(If(!Done(files.name()), {MarkAndFire(files.name()), CloseZone(), Passage()},
@@ -202,14 +223,7 @@ void PoliceStation::DeclareCell() {
                Disable("obj_cell_note_1", "obj_cell_note_2", "obj_cell_note_3", "obj_cell_note_4"),
                HintAt(files.name(), kFiles), KeepNoteOpenForHints(false),
                [](Cmn& cmn) { cmn.level.texts.HideNote(); });
-
-  cell.Marks("opn_cell");
-  cell.OnOpen(If(!Done("opn_cell"), {Mark("opn_cell"), Music("aud_scare_4_mus", 12)}));
-  const Condition read_to_the_end = [this] { return note_page_ == 4; };
-  cell.OnPreClose(
-      If(read_to_the_end && !Done(files.name()), {MarkAndFire(files.name()), Meanwhile(Passage())}),
-      HintAt(files.name(), kFiles), KeepNoteOpenForHints(false));
-  cell.OnClose([](Cmn& cmn) { cmn.level.texts.HideNote({.fade = false}); });
+  return files;
 }
 
 void PoliceStation::DeclareGenerator() {

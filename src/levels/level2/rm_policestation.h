@@ -18,6 +18,11 @@ class PoliceStation : public Location {
   void DeclareRoom();
   // The cell and the generator (rm_policestation.cpp).
   void DeclareCell();
+  void DeclareCellDoor(Place& cell);
+  // Returns the medallion's taking down, for a shot that finds it still on the door.
+  Step DeclareMedallion(Place& cell);
+  // Returns the files' event, which the zone's closing may finish.
+  const PlainEvent& DeclareCaseFiles(Place& cell);
   void DeclareGenerator();
   // Maya's call over the radio (rm_policestation.cpp).
   void DeclareMayaCall();

@@ -46,6 +46,9 @@ Step PanelUp() {
                  });
 }
 
+// The panel up, after a load too, when this repair is the last of the five.
+Step Repaired(const std::string& use) { return If(OthersDone(kRepairs, use), {PanelUp()}); }
+
 // The live rise of the panel, when this repair is the last of the five.
 Step PanelRise(const std::string& use) {
   return If(OthersDone(kRepairs, use),
@@ -120,15 +123,25 @@ void TownOutskirts::DeclareLodge() {
                 If(!Done("use_goldenstarfish"), {Start(kGoldLock)}), Wait(0.3), Unlock());
 }
 
+// The bridge's control box, grown over with ivy: cleared and opened, it takes five repairs, which
+// bring up an item search; the search won, the bridge rises.
 void TownOutskirts::DeclareBridgeMechanism() {
   Place& box = AddZone("bridgemechanism");
   search_ = &Puzzle::Add<BridgeSearch>(box);
+  const ClickEvent& door = DeclareBoxOpening(box);
+  DeclareRepairs(box, Done(door.name()));
+  DeclareSearchWon(box);
+  DeclareBoxTouches(box);
+  DeclareRaisedBridge();
+}
 
+// The weedkiller clears the ivy, and the box's door can be opened. Each takes the amulet piece that
+// still lies in its way.
+const ClickEvent& TownOutskirts::DeclareBoxOpening(Place& box) {
   const PickupEvent& wings = box.Pickup("amuletwings").End(Delete("spr_townoutskirts_amuletwings"));
   const PickupEvent& skydiver =
       box.Pickup("amuletskydiver").End(Delete("spr_townoutskirts_amuletskydiver"));
 
-  // The weedkiller clears the ivy, and the box's door can be opened.
   box.Use("herbicide")
       .Plays(TakeIfLeft(wings), Rewind(kIvy, "func_use_herbicide"),
              Play(kIvy, "func_use_herbicide"))
@@ -145,45 +158,48 @@ void TownOutskirts::DeclareBridgeMechanism() {
                   "obj_bridgemechanism_touch_gears"),
            Show("spr_townoutskirts_door_open", "spr_townoutskirts_box_elements",
                 "spr_townoutskirts_ho_item"));
+  return door;
+}
 
-  const Condition door_open = Done(door.name());
-  const auto repaired = [](const std::string& use) {
-    return If(OthersDone(kRepairs, use), {PanelUp()});
-  };
-
+// Behind the door: the oil for the rust, then the switch, and the lever, the gears and the chain,
+// in any order.
+void TownOutskirts::DeclareRepairs(Place& box, const Condition& door_open) {
   box.Use("cosmeticoil")
       .Requires(door_open)
       .Plays([](Cmn& cmn) { cmn.Obj(kRust).SetLayer(kRustLayer); }, Rewind(kRust, "func_use_oil"),
              Play(kRust, "func_use_oil"), PanelRise("use_cosmeticoil"))
       .End(Delete(kRust), Reveal("obj_bridgemechanism_use_lvl4switch"),
-           repaired("use_cosmeticoil"));
+           Repaired("use_cosmeticoil"));
   box.Use("lvl4switch")
       .Requires("use_cosmeticoil")
       .Plays(FadeIn("anm_bridgemechanism_switcher", 0.3), PanelRise("use_lvl4switch"))
-      .End(Show("anm_bridgemechanism_switcher"), repaired("use_lvl4switch"));
+      .End(Show("anm_bridgemechanism_switcher"), Repaired("use_lvl4switch"));
   box.Use("lvl4lever")
       .Requires(door_open)
       .Plays(FadeIn("spr_bridgemechanism_lever", 0.3), Rewind(kLever, "func_lever_on"),
              Play(kLever, "func_lever_on"), Rewind("anm_bridgemechanism_cover"),
              Play("anm_bridgemechanism_cover"), PanelRise("use_lvl4lever"))
       .End(Show("spr_bridgemechanism_lever"), Rest(kLever, "func_lever_on"),
-           Rest("anm_bridgemechanism_cover"), repaired("use_lvl4lever"));
+           Rest("anm_bridgemechanism_cover"), Repaired("use_lvl4lever"));
   const Names gears("spr_bridgemechanism_gear_1", "spr_bridgemechanism_gear_2",
                     "spr_bridgemechanism_gear_3", "spr_bridgemechanism_gear_4");
   box.Use("lvl4gear")
       .Requires(door_open && HasAllParts("lvl4gear", 4))
       .Plays(Meanwhile(FadeIn(gears[0], 0.3)), Meanwhile(FadeIn(gears[1], 0.3)),
              Meanwhile(FadeIn(gears[2], 0.3)), FadeIn(gears[3], 0.3), PanelRise("use_lvl4gear"))
-      .End(Show(gears), Show("spr_townoutskirts_gear_4_4"), repaired("use_lvl4gear"));
+      .End(Show(gears), Show("spr_townoutskirts_gear_4_4"), Repaired("use_lvl4gear"));
   const Names chain("anm_bridgemechanism_chain_on", "spr_bridgemechanism_ho_item_6_shadow",
                     "spr_bridgemechanism_ho_item_6");
   box.Use("bicyclechain")
       .Requires(door_open)
       .Plays(Meanwhile(FadeIn(chain[1], 0.3)), Meanwhile(FadeIn(chain[2], 0.3)),
              FadeIn(chain[0], 0.3), PanelRise("use_bicyclechain"))
-      .End(Show(chain), Show("spr_townoutskirts_chain"), repaired("use_bicyclechain"));
+      .End(Show(chain), Show("spr_townoutskirts_chain"), Repaired("use_bicyclechain"));
+}
 
-  // The search won: the box is done with, and the driver can be talked to.
+// The search won: the box is done with, and the driver can be talked to. Its closing raises the
+// bridge.
+void TownOutskirts::DeclareSearchWon(Place& box) {
   search_->win()
       .End(Delete(box.gate(), "spr_bridgemechanism_red_button", "obj_bridgemechanism_ho_items",
                   kPanel, "obj_bridgemechanism_ho_fly", "spr_townoutskirts_ho_item"),
@@ -191,7 +207,9 @@ void TownOutskirts::DeclareBridgeMechanism() {
            If(!Done(kTalk), {Reveal(kTalkArea, kTalkArea2)}))
       .Then(Lock(), CloseZone());
   box.OnClose(If(Done(search_->win().name()) && !Done("opn_townoutskirtsafter"), {RaiseBridge()}));
+}
 
+void TownOutskirts::DeclareBoxTouches(Place& box) {
   // Shaken, the ivy goes back to its slow sway.
   box.Touch("ivy", Sfx("aud_xx_zz_bridgemechanism_herbicide"),
             Remark("obj_bridgemechanism_use_herbicide"), Play(kIvy, "func_click_ivy"),
@@ -202,8 +220,10 @@ void TownOutskirts::DeclareBridgeMechanism() {
             Play(kRust, "func_touch_rust"));
   box.Touch("gears", Sfx("aud_xx_zz_bridgemechanism_gears"),
             Play("anm_bridgemechanism_gear", "func_click_gear"));
+}
 
-  // The raised bridge, and a load that finds the search won and the bridge still down.
+// The raised bridge, and a load that finds the search won and the bridge still down.
+void TownOutskirts::DeclareRaisedBridge() {
   here().Event("opn_townoutskirtsafter").End(Delete(kBridge), Show(kRaised));
   OnPreOpen(
       If(Done(search_->win().name()) && !Done("opn_townoutskirtsafter") && !InReplay(), {Lock()}));

@@ -18,6 +18,12 @@ class TownOutskirts : public Location {
   void DeclareOpening();
   void DeclareLodge();
   void DeclareBridgeMechanism();
+  // Returns the door's click, which the repairs wait for.
+  const ClickEvent& DeclareBoxOpening(Place& box);
+  void DeclareRepairs(Place& box, const Condition& door_open);
+  void DeclareSearchWon(Place& box);
+  void DeclareBoxTouches(Place& box);
+  void DeclareRaisedBridge();
   // The bridge rises once the search is won and the box is closed.
   Step RaiseBridge();
   void DeclareEnding();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/input/pointer.h"
 #include "levels/level4/scenes_stand_in.h"
 
@@ -526,6 +530,44 @@ TEST_P(BanishScreenTest, EveryCardAndTheWayBackAreInReach) {
   for (int n = 1; n <= 37; ++n) {
     EXPECT_TRUE(CanClick(Name("obj_banishmonster_way_3_{}", n))) << n;
   }
+}
+
+// The way back and its arrow lie clear of every card of the hand, also of one grown under the
+// pointer.
+TEST_P(BanishScreenTest, TheWayBackLiesClearOfTheHand) {
+  screen_size_ = GetParam();
+  Start(BanishRules{.start = true, .stage = 2}, 2);
+  const Object gate = Obj("grm_banishmonster_outsidenightmarehouse");
+  const auto box = [](const Object& object) {
+    const Vec2 at = object.AbsolutePos();
+    const Vec2 half{object.DrawnSize().x * object.AbsoluteScale().x / 2,
+                    object.DrawnSize().y * object.AbsoluteScale().y / 2};
+    return std::pair{at - half, at + half};
+  };
+  const auto apart = [](std::pair<Vec2, Vec2> a, std::pair<Vec2, Vec2> b) {
+    return a.second.x <= b.first.x || b.second.x <= a.first.x || a.second.y <= b.first.y ||
+           b.second.y <= a.first.y;
+  };
+  std::vector<Object> arrow;
+  for (const std::string& child : gate.children()) {
+    if (Obj(child).picture() == "assets/interface/resources/arrow") arrow.push_back(Obj(child));
+  }
+  ASSERT_EQ(arrow.size(), 1u);
+  for (int slot = 1; slot <= 7; ++slot) {
+    const std::string name = Name("spr_banishmonster_player_card_{}", slot);
+    const Vec2 at = Obj(name).AbsolutePos();
+    for (const bool grown : {false, true}) {
+      if (grown) {
+        Do(Name("move {} {}", at.x, at.y));
+        Wait(0.4);
+        ASSERT_GT(Obj(name).AbsoluteScale().x, 1.05) << slot;
+      }
+      EXPECT_FALSE(Obj(name).Overlaps(gate.name())) << slot << (grown ? ", grown" : "");
+      EXPECT_TRUE(apart(box(Obj(name)), box(arrow[0]))) << slot << (grown ? ", grown" : "");
+    }
+  }
+  Do("move 512 100");
+  EXPECT_TRUE(CanClick(gate.name()));
 }
 
 // The duel's hand rises into place from just below it, and no card of it ever lies under the
