@@ -242,8 +242,7 @@ void SdlGraphics::Finish() {
   const size_t split = display_.pixels() && is_software_
                            ? underlay_.Choose(pieces_, changes.changed, damage, screen_)
                            : 0;
-  // A frame that does not use the underlay leaves it as it is, so that a later one that comes
-  // back to it draws only what changed since.
+  if (split == 0) underlay_.Forget();
   const size_t begin = split > 0 ? RenewUnderlay(split, damage) : 0;
   Redraw(damage.rectangles(), begin, pieces_.size());
   for (const SDL_Rect& area : damage.rectangles()) ApplyGamma(area);
@@ -270,11 +269,9 @@ FrameChanges SdlGraphics::ChangesSinceLastFrame(const Setting& setting) const {
 }
 
 size_t SdlGraphics::RenewUnderlay(size_t split, Damage& damage) {
-  // So that no frame draws the whole screen again when the underlay comes to hold other pieces.
-  constexpr int64_t kMostRenewedShare = 3;
   const std::span<const DrawnPiece> lowest(pieces_.data(), split);
-  Underlay::Renewal renewal =
-      underlay_.RenewalFor(lowest, screen_, int64_t{screen_.w} * screen_.h / kMostRenewedShare);
+  Underlay::Renewal renewal = underlay_.RenewalFor(
+      lowest, screen_, int64_t{screen_.w} * screen_.h / Underlay::kMostRenewedShare);
   // The edge of a band may cut a piece that must be drawn whole.
   TakeInWhole(renewal.damage, lowest);
   Redraw(renewal.damage.rectangles(), 0, split);

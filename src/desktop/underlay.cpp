@@ -104,9 +104,15 @@ size_t Underlay::Choose(std::span<const DrawnPiece> now, const std::vector<bool>
   if (current > 0 && steady(0) < cost_now) return 0;
   size_t best = current;
   int64_t best_cost = cost_now;
+  // Holding pieces, it is not moved where most of the screen would have to be drawn into it at
+  // once, as where a piece as large as the screen comes to lie below its top or leaves it.
+  const auto too_far = [&](size_t split) {
+    return current > 0 &&
+           DamageFor(now.first(split), screen).Pixels() * kMostRenewedShare > AreaOf(screen);
+  };
   for (const size_t split : tried) {
     const int64_t cost = steady(split);
-    if (cost < best_cost) {
+    if (cost < best_cost && !too_far(split)) {
       best = split;
       best_cost = cost;
     }
@@ -178,19 +184,29 @@ Damage Underlay::DamageFor(std::span<const DrawnPiece> lowest, const SDL_Rect& s
 Underlay::Renewal Underlay::RenewalFor(std::span<const DrawnPiece> lowest, const SDL_Rect& screen,
                                        int64_t most_pixels) const {
   const std::vector<Damage> by_band = DamageByBand(lowest, screen);
-  int64_t total = 0;
-  for (const Damage& band : by_band) total += band.Pixels();
+  const std::vector<Band> layout = BandsOf(screen);
+  // A band that must be drawn again over most of it, as one that holds nothing or lies under a
+  // piece as large as the screen that it comes to hold, waits for its turn; the others are drawn
+  // again where they changed, as the whole underlay would be.
+  constexpr int64_t kMostOfABand = 2;
+  const auto waits = [&](size_t band) {
+    return by_band[band].Pixels() * kMostOfABand > AreaOf(layout[band].area);
+  };
+  int64_t waiting = 0;
+  for (size_t i = 0; i < by_band.size(); ++i) {
+    if (waits(i)) waiting += by_band[i].Pixels();
+  }
   Renewal renewal{.bands = std::vector<bool>(by_band.size())};
-  int64_t left = std::min(total, most_pixels);
+  int64_t left = std::min(waiting, most_pixels);
   bool any = false;
   for (size_t i = 0; i < by_band.size(); ++i) {
-    const int64_t pixels = by_band[i].Pixels();
-    // A band that differs nowhere holds `lowest` already.
-    if (pixels > left && any) continue;
+    if (waits(i)) {
+      const int64_t pixels = by_band[i].Pixels();
+      if (pixels > left && any) continue;
+      left -= std::min(left, pixels);
+      any = true;
+    }
     renewal.bands[i] = true;
-    if (pixels == 0) continue;
-    any = true;
-    left -= std::min(left, pixels);
     for (const SDL_Rect& rect : by_band[i].rectangles()) renewal.damage.Add(rect);
   }
   return renewal;

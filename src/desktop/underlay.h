@@ -16,11 +16,15 @@ namespace wh {
 // again. Its pixels are those of a frame that drew only its pieces, before the gamma.
 //
 // It is kept in bands across the screen, each of which may hold the pieces of another frame, so
-// that a frame need not draw all of it again at once: one that would have to draw more than a
-// share of the screen into it draws a few of its bands, and the frames after it the rest. A frame
-// that does not use it leaves it as it was, and one that comes back to it draws only what changed.
+// that no frame draws all of it at once: one that would have to draw more than a share of the
+// screen into it, as when it comes to hold anything, draws a few of its bands, and is itself drawn
+// without it; the frames after it draw the rest. Once it holds pieces, it is not moved to others
+// that would have most of the screen drawn into it.
 class Underlay {
  public:
+  // At most what share of the screen a frame draws into it, once it holds any.
+  static constexpr int64_t kMostRenewedShare = 3;
+
   // How many of the lowest pieces of `now` are best taken from the underlay, 0 for none, given
   // which pieces `changed` since the last frame and the `damage` that the `screen` is drawn in.
   // A frame that would hold other pieces than it does costs the drawing of the difference, so it
@@ -34,8 +38,8 @@ class Underlay {
     Damage damage;
     std::vector<bool> bands;  // those that it then holds `lowest` in
   };
-  // All of it where that is no more than `most_pixels`; otherwise bands of it up to that many, at
-  // least one that differs.
+  // All of it, but of the bands that it must draw again over most of their area only as many as
+  // hold no more than `most_pixels` to draw, and at least one.
   Renewal RenewalFor(std::span<const DrawnPiece> lowest, const SDL_Rect& screen,
                      int64_t most_pixels) const;
   // Takes the `areas` of `screen` as drawn with `lowest`, within the `bands` that they hold all

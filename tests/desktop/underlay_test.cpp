@@ -49,7 +49,10 @@ class Frames {
     const size_t split = underlay_.Choose(now, changes.changed, damage, kScreen);
     last_ = now;
     renewed_ = 0;
-    if (split == 0) return 0;
+    if (split == 0) {
+      underlay_.Forget();
+      return 0;
+    }
     const std::span lowest(now.data(), split);
     const Underlay::Renewal renewal = underlay_.RenewalFor(lowest, kScreen, most_renewed_);
     renewed_ = renewal.damage.Pixels();
@@ -129,18 +132,20 @@ TEST(UnderlayTest, NoFrameDrawsMoreThanItsShareIntoIt) {
   EXPECT_TRUE(std::all_of(held, splits.end(), [](size_t split) { return split == kVeil; }));
 }
 
-// A frame that draws without it leaves it as it was, and the next that takes it up again draws
-// into it only what changed since, not the whole screen.
-TEST(UnderlayTest, AFrameWithoutItLeavesItForTheNextOne) {
+// Once it holds the room, a second veil that fades over the first does not have it take in the
+// first, which lies over all of the screen.
+TEST(UnderlayTest, HoldingPiecesItDoesNotMoveWhereMostOfTheScreenWouldBeDrawnAgain) {
   Frames frames;
   for (int alpha = 0; alpha < 100; alpha += 10) frames.Show(Room(alpha));
-  std::vector<DrawnPiece> other = Room(100);
-  for (DrawnPiece& piece : other) piece.raster += 100;
-  ASSERT_EQ(frames.Show(other), 0);
-  // All of this one differs from the last, and it is drawn whole.
-  frames.Show(Room(110));
-  EXPECT_EQ(frames.Show(Room(120)), kVeil);
-  EXPECT_EQ(frames.renewed(), 0);
+  ASSERT_EQ(frames.Show(Room(100)), kVeil);
+  for (int alpha = 10; alpha < 200; alpha += 10) {
+    std::vector<DrawnPiece> pieces = Room(100);
+    DrawnPiece veil = PieceAt(5, kScreen);
+    veil.tint.a = alpha;
+    pieces.push_back(veil);
+    EXPECT_EQ(frames.Show(pieces), kVeil) << alpha;
+    EXPECT_EQ(frames.renewed(), 0) << alpha;
+  }
 }
 
 }  // namespace
