@@ -242,12 +242,9 @@ void SdlGraphics::Finish() {
   const size_t split = display_.pixels() && is_software_
                            ? underlay_.Choose(pieces_, changes.changed, damage, screen_)
                            : 0;
-  if (split > 0) {
-    RenewUnderlay(split, damage);
-  } else {
-    underlay_.Forget();
-  }
-  Redraw(damage.rectangles(), split, pieces_.size());
+  if (split == 0) underlay_.Forget();
+  const size_t begin = split > 0 ? RenewUnderlay(split, damage) : 0;
+  Redraw(damage.rectangles(), begin, pieces_.size());
   for (const SDL_Rect& area : damage.rectangles()) ApplyGamma(area);
   SDL_RenderSetClipRect(renderer_, nullptr);
   presented_ = std::move(damage);
@@ -271,18 +268,24 @@ FrameChanges SdlGraphics::ChangesSinceLastFrame(const Setting& setting) const {
   return changes;
 }
 
-void SdlGraphics::RenewUnderlay(size_t split, Damage& damage) {
+size_t SdlGraphics::RenewUnderlay(size_t split, Damage& damage) {
   const std::span<const DrawnPiece> lowest(pieces_.data(), split);
-  const Damage renewed = underlay_.DamageFor(lowest, screen_);
-  Redraw(renewed.rectangles(), 0, split);
+  Underlay::Renewal renewal = underlay_.RenewalFor(
+      lowest, screen_, int64_t{screen_.w} * screen_.h / Underlay::kMostRenewedShare);
+  // The edge of a band may cut a piece that must be drawn whole.
+  TakeInWhole(renewal.damage, lowest);
+  Redraw(renewal.damage.rectangles(), 0, split);
   SDL_Surface* screen = ReachableScreen();
-  if (!screen || !underlay_.Keep(lowest, *screen, renewed.rectangles())) {
+  if (!screen || !underlay_.Keep(lowest, *screen, renewal.damage.rectangles(), renewal.bands)) {
     damage = {};
     damage.Add(screen_);
-    return Redraw(damage.rectangles(), 0, split);
+    Redraw(damage.rectangles(), 0, split);
+    return split;
   }
-  for (const SDL_Rect& area : renewed.rectangles()) damage.Add(area);
-  TakeInWhole(damage, std::span(pieces_).subspan(split));
+  for (const SDL_Rect& area : renewal.damage.rectangles()) damage.Add(area);
+  const size_t begin = underlay_.holds_whole() ? split : 0;
+  TakeInWhole(damage, std::span(pieces_).subspan(begin));
+  return begin;
 }
 
 // Piece by piece rather than area by area, so that a piece that is stretched for several areas is

@@ -57,8 +57,10 @@ class SdlGraphics : public Graphics {
   void Finish();
   FrameChanges ChangesSinceLastFrame(const Setting& setting) const;
   // Draws the lowest pieces where the underlay differs from them, and keeps them there, so that
-  // the screen is drawn from the `split` on. Adds to `damage` where the screen changes with it.
-  void RenewUnderlay(size_t split, Damage& damage);
+  // the screen is drawn from the `split` on; where that is more than a frame draws into it, only
+  // part of it, and the screen is drawn from the first piece. Gives the piece to draw it from, and
+  // adds to `damage` where the screen changes with it.
+  size_t RenewUnderlay(size_t split, Damage& damage);
   // Draws the pieces from `begin` to `end` in each area, over black or, from the underlay's end,
   // over its pixels.
   void Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t end);

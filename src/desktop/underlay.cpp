@@ -104,9 +104,15 @@ size_t Underlay::Choose(std::span<const DrawnPiece> now, const std::vector<bool>
   if (current > 0 && steady(0) < cost_now) return 0;
   size_t best = current;
   int64_t best_cost = cost_now;
+  // Holding pieces, it is not moved where most of the screen would have to be drawn into it at
+  // once, as where a piece as large as the screen comes to lie below its top or leaves it.
+  const auto too_far = [&](size_t split) {
+    return current > 0 &&
+           DamageFor(now.first(split), screen).Pixels() * kMostRenewedShare > AreaOf(screen);
+  };
   for (const size_t split : tried) {
     const int64_t cost = steady(split);
-    if (cost < best_cost) {
+    if (cost < best_cost && !too_far(split)) {
       best = split;
       best_cost = cost;
     }
@@ -129,23 +135,105 @@ size_t Underlay::Held(std::span<const DrawnPiece> now) const {
   return std::min(was, now.size());
 }
 
+std::vector<Underlay::Band> Underlay::BandsOf(const SDL_Rect& screen) {
+  std::vector<Band> bands(kBands);
+  const int height = (screen.h + kBands - 1) / kBands;
+  for (int i = 0; i < kBands; ++i) {
+    const int top = std::min(screen.h, i * height);
+    bands[i].area = {0, top, screen.w, std::min(screen.h, top + height) - top};
+  }
+  return bands;
+}
+
+std::vector<Damage> Underlay::DamageByBand(std::span<const DrawnPiece> lowest,
+                                           const SDL_Rect& screen) const {
+  const bool fits = pixels_ && pixels_->w == screen.w && pixels_->h == screen.h;
+  std::vector<Band> none;
+  if (!fits || !holds_) none = BandsOf(screen);
+  const std::vector<Band>& bands = none.empty() ? bands_ : none;
+  std::vector<Damage> damage(bands.size());
+  // Bands mostly hold the same pieces, which need be compared only once.
+  const std::vector<DrawnPiece>* compared = nullptr;
+  Damage between;
+  for (size_t i = 0; i < bands.size(); ++i) {
+    const Band& band = bands[i];
+    if (!band.pieces) {
+      damage[i].Add(band.area);
+      continue;
+    }
+    if (!compared || *compared != *band.pieces) {
+      between = DamageBetween(*band.pieces, lowest);
+      compared = &*band.pieces;
+    }
+    for (const SDL_Rect& rect : between.rectangles()) {
+      SDL_Rect inside{};
+      if (IntersectRects(rect, band.area, inside)) damage[i].Add(inside);
+    }
+  }
+  return damage;
+}
+
 Damage Underlay::DamageFor(std::span<const DrawnPiece> lowest, const SDL_Rect& screen) const {
-  if (holds_) return DamageBetween(pieces_, lowest);
   Damage all;
-  all.Add(screen);
+  for (const Damage& band : DamageByBand(lowest, screen)) {
+    for (const SDL_Rect& rect : band.rectangles()) all.Add(rect);
+  }
   return all;
 }
 
+Underlay::Renewal Underlay::RenewalFor(std::span<const DrawnPiece> lowest, const SDL_Rect& screen,
+                                       int64_t most_pixels) const {
+  const std::vector<Damage> by_band = DamageByBand(lowest, screen);
+  const std::vector<Band> layout = BandsOf(screen);
+  // A band that must be drawn again over most of it, as one that holds nothing or lies under a
+  // piece as large as the screen that it comes to hold, waits for its turn; the others are drawn
+  // again where they changed, as the whole underlay would be.
+  constexpr int64_t kMostOfABand = 2;
+  const auto waits = [&](size_t band) {
+    return by_band[band].Pixels() * kMostOfABand > AreaOf(layout[band].area);
+  };
+  int64_t waiting = 0;
+  for (size_t i = 0; i < by_band.size(); ++i) {
+    if (waits(i)) waiting += by_band[i].Pixels();
+  }
+  Renewal renewal{.bands = std::vector<bool>(by_band.size())};
+  int64_t left = std::min(waiting, most_pixels);
+  bool any = false;
+  for (size_t i = 0; i < by_band.size(); ++i) {
+    if (waits(i)) {
+      const int64_t pixels = by_band[i].Pixels();
+      if (pixels > left && any) continue;
+      left -= std::min(left, pixels);
+      any = true;
+    }
+    renewal.bands[i] = true;
+    for (const SDL_Rect& rect : by_band[i].rectangles()) renewal.damage.Add(rect);
+  }
+  return renewal;
+}
+
 bool Underlay::Keep(std::span<const DrawnPiece> lowest, const SDL_Surface& screen,
-                    std::span<const SDL_Rect> areas) {
+                    std::span<const SDL_Rect> areas, const std::vector<bool>& bands) {
   if (!pixels_ || pixels_->w != screen.w || pixels_->h != screen.h) {
     Forget();
     pixels_ = NewSurface(screen.w, screen.h);
     if (!pixels_) return false;
   }
-  for (const SDL_Rect& area : areas) CopyRows(screen, *pixels_, area);
+  if (!holds_) bands_ = BandsOf({0, 0, screen.w, screen.h});
+  for (size_t i = 0; i < bands_.size(); ++i) {
+    if (!bands[i]) continue;
+    // What reaches beyond the band may hold pixels that its own pieces do not show.
+    for (const SDL_Rect& area : areas) {
+      SDL_Rect inside{};
+      if (IntersectRects(area, bands_[i].area, inside)) CopyRows(screen, *pixels_, inside);
+    }
+    bands_[i].pieces.emplace(lowest.begin(), lowest.end());
+  }
   pieces_.assign(lowest.begin(), lowest.end());
   holds_ = true;
+  holds_whole_ = std::ranges::all_of(bands_, [&](const Band& band) {
+    return band.pieces && std::ranges::equal(*band.pieces, lowest);
+  });
   return true;
 }
 
@@ -155,7 +243,9 @@ void Underlay::CopyOnto(SDL_Surface& screen, const SDL_Rect& area) const {
 
 void Underlay::Forget() {
   holds_ = false;
+  holds_whole_ = false;
   pieces_.clear();
+  bands_.clear();
 }
 
 }  // namespace wh

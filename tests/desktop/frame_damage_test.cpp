@@ -291,6 +291,30 @@ TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothingUnderAFadingVeil) {
   }
 }
 
+// A veil that comes and goes, so that the underlay is taken up, left and taken up again, and
+// filled over several frames where it holds little of what it should.
+TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothingWhileTheUnderlayComesAndGoes) {
+  Screen kept(1);
+  std::vector<Sprite> below(20);
+  std::ranges::generate(below, [&] { return RandomSprite(); });
+  for (int frame = 0; frame < 90; ++frame) {
+    Change(below);
+    below.front() = {.picture = 1, .at = {80, 60}, .scale = {7, 8}};
+    std::vector<Sprite> sprites = below;
+    if (frame % 30 < 20) {
+      sprites.push_back({.picture = 1,
+                         .at = {80, 60},
+                         .scale = {7, 8},
+                         .paint = {.alpha = 0.1 + (frame % 10) * 0.05}});
+    }
+    if (frame % 15 == 0) std::ranges::generate(below, [&] { return RandomSprite(); });
+    const Screenshot shown = kept.Draw(sprites, folder_.PathOf("kept.png"));
+    Screen fresh(1);
+    const Screenshot expected = fresh.Draw(sprites, folder_.PathOf("fresh.png"));
+    ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame;
+  }
+}
+
 // Where an area cuts a turned picture, each pixel takes the same source pixel as it would where
 // the whole picture is drawn.
 TEST_F(RetainedFramesTest, ATurnedPictureLooksTheSameWhereverAnAreaCutsIt) {
