@@ -22,6 +22,11 @@ bool IsSoftware(SDL_Renderer& renderer) {
   return info.flags & SDL_RENDERER_SOFTWARE;
 }
 
+bool IsUntinted(SDL_Color tint) {
+  return tint.r == SDL_ALPHA_OPAQUE && tint.g == SDL_ALPHA_OPAQUE && tint.b == SDL_ALPHA_OPAQUE &&
+         tint.a == SDL_ALPHA_OPAQUE;
+}
+
 Uint8 ToByte(double share) { return std::lround(std::clamp(share, 0.0, 1.0) * 255); }
 
 SDL_Color Tinted(SDL_Color color, SDL_Color tint) {
@@ -453,16 +458,23 @@ SDL_Rect SdlGraphics::Drawable(const SDL_Rect& target, const SDL_Rect& clip) con
 // As the renderer would copy the part `from` of the texture to `target`, unstretched or stretched.
 bool SdlGraphics::BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& target,
                                 SDL_Color tint, SDL_BlendMode mode) {
-  if (!BlendsLikeTheRenderer(mode)) return false;
+  const bool same_size = from.w == target.w && from.h == target.h;
+  // An opaque picture is copied, as a room's backdrop is under every area that changes.
+  const bool copied = mode == SDL_BLENDMODE_NONE && same_size && IsUntinted(tint);
+  if (!copied && !BlendsLikeTheRenderer(mode)) return false;
   SDL_Surface* screen = ReachableScreen();
   if (!screen) return false;
   const LockedPixels source(texture);
   if (!source.surface) return false;
-  if (from.w == target.w && from.h == target.h) {
+  if (copied) {
+    CopyPicture(*source.surface, from, *screen, target, clip_pixels_);
+  } else if (same_size) {
     BlendPicture(*source.surface, from, *screen, target, clip_pixels_, tint, mode);
-    return true;
+  } else {
+    return BlendStretched(*source.surface, from, *screen, target, clip_pixels_, tint, mode,
+                          scratch_);
   }
-  return BlendStretched(*source.surface, from, *screen, target, clip_pixels_, tint, mode, scratch_);
+  return true;
 }
 
 void SdlGraphics::DrawTurned(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,
