@@ -464,15 +464,17 @@ bool SdlGraphics::BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, cons
   if (!copied && !BlendsLikeTheRenderer(mode)) return false;
   SDL_Surface* screen = ReachableScreen();
   if (!screen) return false;
-  const LockedPixels source(texture);
-  if (!source.surface) return false;
+  LockedPixels source(texture);
+  const SDL_Surface* pixels = source.pixels();
+  if (!pixels) return false;
   if (copied) {
-    CopyPicture(*source.surface, from, *screen, target, clip_pixels_);
+    CopyPicture(*pixels, from, *screen, target, clip_pixels_);
   } else if (same_size) {
-    BlendPicture(*source.surface, from, *screen, target, clip_pixels_, tint, mode);
+    BlendPicture(*pixels, from, *screen, target, clip_pixels_, tint, mode);
   } else {
-    return BlendStretched(*source.surface, from, *screen, target, clip_pixels_, tint, mode,
-                          scratch_);
+    SDL_Surface* surface = source.surface();
+    return surface &&
+           BlendStretched(*surface, from, *screen, target, clip_pixels_, tint, mode, scratch_);
   }
   return true;
 }
@@ -481,12 +483,11 @@ void SdlGraphics::DrawTurned(const Raster& raster, Rect part, const Quad& to, SD
                              SDL_BlendMode mode) {
   if (SDL_Surface* screen = ReachableScreen()) {
     const LockedPixels source(*raster.texture);
-    if (source.surface) {
+    if (const SDL_Surface* pixels = source.pixels()) {
       const Rect from = Intersection(part, kWhole);
       const Vec2 size = raster.size;
-      BlendTurned(*source.surface,
-                  {from.x * size.x, from.y * size.y, from.w * size.x, from.h * size.y}, *screen, to,
-                  clip_pixels_, tint, mode, turned_row_);
+      BlendTurned(*pixels, {from.x * size.x, from.y * size.y, from.w * size.x, from.h * size.y},
+                  *screen, to, clip_pixels_, tint, mode, turned_row_);
       return;
     }
   }
