@@ -27,7 +27,14 @@ bool IsUntinted(SDL_Color tint) {
          tint.a == SDL_ALPHA_OPAQUE;
 }
 
-Uint8 ToByte(double share) { return std::lround(std::clamp(share, 0.0, 1.0) * 255); }
+// Rounded half up, as std::lround would, without a call into the library: each piece of a frame
+// is rounded so, and a frame gathers hundreds.
+Uint8 ToByte(double share) {
+  const double scaled = std::clamp(share, 0.0, 1.0) * 255;
+  if (!(scaled > 0)) return 0;
+  const int whole = static_cast<int>(scaled);
+  return static_cast<Uint8>(whole + (scaled - whole >= 0.5));
+}
 
 SDL_Color Tinted(SDL_Color color, SDL_Color tint) {
   const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
@@ -46,12 +53,19 @@ SDL_FRect ToFloats(Rect rect) {
 // The bias keeps rounding noise from sending an edge that lies on a half pixel either way.
 double NearestPixel(double position) { return std::floor(position + 0.501); }
 
+// The same as a pixel's index, floored without a call into the library.
+int NearestPixelIndex(double position) {
+  const double biased = position + 0.501;
+  const int truncated = static_cast<int>(biased);
+  return truncated - (biased < truncated);
+}
+
 // Rounds the edges, not the size, so that rectangles that touch still do.
 SDL_Rect ToPixels(Rect rect) {
-  const int left = NearestPixel(rect.x);
-  const int top = NearestPixel(rect.y);
-  const int right = NearestPixel(rect.x + rect.w);
-  const int bottom = NearestPixel(rect.y + rect.h);
+  const int left = NearestPixelIndex(rect.x);
+  const int top = NearestPixelIndex(rect.y);
+  const int right = NearestPixelIndex(rect.x + rect.w);
+  const int bottom = NearestPixelIndex(rect.y + rect.h);
   return {left, top, right - left, bottom - top};
 }
 
