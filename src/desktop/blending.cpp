@@ -304,7 +304,15 @@ void CopyPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& s
   for (int y = 0; y < area.h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(first + y * source.pitch);
     Uint32* onto = Row(screen, area, y);
-    for (int x = 0; x < area.w; ++x) onto[x] = row[x] & kept;
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(kept));
+    for (; x + 4 <= area.w; x += 4) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + x), _mm_and_si128(four, mask));
+    }
+#endif
+    for (; x < area.w; ++x) onto[x] = row[x] & kept;
   }
 }
 
