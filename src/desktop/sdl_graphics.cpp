@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "desktop/blending.h"
+#include "desktop/kept_areas.h"
 #include "desktop/letterbox.h"
 #include "desktop/rects.h"
 #include "desktop/still_picture.h"
@@ -266,7 +267,9 @@ void SdlGraphics::Finish() {
   } else {
     underlay_.Forget();
   }
-  Redraw(damage.rectangles(), split, pieces_.size());
+  if (last_setting_ != setting) kept_areas_.Forget();
+  Redraw(damage.rectangles(), split, pieces_.size(), split == 0 ? &changes.changed : nullptr);
+  if (!damage.empty()) kept_areas_.EndFrame(damage.rectangles());
   for (const SDL_Rect& area : damage.rectangles()) ApplyGamma(area);
   SDL_RenderSetClipRect(renderer_, nullptr);
   presented_ = std::move(damage);
@@ -306,8 +309,13 @@ void SdlGraphics::RenewUnderlay(size_t split, Damage& damage) {
 
 // Piece by piece rather than area by area, so that a piece that is stretched for several areas is
 // stretched once. The areas do not overlap, so the order within each is the same.
-void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t end) {
+void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t end,
+                         const std::vector<bool>* changed) {
+  constexpr size_t kNone = SIZE_MAX;
   std::vector<size_t> first(areas.size(), begin);
+  // Where an area is to be kept, before which piece.
+  std::vector<size_t> keep_at(areas.size(), kNone);
+  std::vector<std::vector<DrawnPiece>> kept_below(areas.size());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   for (size_t a = 0; a < areas.size(); ++a) {
@@ -320,10 +328,21 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t e
       SDL_RenderSetClipRect(renderer_, &area);
       SDL_RenderFillRect(renderer_, &area);
     }
+    if (changed) KeepOrCopyBelowChanges(area, end, *changed, first[a], keep_at[a], kept_below[a]);
   }
+  SDL_Surface* keeping_on = nullptr;
+  const auto keep = [&](size_t at) {
+    for (size_t a = 0; a < areas.size(); ++a) {
+      if (keep_at[a] != at) continue;
+      if (!keeping_on) keeping_on = ReachableScreen();
+      if (keeping_on) kept_areas_.Keep(*keeping_on, areas[a], std::move(kept_below[a]));
+      keep_at[a] = kNone;
+    }
+  };
   SDL_Rect bounds{};
   for (const SDL_Rect& area : areas) bounds = UnionOf(bounds, area);
   for (size_t i = begin; i < end; ++i) {
+    if (changed) keep(i);
     const DrawnPiece& piece = pieces_[i];
     if (is_software_ && !RectsMeet(piece.reach, bounds)) continue;
     for (size_t a = 0; a < areas.size(); ++a) {
@@ -333,7 +352,37 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t e
       if (!IntersectRects(piece.clip, area, clip_pixels_)) continue;
       SDL_RenderSetClipRect(renderer_, &clip_pixels_);
       DrawPiece(*rasters_[i], piece);
+      keeping_on = nullptr;
     }
+  }
+  if (changed) keep(end);
+}
+
+// A glow that pulses over still pieces redraws them in every frame; what they leave under the
+// lowest piece that changes there is kept instead, for an area that comes again.
+void SdlGraphics::KeepOrCopyBelowChanges(const SDL_Rect& area, size_t end,
+                                         const std::vector<bool>& changed, size_t& first,
+                                         size_t& keep_at, std::vector<DrawnPiece>& below) {
+  // Larger areas change more than a glow does, and would cost much memory to keep.
+  constexpr int64_t kScreensAtMost = 8;
+  if (!is_software_ || int64_t{area.w} * area.h * kScreensAtMost > int64_t{screen_.w} * screen_.h) {
+    return;
+  }
+  size_t lowest = first;
+  for (; lowest < end; ++lowest) {
+    const DrawnPiece& piece = pieces_[lowest];
+    // As Redraw passes them over, so that what is kept is what was drawn.
+    if (!RectsMeet(piece.reach, area) || rasters_[lowest]->id != piece.raster) continue;
+    if (changed[lowest]) break;
+    below.push_back(piece);
+  }
+  // One piece is drawn about as quickly as it would be copied.
+  if (below.size() < 2) return;
+  SDL_Surface* screen = ReachableScreen();
+  if (screen && kept_areas_.CopyOnto(*screen, area, below)) {
+    first = lowest;
+  } else if (kept_areas_.Wanted(area)) {
+    keep_at = lowest;
   }
 }
 
