@@ -268,7 +268,7 @@ void SdlGraphics::Finish() {
     underlay_.Forget();
   }
   if (last_setting_ != setting) kept_areas_.Forget();
-  Redraw(damage.rectangles(), split, pieces_.size(), split == 0 ? &changes.changed : nullptr);
+  Redraw(damage.rectangles(), split, pieces_.size(), &changes.changed);
   if (!damage.empty()) kept_areas_.EndFrame(damage.rectangles());
   for (const SDL_Rect& area : damage.rectangles()) ApplyGamma(area);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -320,7 +320,8 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t e
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   for (size_t a = 0; a < areas.size(); ++a) {
     const SDL_Rect& area = areas[a];
-    if (const std::optional<size_t> cover = CoverIn(area, begin, end)) {
+    const std::optional<size_t> cover = CoverIn(area, begin, end);
+    if (cover) {
       first[a] = *cover;
     } else if (begin > 0) {
       if (SDL_Surface* screen = ReachableScreen()) underlay_.CopyOnto(*screen, area);
@@ -328,7 +329,11 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t e
       SDL_RenderSetClipRect(renderer_, &area);
       SDL_RenderFillRect(renderer_, &area);
     }
-    if (changed) KeepOrCopyBelowChanges(area, end, *changed, first[a], keep_at[a], kept_below[a]);
+    // The underlay holds what its pieces draw, so they count as drawn here.
+    if (changed) {
+      KeepOrCopyBelowChanges(area, cover ? *cover : 0, end, *changed, first[a], keep_at[a],
+                             kept_below[a]);
+    }
   }
   SDL_Surface* keeping_on = nullptr;
   const auto keep = [&](size_t at) {
@@ -360,7 +365,7 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t e
 
 // A glow that pulses over still pieces redraws them in every frame; what they leave under the
 // lowest piece that changes there is kept instead, for an area that comes again.
-void SdlGraphics::KeepOrCopyBelowChanges(const SDL_Rect& area, size_t end,
+void SdlGraphics::KeepOrCopyBelowChanges(const SDL_Rect& area, size_t from, size_t end,
                                          const std::vector<bool>& changed, size_t& first,
                                          size_t& keep_at, std::vector<DrawnPiece>& below) {
   // Larger areas change more than a glow does, and would cost much memory to keep.
@@ -368,7 +373,7 @@ void SdlGraphics::KeepOrCopyBelowChanges(const SDL_Rect& area, size_t end,
   if (!is_software_ || int64_t{area.w} * area.h * kScreensAtMost > int64_t{screen_.w} * screen_.h) {
     return;
   }
-  size_t lowest = first;
+  size_t lowest = from;
   for (; lowest < end; ++lowest) {
     const DrawnPiece& piece = pieces_[lowest];
     // As Redraw passes them over, so that what is kept is what was drawn.
@@ -376,8 +381,9 @@ void SdlGraphics::KeepOrCopyBelowChanges(const SDL_Rect& area, size_t end,
     if (changed[lowest]) break;
     below.push_back(piece);
   }
-  // One piece is drawn about as quickly as it would be copied.
-  if (below.size() < 2) return;
+  // One piece is drawn about as quickly as it would be copied. What changes in the underlay is
+  // drawn again there.
+  if (below.size() < 2 || lowest < first) return;
   SDL_Surface* screen = ReachableScreen();
   if (screen && kept_areas_.CopyOnto(*screen, area, below)) {
     first = lowest;

@@ -64,10 +64,11 @@ class SdlGraphics : public Graphics {
   // over its pixels. Given which pieces `changed`, it keeps areas below them or copies those kept.
   void Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t end,
               const std::vector<bool>* changed = nullptr);
-  // Copies what is kept for `area` where the same pieces lie below those that changed, and then
-  // draws from `first` on; or, where the area is worth keeping, says before which piece.
-  void KeepOrCopyBelowChanges(const SDL_Rect& area, size_t end, const std::vector<bool>& changed,
-                              size_t& first, size_t& keep_at, std::vector<DrawnPiece>& below);
+  // Copies what is kept for `area` where the same pieces, `from` on, lie below those that changed,
+  // and then draws from `first` on; or, where the area is worth keeping, says before which piece.
+  void KeepOrCopyBelowChanges(const SDL_Rect& area, size_t from, size_t end,
+                              const std::vector<bool>& changed, size_t& first, size_t& keep_at,
+                              std::vector<DrawnPiece>& below);
   // The highest of the pieces in that range that leaves nothing under it to be seen in `area`.
   std::optional<size_t> CoverIn(const SDL_Rect& area, size_t begin, size_t end) const;
   void DrawPiece(const Raster& raster, const DrawnPiece& piece);
