@@ -16,6 +16,8 @@ class KeptAreas {
  public:
   // Whether `area` is worth keeping.
   bool Wanted(const SDL_Rect& area) const;
+  // Whether it is kept or worth keeping, before its pieces are looked at.
+  bool Knows(const SDL_Rect& area) const { return Find(area) || Wanted(area); }
   // Copies onto `screen` what drawing `below` in `area` left there, if that was kept.
   bool CopyOnto(SDL_Surface& screen, const SDL_Rect& area, std::span<const DrawnPiece> below) const;
   // Takes what `screen` holds in `area`, drawn with `below`. Does nothing without memory.

@@ -370,7 +370,8 @@ void SdlGraphics::KeepOrCopyBelowChanges(const SDL_Rect& area, size_t from, size
                                          size_t& keep_at, std::vector<DrawnPiece>& below) {
   // Larger areas change more than a glow does, and would cost much memory to keep.
   constexpr int64_t kScreensAtMost = 8;
-  if (!is_software_ || int64_t{area.w} * area.h * kScreensAtMost > int64_t{screen_.w} * screen_.h) {
+  if (!is_software_ || int64_t{area.w} * area.h * kScreensAtMost > int64_t{screen_.w} * screen_.h ||
+      !kept_areas_.Knows(area)) {
     return;
   }
   size_t lowest = from;
