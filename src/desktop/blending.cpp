@@ -266,6 +266,20 @@ Uint32* Row(SDL_Surface& surface, const SDL_Rect& area, int y) {
          area.x;
 }
 
+// What of `target` the source, the screen and the clip leave, and where in the source it begins.
+const Uint8* Overlap(const SDL_Surface& source, const SDL_Rect& from, const SDL_Surface& screen,
+                     const SDL_Rect& target, const SDL_Rect& clip, SDL_Rect& area) {
+  const SDL_Rect whole{target.x, target.y, std::min(from.w, source.w - from.x),
+                       std::min(from.h, source.h - from.y)};
+  const SDL_Rect bounds{0, 0, screen.w, screen.h};
+  SDL_Rect inside{};
+  if (!IntersectRects(whole, bounds, inside) || !IntersectRects(inside, clip, area)) {
+    return nullptr;
+  }
+  return static_cast<const Uint8*>(source.pixels) + (from.y + area.y - target.y) * source.pitch +
+         (from.x + area.x - target.x) * sizeof(Uint32);
+}
+
 }  // namespace
 
 bool wide::Available() {
@@ -281,21 +295,34 @@ bool BlendsLikeTheRenderer(SDL_BlendMode mode) {
   return mode == SDL_BLENDMODE_ADD || mode == SDL_BLENDMODE_BLEND;
 }
 
+void CopyPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
+                 const SDL_Rect& target, const SDL_Rect& clip) {
+  SDL_Rect area{};
+  const Uint8* first = Overlap(source, from, screen, target, clip, area);
+  if (!first) return;
+  const Uint32 kept = screen.format->Amask ? ~Uint32{0} : ~(kFull << kAlphaShift);
+  for (int y = 0; y < area.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(first + y * source.pitch);
+    Uint32* onto = Row(screen, area, y);
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(kept));
+    for (; x + 4 <= area.w; x += 4) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + x), _mm_and_si128(four, mask));
+    }
+#endif
+    for (; x < area.w; ++x) onto[x] = row[x] & kept;
+  }
+}
+
 void BlendPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
                   const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint,
                   SDL_BlendMode mode) {
   // The part is cut to the source, and then to the screen and the clip.
-  const SDL_Rect whole{target.x, target.y, std::min(from.w, source.w - from.x),
-                       std::min(from.h, source.h - from.y)};
-  const SDL_Rect bounds{0, 0, screen.w, screen.h};
-  SDL_Rect inside{};
   SDL_Rect area{};
-  if (!IntersectRects(whole, bounds, inside) || !IntersectRects(inside, clip, area)) {
-    return;
-  }
-  const auto* first = static_cast<const Uint8*>(source.pixels) +
-                      (from.y + area.y - target.y) * source.pitch +
-                      (from.x + area.x - target.x) * sizeof(Uint32);
+  const Uint8* first = Overlap(source, from, screen, target, clip, area);
+  if (!first) return;
   const bool plain = IsPlain(tint) && mode == SDL_BLENDMODE_BLEND;
   for (int y = 0; y < area.h; ++y) {
     const auto* row = reinterpret_cast<const Uint32*>(first + y * source.pitch);

@@ -12,6 +12,12 @@ namespace wh {
 // Whether these do the work for the renderer in that mode.
 bool BlendsLikeTheRenderer(SDL_BlendMode mode);
 
+// Copies the part `from` of `source`, unstretched, onto `target` on `screen`, within `clip`, as
+// the renderer copies an untinted picture that it does not blend: whole where the screen has
+// alpha, and without the alpha where it has none. The renderer does it a pixel at a time.
+void CopyPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
+                 const SDL_Rect& target, const SDL_Rect& clip);
+
 // Blends the part `from` of `source`, unstretched, onto `target` on `screen`, within `clip`. A
 // picture that is neither tinted nor faded is blended in the renderer's quicker way, to its sums.
 void BlendPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,

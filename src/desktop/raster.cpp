@@ -15,13 +15,22 @@ LockedPixels::LockedPixels(SDL_Texture& texture) : texture_(texture) {
       SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0) {
     return;
   }
-  surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(
-      pixels, width, height, SDL_BITSPERPIXEL(kPixelFormat), pitch, kPixelFormat));
-  if (!surface) SDL_UnlockTexture(&texture_);
+  view_.pixels = pixels;
+  view_.w = width;
+  view_.h = height;
+  view_.pitch = pitch;
+}
+
+SDL_Surface* LockedPixels::surface() {
+  if (!surface_ && view_.pixels) {
+    surface_.reset(SDL_CreateRGBSurfaceWithFormatFrom(
+        view_.pixels, view_.w, view_.h, SDL_BITSPERPIXEL(kPixelFormat), view_.pitch, kPixelFormat));
+  }
+  return surface_.get();
 }
 
 LockedPixels::~LockedPixels() {
-  if (surface) SDL_UnlockTexture(&texture_);
+  if (view_.pixels) SDL_UnlockTexture(&texture_);
 }
 
 Raster Raster::From(SDL_Renderer& renderer, const OwnedSurface& surface) {

@@ -33,10 +33,17 @@ class LockedPixels {
   LockedPixels& operator=(const LockedPixels&) = delete;
   ~LockedPixels();
 
-  OwnedSurface surface;  // null unless the texture is streamed
+  // Null unless the texture is streamed. Only the pixels, their size and their pitch are set,
+  // which is all that the blending code reads: a surface of SDL's own costs more to make than
+  // blending a small picture does, and a frame blends dozens.
+  const SDL_Surface* pixels() const { return view_.pixels ? &view_ : nullptr; }
+  // The same as a surface of SDL's own, for SDL's own work on it; null unless streamed.
+  SDL_Surface* surface();
 
  private:
   SDL_Texture& texture_;
+  SDL_Surface view_{};
+  OwnedSurface surface_;
 };
 
 // Rasters that a picture lets go of while a frame is gathered. The frame's pieces are drawn from

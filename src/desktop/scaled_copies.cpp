@@ -35,20 +35,19 @@ OwnedTexture Stretched(SDL_Renderer& renderer, SDL_Texture& original, const SDL_
   OwnedTexture copy(
       SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
   if (!copy) return nullptr;
-  const LockedPixels source(original);
-  const LockedPixels target(*copy);
-  if (!source.surface || !target.surface) return nullptr;
+  LockedPixels source(original);
+  LockedPixels target(*copy);
+  SDL_Surface* const source_surface = source.surface();
+  SDL_Surface* const target_surface = target.surface();
+  if (!source_surface || !target_surface) return nullptr;
   if (from.w == width && from.h == height) {
-    SDL_SetSurfaceBlendMode(source.surface.get(), SDL_BLENDMODE_NONE);
+    SDL_SetSurfaceBlendMode(source_surface, SDL_BLENDMODE_NONE);
     SDL_Rect part = from;
-    if (SDL_BlitSurface(source.surface.get(), &part, target.surface.get(), nullptr) != 0) {
-      return nullptr;
-    }
-  } else if (SDL_SoftStretchLinear(source.surface.get(), &from, target.surface.get(), nullptr) !=
-             0) {
+    if (SDL_BlitSurface(source_surface, &part, target_surface, nullptr) != 0) return nullptr;
+  } else if (SDL_SoftStretchLinear(source_surface, &from, target_surface, nullptr) != 0) {
     return nullptr;
   }
-  Mirror(*target.surface, flip);
+  Mirror(*target_surface, flip);
   return copy;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "desktop/blending.h"
+#include "desktop/kept_areas.h"
 #include "desktop/letterbox.h"
 #include "desktop/rects.h"
 #include "desktop/still_picture.h"
@@ -22,7 +23,19 @@ bool IsSoftware(SDL_Renderer& renderer) {
   return info.flags & SDL_RENDERER_SOFTWARE;
 }
 
-Uint8 ToByte(double share) { return std::lround(std::clamp(share, 0.0, 1.0) * 255); }
+bool IsUntinted(SDL_Color tint) {
+  return tint.r == SDL_ALPHA_OPAQUE && tint.g == SDL_ALPHA_OPAQUE && tint.b == SDL_ALPHA_OPAQUE &&
+         tint.a == SDL_ALPHA_OPAQUE;
+}
+
+// Rounded half up, as std::lround would, without a call into the library: each piece of a frame
+// is rounded so, and a frame gathers hundreds.
+Uint8 ToByte(double share) {
+  const double scaled = std::clamp(share, 0.0, 1.0) * 255;
+  if (!(scaled > 0)) return 0;
+  const int whole = static_cast<int>(scaled);
+  return static_cast<Uint8>(whole + (scaled - whole >= 0.5));
+}
 
 SDL_Color Tinted(SDL_Color color, SDL_Color tint) {
   const auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>(a * b / 255); };
@@ -41,12 +54,19 @@ SDL_FRect ToFloats(Rect rect) {
 // The bias keeps rounding noise from sending an edge that lies on a half pixel either way.
 double NearestPixel(double position) { return std::floor(position + 0.501); }
 
+// The same as a pixel's index, floored without a call into the library.
+int NearestPixelIndex(double position) {
+  const double biased = position + 0.501;
+  const int truncated = static_cast<int>(biased);
+  return truncated - (biased < truncated);
+}
+
 // Rounds the edges, not the size, so that rectangles that touch still do.
 SDL_Rect ToPixels(Rect rect) {
-  const int left = NearestPixel(rect.x);
-  const int top = NearestPixel(rect.y);
-  const int right = NearestPixel(rect.x + rect.w);
-  const int bottom = NearestPixel(rect.y + rect.h);
+  const int left = NearestPixelIndex(rect.x);
+  const int top = NearestPixelIndex(rect.y);
+  const int right = NearestPixelIndex(rect.x + rect.w);
+  const int bottom = NearestPixelIndex(rect.y + rect.h);
   return {left, top, right - left, bottom - top};
 }
 
@@ -244,7 +264,9 @@ void SdlGraphics::Finish() {
                            : 0;
   if (split == 0) underlay_.Forget();
   const size_t begin = split > 0 ? RenewUnderlay(split, damage) : 0;
-  Redraw(damage.rectangles(), begin, pieces_.size());
+  if (last_setting_ != setting) kept_areas_.Forget();
+  Redraw(damage.rectangles(), begin, pieces_.size(), &changes.changed);
+  if (!damage.empty()) kept_areas_.EndFrame(damage.rectangles());
   for (const SDL_Rect& area : damage.rectangles()) ApplyGamma(area);
   SDL_RenderSetClipRect(renderer_, nullptr);
   presented_ = std::move(damage);
@@ -290,13 +312,19 @@ size_t SdlGraphics::RenewUnderlay(size_t split, Damage& damage) {
 
 // Piece by piece rather than area by area, so that a piece that is stretched for several areas is
 // stretched once. The areas do not overlap, so the order within each is the same.
-void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t end) {
+void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t end,
+                         const std::vector<bool>* changed) {
+  constexpr size_t kNone = SIZE_MAX;
   std::vector<size_t> first(areas.size(), begin);
+  // Where an area is to be kept, before which piece.
+  std::vector<size_t> keep_at(areas.size(), kNone);
+  std::vector<std::vector<DrawnPiece>> kept_below(areas.size());
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   for (size_t a = 0; a < areas.size(); ++a) {
     const SDL_Rect& area = areas[a];
-    if (const std::optional<size_t> cover = CoverIn(area, begin, end)) {
+    const std::optional<size_t> cover = CoverIn(area, begin, end);
+    if (cover) {
       first[a] = *cover;
     } else if (begin > 0) {
       if (SDL_Surface* screen = ReachableScreen()) underlay_.CopyOnto(*screen, area);
@@ -304,10 +332,25 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t e
       SDL_RenderSetClipRect(renderer_, &area);
       SDL_RenderFillRect(renderer_, &area);
     }
+    // The underlay holds what its pieces draw, so they count as drawn here.
+    if (changed) {
+      KeepOrCopyBelowChanges(area, cover ? *cover : 0, end, *changed, first[a], keep_at[a],
+                             kept_below[a]);
+    }
   }
+  SDL_Surface* keeping_on = nullptr;
+  const auto keep = [&](size_t at) {
+    for (size_t a = 0; a < areas.size(); ++a) {
+      if (keep_at[a] != at) continue;
+      if (!keeping_on) keeping_on = ReachableScreen();
+      if (keeping_on) kept_areas_.Keep(*keeping_on, areas[a], std::move(kept_below[a]));
+      keep_at[a] = kNone;
+    }
+  };
   SDL_Rect bounds{};
   for (const SDL_Rect& area : areas) bounds = UnionOf(bounds, area);
   for (size_t i = begin; i < end; ++i) {
+    if (changed) keep(i);
     const DrawnPiece& piece = pieces_[i];
     if (is_software_ && !RectsMeet(piece.reach, bounds)) continue;
     for (size_t a = 0; a < areas.size(); ++a) {
@@ -317,7 +360,39 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t e
       if (!IntersectRects(piece.clip, area, clip_pixels_)) continue;
       SDL_RenderSetClipRect(renderer_, &clip_pixels_);
       DrawPiece(*rasters_[i], piece);
+      keeping_on = nullptr;
     }
+  }
+  if (changed) keep(end);
+}
+
+// A glow that pulses over still pieces redraws them in every frame; what they leave under the
+// lowest piece that changes there is kept instead, for an area that comes again.
+void SdlGraphics::KeepOrCopyBelowChanges(const SDL_Rect& area, size_t from, size_t end,
+                                         const std::vector<bool>& changed, size_t& first,
+                                         size_t& keep_at, std::vector<DrawnPiece>& below) {
+  // Larger areas change more than a glow does, and would cost much memory to keep.
+  constexpr int64_t kScreensAtMost = 8;
+  if (!is_software_ || int64_t{area.w} * area.h * kScreensAtMost > int64_t{screen_.w} * screen_.h ||
+      !kept_areas_.Knows(area)) {
+    return;
+  }
+  size_t lowest = from;
+  for (; lowest < end; ++lowest) {
+    const DrawnPiece& piece = pieces_[lowest];
+    // As Redraw passes them over, so that what is kept is what was drawn.
+    if (!RectsMeet(piece.reach, area) || rasters_[lowest]->id != piece.raster) continue;
+    if (changed[lowest]) break;
+    below.push_back(piece);
+  }
+  // One piece is drawn about as quickly as it would be copied. What changes in the underlay is
+  // drawn again there.
+  if (below.size() < 2 || lowest < first) return;
+  SDL_Surface* screen = ReachableScreen();
+  if (screen && kept_areas_.CopyOnto(*screen, area, below)) {
+    first = lowest;
+  } else if (kept_areas_.Wanted(area)) {
+    keep_at = lowest;
   }
 }
 
@@ -456,28 +531,36 @@ SDL_Rect SdlGraphics::Drawable(const SDL_Rect& target, const SDL_Rect& clip) con
 // As the renderer would copy the part `from` of the texture to `target`, unstretched or stretched.
 bool SdlGraphics::BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& target,
                                 SDL_Color tint, SDL_BlendMode mode) {
-  if (!BlendsLikeTheRenderer(mode)) return false;
+  const bool same_size = from.w == target.w && from.h == target.h;
+  // An opaque picture is copied, as a room's backdrop is under every area that changes.
+  const bool copied = mode == SDL_BLENDMODE_NONE && same_size && IsUntinted(tint);
+  if (!copied && !BlendsLikeTheRenderer(mode)) return false;
   SDL_Surface* screen = ReachableScreen();
   if (!screen) return false;
-  const LockedPixels source(texture);
-  if (!source.surface) return false;
-  if (from.w == target.w && from.h == target.h) {
-    BlendPicture(*source.surface, from, *screen, target, clip_pixels_, tint, mode);
-    return true;
+  LockedPixels source(texture);
+  const SDL_Surface* pixels = source.pixels();
+  if (!pixels) return false;
+  if (copied) {
+    CopyPicture(*pixels, from, *screen, target, clip_pixels_);
+  } else if (same_size) {
+    BlendPicture(*pixels, from, *screen, target, clip_pixels_, tint, mode);
+  } else {
+    SDL_Surface* surface = source.surface();
+    return surface &&
+           BlendStretched(*surface, from, *screen, target, clip_pixels_, tint, mode, scratch_);
   }
-  return BlendStretched(*source.surface, from, *screen, target, clip_pixels_, tint, mode, scratch_);
+  return true;
 }
 
 void SdlGraphics::DrawTurned(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,
                              SDL_BlendMode mode) {
   if (SDL_Surface* screen = ReachableScreen()) {
     const LockedPixels source(*raster.texture);
-    if (source.surface) {
+    if (const SDL_Surface* pixels = source.pixels()) {
       const Rect from = Intersection(part, kWhole);
       const Vec2 size = raster.size;
-      BlendTurned(*source.surface,
-                  {from.x * size.x, from.y * size.y, from.w * size.x, from.h * size.y}, *screen, to,
-                  clip_pixels_, tint, mode, turned_row_);
+      BlendTurned(*pixels, {from.x * size.x, from.y * size.y, from.w * size.x, from.h * size.y},
+                  *screen, to, clip_pixels_, tint, mode, turned_row_);
       return;
     }
   }

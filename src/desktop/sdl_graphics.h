@@ -7,6 +7,7 @@
 #include "desktop/desktop.h"
 #include "desktop/display.h"
 #include "desktop/frame_damage.h"
+#include "desktop/kept_areas.h"
 #include "desktop/raster.h"
 #include "desktop/scaled_copies.h"
 #include "desktop/still_picture.h"
@@ -62,8 +63,14 @@ class SdlGraphics : public Graphics {
   // adds to `damage` where the screen changes with it.
   size_t RenewUnderlay(size_t split, Damage& damage);
   // Draws the pieces from `begin` to `end` in each area, over black or, from the underlay's end,
-  // over its pixels.
-  void Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t end);
+  // over its pixels. Given which pieces `changed`, it keeps areas below them or copies those kept.
+  void Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t end,
+              const std::vector<bool>* changed = nullptr);
+  // Copies what is kept for `area` where the same pieces, `from` on, lie below those that changed,
+  // and then draws from `first` on; or, where the area is worth keeping, says before which piece.
+  void KeepOrCopyBelowChanges(const SDL_Rect& area, size_t from, size_t end,
+                              const std::vector<bool>& changed, size_t& first, size_t& keep_at,
+                              std::vector<DrawnPiece>& below);
   // The highest of the pieces in that range that leaves nothing under it to be seen in `area`.
   std::optional<size_t> CoverIn(const SDL_Rect& area, size_t begin, size_t end) const;
   void DrawPiece(const Raster& raster, const DrawnPiece& piece);
@@ -115,6 +122,7 @@ class SdlGraphics : public Graphics {
   std::vector<DrawnPiece> last_pieces_;
   std::optional<Setting> last_setting_;
   Underlay underlay_;
+  KeptAreas kept_areas_;
   // Where the last frame that was finished differs from the one before.
   Damage presented_;
 };

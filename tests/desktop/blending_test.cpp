@@ -70,6 +70,8 @@ class Renderer {
 
 using Case = std::tuple<SDL_BlendMode, SDL_Color>;
 
+constexpr SDL_Color kUntinted{255, 255, 255, 255};
+
 class BlendingTest : public testing::TestWithParam<Case> {
  protected:
   std::mt19937 random_{7};
@@ -102,6 +104,29 @@ TEST_P(PictureBlendingTest, GivesWhatTheRendererGivesAStretchedPicture) {
     const SDL_Surface& expected = renderer.Copy(*picture_, from, to, tint, mode);
     ASSERT_TRUE(BlendStretched(*picture_, from, *screen_, to, clip, tint, mode, scratch));
     EXPECT_EQ(Differences(*screen_, expected), 0) << to.x;
+  }
+}
+
+// On the window's own pixels, which may have no alpha, and on a screen in memory, which has.
+TEST(CopyingTest, GivesWhatTheRendererGivesAnOpaquePicture) {
+  std::mt19937 random(13);
+  const OwnedSurface picture = Noise(random, 23, 11);
+  const SDL_Rect from{1, 2, 21, 9};
+  const SDL_Rect clip{4, 2, 50, 15};
+  for (const Uint32 format : {kPixelFormat, Uint32{SDL_PIXELFORMAT_RGB888}}) {
+    const OwnedSurface screen(
+        SDL_ConvertSurfaceFormat(Noise(random, kWidth, kHeight).get(), format, 0));
+    ASSERT_TRUE(screen);
+    // Inside the clip, cut by it, and beyond the screen's edge.
+    for (const SDL_Rect& to :
+         {SDL_Rect{6, 4, 21, 9}, SDL_Rect{40, 1, 21, 9}, SDL_Rect{-3, 10, 21, 9}}) {
+      Renderer renderer(*screen, clip);
+      const SDL_Surface& expected =
+          renderer.Copy(*picture, from, to, kUntinted, SDL_BLENDMODE_NONE);
+      CopyPicture(*picture, from, *screen, to, clip);
+      EXPECT_EQ(Differences(*screen, expected), 0)
+          << SDL_GetPixelFormatName(format) << " at " << to.x;
+    }
   }
 }
 
@@ -164,8 +189,6 @@ TEST(TurnedBlendingTest, GivesEachPixelTheSameWhereverTheClipCutsThePicture) {
     EXPECT_EQ(differences, 0) << "cut at " << cut;
   }
 }
-
-constexpr SDL_Color kUntinted{255, 255, 255, 255};
 
 // Columns one, three, four and eight pixels wide, which the processor blends eight at a time with
 // the rest of each row left over, all give the renderer's sums, for every alpha of the picture and

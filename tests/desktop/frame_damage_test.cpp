@@ -315,6 +315,70 @@ TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothingWhileTheUnderlayComesAndGoes)
   }
 }
 
+// A glow that pulses in place over still pictures, as a hint's does, lets the area under it be
+// kept and copied, until what lies below it there changes too.
+TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothingUnderAGlowThatPulsesInPlace) {
+  Screen kept(1.4);
+  std::vector<Sprite> below(12);
+  std::ranges::generate(below, [&] { return RandomSprite(); });
+  // Under the glow, so that the area there always holds several pictures.
+  below.push_back({.picture = 0, .at = {62, 48}});
+  below.push_back({.picture = 2, .at = {58, 52}, .scale = {1.5, 1.5}});
+  std::vector<Sprite> above(3);
+  std::ranges::generate(above, [&] { return RandomSprite(); });
+  for (int frame = 0; frame < 60; ++frame) {
+    const Sprite glow{.picture = 2,
+                      .at = {60, 50},
+                      .scale = {2, 2},
+                      .paint = {.alpha = 0.3 + 0.2 * std::sin(frame * 0.4),
+                                .blend = frame % 2 ? Blend::kAdditive : Blend::kNormal}};
+    if (frame % 9 == 4) Change(below);
+    // Within the glow's area, which is then drawn again as before.
+    if (frame % 7 == 3) below.back().paint.alpha = 0.4 + 0.2 * (frame % 3);
+    if (frame % 5 == 2) Change(above);
+    std::vector<Sprite> sprites = below;
+    sprites.push_back(glow);
+    sprites.insert(sprites.end(), above.begin(), above.end());
+    const Screenshot shown = kept.Draw(sprites, folder_.PathOf("kept.png"));
+    Screen fresh(1.4);
+    const Screenshot expected = fresh.Draw(sprites, folder_.PathOf("fresh.png"));
+    ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame;
+  }
+}
+
+// Once a veil has faded in over a room, which leaves the room in the underlay, the area under a
+// glow that pulses over both is kept as well, and what changes below it in the room shows still.
+TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothingUnderAGlowOverAVeil) {
+  Screen kept(1);
+  std::vector<Sprite> below(16);
+  std::ranges::generate(below, [&] { return RandomSprite(); });
+  below.front() = {.picture = 1, .at = {80, 60}, .scale = {7, 8}};
+  // Under the glow, one in the underlay and one above it.
+  below[1] = {.picture = 0, .at = {64, 50}};
+  below.push_back({.picture = 2, .at = {58, 52}, .scale = {1.5, 1.5}});
+  for (int frame = 0; frame < 60; ++frame) {
+    const Sprite veil{.picture = 1,
+                      .at = {80, 60},
+                      .scale = {7, 8},
+                      .paint = {.alpha = 0.02 + (frame < 20 ? frame : 20 + frame / 5) * 0.01}};
+    const Sprite glow{
+        .picture = 2,
+        .at = {60, 50},
+        .scale = {2, 2},
+        .paint = {.alpha = 0.3 + 0.2 * std::sin(frame * 0.4), .blend = Blend::kAdditive}};
+    if (frame % 7 == 3) below.back().paint.alpha = 0.4 + 0.2 * (frame % 3);
+    if (frame % 6 == 1) below[1].paint.alpha = 0.5 + 0.1 * (frame % 4);
+    std::vector<Sprite> sprites = below;
+    sprites.push_back(veil);
+    sprites.push_back({.picture = 3, .at = {62, 48}});
+    if (frame >= 20) sprites.push_back(glow);
+    const Screenshot shown = kept.Draw(sprites, folder_.PathOf("kept.png"));
+    Screen fresh(1);
+    const Screenshot expected = fresh.Draw(sprites, folder_.PathOf("fresh.png"));
+    ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame;
+  }
+}
+
 // Where an area cuts a turned picture, each pixel takes the same source pixel as it would where
 // the whole picture is drawn.
 TEST_F(RetainedFramesTest, ATurnedPictureLooksTheSameWhereverAnAreaCutsIt) {
