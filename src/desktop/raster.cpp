@@ -33,7 +33,25 @@ Raster Raster::From(SDL_Renderer& renderer, const OwnedSurface& surface) {
   OwnedTexture texture(SDL_CreateTexture(&renderer, kPixelFormat, access, surface->w, surface->h));
   if (!texture) return {};
   SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch);
-  return {std::move(texture), {surface->w, surface->h}, IsOpaque(*surface), PlainColor(*surface)};
+  const bool opaque = IsOpaque(*surface);
+  std::shared_ptr<const std::vector<SDL_Rect>> painted;
+  if (!opaque) {
+    // Each area of a frame costs a little in every piece that it meets, besides its pixels, so a
+    // picture's shape is followed only where it spares many more pixels than its box.
+    constexpr int64_t kAreaWorth = 2048;
+    auto bands = PaintedBands(*surface, kAreaWorth);
+    int64_t shown = 0;
+    for (const SDL_Rect& band : bands) shown += int64_t{band.w} * band.h;
+    const int64_t spared = int64_t{surface->w} * surface->h - shown;
+    if (spared >= kAreaWorth * std::max<int64_t>(bands.size(), 1)) {
+      painted = std::make_shared<const std::vector<SDL_Rect>>(std::move(bands));
+    }
+  }
+  return {std::move(texture),
+          {surface->w, surface->h},
+          opaque,
+          PlainColor(*surface),
+          std::move(painted)};
 }
 
 uint64_t Raster::NewId() {

@@ -22,6 +22,8 @@ struct Raster {
   Vec2 size;
   bool opaque = false;
   std::optional<SDL_Color> plain_color;  // when all pixels are alike
+  // Where any pixel is visible, as PaintedBands gives it; null where it is opaque or not known.
+  std::shared_ptr<const std::vector<SDL_Rect>> painted;
   uint64_t id = NewId();
 };
 
