@@ -1,5 +1,6 @@
 #include "desktop/raster.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "desktop/pixels.h"
@@ -24,6 +25,18 @@ LockedPixels::~LockedPixels() {
   if (surface) SDL_UnlockTexture(&texture_);
 }
 
+std::shared_ptr<const std::vector<SDL_Rect>> PaintedShape(const SDL_Surface& surface) {
+  // Each area of a frame costs a little in every piece that it meets, besides its pixels, so a
+  // picture's shape is followed only where it spares many more pixels than its box.
+  constexpr int64_t kAreaWorth = 2048;
+  std::vector<SDL_Rect> bands = PaintedBands(surface, kAreaWorth);
+  int64_t shown = 0;
+  for (const SDL_Rect& band : bands) shown += int64_t{band.w} * band.h;
+  const int64_t spared = int64_t{surface.w} * surface.h - shown;
+  if (spared < kAreaWorth * std::max<int64_t>(bands.size(), 1)) return nullptr;
+  return std::make_shared<const std::vector<SDL_Rect>>(std::move(bands));
+}
+
 Raster Raster::From(SDL_Renderer& renderer, const OwnedSurface& surface) {
   if (!surface) return {};
   SDL_RendererInfo info{};
@@ -35,18 +48,7 @@ Raster Raster::From(SDL_Renderer& renderer, const OwnedSurface& surface) {
   SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch);
   const bool opaque = IsOpaque(*surface);
   std::shared_ptr<const std::vector<SDL_Rect>> painted;
-  if (!opaque) {
-    // Each area of a frame costs a little in every piece that it meets, besides its pixels, so a
-    // picture's shape is followed only where it spares many more pixels than its box.
-    constexpr int64_t kAreaWorth = 2048;
-    auto bands = PaintedBands(*surface, kAreaWorth);
-    int64_t shown = 0;
-    for (const SDL_Rect& band : bands) shown += int64_t{band.w} * band.h;
-    const int64_t spared = int64_t{surface->w} * surface->h - shown;
-    if (spared >= kAreaWorth * std::max<int64_t>(bands.size(), 1)) {
-      painted = std::make_shared<const std::vector<SDL_Rect>>(std::move(bands));
-    }
-  }
+  if (!opaque) painted = PaintedShape(*surface);
   return {std::move(texture),
           {surface->w, surface->h},
           opaque,

@@ -27,6 +27,10 @@ struct Raster {
   uint64_t id = NewId();
 };
 
+// Where the surface's pixels are visible, as bands, where they spare many pixels of its box; null
+// where they do not, as for an opaque surface.
+std::shared_ptr<const std::vector<SDL_Rect>> PaintedShape(const SDL_Surface& surface);
+
 // The pixels of a texture that the software renderer holds, while this lives.
 class LockedPixels {
  public:

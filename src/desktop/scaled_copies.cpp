@@ -29,9 +29,11 @@ void Mirror(SDL_Surface& pixels, SDL_RendererFlip flip) {
   }
 }
 
-// As the renderer stretches and flips a picture before it tints and blends it.
+// As the renderer stretches and flips a picture before it tints and blends it. Tells `painted`
+// where its pixels are visible, if it is given.
 OwnedTexture Stretched(SDL_Renderer& renderer, SDL_Texture& original, const SDL_Rect& from,
-                       int width, int height, SDL_RendererFlip flip) {
+                       int width, int height, SDL_RendererFlip flip,
+                       std::shared_ptr<const std::vector<SDL_Rect>>* painted = nullptr) {
   OwnedTexture copy(
       SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
   if (!copy) return nullptr;
@@ -49,6 +51,7 @@ OwnedTexture Stretched(SDL_Renderer& renderer, SDL_Texture& original, const SDL_
     return nullptr;
   }
   Mirror(*target.surface, flip);
+  if (painted) *painted = PaintedShape(*target.surface);
   return copy;
 }
 
@@ -63,10 +66,21 @@ SDL_Texture* ScaledCopies::Get(const Raster& raster, const SDL_Rect& from, int w
   if (copy.texture || copy.first_frame == frame_) return copy.texture.get();
   const size_t bytes = size_t{sizeof(Uint32)} * width * height;
   if (!MakeRoom(bytes)) return nullptr;
-  copy.texture = Stretched(renderer_, *raster.texture, from, width, height, flip);
+  copy.texture = Stretched(renderer_, *raster.texture, from, width, height, flip, &copy.painted);
   copy.bytes = copy.texture ? bytes : 0;
   bytes_ += copy.bytes;
   return copy.texture.get();
+}
+
+std::shared_ptr<const std::vector<SDL_Rect>> ScaledCopies::KeptShape(const Raster& raster,
+                                                                     const SDL_Rect& from,
+                                                                     int width, int height,
+                                                                     SDL_RendererFlip flip) {
+  const auto kept =
+      copies_.find(Key(raster.id, from.x, from.y, from.w, from.h, width, height, flip));
+  if (kept == copies_.end() || !kept->second.texture) return nullptr;
+  kept->second.last_frame = frame_;
+  return kept->second.painted;
 }
 
 SDL_Texture* ScaledCopies::ForThisFrame(const Raster& raster, const SDL_Rect& from, int width,
@@ -110,7 +124,7 @@ bool ScaledCopies::MakeRoom(size_t bytes) {
     // The copies already drawn in this frame stay.
     if (oldest->second.last_frame == frame_) return false;
     bytes_ -= oldest->second.bytes;
-    oldest->second = {nullptr, oldest->second.first_frame, oldest->second.last_frame};
+    oldest->second = {nullptr, oldest->second.first_frame, oldest->second.last_frame, 0, nullptr};
   }
   return true;
 }

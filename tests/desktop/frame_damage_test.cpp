@@ -401,12 +401,13 @@ struct Room {
     for (const char* svg : kRoomPictures) pictures.push_back(graphics.LoadPicture({.svg = svg}));
   }
 
-  Screenshot Draw(double figure_y, const std::string& file) {
+  Screenshot Draw(double figure_y, double scale, const std::string& file) {
     constexpr Rect kWhole{0, 0, 1, 1};
     graphics.BeginFrame(kRoom);
     graphics.DrawPicture(*pictures[0], kWhole, Transform().Apply(kRoom), {});
-    graphics.DrawPicture(*pictures[1], kWhole,
-                         Transform().Apply(Rect{100, figure_y, kFigure.w, kFigure.h}), {});
+    graphics.DrawPicture(
+        *pictures[1], kWhole,
+        Transform().Apply(Rect{100, figure_y, kFigure.w * scale, kFigure.h * scale}), {});
     graphics.DrawPicture(*pictures[2], kWhole, Transform().Apply(Rect{150, 90, 30, 20}),
                          {.alpha = 0.5});
     EXPECT_TRUE(graphics.SaveFrame(file));
@@ -419,21 +420,28 @@ struct Room {
   std::vector<std::unique_ptr<Texture>> pictures;
 };
 
-// A figure that bobs a pixel at a time, as the grounds' monster does.
+// A figure that bobs a pixel at a time, as the grounds' monster does, at its own size and
+// stretched, when it is drawn from the copy kept at that size.
 TEST(MovedFigureTest, IsDrawnAgainOnlyWhereItsPixelsShowAndLooksAsIfDrawnFromNothing) {
   const TempFolder folder;
   const auto height_at = [](int frame) { return 30 + std::abs(frame % 12 - 6); };
-  Room kept;
-  kept.Draw(height_at(0), folder.PathOf("first.png"));
-  for (int frame = 1; frame < 24; ++frame) {
-    const Screenshot shown = kept.Draw(height_at(frame), folder.PathOf("kept.png"));
-    Room fresh;
-    const Screenshot expected = fresh.Draw(height_at(frame), folder.PathOf("fresh.png"));
-    ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame;
-    // Its box, where it was and where it is, would be a row taller than the figure.
-    const double box = kFigure.w * (kFigure.h + 1);
-    EXPECT_LT(kept.display.shown_pixels, box * 3 / 4) << "frame " << frame;
-    EXPECT_GT(kept.display.shown_pixels, 0) << "frame " << frame;
+  for (const double scale : {1.0, 1.25}) {
+    Room kept;
+    kept.Draw(height_at(0), scale, folder.PathOf("first.png"));
+    for (int frame = 1; frame < 24; ++frame) {
+      const Screenshot shown = kept.Draw(height_at(frame), scale, folder.PathOf("kept.png"));
+      Room fresh;
+      const Screenshot expected = fresh.Draw(height_at(frame), scale, folder.PathOf("fresh.png"));
+      ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame << ", scale " << scale;
+      // Its box, where it was and where it is, would be a row taller than the figure. A copy is
+      // kept from the second frame at a size on.
+      const double box = kFigure.w * scale * (kFigure.h * scale + 1);
+      if (frame > 2) {
+        EXPECT_LT(kept.display.shown_pixels, box * 3 / 4)
+            << "frame " << frame << ", scale " << scale;
+      }
+      EXPECT_GT(kept.display.shown_pixels, 0) << "frame " << frame;
+    }
   }
 }
 
