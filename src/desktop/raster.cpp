@@ -26,14 +26,11 @@ LockedPixels::~LockedPixels() {
 }
 
 std::shared_ptr<const std::vector<SDL_Rect>> PaintedShape(const SDL_Surface& surface) {
-  // Each area of a frame costs a little in every piece that it meets, besides its pixels, so a
-  // picture's shape is followed only where it spares many more pixels than its box.
-  constexpr int64_t kAreaWorth = 2048;
-  std::vector<SDL_Rect> bands = PaintedBands(surface, kAreaWorth);
+  std::vector<SDL_Rect> bands = PaintedBands(surface, kPixelsABandSpares);
   int64_t shown = 0;
   for (const SDL_Rect& band : bands) shown += int64_t{band.w} * band.h;
   const int64_t spared = int64_t{surface.w} * surface.h - shown;
-  if (spared < kAreaWorth * std::max<int64_t>(bands.size(), 1)) return nullptr;
+  if (spared < kPixelsABandSpares * std::max<int64_t>(bands.size(), 1)) return nullptr;
   return std::make_shared<const std::vector<SDL_Rect>>(std::move(bands));
 }
 

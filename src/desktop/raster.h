@@ -27,8 +27,12 @@ struct Raster {
   uint64_t id = NewId();
 };
 
-// Where the surface's pixels are visible, as bands, where they spare many pixels of its box; null
-// where they do not, as for an opaque surface.
+// Each area of a frame costs a little in every piece that it meets, besides its pixels, so a
+// picture's shape is followed only where each of its bands spares this many pixels of its box.
+inline constexpr int64_t kPixelsABandSpares = 2048;
+
+// Where the surface's pixels are visible, as bands, where they spare enough pixels of its box;
+// null where they do not, as for an opaque surface.
 std::shared_ptr<const std::vector<SDL_Rect>> PaintedShape(const SDL_Surface& surface);
 
 // The pixels of a texture that the software renderer holds, while this lives.

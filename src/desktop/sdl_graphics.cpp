@@ -231,7 +231,8 @@ void SdlGraphics::Gather(const Raster& raster, Rect part, const Quad& to, const 
     if (piece.mode != SDL_BLENDMODE_NONE && !stretched && same_size && flip == SDL_FLIP_NONE) {
       piece.painted = raster.painted;
       piece.painted_at = {target.x - from.x, target.y - from.y};
-    } else if (piece.mode != SDL_BLENDMODE_NONE && stretched && !piece.drawn_whole) {
+    } else if (piece.mode != SDL_BLENDMODE_NONE && stretched && !piece.drawn_whole &&
+               int64_t{target.w} * target.h > kPixelsABandSpares) {
       piece.painted = scaled_copies_.KeptShape(raster, from, target.w, target.h, flip);
       piece.painted_at = {target.x, target.y};
     }
