@@ -34,6 +34,22 @@ std::shared_ptr<const std::vector<SDL_Rect>> PaintedShape(const SDL_Surface& sur
   return std::make_shared<const std::vector<SDL_Rect>>(std::move(bands));
 }
 
+std::shared_ptr<const std::vector<SDL_Rect>> PaintedShapeOf(SDL_Texture& texture) {
+  int width = 0;
+  int height = 0;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height) != 0 ||
+      SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0) {
+    return nullptr;
+  }
+  const OwnedSurface view(SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels, width, height, SDL_BITSPERPIXEL(kPixelFormat), pitch, kPixelFormat));
+  auto painted = view ? PaintedShape(*view) : nullptr;
+  SDL_UnlockTexture(&texture);
+  return painted;
+}
+
 Raster Raster::From(SDL_Renderer& renderer, const OwnedSurface& surface) {
   if (!surface) return {};
   SDL_RendererInfo info{};

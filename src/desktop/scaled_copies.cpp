@@ -29,11 +29,9 @@ void Mirror(SDL_Surface& pixels, SDL_RendererFlip flip) {
   }
 }
 
-// As the renderer stretches and flips a picture before it tints and blends it. Tells `painted`
-// where its pixels are visible, if it is given.
+// As the renderer stretches and flips a picture before it tints and blends it.
 OwnedTexture Stretched(SDL_Renderer& renderer, SDL_Texture& original, const SDL_Rect& from,
-                       int width, int height, SDL_RendererFlip flip,
-                       std::shared_ptr<const std::vector<SDL_Rect>>* painted = nullptr) {
+                       int width, int height, SDL_RendererFlip flip) {
   OwnedTexture copy(
       SDL_CreateTexture(&renderer, kPixelFormat, SDL_TEXTUREACCESS_STREAMING, width, height));
   if (!copy) return nullptr;
@@ -51,7 +49,6 @@ OwnedTexture Stretched(SDL_Renderer& renderer, SDL_Texture& original, const SDL_
     return nullptr;
   }
   Mirror(*target.surface, flip);
-  if (painted) *painted = PaintedShape(*target.surface);
   return copy;
 }
 
@@ -66,7 +63,8 @@ SDL_Texture* ScaledCopies::Get(const Raster& raster, const SDL_Rect& from, int w
   if (copy.texture || copy.first_frame == frame_) return copy.texture.get();
   const size_t bytes = size_t{sizeof(Uint32)} * width * height;
   if (!MakeRoom(bytes)) return nullptr;
-  copy.texture = Stretched(renderer_, *raster.texture, from, width, height, flip, &copy.painted);
+  copy.texture = Stretched(renderer_, *raster.texture, from, width, height, flip);
+  if (copy.texture) copy.painted = PaintedShapeOf(*copy.texture);
   copy.bytes = copy.texture ? bytes : 0;
   bytes_ += copy.bytes;
   return copy.texture.get();
