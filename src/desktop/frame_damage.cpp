@@ -33,6 +33,63 @@ bool SameColor(SDL_Color a, SDL_Color b) {
   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
+SDL_Rect Placed(const SDL_Rect& band, SDL_Point at) {
+  return {band.x + at.x, band.y + at.y, band.w, band.h};
+}
+
+// Where a piece that one frame draws and the other does not can change the screen.
+void AddReach(Damage& damage, const DrawnPiece& piece) {
+  if (!piece.painted) return damage.Add(piece.reach);
+  for (const SDL_Rect& band : *piece.painted) {
+    SDL_Rect inside{};
+    if (IntersectRects(Placed(band, piece.painted_at), piece.reach, inside)) damage.Add(inside);
+  }
+}
+
+// Where the same picture, moved, can change the screen: each band where it was and where it is,
+// in rows that no other band takes, so that the bands of the two are not joined into its box.
+// False where the move is too far for that.
+bool AddMoved(Damage& damage, const DrawnPiece& before, const DrawnPiece& now) {
+  const std::vector<SDL_Rect>& bands = *now.painted;
+  std::vector<SDL_Rect> spans;
+  for (const SDL_Rect& band : bands) {
+    spans.push_back(UnionOf(Placed(band, before.painted_at), Placed(band, now.painted_at)));
+  }
+  std::vector<SDL_Rect> parts;
+  for (size_t i = 0; i < spans.size(); ++i) {
+    SDL_Rect span = spans[i];
+    if (i > 0) {
+      const SDL_Rect& above = spans[i - 1];
+      const int overlap_end = above.y + above.h;
+      if (overlap_end > span.y) {
+        // The rows that both take hold the columns of both.
+        if (i + 1 < spans.size() && overlap_end > spans[i + 1].y) return false;
+        const int left = std::min(above.x, span.x);
+        const int right = std::max(above.x + above.w, span.x + span.w);
+        SDL_Rect& last = parts.back();
+        last.h = span.y - last.y;
+        parts.push_back({left, span.y, right - left, overlap_end - span.y});
+        span.h -= overlap_end - span.y;
+        span.y = overlap_end;
+      }
+    }
+    parts.push_back(span);
+  }
+  const SDL_Rect reach = UnionOf(before.reach, now.reach);
+  for (const SDL_Rect& part : parts) {
+    SDL_Rect inside{};
+    if (IntersectRects(part, reach, inside)) damage.Add(inside);
+  }
+  return true;
+}
+
+// Whether `now` draws what `before` drew, elsewhere.
+bool IsMoved(const DrawnPiece& before, const DrawnPiece& now) {
+  return before.painted && before.painted == now.painted && before.raster == now.raster &&
+         before.part == now.part && SameColor(before.tint, now.tint) && before.mode == now.mode &&
+         SDL_RectEquals(&before.clip, &now.clip);
+}
+
 class PieceHash {
  public:
   size_t operator()(const DrawnPiece& piece) const {
@@ -205,6 +262,7 @@ int64_t Damage::PixelsWithin(const SDL_Rect& rect) const {
 }
 
 FrameChanges ChangesBetween(std::span<const DrawnPiece> before, std::span<const DrawnPiece> now) {
+  constexpr size_t kTaken = std::numeric_limits<size_t>::max();
   FrameChanges changes{.changed = std::vector<bool>(now.size())};
   // Most frames draw the same as the last at both ends, so only what lies between is looked up.
   size_t head = 0;
@@ -217,12 +275,26 @@ FrameChanges ChangesBetween(std::span<const DrawnPiece> before, std::span<const 
   const auto before_middle = before.subspan(head, before.size() - head - tail);
   const auto now_middle = now.subspan(head, now.size() - head - tail);
   Earlier earlier(before_middle);
+  std::vector<size_t> gone;
   for (size_t i = 0; i < now_middle.size(); ++i) {
     changes.changed[head + i] = !earlier.Find(now_middle[i]);
-    if (changes.changed[head + i]) changes.damage.Add(now_middle[i].reach);
   }
   for (size_t i = 0; i < before_middle.size(); ++i) {
-    if (!earlier.WasFound(i)) changes.damage.Add(before_middle[i].reach);
+    if (!earlier.WasFound(i)) gone.push_back(i);
+  }
+  for (size_t i = 0; i < now_middle.size(); ++i) {
+    if (!changes.changed[head + i]) continue;
+    const DrawnPiece& piece = now_middle[i];
+    const auto moved = std::ranges::find_if(
+        gone, [&](size_t was) { return was != kTaken && IsMoved(before_middle[was], piece); });
+    if (moved != gone.end() && AddMoved(changes.damage, before_middle[*moved], piece)) {
+      *moved = kTaken;
+    } else {
+      AddReach(changes.damage, piece);
+    }
+  }
+  for (const size_t was : gone) {
+    if (was != kTaken) AddReach(changes.damage, before_middle[was]);
   }
   TakeInWhole(changes.damage, now);
   return changes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct DrawnPiece {
   bool drawn_once = false;
   // Whether it leaves none of what lies under its reach to be seen.
   bool covers = false;
+  // Where it is drawn pixel for pixel, it leaves the screen as it was where its own pixels are
+  // transparent: the bands of its raster that are not, and where the raster's first pixel falls.
+  // Null where any pixel of its reach may change.
+  std::shared_ptr<const std::vector<SDL_Rect>> painted;
+  SDL_Point painted_at{};
 
   friend bool operator==(const DrawnPiece& a, const DrawnPiece& b);
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace wh {
@@ -49,6 +51,54 @@ bool IsOpaque(const SDL_Surface& surface) {
     }
   }
   return true;
+}
+
+std::vector<SDL_Rect> PaintedBands(const SDL_Surface& surface, int64_t band_worth) {
+  constexpr int kMostBands = 16;
+  constexpr int kFewestRows = 16;
+  const auto visible = [](Uint32 pixel) { return pixel >> kAlphaShift != 0; };
+  const auto area = [](const SDL_Rect& rect) { return int64_t{rect.w} * rect.h; };
+  const int bands = std::clamp(surface.h / kFewestRows, 1, kMostBands);
+  std::vector<SDL_Rect> painted;
+  for (int band = 0; band < bands; ++band) {
+    const int top = surface.h * band / bands;
+    const int bottom = surface.h * (band + 1) / bands;
+    int left = surface.w;
+    int right = 0;
+    int first = bottom;
+    int last = top;
+    for (int y = top; y < bottom; ++y) {
+      const Uint32* row = Row(surface, y);
+      const Uint32* end = row + surface.w;
+      const Uint32* from = std::find_if(row, end, visible);
+      if (from == end) continue;
+      const Uint32* to =
+          std::find_if(std::reverse_iterator(end), std::reverse_iterator(from), visible).base();
+      left = std::min<int>(left, from - row);
+      right = std::max<int>(right, to - row);
+      first = std::min(first, y);
+      last = y + 1;
+    }
+    if (first < last) painted.push_back({left, first, right - left, last - first});
+  }
+  // Neighbours are joined where a band of its own would spare fewer pixels than it is worth.
+  while (painted.size() > 1) {
+    size_t cheapest = 0;
+    int64_t least_added = std::numeric_limits<int64_t>::max();
+    for (size_t i = 0; i + 1 < painted.size(); ++i) {
+      SDL_Rect both{};
+      SDL_UnionRect(&painted[i], &painted[i + 1], &both);
+      const int64_t added = area(both) - area(painted[i]) - area(painted[i + 1]);
+      if (added < least_added) {
+        least_added = added;
+        cheapest = i;
+      }
+    }
+    if (least_added >= band_worth) break;
+    SDL_UnionRect(&painted[cheapest], &painted[cheapest + 1], &painted[cheapest]);
+    painted.erase(painted.begin() + cheapest + 1);
+  }
+  return painted;
 }
 
 std::optional<SDL_Color> PlainColor(const SDL_Surface& surface) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "desktop/sdl.h"
 
@@ -13,6 +15,10 @@ inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 OwnedSurface NewSurface(int width, int height);
 
 bool IsOpaque(const SDL_Surface& surface);
+// Where the surface is not wholly transparent: a few bands of its rows, each cut to the rows and
+// columns that hold a visible pixel, and kept apart from its neighbours only where that spares at
+// least `band_worth` pixels. None where nothing is visible.
+std::vector<SDL_Rect> PaintedBands(const SDL_Surface& surface, int64_t band_worth);
 // The colour of a surface whose pixels are all alike.
 std::optional<SDL_Color> PlainColor(const SDL_Surface& surface);
 

@@ -1,5 +1,6 @@
 #include "desktop/raster.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "desktop/pixels.h"
@@ -33,6 +34,31 @@ LockedPixels::~LockedPixels() {
   if (view_.pixels) SDL_UnlockTexture(&texture_);
 }
 
+std::shared_ptr<const std::vector<SDL_Rect>> PaintedShape(const SDL_Surface& surface) {
+  std::vector<SDL_Rect> bands = PaintedBands(surface, kPixelsABandSpares);
+  int64_t shown = 0;
+  for (const SDL_Rect& band : bands) shown += int64_t{band.w} * band.h;
+  const int64_t spared = int64_t{surface.w} * surface.h - shown;
+  if (spared < kPixelsABandSpares * std::max<int64_t>(bands.size(), 1)) return nullptr;
+  return std::make_shared<const std::vector<SDL_Rect>>(std::move(bands));
+}
+
+std::shared_ptr<const std::vector<SDL_Rect>> PaintedShapeOf(SDL_Texture& texture) {
+  int width = 0;
+  int height = 0;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height) != 0 ||
+      SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0) {
+    return nullptr;
+  }
+  const OwnedSurface view(SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels, width, height, SDL_BITSPERPIXEL(kPixelFormat), pitch, kPixelFormat));
+  auto painted = view ? PaintedShape(*view) : nullptr;
+  SDL_UnlockTexture(&texture);
+  return painted;
+}
+
 Raster Raster::From(SDL_Renderer& renderer, const OwnedSurface& surface) {
   if (!surface) return {};
   SDL_RendererInfo info{};
@@ -42,7 +68,14 @@ Raster Raster::From(SDL_Renderer& renderer, const OwnedSurface& surface) {
   OwnedTexture texture(SDL_CreateTexture(&renderer, kPixelFormat, access, surface->w, surface->h));
   if (!texture) return {};
   SDL_UpdateTexture(texture.get(), nullptr, surface->pixels, surface->pitch);
-  return {std::move(texture), {surface->w, surface->h}, IsOpaque(*surface), PlainColor(*surface)};
+  const bool opaque = IsOpaque(*surface);
+  std::shared_ptr<const std::vector<SDL_Rect>> painted;
+  if (!opaque) painted = PaintedShape(*surface);
+  return {std::move(texture),
+          {surface->w, surface->h},
+          opaque,
+          PlainColor(*surface),
+          std::move(painted)};
 }
 
 uint64_t Raster::NewId() {

@@ -22,8 +22,21 @@ struct Raster {
   Vec2 size;
   bool opaque = false;
   std::optional<SDL_Color> plain_color;  // when all pixels are alike
+  // Where its pixels are visible, as PaintedShape gives it; null where that spares too little.
+  std::shared_ptr<const std::vector<SDL_Rect>> painted;
   uint64_t id = NewId();
 };
+
+// Each area of a frame costs a little in every piece that it meets, besides its pixels, so a
+// picture's shape is followed only where each of its bands spares this many pixels of its box.
+inline constexpr int64_t kPixelsABandSpares = 2048;
+
+// Where the surface's pixels are visible, as bands, where they spare enough pixels of its box;
+// null where they do not, as for an opaque surface.
+std::shared_ptr<const std::vector<SDL_Rect>> PaintedShape(const SDL_Surface& surface);
+// The same for the pixels of a texture that the software renderer holds; null where they cannot
+// be read.
+std::shared_ptr<const std::vector<SDL_Rect>> PaintedShapeOf(SDL_Texture& texture);
 
 // The pixels of a texture that the software renderer holds, while this lives.
 class LockedPixels {

@@ -63,9 +63,21 @@ SDL_Texture* ScaledCopies::Get(const Raster& raster, const SDL_Rect& from, int w
   const size_t bytes = size_t{sizeof(Uint32)} * width * height;
   if (!MakeRoom(bytes)) return nullptr;
   copy.texture = Stretched(renderer_, *raster.texture, from, width, height, flip);
+  if (copy.texture) copy.painted = PaintedShapeOf(*copy.texture);
   copy.bytes = copy.texture ? bytes : 0;
   bytes_ += copy.bytes;
   return copy.texture.get();
+}
+
+std::shared_ptr<const std::vector<SDL_Rect>> ScaledCopies::KeptShape(const Raster& raster,
+                                                                     const SDL_Rect& from,
+                                                                     int width, int height,
+                                                                     SDL_RendererFlip flip) {
+  const auto kept =
+      copies_.find(Key(raster.id, from.x, from.y, from.w, from.h, width, height, flip));
+  if (kept == copies_.end() || !kept->second.texture) return nullptr;
+  kept->second.last_frame = frame_;
+  return kept->second.painted;
 }
 
 SDL_Texture* ScaledCopies::ForThisFrame(const Raster& raster, const SDL_Rect& from, int width,
@@ -109,7 +121,7 @@ bool ScaledCopies::MakeRoom(size_t bytes) {
     // The copies already drawn in this frame stay.
     if (oldest->second.last_frame == frame_) return false;
     bytes_ -= oldest->second.bytes;
-    oldest->second = {nullptr, oldest->second.first_frame, oldest->second.last_frame};
+    oldest->second = {nullptr, oldest->second.first_frame, oldest->second.last_frame, 0, nullptr};
   }
   return true;
 }

@@ -19,6 +19,11 @@ class ScaledCopies {
   // from frame to frame would gain nothing.
   SDL_Texture* Get(const Raster& raster, const SDL_Rect& from, int width, int height,
                    SDL_RendererFlip flip = SDL_FLIP_NONE);
+  // Where the pixels of the copy that is kept for these are visible, as PaintedShape gives them;
+  // null where none is kept yet. One that is asked for is kept for this frame.
+  std::shared_ptr<const std::vector<SDL_Rect>> KeptShape(const Raster& raster, const SDL_Rect& from,
+                                                         int width, int height,
+                                                         SDL_RendererFlip flip = SDL_FLIP_NONE);
   // One copy that lasts until the end of the frame, for a picture that has none to keep; null
   // without memory.
   SDL_Texture* ForThisFrame(const Raster& raster, const SDL_Rect& from, int width, int height,
@@ -33,6 +38,7 @@ class ScaledCopies {
     int64_t first_frame = 0;
     int64_t last_frame = 0;
     size_t bytes = 0;
+    std::shared_ptr<const std::vector<SDL_Rect>> painted;
   };
 
   // How much the copies may hold together, for the screen's size.

@@ -246,6 +246,16 @@ void SdlGraphics::Gather(const Raster& raster, Rect part, const Quad& to, const 
     // One stretched beyond what can be kept for a frame is stretched whole for each area.
     piece.drawn_once = stretched && !IsOfScreenSize(target);
     piece.covers = piece.mode == SDL_BLENDMODE_NONE;
+    // Blended or added pixel for pixel, its transparent pixels leave the screen as it was. One
+    // that is stretched whole is drawn from the copy kept at its size where there is one.
+    if (piece.mode != SDL_BLENDMODE_NONE && !stretched && same_size && flip == SDL_FLIP_NONE) {
+      piece.painted = raster.painted;
+      piece.painted_at = {target.x - from.x, target.y - from.y};
+    } else if (piece.mode != SDL_BLENDMODE_NONE && stretched && !piece.drawn_whole &&
+               int64_t{target.w} * target.h > kPixelsABandSpares) {
+      piece.painted = scaled_copies_.KeptShape(raster, from, target.w, target.h, flip);
+      piece.painted_at = {target.x, target.y};
+    }
   }
   if (SDL_RectEmpty(&piece.reach) && is_software_) return;
   pieces_.push_back(piece);

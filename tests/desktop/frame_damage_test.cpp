@@ -6,8 +6,10 @@
 #include <random>
 
 #include "desktop/desktop.h"
+#include "desktop/headless_display.h"
 #include "desktop/rects.h"
 #include "desktop/screenshot.h"
+#include "desktop/sdl_graphics.h"
 #include "engine/base/names.h"
 #include "support/temp_folder.h"
 
@@ -141,6 +143,49 @@ TEST(DamageTest, OnlyWhatChangedIsDrawnAgain) {
   };
   for (const Case& each : cases) {
     EXPECT_EQ(PixelsIn(DamageBetween(each.before, each.now)), each.pixels) << each.what;
+  }
+}
+
+// A cross of 40 by 30 pixels, drawn pixel for pixel, whose corners are transparent.
+DrawnPiece CrossAt(int x, int y, SDL_Rect reach) {
+  static const auto bands = std::make_shared<const std::vector<SDL_Rect>>(
+      std::vector<SDL_Rect>{{10, 0, 20, 10}, {0, 10, 40, 10}, {10, 20, 20, 10}});
+  DrawnPiece cross = PieceAt(5, {x, y, 40, 30});
+  cross.reach = reach;
+  cross.painted = bands;
+  cross.painted_at = {x, y};
+  return cross;
+}
+
+DrawnPiece CrossAt(int x, int y) { return CrossAt(x, y, {x, y, 40, 30}); }
+
+TEST(DamageTest, APieceDrawnPixelForPixelChangesOnlyWhereItsPixelsShow) {
+  const DrawnPiece back = PieceAt(1, {0, 0, 800, 600});
+  const DrawnPiece cross = CrossAt(100, 100);
+  DrawnPiece faded = cross;
+  faded.tint.a = 100;
+
+  struct Case {
+    const char* what;
+    std::vector<DrawnPiece> before;
+    std::vector<DrawnPiece> now;
+    int64_t pixels;
+  };
+  const std::vector<Case> cases = {
+      {"new", {back}, {back, cross}, 800},
+      {"faded", {back, cross}, {back, faded}, 800},
+      // Each row where it was or is, to its own columns: not 40 by 31.
+      {"a pixel lower", {back, cross}, {back, CrossAt(100, 101)}, 840},
+      {"a pixel to the right", {back, cross}, {back, CrossAt(101, 100)}, 830},
+      {"cut by its clip",
+       {back, CrossAt(100, 100, {100, 100, 40, 15})},
+       {back, CrossAt(100, 101, {100, 101, 40, 14})},
+       200 + 40 + 40 * 4},
+      {"far from where it was", {back, cross}, {back, CrossAt(100, 300)}, 1600},
+  };
+  for (const Case& each : cases) {
+    const Damage damage = DamageBetween(each.before, each.now);
+    EXPECT_EQ(PixelsIn(damage), each.pixels) << each.what;
   }
 }
 
@@ -404,6 +449,87 @@ TEST_F(RetainedFramesTest, ATurnedPictureLooksTheSameWhereverAnAreaCutsIt) {
     add_stripes(fresh);
     const Screenshot expected = fresh.Draw(sprites, folder_.PathOf("fresh.png"));
     ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame;
+  }
+}
+
+// The screen, and the areas of each frame that it was shown in.
+class RecordingDisplay : public HeadlessDisplay {
+ public:
+  using HeadlessDisplay::HeadlessDisplay;
+  int64_t shown_pixels = 0;
+
+ protected:
+  void ShowFrame(std::span<const SDL_Rect> areas) override {
+    shown_pixels = 0;
+    for (const SDL_Rect& area : areas) shown_pixels += int64_t{area.w} * area.h;
+  }
+};
+
+constexpr WindowSize kRoomSize{320, 240};
+constexpr Rect kRoom{0, 0, 320, 240};
+constexpr Rect kFigure{0, 0, 120, 160};
+
+// A room, a figure that is transparent at its corners and between its arms, with a soft glow on
+// its head, and a veil.
+constexpr std::array kRoomPictures{
+    R"svg(<svg width="320" height="240"><rect width="320" height="240" fill="#246"/>
+      <circle cx="100" cy="140" r="80" fill="#a73"/></svg>)svg",
+    R"svg(<svg width="120" height="160" viewBox="0 0 48 64">
+      <defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="64">
+      <stop offset="0" stop-color="#c4e"/><stop offset="1" stop-color="#213"/></linearGradient></defs>
+      <path d="M14 62Q8 30 16 12Q24 2 32 12Q40 30 34 62Z" fill="url(#g)" stroke="#000"/>
+      <path d="M14 28Q2 36 3 50M34 28Q46 36 45 50" stroke="#a4c" stroke-width="4" fill="none"/>
+      <circle cx="24" cy="14" r="9" fill="#cf6" fill-opacity="0.4"/></svg>)svg",
+    R"svg(<svg width="30" height="20"><rect width="30" height="20" fill="#fff"/></svg>)svg",
+};
+
+// The room, drawn on a screen that keeps its pixels.
+struct Room {
+  Room() : display(kRoomSize), graphics(display, LargeDrawings::kAwait) {
+    for (const char* svg : kRoomPictures) pictures.push_back(graphics.LoadPicture({.svg = svg}));
+  }
+
+  Screenshot Draw(double figure_y, double scale, const std::string& file) {
+    constexpr Rect kWhole{0, 0, 1, 1};
+    graphics.BeginFrame(kRoom);
+    graphics.DrawPicture(*pictures[0], kWhole, Transform().Apply(kRoom), {});
+    graphics.DrawPicture(
+        *pictures[1], kWhole,
+        Transform().Apply(Rect{100, figure_y, kFigure.w * scale, kFigure.h * scale}), {});
+    graphics.DrawPicture(*pictures[2], kWhole, Transform().Apply(Rect{150, 90, 30, 20}),
+                         {.alpha = 0.5});
+    EXPECT_TRUE(graphics.SaveFrame(file));
+    graphics.EndFrame();
+    return Screenshot(file);
+  }
+
+  RecordingDisplay display;
+  SdlGraphics graphics;
+  std::vector<std::unique_ptr<Texture>> pictures;
+};
+
+// A figure that bobs a pixel at a time, as the grounds' monster does, at its own size and
+// stretched, when it is drawn from the copy kept at that size.
+TEST(MovedFigureTest, IsDrawnAgainOnlyWhereItsPixelsShowAndLooksAsIfDrawnFromNothing) {
+  const TempFolder folder;
+  const auto height_at = [](int frame) { return 30 + std::abs(frame % 12 - 6); };
+  for (const double scale : {1.0, 1.25}) {
+    Room kept;
+    kept.Draw(height_at(0), scale, folder.PathOf("first.png"));
+    for (int frame = 1; frame < 24; ++frame) {
+      const Screenshot shown = kept.Draw(height_at(frame), scale, folder.PathOf("kept.png"));
+      Room fresh;
+      const Screenshot expected = fresh.Draw(height_at(frame), scale, folder.PathOf("fresh.png"));
+      ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame << ", scale " << scale;
+      // Its box, where it was and where it is, would be a row taller than the figure. A copy is
+      // kept from the second frame at a size on.
+      const double box = kFigure.w * scale * (kFigure.h * scale + 1);
+      if (frame > 2) {
+        EXPECT_LT(kept.display.shown_pixels, box * 3 / 4)
+            << "frame " << frame << ", scale " << scale;
+      }
+      EXPECT_GT(kept.display.shown_pixels, 0) << "frame " << frame;
+    }
   }
 }
 
