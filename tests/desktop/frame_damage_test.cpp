@@ -227,7 +227,8 @@ class RetainedFramesTest : public testing::Test {
 
   // The pictures of one desktop.
   struct Screen {
-    explicit Screen(double gamma) : desktop({.headless = true, .window_size = kSize}) {
+    explicit Screen(double gamma)
+        : gamma(gamma), desktop({.headless = true, .window_size = kSize}) {
       desktop.platform().window.SetGamma(gamma);
       for (const char* shapes : kShapes) {
         pictures.push_back(desktop.platform().graphics.LoadPicture(
@@ -249,9 +250,17 @@ class RetainedFramesTest : public testing::Test {
       return Screenshot(file);
     }
 
+    double gamma;
     Desktop desktop;
     std::vector<std::unique_ptr<Texture>> pictures;
   };
+
+  // How many pixels `kept`, which drew the frames before, shows otherwise than a new screen would.
+  int DifferencesFromNew(Screen& kept, const std::vector<Sprite>& sprites) {
+    const Screenshot shown = kept.Draw(sprites, folder_.PathOf("kept.png"));
+    Screen fresh(kept.gamma);
+    return shown.Differences(fresh.Draw(sprites, folder_.PathOf("fresh.png")));
+  }
 
   static constexpr std::array kShapes{
       R"(<rect width="24" height="16" fill="#3a6"/>)",  // plain and opaque
@@ -304,10 +313,7 @@ TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothing) {
     for (int frame = 0; frame < 120; ++frame) {
       // Some frames change nothing, and some change several things.
       for (int change = frame % 4; change > 0; --change) Change(sprites);
-      const Screenshot shown = kept.Draw(sprites, folder_.PathOf("kept.png"));
-      Screen fresh(gamma);
-      const Screenshot expected = fresh.Draw(sprites, folder_.PathOf("fresh.png"));
-      ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame << ", gamma " << gamma;
+      ASSERT_EQ(DifferencesFromNew(kept, sprites), 0) << "frame " << frame << ", gamma " << gamma;
     }
   }
 }
@@ -329,10 +335,7 @@ TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothingUnderAFadingVeil) {
     std::vector<Sprite> sprites = below;
     sprites.push_back(veil);
     sprites.insert(sprites.end(), above.begin(), above.end());
-    const Screenshot shown = kept.Draw(sprites, folder_.PathOf("kept.png"));
-    Screen fresh(1.4);
-    const Screenshot expected = fresh.Draw(sprites, folder_.PathOf("fresh.png"));
-    ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame;
+    ASSERT_EQ(DifferencesFromNew(kept, sprites), 0) << "frame " << frame;
   }
 }
 
@@ -353,10 +356,7 @@ TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothingWhileTheUnderlayComesAndGoes)
                          .paint = {.alpha = 0.1 + (frame % 10) * 0.05}});
     }
     if (frame % 15 == 0) std::ranges::generate(below, [&] { return RandomSprite(); });
-    const Screenshot shown = kept.Draw(sprites, folder_.PathOf("kept.png"));
-    Screen fresh(1);
-    const Screenshot expected = fresh.Draw(sprites, folder_.PathOf("fresh.png"));
-    ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame;
+    ASSERT_EQ(DifferencesFromNew(kept, sprites), 0) << "frame " << frame;
   }
 }
 
@@ -384,10 +384,7 @@ TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothingUnderAGlowThatPulsesInPlace) 
     std::vector<Sprite> sprites = below;
     sprites.push_back(glow);
     sprites.insert(sprites.end(), above.begin(), above.end());
-    const Screenshot shown = kept.Draw(sprites, folder_.PathOf("kept.png"));
-    Screen fresh(1.4);
-    const Screenshot expected = fresh.Draw(sprites, folder_.PathOf("fresh.png"));
-    ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame;
+    ASSERT_EQ(DifferencesFromNew(kept, sprites), 0) << "frame " << frame;
   }
 }
 
@@ -417,10 +414,7 @@ TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothingUnderAGlowOverAVeil) {
     sprites.push_back(veil);
     sprites.push_back({.picture = 3, .at = {62, 48}});
     if (frame >= 20) sprites.push_back(glow);
-    const Screenshot shown = kept.Draw(sprites, folder_.PathOf("kept.png"));
-    Screen fresh(1);
-    const Screenshot expected = fresh.Draw(sprites, folder_.PathOf("fresh.png"));
-    ASSERT_EQ(shown.Differences(expected), 0) << "frame " << frame;
+    ASSERT_EQ(DifferencesFromNew(kept, sprites), 0) << "frame " << frame;
   }
 }
 
