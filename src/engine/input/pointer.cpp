@@ -40,6 +40,15 @@ struct Pointer::Drag {
   bool steered = false;
 };
 
+// What the hit test last looked at, which a resting pointer need not look at again.
+struct Pointer::Looked {
+  uint64_t arrangement = 0;
+  Vec2 pos;
+  const Node* dragged = nullptr;
+
+  friend bool operator==(const Looked&, const Looked&) = default;
+};
+
 struct Pointer::State {
   Vec2 pos = kFieldCentre;
   Vec2 pressed_at;
@@ -50,6 +59,7 @@ struct Pointer::State {
   NodeRef pressed;
   Drag drag;
   std::vector<Callback> release_waiters;
+  std::optional<Looked> looked;
 };
 
 Pointer::Pointer(Engine& engine) : engine_(engine), state_(std::make_unique<State>()) {}
@@ -167,7 +177,7 @@ std::vector<Pointer::Target> Pointer::Targets() const {
 
 void Pointer::Step() {
   KeepOnPointer();
-  if (state_->has_moved) NoticeWhatIsUnder();
+  if (state_->has_moved && state_->looked != LookingNow()) NoticeWhatIsUnder();
 }
 
 void Pointer::Clear() {
@@ -181,7 +191,13 @@ Node* Pointer::NodeAt(Vec2 pos) const {
   return HitMap(engine_.scene(), {pos.x, pos.y, 1, 1}, DraggedNode()).NodeAt(pos);
 }
 
+Pointer::Looked Pointer::LookingNow() const {
+  return {engine_.scene().arrangement(), state_->pos, DraggedNode()};
+}
+
 void Pointer::NoticeWhatIsUnder() {
+  // Handlers that the answer sets off may change it again, which the next step then notices.
+  state_->looked = LookingNow();
   const NodeRef under = NodeAt(state_->pos);
   if (DraggedNode()) {
     // Hovering rests during a drag, so that nothing on the way changes the cursor.
@@ -191,6 +207,7 @@ void Pointer::NoticeWhatIsUnder() {
   } else if (state_->hovered.get() != under.get()) {
     Fire(std::exchange(state_->hovered, {}).get(), Trigger::kLeave);
     // Leaving may have changed what is here.
+    state_->looked = LookingNow();
     state_->hovered = NodeAt(state_->pos);
     Fire(state_->hovered.get(), Trigger::kEnter);
   }
@@ -235,7 +252,10 @@ void Pointer::LetGo(const Drag& drag) {
     return;
   }
   node->held = false;
-  if (!drag.steered && node->moves == drag.moves) node->props.pos = drag.home;
+  if (!drag.steered && node->moves == drag.moves && node->props.pos != drag.home) {
+    node->props.pos = drag.home;
+    node->Rearranged();
+  }
 }
 
 }  // namespace wh

@@ -58,10 +58,12 @@ class Pointer {
 
  private:
   struct Drag;
+  struct Looked;
   struct State;
 
   Node* DraggedNode() const;
   Node* NodeAt(Vec2 pos) const;
+  Looked LookingNow() const;
   void NoticeWhatIsUnder();
 
   void BeginDrag(Node& node, Vec2 grab);

@@ -10,6 +10,8 @@ class Node;
 class Scene;
 
 void ApplyValue(Scene& scene, Node& node, Prop prop, const Key::Value& value);
+// Tells the node of a new frame that may change its shape.
+void NoteFrameShape(Node& node);
 
 // The clip that is named, or the first when none is. Null when there is no such clip.
 const Clip* ClipOf(const Properties& props);

@@ -159,9 +159,10 @@ void Flights::Place(const Journey& journey, double share) {
   node->SetFieldPos(pos);
   if (kind != FlightKind::kInventoryToCursor) {
     node->props.scale = Mix(journey.from_scale, journey.to_scale, way);
+    node->Rearranged();
   }
   if (kind == FlightKind::kSceneToTaskPanel) {
-    node->props.alpha = journey.from_alpha * std::min(1.0, (1 - share) / kFadeShare);
+    node->SetAlpha(journey.from_alpha * std::min(1.0, (1 - share) / kFadeShare));
   }
 }
 

@@ -34,6 +34,7 @@ bool Node::IsInside(const Node& ancestor) const {
 }
 
 void Node::SetParent(Node* parent) {
+  Rearranged();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (!parent) return;
@@ -43,15 +44,25 @@ void Node::SetParent(Node* parent) {
 }
 
 void Node::SetLayer(double layer) {
+  if (props.layer != layer) Rearranged();
   props.layer = layer;
   if (parent_) parent_->sorted_ = false;
+}
+
+void Node::SetAlpha(double alpha) {
+  const auto sign = [](double a) { return (a > 0) - (a < 0); };
+  if (sign(alpha) != sign(props.alpha)) Rearranged();
+  props.alpha = alpha;
 }
 
 Transform Node::ToField() const { return parent_ ? parent_->ToField() * ToParent() : ToParent(); }
 
 void Node::SetFieldPos(Vec2 pos) {
   const auto from_field = parent_ ? parent_->ToField().Inverse() : Transform{};
-  if (from_field) props.pos = from_field->Apply(pos);
+  if (!from_field) return;
+  const Vec2 local = from_field->Apply(pos);
+  if (local != props.pos) Rearranged();
+  props.pos = local;
 }
 
 std::optional<Quad> Node::FreeCorners() const {

@@ -65,6 +65,8 @@ class Node {
   // Null detaches. `parent` must not be inside this node.
   void SetParent(Node* parent);
   void SetLayer(double layer);
+  // Alpha matters to the hit test only where it passes zero, as a holder's alpha does.
+  void SetAlpha(double alpha);
 
   Transform ToParent() const { return Transform::From(props.pos, props.scale, props.angle); }
   Transform ToField() const;
@@ -76,6 +78,12 @@ class Node {
 
   // Forgets what was derived from the picture and the text.
   void DropCaches();
+
+  // Tells the scene that what a point on the screen reaches may have changed: the node's place,
+  // size, shape, switches or order. Whoever changes one of those outside these methods calls it.
+  void Rearranged() {
+    if (arrangement_) ++*arrangement_;
+  }
 
   const Kind kind;
   const std::string name;
@@ -102,8 +110,10 @@ class Node {
 
  private:
   friend class NodeRef;
+  friend class Scene;
 
   std::shared_ptr<Node*> cell_;
+  uint64_t* arrangement_ = nullptr;  // the scene's count, see Scene::arrangement
   Node* parent_ = nullptr;
   uint64_t attach_order_ = 0;
   uint64_t attach_count_ = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/scene/object.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "engine/base/unknown_names.h"
@@ -45,13 +46,21 @@ const Properties& Object::props() const {
 
 template <typename T>
 Object::Self Object::Set(T Properties::*field, T value) const {
-  if (Node* node = FindToWrite()) node->props.*field = std::move(value);
+  if (Node* node = FindToWrite()) {
+    // Colours, blending and dragging leave every shape where it is.
+    bool looks_only = std::is_same_v<T, Color> || std::is_same_v<T, Blend>;
+    if constexpr (std::is_same_v<T, bool>)
+      looks_only = looks_only || field == &Properties::draggable;
+    if (!looks_only && !(node->props.*field == value)) node->Rearranged();
+    node->props.*field = std::move(value);
+  }
   return *this;
 }
 
 Text* Object::EditText() const {
   Node* node = FindToWrite();
   if (!node) return nullptr;
+  node->Rearranged();
   node->text_layout.reset();
   return &node->props.text;
 }
@@ -115,7 +124,7 @@ Object::Self Object::AttachTo(std::string_view parent) const {
 Object::Self Object::Detach() const {
   if (Node* node = FindToWrite()) {
     if (node->held) node->props.pos = node->ToField().origin;
-    node->SetParent(nullptr);
+    node->SetParent(nullptr);  // which counts as a rearrangement
   }
   return *this;
 }
@@ -139,6 +148,7 @@ Object::Self Object::Restore(const Properties& properties) const {
   if (!node) return *this;
   const Properties old = std::exchange(node->props, properties);
   const Properties& now = node->props;
+  node->Rearranged();
 
   node->SetLayer(now.layer);
   node->text_layout.reset();
@@ -160,6 +170,7 @@ double Object::layer() const { return props().layer; }
 
 Object::Self Object::SetPos(Vec2 pos) const {
   if (Node* node = FindToWrite()) {
+    if (node->props.pos != pos) node->Rearranged();
     node->props.pos = pos;
     ++node->moves;
     node->held = false;
@@ -222,7 +233,10 @@ Vec2 Object::DrawnSize() const {
   return node ? scene_->DrawnRect(*node).value_or(Rect{}).size() : Vec2{};
 }
 
-Object::Self Object::SetAlpha(double alpha) const { return Set(&Properties::alpha, alpha); }
+Object::Self Object::SetAlpha(double alpha) const {
+  if (Node* node = FindToWrite()) node->SetAlpha(alpha);
+  return *this;
+}
 Object::Self Object::SetColor(Color color) const { return Set(&Properties::color, color); }
 Object::Self Object::SetBlend(Blend blend) const { return Set(&Properties::blend, blend); }
 Object::Self Object::SetSize(std::optional<Vec2> size) const {
@@ -238,6 +252,7 @@ Object::Self Object::SetPicture(std::string_view picture) const {
   if (node->props.picture != picture) {
     node->props.picture = picture;
     node->DropCaches();
+    node->Rearranged();
   }
   return node->kind == Kind::kVideo ? SetFrame(0) : *this;
 }

@@ -96,7 +96,10 @@ Object::Self Object::SetPlaying(bool on) const {
   if (!node || node->props.playing == on) return *this;
   if (on) {
     // One that was paused with its end still to be reported has not finished yet.
-    if (!node->end_due && IsAtLastFrame(*scene_, *node)) node->props.frame = 0;
+    if (!node->end_due && IsAtLastFrame(*scene_, *node)) {
+      node->props.frame = 0;
+      NoteFrameShape(*node);
+    }
     PoseClip(*scene_, *node);
     scene_->timeline_->StartPlaying(*node);
   } else {

@@ -53,6 +53,7 @@ bool AdvanceFrames(Scene& scene, Node& node, double seconds) {
     const bool wraps = reel.loop && reel.frames > 0;
     frame = wraps ? std::fmod(std::max(frame, reel.frames), reel.frames) : reel.frames;
   }
+  NoteFrameShape(node);
   // Most of a level's idle loops lie in rooms that are not on the screen.
   if (!reel.loop || node.IsInside(scene.root())) PoseClip(scene, node);
   return at_end;

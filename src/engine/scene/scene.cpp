@@ -44,6 +44,7 @@ void Scene::Clear() {
   const auto old_nodes = std::exchange(nodes_, {});
   text_edits_.clear();
   SetLevelPaused(false);
+  ++arrangement_;
   CreateRoots();
 }
 
@@ -96,6 +97,7 @@ void Scene::CreateRoots() {
 Node& Scene::Add(Kind kind, std::string name, Properties properties) {
   std::unique_ptr<Node>& slot = nodes_[name];
   slot = std::make_unique<Node>(kind, std::move(name), std::move(properties));
+  slot->arrangement_ = &arrangement_;
   if (kind == Kind::kTextEdit) text_edits_.push_back(slot.get());
   return *slot;
 }

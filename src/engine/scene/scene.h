@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,9 @@ class Scene {
   std::optional<Rect> DrawnRect(Node& node);
   // The input rectangle, else the drawn one.
   std::optional<Rect> ShapeOf(Node& node);
+  // Grows with every change that may alter what a point on the screen reaches (Node::Rearranged),
+  // so that a resting pointer need look again only after one.
+  uint64_t arrangement() const { return arrangement_; }
 
  private:
   friend class Object;
@@ -85,6 +89,7 @@ class Scene {
   NameHashMap<std::unique_ptr<Node>> nodes_;
   Node* root_ = nullptr;
   std::vector<Node*> text_edits_;
+  uint64_t arrangement_ = 0;
 };
 
 }  // namespace wh

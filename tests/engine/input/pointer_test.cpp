@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <numbers>
 
+#include "engine/scene/flights.h"
 #include "engine/scene/scene.h"
 #include "support/engine_test.h"
 
@@ -119,6 +121,156 @@ TEST_F(PointerTest, ARestingPointerNoticesChangesUnderIt) {
   Obj("door").Delete();
   Wait();
   EXPECT_THAT(heard_, ElementsAre("enter door", "leave door", "enter door"));
+}
+
+// The pointer rests at (300, 100), beside the door, while something else brings the door under it
+// or takes it away: each kind of change must be noticed, though the pointer does not move.
+TEST_F(PointerTest, AHoverFollowsEveryChangeUnderAStillPointer) {
+  WritePicture("assets/wide", {500, 100});
+  const Keys over_the_pointer = {{0, kLinear, 0}, {30, kLinear, 300}};
+  struct Case {
+    const char* change;
+    bool starts_under;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"place", false, [this] { Obj("door").SetX(300); }},
+      {"field place", false,
+       [this] {
+         Obj("door").SetAbsolutePos({300, 100});
+       }},
+      {"track", false,
+       [this] {
+         Obj("door").MoveTo({300, 100}, 0.05);
+       }},
+      {"holder's place", false, [this] { Obj("hall").SetX(200); }},
+      {"scale", false, [this] { Obj("door").SetScale(5); }},
+      {"scale track", false, [this] { Obj("door").ScaleTo(5, 0.05); }},
+      {"turn", false,
+       [this] {
+         Obj("door").SetInputRect(Rect{-5, -250, 10, 500}).SetAngle(std::numbers::pi / 2);
+       }},
+      {"input rectangle", false,
+       [this] {
+         Obj("door").SetInputRect(Rect{-50, -50, 300, 100});
+       }},
+      {"picture", false, [this] { Obj("door").SetInputRect({}).SetPicture("assets/wide"); }},
+      {"size", false,
+       [this] {
+         Obj("door").SetInputRect({}).SetPicture("assets/wide").SetSize(Vec2{100, 100});
+         Wait();
+         heard_.clear();
+         Obj("door").SetSize(Vec2{500, 100});
+       }},
+      {"text", false,
+       [this] {
+         Obj("door").SetInputRect({});
+         Obj("sign").SetLiteral("a notice long enough to reach the pointer beside it");
+       }},
+      {"clip", false,
+       [this] {
+         const Keys slide = {{0, kLinear, 100}, {30, kLinear, 300}};
+         Properties props{.clips = std::make_shared<std::vector<Clip>>(std::vector<Clip>{
+                              {.name = "slide", .moves = {{"door", Prop::kX, slide}}}})};
+         engine().scene().Create(Kind::kAnimation, "mover", props).AttachTo(kLevelRoot);
+         Obj("door").AttachTo("mover");
+         Obj("mover").SetFrame(30);
+       }},
+      {"frame track", false,
+       [=, this] {
+         Properties props{.clips = std::make_shared<std::vector<Clip>>(std::vector<Clip>{
+                              {.name = "slide", .moves = {{"door", Prop::kX, over_the_pointer}}}})};
+         engine().scene().Create(Kind::kAnimation, "mover", props).AttachTo("hall");
+         Obj("door").SetX(0).AttachTo("mover");
+         Obj("mover").Animate(Prop::kFrame, {{0, kLinear, 0}, {0.05, kLinear, 30}});
+       }},
+      {"attach", false,
+       [this] {
+         Obj("door").SetX(100).AttachTo(Group("porch", {200, 0}).name());
+       }},
+      {"creation", false,
+       [this] {
+         Area("door2", {300, 100});
+         Listen("door2", Trigger::kEnter, "enter");
+       }},
+      {"restore", false,
+       [this] {
+         Properties props = *Obj("door").Snapshot();
+         props.pos = {300, 100};
+         Obj("door").Restore(props);
+       }},
+      {"flight", true,
+       [this] {
+         engine().flights().Start({.kind = FlightKind::kSceneToInventory, .object = "door"});
+       }},
+      {"visibility", true, [this] { Obj("door").SetVisible(false); }},
+      {"input", true, [this] { Obj("door").SetInput(false); }},
+      {"holder's activity", true, [this] { Obj("hall").SetActive(false); }},
+      {"holder's alpha", true,
+       [this] {
+         Obj("door").SetInputRect({}).SetPicture("assets/wide");
+         Wait();
+         Obj("hall").SetAlpha(0);
+       }},
+      {"holder's fade", true,
+       [this] {
+         Obj("door").SetInputRect({}).SetPicture("assets/wide");
+         Wait();
+         Obj("hall").FadeTo(0, 0.05);
+       }},
+      {"crop", true,
+       [this] {
+         Obj("hall").SetCrop(Rect{0, 0, 250, 768});
+       }},
+      {"crop track", true,
+       [this] {
+         Obj("hall").Animate(Prop::kCrop, {{0, kLinear, Rect{0, 0, 1024, 768}},
+                                           {0.05, kLinear, Rect{0, 0, 250, 768}}});
+       }},
+      {"layer", true,
+       [this] {
+         Area("cover", {300, 100}, "hall").SetLayer(-1);
+         Wait();
+         Obj("cover").SetLayer(1);
+       }},
+      {"detach", true, [this] { Obj("door").Detach(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    engine().flights().Clear();
+    engine().scene().Clear();
+    heard_.clear();
+    Group("hall");
+    engine()
+        .scene()
+        .Create(Kind::kSprite, "door", {.pos = {c.starts_under ? 300.0 : 100.0, 100}})
+        .AttachTo("hall")
+        .SetInputRect(Rect::Centred({100, 100}));
+    engine().scene().Create(Kind::kText, "sign", {.pos = {100, 100}}).AttachTo("hall");
+    for (const char* name : {"door", "sign"}) Listen(name, Trigger::kEnter, "enter");
+    Listen("door", Trigger::kLeave, "leave");
+    pointer().Move({300, 100});
+    Wait();
+    heard_.clear();
+    c.make();
+    for (int frame = 0; frame < 10; ++frame) Wait();
+    if (c.starts_under) {
+      EXPECT_THAT(heard_, testing::Contains("leave door"));
+    } else {
+      EXPECT_THAT(heard_, testing::Contains(testing::StartsWith("enter ")));
+    }
+  }
+}
+
+// A glow that pulses, or a tint, costs a resting pointer no second look.
+TEST_F(PointerTest, OnlyChangesThatCanMoveAShapeCountAsRearranging) {
+  Group("glow").SetAlpha(0.2);
+  const uint64_t before = engine().scene().arrangement();
+  Obj("glow").FadeTo(1, 0.05).SetColor({1, 0.5, 0}).SetBlend(Blend::kAdditive).SetPos({});
+  for (int frame = 0; frame < 5; ++frame) Wait();
+  EXPECT_EQ(engine().scene().arrangement(), before);
+  Obj("glow").SetAlpha(0);
+  EXPECT_GT(engine().scene().arrangement(), before);
 }
 
 TEST_F(PointerTest, FindsTheUncoveredStripOfAnObjectAndOnlyOnScreen) {
