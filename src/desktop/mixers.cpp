@@ -103,7 +103,11 @@ class CardMixer : public Mixer {
   CardMixer()
       : open_(audio_.started() &&
               Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
-    if (open_) Mix_AllocateChannels(kChannelCount);
+    if (!open_) return;
+    Mix_AllocateChannels(kChannelCount);
+    // The card may have taken another rate or number of channels, which streams must match.
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate_, &format, &channels_);
   }
   ~CardMixer() override {
     if (open_) Mix_HaltChannel(-1);
@@ -139,6 +143,8 @@ class CardMixer : public Mixer {
   void ApplyVolume(const Voice& voice);
 
   Subsystem audio_{SDL_INIT_AUDIO};
+  int rate_ = kSampleRate;
+  int channels_ = kStereo;
   bool open_;
   bool paused_ = false;
   SampleCache cache_;
@@ -153,7 +159,7 @@ bool CardMixer::Play(const std::string& id, const std::string& file, SoundKind k
   std::shared_ptr<Mix_Chunk> samples;
   std::unique_ptr<SoundStream> stream;
   if (IsStreamed(kind)) {
-    stream = SoundStream::Open(file, kSampleRate, kStereo, loop);
+    stream = SoundStream::Open(file, rate_, channels_, loop);
     if (!stream) return false;
   } else {
     samples = cache_.Get(file);

@@ -6,9 +6,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <thread>
 #include <vector>
 
 #include "desktop/mixers.h"
+#include "desktop/sound_stream.h"
 #include "support/temp_folder.h"
 
 namespace wh {
@@ -49,6 +52,71 @@ long PeakKilobytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
+}
+
+// `seconds` of a tone with noise over it, mono at 22050 Hz, so that resampling shows in every
+// sample.
+std::string RoughWave(double seconds) {
+  constexpr int32_t kRate = 22050;
+  std::string samples;
+  for (int i = 0; i < seconds * kRate; ++i) {
+    samples += Bytes(static_cast<int16_t>(8000 * std::sin(i * 0.05) + (i * 7919 % 2000) - 1000));
+  }
+  const int32_t size = samples.size();
+  return "RIFF" + Bytes(size + 36) + "WAVEfmt " + Bytes(16) + Bytes(int16_t{1}) +
+         Bytes(int16_t{1}) + Bytes(kRate) + Bytes(kRate * 2) + Bytes(int16_t{2}) +
+         Bytes(int16_t{16}) + "data" + Bytes(size) + samples;
+}
+
+// What the stream puts out in `bytes`, taken a piece at a time as the sound card takes it.
+std::vector<Uint8> Heard(SoundStream& stream, size_t bytes, bool await_replay) {
+  constexpr int kPiece = 4096;
+  std::vector<Uint8> heard(bytes / kPiece * kPiece);
+  for (size_t at = 0; at < heard.size(); at += kPiece) {
+    stream.Fill(heard.data() + at, kPiece);
+    // The first piece is most likely decoded as it plays, the rest are played again.
+    for (int waited = 0; await_replay && !stream.replays() && waited < 5000; ++waited) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  return heard;
+}
+
+// A short sound is played from memory, a loop from its second round on, and sounds as it would
+// have: the same bytes over four rounds, and to the end of one that does not loop, at the card's
+// usual rate and at one that does not divide evenly.
+TEST(SoundStreamTest, AShortSoundPlayedFromMemoryGivesTheSameSamples) {
+  const TempFolder folder;
+  const std::string file = folder.Write("rough.wav", RoughWave(1.3));
+  for (const int rate : {44100, 48000}) {
+    for (const bool loop : {true, false}) {
+      SCOPED_TRACE(testing::Message() << rate << (loop ? " looping" : " once"));
+      const size_t bytes = static_cast<size_t>(4 * 1.3 * rate) * 2 * sizeof(int16_t);
+      const auto replayed = SoundStream::Open(file, rate, 2, loop);
+      const auto decoded = SoundStream::Open(file, rate, 2, loop, /*replay=*/false);
+      ASSERT_TRUE(replayed && decoded);
+      const std::vector<Uint8> heard = Heard(*replayed, bytes, true);
+      EXPECT_TRUE(replayed->replays());
+      EXPECT_EQ(heard, Heard(*decoded, bytes, false));
+      EXPECT_FALSE(decoded->replays());
+      EXPECT_EQ(replayed->ended(), !loop);
+      EXPECT_EQ(decoded->ended(), !loop);
+    }
+  }
+}
+
+// A longer one is decoded as it plays, however long it is heard.
+TEST(SoundStreamTest, ALongSoundStreams) {
+  const TempFolder folder;
+  const std::string file =
+      folder.Write("long.wav", RoughWave(SoundStream::kMostReplayedSeconds + 1));
+  for (const bool loop : {true, false}) {
+    const auto stream = SoundStream::Open(file, 44100, 2, loop);
+    ASSERT_TRUE(stream);
+    Heard(*stream, 44100 * 4, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(stream->replays());
+  }
 }
 
 // The real mixer on SDL's pretend sound card, with an ear on what it puts out.
