@@ -64,10 +64,21 @@ size_t Underlay::Choose(std::span<const DrawnPiece> now, const std::vector<bool>
     }
     return CostIn(below, now.first(split)) + damage.Pixels() + above[split];
   };
+  // Comparing the pieces with those held is the dearest figure here, and a split may want it
+  // twice, so it is worked out once for each; there is room for every split weighed (those tried
+  // and the current one), so that no reference to one moves.
+  std::vector<std::pair<size_t, Damage>> renewed_for;
+  renewed_for.reserve(kTried + 1);
+  const auto renewed = [&](size_t split) -> const Damage& {
+    for (const auto& [at, damage] : renewed_for) {
+      if (at == split) return damage;
+    }
+    return renewed_for.emplace_back(split, DamageFor(now.first(split), screen)).second;
+  };
   const auto renewal = [&](size_t split) {
     if (split == 0) return int64_t{0};
-    const Damage renewed = DamageFor(now.first(split), screen);
-    return CostIn(renewed, now.first(split)) + renewed.Pixels();
+    const Damage& damage = renewed(split);
+    return CostIn(damage, now.first(split)) + damage.Pixels();
   };
 
   // Higher up, below the pieces that change the most. Lower down would draw again what the
@@ -107,8 +118,7 @@ size_t Underlay::Choose(std::span<const DrawnPiece> now, const std::vector<bool>
   // Holding pieces, it is not moved where most of the screen would have to be drawn into it at
   // once, as where a piece as large as the screen comes to lie below its top or leaves it.
   const auto too_far = [&](size_t split) {
-    return current > 0 &&
-           DamageFor(now.first(split), screen).Pixels() * kMostRenewedShare > AreaOf(screen);
+    return current > 0 && renewed(split).Pixels() * kMostRenewedShare > AreaOf(screen);
   };
   for (const size_t split : tried) {
     const int64_t cost = steady(split);
