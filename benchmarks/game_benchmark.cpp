@@ -127,6 +127,10 @@ class FrameTimes {
     frame_start_ = ThreadMilliseconds();
   }
 
+  // What the driver does between frames, such as reading the whole saved state for each `expect`
+  // of a walkthrough, is no part of the game's next frame.
+  void BeginCommand() { frame_start_ = frame_start_ > 0 ? ThreadMilliseconds() : 0; }
+
   // By its median frame.
   std::pair<double, std::string> Busiest() const {
     std::pair<double, std::string> busiest;
@@ -180,6 +184,7 @@ void DrawnWalkthrough(benchmark::State& state) {
   options.window_size = kSizes.at(state.range(1));
   TimedGame game(
       data.path(), [&](TimedGame& game) { times.AfterFrame(game); }, options);
+  game.OnCommand([&] { times.BeginCommand(); });
   for (auto _ : state) game.PlayWalkthrough(chapter);
 
   const auto [busiest, busiest_scene] = times.Busiest();

@@ -53,6 +53,7 @@ TimedGame::TimedGame(const std::string& data_folder, std::function<void(TimedGam
 }
 
 void TimedGame::Do(const std::string& command) {
+  if (on_command_) on_command_();
   const Driver::Answer answer = driver_->Execute(command);
   if (!answer.ok()) throw std::runtime_error(Name("`{}` failed: {}", command, answer.error));
 }

@@ -45,6 +45,8 @@ class TimedGame {
 
   // These throw when a command fails.
   void Do(const std::string& command);
+  // Told as each command begins, before any frame of it.
+  void OnCommand(std::function<void()> told) { on_command_ = std::move(told); }
   // Plays the chapter's walkthrough, which expects the data folder that the walkthroughs of the
   // chapters before it leave. Stops early once `done` holds after a line.
   void PlayWalkthrough(int chapter, const std::function<bool()>& done = {});
@@ -64,6 +66,7 @@ class TimedGame {
   Application application_;
   ApplicationView view_{application_};
   std::optional<Driver> driver_;
+  std::function<void()> on_command_;
 };
 
 // Fills `data` with what the walkthroughs of the chapters before `chapter` leave, each played in a
