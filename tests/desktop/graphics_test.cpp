@@ -1,5 +1,6 @@
 #include <chrono>
 #include <numbers>
+#include <thread>
 
 #include "desktop/artwork.h"
 #include "desktop/canvas_test.h"
@@ -296,6 +297,38 @@ TEST_F(DraftTest, ManyUnseenDrawingsLetGoOfTheLongestUnseenFirst) {
   for (int frame = 0; frame < 100; ++frame) Finish();
   EXPECT_EQ(red_of(kDrawings - 1), 100) << "the last seen is kept";
   EXPECT_EQ(red_of(0), 0) << "the first seen is rendered again";
+}
+
+// A close-up that shut before its drawing was taken in leaves that drawing's pixels waiting, which
+// holds back the next drawings only until a few frames have gone without it. It renders again
+// when it comes back.
+TEST_F(DraftTest, PixelsThatNoFrameTakesInHoldBackOthersOnlyForAWhile) {
+  // More than may wait at once.
+  const auto drawing = [&] {
+    return graphics_.LoadPicture(
+        {.svg = R"(<svg width="3000" height="3000"><rect width="3000" height="3000" fill="#00f"/>)"
+                R"(<rect x="50" width="1" height="3000" fill="#f00"/></svg>)"});
+  };
+  const std::unique_ptr<Texture> shut = drawing();
+  const std::unique_ptr<Texture> next = drawing();
+  const auto red_of = [&](Texture& texture) {
+    Draw(texture, {0, 0, 3000, 3000});
+    return Finish().Count(kView, kRed);
+  };
+  red_of(*shut);
+  // Rendered by now, or this shows less.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // Fewer than those after which an unseen drawing lets go of all it holds, 5 s at this pace.
+  constexpr int kFrames = 250;
+  const auto sharp_within = [&](Texture& texture) {
+    for (int frame = 0; frame < kFrames; ++frame) {
+      if (red_of(texture) == 100) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  };
+  EXPECT_TRUE(sharp_within(*next));
+  EXPECT_TRUE(sharp_within(*shut)) << "rendered again";
 }
 
 // Each drawing has a column of the screen to itself.
