@@ -13,26 +13,25 @@ namespace {
 constexpr std::ptrdiff_t kRenderedAtOnce = 2;
 std::counting_semaphore<kRenderedAtOnce> rendering_turns(kRenderedAtOnce);
 
-// Waits for room among the pixels waiting to be taken in and for its turn, and renders only if the
-// picture still wants it by then. A turn is held only while rendering: a picture that is let go of
-// waits for its threads, and only a frame makes room.
+// Waits for room among the pixels under way and for its turn, and renders only if the picture
+// still wants them by then. A turn is held only while rendering: a picture that is let go of waits
+// for its threads, and only a frame makes room.
 template <typename Render>
 std::future<WaitingPixels::Held> RenderInTurn(WaitingPixels& waiting,
                                               std::shared_ptr<const std::atomic<bool>> wanted,
-                                              Render render) {
-  return std::async(std::launch::async, [&waiting, wanted = std::move(wanted), render] {
-    for (;;) {
-      waiting.WaitForRoom(*wanted);
-      rendering_turns.acquire();
-      if (!waiting.IsFull() || !*wanted) break;
-      rendering_turns.release();
-    }
+                                              int64_t bytes, Render render) {
+  return std::async(std::launch::async, [&waiting, wanted = std::move(wanted), bytes, render] {
+    if (!waiting.Reserve(bytes, *wanted)) return WaitingPixels::Held();
+    rendering_turns.acquire();
     const struct Turn {
       ~Turn() { rendering_turns.release(); }
     } turn;
-    if (!*wanted) return WaitingPixels::Held();
-    return WaitingPixels::Held(waiting, render());
+    return WaitingPixels::Held(waiting, *wanted ? render() : nullptr, bytes);
   });
+}
+
+int64_t BytesFor(Vec2 pixels) {
+  return static_cast<int64_t>(std::ceil(pixels.x) * std::ceil(pixels.y) * sizeof(Uint32));
 }
 
 int64_t BytesOf(const SDL_Surface& surface) { return int64_t{surface.h} * surface.pitch; }
@@ -66,8 +65,9 @@ constexpr int64_t kBrieflyUnseenFrames = 60;
 constexpr int64_t kMostUnseenBytes = int64_t{32} << 20;
 // How often that is looked at.
 constexpr int64_t kLookEvery = 30;
-// One screen-wide drawing at 3840 x 2160 may wait to be taken in; on smaller screens, a few.
-constexpr int64_t kMostWaitingBytes = int64_t{32} << 20;
+// Two screen-wide drawings at 3840 x 2160 may be rendered or wait to be taken in at once; on
+// smaller screens, many.
+constexpr int64_t kMostWaitingBytes = int64_t{64} << 20;
 // Pixels rendered for a picture that no frame has drawn in this many are let go of while others
 // wait for room.
 constexpr int64_t kUnclaimedFrames = 10;
@@ -79,15 +79,14 @@ int DoublingsFor(double ratio) {
 
 }  // namespace
 
-WaitingPixels::Held::Held(WaitingPixels& waiting, OwnedSurface surface)
+WaitingPixels::Held::Held(WaitingPixels& waiting, OwnedSurface surface, int64_t reserved)
     : surface_(std::move(surface)) {
-  if (!surface_) return;
-  waiting_ = &waiting;
-  waiting_->Add(BytesOf(*surface_));
+  waiting.Add((surface_ ? BytesOf(*surface_) : 0) - reserved);
+  if (surface_) waiting_ = &waiting;
 }
 
 OwnedSurface WaitingPixels::Held::Take() {
-  if (waiting_ && surface_) waiting_->Remove(BytesOf(*surface_));
+  if (waiting_ && surface_) waiting_->Add(-BytesOf(*surface_));
   waiting_ = nullptr;
   return std::move(surface_);
 }
@@ -99,9 +98,12 @@ int64_t WaitingPixels::bytes() const {
 
 bool WaitingPixels::IsFull() const { return bytes() >= kMostWaitingBytes; }
 
-void WaitingPixels::WaitForRoom(const std::atomic<bool>& wanted) {
+bool WaitingPixels::Reserve(int64_t bytes, const std::atomic<bool>& wanted) {
   std::unique_lock lock(mutex_);
   room_.wait(lock, [&] { return bytes_ < kMostWaitingBytes || !wanted; });
+  if (!wanted) return false;
+  bytes_ += bytes;
+  return true;
 }
 
 // Under the lock, so that a thread that has just found no room is already waiting.
@@ -113,12 +115,7 @@ void WaitingPixels::Wake() {
 void WaitingPixels::Add(int64_t bytes) {
   const std::lock_guard lock(mutex_);
   bytes_ += bytes;
-}
-
-void WaitingPixels::Remove(int64_t bytes) {
-  const std::lock_guard lock(mutex_);
-  bytes_ -= bytes;
-  room_.notify_all();
+  if (bytes < 0) room_.notify_all();
 }
 
 void UnseenPictures::DropUnclaimed() {
@@ -224,7 +221,7 @@ const Raster* StillPicture::Fitted(SDL_Renderer& renderer, SDL_Point shown, cons
     return nullptr;
   }
   if (large_drawings_ == LargeDrawings::kDraft) {
-    under_way = RenderInTurn(unseen_.waiting(), wanted_,
+    under_way = RenderInTurn(unseen_.waiting(), wanted_, BytesFor({shown.x, shown.y}),
                              [&artwork = artwork_, shown] { return artwork.RenderToFill(shown); });
     return nullptr;
   }
@@ -293,9 +290,9 @@ const Raster& StillPicture::RenderMeanwhile(SDL_Renderer& renderer, int doubling
 void StillPicture::RenderElsewhere(int doublings) {
   Rendering& pixels = under_way_[doublings];
   if (!pixels.valid() && !rasters_.contains(doublings)) {
-    pixels = RenderInTurn(
-        unseen_.waiting(), wanted_,
-        [&artwork = artwork_, scale = ScaleAt(doublings)] { return artwork.Render(scale); });
+    const double scale = ScaleAt(doublings);
+    pixels = RenderInTurn(unseen_.waiting(), wanted_, BytesFor(size() * scale),
+                          [&artwork = artwork_, scale] { return artwork.Render(scale); });
   }
 }
 

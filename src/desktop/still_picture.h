@@ -36,17 +36,18 @@ class RenderingTime {
   std::chrono::steady_clock::duration spent_{};
 };
 
-// The pixels that other threads have rendered and no frame has taken in yet. A frame takes in only
-// what fits in its rendering time, one screen-wide drawing on a large screen, so where a room shows
-// many new drawings at once they would pile up between frames. A thread that finds more than a
-// screen-wide drawing's worth waiting starts on no new one until a frame takes some in.
+// The pixels that other threads are rendering, or have rendered and no frame has taken in yet. A
+// frame takes in only what fits in its rendering time, one screen-wide drawing on a large screen,
+// so where a room shows many new drawings at once they would pile up between frames. A thread
+// starts on a drawing only while less than two screen-wide drawings' worth is under way.
 class WaitingPixels {
  public:
-  // Pixels counted as waiting while this holds them.
+  // Rendered pixels, counted as waiting while this holds them.
   class Held {
    public:
     Held() = default;
-    Held(WaitingPixels& waiting, OwnedSurface surface);
+    // In place of the `reserved` bytes.
+    Held(WaitingPixels& waiting, OwnedSurface surface, int64_t reserved);
     Held(Held&& other) noexcept
         : waiting_(std::exchange(other.waiting_, nullptr)), surface_(std::move(other.surface_)) {}
     Held& operator=(Held&&) = delete;
@@ -61,14 +62,14 @@ class WaitingPixels {
 
   int64_t bytes() const;
   bool IsFull() const;
-  // Until there is room for more, or the picture no longer `wanted` them.
-  void WaitForRoom(const std::atomic<bool>& wanted);
+  // Waits until there is room, and counts the `bytes` that are to be rendered; false, counting
+  // nothing, where the picture no longer `wanted` them by then.
+  bool Reserve(int64_t bytes, const std::atomic<bool>& wanted);
   // After a picture stopped wanting what it had asked for.
   void Wake();
 
  private:
   void Add(int64_t bytes);
-  void Remove(int64_t bytes);
 
   mutable std::mutex mutex_;
   std::condition_variable room_;

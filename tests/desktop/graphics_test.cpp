@@ -303,16 +303,16 @@ TEST_F(DraftTest, ManyUnseenDrawingsLetGoOfTheLongestUnseenFirst) {
 // holds back the next drawings only until a few frames have gone without it. It renders again
 // when it comes back.
 TEST_F(DraftTest, PixelsThatNoFrameTakesInHoldBackOthersOnlyForAWhile) {
-  // More than may wait at once.
+  // More than may be rendered or wait at once.
   const auto drawing = [&] {
     return graphics_.LoadPicture(
-        {.svg = R"(<svg width="3000" height="3000"><rect width="3000" height="3000" fill="#00f"/>)"
-                R"(<rect x="50" width="1" height="3000" fill="#f00"/></svg>)"});
+        {.svg = R"(<svg width="4096" height="4096"><rect width="4096" height="4096" fill="#00f"/>)"
+                R"(<rect x="50" width="1" height="4096" fill="#f00"/></svg>)"});
   };
   const std::unique_ptr<Texture> shut = drawing();
   const std::unique_ptr<Texture> next = drawing();
   const auto red_of = [&](Texture& texture) {
-    Draw(texture, {0, 0, 3000, 3000});
+    Draw(texture, {0, 0, 4096, 4096});
     return Finish().Count(kView, kRed);
   };
   red_of(*shut);
