@@ -63,8 +63,12 @@ constexpr int64_t kUnseenFrames = 300;
 // this: one screen-wide drawing at 3840 x 2160, eight at 1366 x 768.
 constexpr int64_t kBrieflyUnseenFrames = 60;
 constexpr int64_t kMostUnseenBytes = int64_t{32} << 20;
+// And those unseen for a moment let go of theirs where together they hold more than two such: a
+// film's pictures, each shown for a few seconds, do not come back.
+constexpr int64_t kMomentarilyUnseenFrames = 15;
+constexpr int64_t kMostMomentarilyUnseenBytes = int64_t{64} << 20;
 // How often that is looked at.
-constexpr int64_t kLookEvery = 30;
+constexpr int64_t kLookEvery = 10;
 // Two screen-wide drawings at 3840 x 2160 may be rendered or wait to be taken in at once; on
 // smaller screens, many.
 constexpr int64_t kMostWaitingBytes = int64_t{64} << 20;
@@ -130,16 +134,26 @@ void UnseenPictures::EndFrame() {
   if (++frame_ % kLookEvery != 0 || !lets_go_) return;
   std::vector<std::pair<int64_t, StillPicture*>> unseen;  // by the frame that last drew it
   for (StillPicture* picture : held_) {
-    if (frame_ - picture->last_drawn() > kBrieflyUnseenFrames) {
+    if (frame_ - picture->last_drawn() > kMomentarilyUnseenFrames) {
       unseen.emplace_back(picture->last_drawn(), picture);
     }
   }
   std::ranges::sort(unseen);
-  int64_t bytes = 0;
-  for (const auto& [last_drawn, picture] : unseen) bytes += picture->HeldBytes();
+  int64_t briefly = 0;      // what those unseen for a while hold
+  int64_t momentarily = 0;  // and those unseen for a moment or more
+  const auto count = [&](int64_t last_drawn, int64_t bytes) {
+    momentarily += bytes;
+    if (frame_ - last_drawn > kBrieflyUnseenFrames) briefly += bytes;
+  };
+  for (const auto& [last_drawn, picture] : unseen) count(last_drawn, picture->HeldBytes());
+  // The longest unseen first, so that once one may stay, all after it may.
   for (const auto& [last_drawn, picture] : unseen) {
-    if (frame_ - last_drawn <= kUnseenFrames && bytes <= kMostUnseenBytes) break;
-    bytes -= picture->HeldBytes();
+    const int64_t unseen_for = frame_ - last_drawn;
+    if (unseen_for <= kUnseenFrames && momentarily <= kMostMomentarilyUnseenBytes &&
+        (unseen_for <= kBrieflyUnseenFrames || briefly <= kMostUnseenBytes)) {
+      break;
+    }
+    count(last_drawn, -picture->HeldBytes());
     picture->Release();
   }
 }
