@@ -248,7 +248,8 @@ bool RenderingTime::IsSpent() const { return spent_ >= kRenderingTime; }
 
 void StillPicture::StopRendering() {
   *wanted_ = false;
-  unseen_.waiting().Wake();
+  // A level switch lets go of thousands, most of them with nothing under way.
+  if (!under_way_.empty() || fit_.under_way.valid()) unseen_.waiting().Wake();
 }
 
 void StillPicture::DropRendered() {
