@@ -13,17 +13,32 @@ namespace {
 constexpr std::ptrdiff_t kRenderedAtOnce = 2;
 std::counting_semaphore<kRenderedAtOnce> rendering_turns(kRenderedAtOnce);
 
-// Waits for its turn, and renders only if the picture still wants it by then.
+// Waits for room among the pixels under way and for its turn, and renders only if the picture
+// still wants them by then. A turn is held only while rendering: a picture that is let go of waits
+// for its threads, and only a frame makes room.
 template <typename Render>
-std::future<OwnedSurface> RenderInTurn(std::shared_ptr<const std::atomic<bool>> wanted,
-                                       Render render) {
-  return std::async(std::launch::async, [wanted = std::move(wanted), render] {
+std::future<WaitingPixels::Held> RenderInTurn(WaitingPixels& waiting,
+                                              std::shared_ptr<const std::atomic<bool>> wanted,
+                                              int64_t bytes, Render render) {
+  return std::async(std::launch::async, [&waiting, wanted = std::move(wanted), bytes, render] {
+    if (!waiting.Reserve(bytes, *wanted)) return WaitingPixels::Held();
     rendering_turns.acquire();
     const struct Turn {
       ~Turn() { rendering_turns.release(); }
     } turn;
-    return *wanted ? render() : nullptr;
+    return WaitingPixels::Held(waiting, *wanted ? render() : nullptr, bytes);
   });
+}
+
+int64_t BytesFor(Vec2 pixels) {
+  return static_cast<int64_t>(std::ceil(pixels.x) * std::ceil(pixels.y) * sizeof(Uint32));
+}
+
+int64_t BytesOf(const SDL_Surface& surface) { return int64_t{surface.h} * surface.pitch; }
+
+bool IsReady(const std::future<WaitingPixels::Held>& rendering) {
+  return rendering.valid() &&
+         rendering.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 constexpr int kMostHalvings = 3;
@@ -48,8 +63,18 @@ constexpr int64_t kUnseenFrames = 300;
 // this: one screen-wide drawing at 3840 x 2160, eight at 1366 x 768.
 constexpr int64_t kBrieflyUnseenFrames = 60;
 constexpr int64_t kMostUnseenBytes = int64_t{32} << 20;
+// And those unseen for a moment let go of theirs where together they hold more than two such: a
+// film's pictures, each shown for a few seconds, do not come back.
+constexpr int64_t kMomentarilyUnseenFrames = 15;
+constexpr int64_t kMostMomentarilyUnseenBytes = int64_t{64} << 20;
 // How often that is looked at.
-constexpr int64_t kLookEvery = 30;
+constexpr int64_t kLookEvery = 10;
+// Two screen-wide drawings at 3840 x 2160 may be rendered or wait to be taken in at once; on
+// smaller screens, many.
+constexpr int64_t kMostWaitingBytes = int64_t{64} << 20;
+// Pixels rendered for a picture that no frame has drawn in this many are let go of while others
+// wait for room.
+constexpr int64_t kUnclaimedFrames = 10;
 
 int DoublingsFor(double ratio) {
   if (ratio > 1) ratio = std::max(1.0, ratio / kTolerance);
@@ -58,20 +83,77 @@ int DoublingsFor(double ratio) {
 
 }  // namespace
 
+WaitingPixels::Held::Held(WaitingPixels& waiting, OwnedSurface surface, int64_t reserved)
+    : surface_(std::move(surface)) {
+  waiting.Add((surface_ ? BytesOf(*surface_) : 0) - reserved);
+  if (surface_) waiting_ = &waiting;
+}
+
+OwnedSurface WaitingPixels::Held::Take() {
+  if (waiting_ && surface_) waiting_->Add(-BytesOf(*surface_));
+  waiting_ = nullptr;
+  return std::move(surface_);
+}
+
+int64_t WaitingPixels::bytes() const {
+  const std::lock_guard lock(mutex_);
+  return bytes_;
+}
+
+bool WaitingPixels::IsFull() const { return bytes() >= kMostWaitingBytes; }
+
+bool WaitingPixels::Reserve(int64_t bytes, const std::atomic<bool>& wanted) {
+  std::unique_lock lock(mutex_);
+  room_.wait(lock, [&] { return bytes_ < kMostWaitingBytes || !wanted; });
+  if (!wanted) return false;
+  bytes_ += bytes;
+  return true;
+}
+
+// Under the lock, so that a thread that has just found no room is already waiting.
+void WaitingPixels::Wake() {
+  const std::lock_guard lock(mutex_);
+  room_.notify_all();
+}
+
+void WaitingPixels::Add(int64_t bytes) {
+  const std::lock_guard lock(mutex_);
+  bytes_ += bytes;
+  if (bytes < 0) room_.notify_all();
+}
+
+void UnseenPictures::DropUnclaimed() {
+  if (!waiting_.IsFull()) return;
+  for (StillPicture* picture : held_) {
+    if (frame_ - picture->last_drawn() > kUnclaimedFrames) picture->DropRendered();
+  }
+}
+
 void UnseenPictures::EndFrame() {
+  DropUnclaimed();
   if (++frame_ % kLookEvery != 0 || !lets_go_) return;
   std::vector<std::pair<int64_t, StillPicture*>> unseen;  // by the frame that last drew it
   for (StillPicture* picture : held_) {
-    if (frame_ - picture->last_drawn() > kBrieflyUnseenFrames) {
+    if (frame_ - picture->last_drawn() > kMomentarilyUnseenFrames) {
       unseen.emplace_back(picture->last_drawn(), picture);
     }
   }
   std::ranges::sort(unseen);
-  int64_t bytes = 0;
-  for (const auto& [last_drawn, picture] : unseen) bytes += picture->HeldBytes();
+  int64_t briefly = 0;      // what those unseen for a while hold
+  int64_t momentarily = 0;  // and those unseen for a moment or more
+  const auto count = [&](int64_t last_drawn, int64_t bytes) {
+    momentarily += bytes;
+    if (frame_ - last_drawn > kBrieflyUnseenFrames) briefly += bytes;
+  };
+  for (const auto& [last_drawn, picture] : unseen) count(last_drawn, picture->HeldBytes());
+  // The longest unseen first, so that once one may stay, all after it may.
   for (const auto& [last_drawn, picture] : unseen) {
-    if (frame_ - last_drawn <= kUnseenFrames && bytes <= kMostUnseenBytes) break;
-    bytes -= picture->HeldBytes();
+    const int64_t unseen_for = frame_ - last_drawn;
+    if (unseen_for <= kUnseenFrames && momentarily <= kMostMomentarilyUnseenBytes &&
+        (unseen_for <= kBrieflyUnseenFrames || briefly <= kMostUnseenBytes)) {
+      break;
+    }
+    count(last_drawn, -picture->HeldBytes());
     picture->Release();
   }
 }
@@ -118,11 +200,10 @@ const Raster* StillPicture::Fitted(SDL_Renderer& renderer, SDL_Point shown, cons
   const auto fits = [&](const Raster* raster) {
     return raster && raster->texture && raster->size.x == shown.x && raster->size.y == shown.y;
   };
-  std::future<OwnedSurface>& under_way = fit_.under_way;
-  if (under_way.valid() && !rendering_time_.IsSpent() &&
-      under_way.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+  Rendering& under_way = fit_.under_way;
+  if (!rendering_time_.IsSpent() && IsReady(under_way)) {
     fit_.raster = rendering_time_.Spend(
-        [&] { return std::make_unique<Raster>(Raster::From(renderer, under_way.get())); });
+        [&] { return std::make_unique<Raster>(Raster::From(renderer, under_way.get().Take())); });
     // Where it cannot be rendered to fit, it is not tried again.
     fit_.moved_on = !fit_.raster->texture;
   }
@@ -154,8 +235,8 @@ const Raster* StillPicture::Fitted(SDL_Renderer& renderer, SDL_Point shown, cons
     return nullptr;
   }
   if (large_drawings_ == LargeDrawings::kDraft) {
-    under_way =
-        RenderInTurn(wanted_, [&artwork = artwork_, shown] { return artwork.RenderToFill(shown); });
+    under_way = RenderInTurn(unseen_.waiting(), wanted_, BytesFor({shown.x, shown.y}),
+                             [&artwork = artwork_, shown] { return artwork.RenderToFill(shown); });
     return nullptr;
   }
   fit_.raster = std::make_unique<Raster>(Raster::From(renderer, artwork_.RenderToFill(shown)));
@@ -165,10 +246,21 @@ const Raster* StillPicture::Fitted(SDL_Renderer& renderer, SDL_Point shown, cons
 
 bool RenderingTime::IsSpent() const { return spent_ >= kRenderingTime; }
 
+void StillPicture::StopRendering() {
+  *wanted_ = false;
+  // A level switch lets go of thousands, most of them with nothing under way.
+  if (!under_way_.empty() || fit_.under_way.valid()) unseen_.waiting().Wake();
+}
+
+void StillPicture::DropRendered() {
+  std::erase_if(under_way_, [](const auto& entry) { return IsReady(entry.second); });
+  if (IsReady(fit_.under_way)) fit_.under_way = {};
+}
+
 void StillPicture::Release() {
   unseen_.Forget(*this);
   held_ = false;
-  *wanted_ = false;
+  StopRendering();
   under_way_.clear();
   fit_.under_way = {};
   wanted_ = std::make_shared<std::atomic<bool>>(true);
@@ -211,11 +303,11 @@ const Raster& StillPicture::RenderMeanwhile(SDL_Renderer& renderer, int doubling
 }
 
 void StillPicture::RenderElsewhere(int doublings) {
-  std::future<OwnedSurface>& pixels = under_way_[doublings];
+  Rendering& pixels = under_way_[doublings];
   if (!pixels.valid() && !rasters_.contains(doublings)) {
-    pixels = RenderInTurn(wanted_, [&artwork = artwork_, scale = ScaleAt(doublings)] {
-      return artwork.Render(scale);
-    });
+    const double scale = ScaleAt(doublings);
+    pixels = RenderInTurn(unseen_.waiting(), wanted_, BytesFor(size() * scale),
+                          [&artwork = artwork_, scale] { return artwork.Render(scale); });
   }
 }
 
@@ -224,13 +316,11 @@ void StillPicture::RenderElsewhere(int doublings) {
 void StillPicture::Collect(SDL_Renderer& renderer) {
   for (auto& entry : under_way_) {
     const int doublings = entry.first;
-    std::future<OwnedSurface>& pixels = entry.second;
+    Rendering& pixels = entry.second;
     if (rendering_time_.IsSpent()) return;
-    if (!pixels.valid() || pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      continue;
-    }
+    if (!IsReady(pixels)) continue;
     rendering_time_.Spend([&]() -> const Raster& {
-      return rasters_[doublings] = Raster::From(renderer, pixels.get());
+      return rasters_[doublings] = Raster::From(renderer, pixels.get().Take());
     });
   }
 }

@@ -2,10 +2,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
+#include <utility>
 
 #include "desktop/artwork.h"
 #include "desktop/desktop.h"
@@ -33,6 +36,46 @@ class RenderingTime {
   std::chrono::steady_clock::duration spent_{};
 };
 
+// The pixels that other threads are rendering, or have rendered and no frame has taken in yet. A
+// frame takes in only what fits in its rendering time, one screen-wide drawing on a large screen,
+// so where a room shows many new drawings at once they would pile up between frames. A thread
+// starts on a drawing only while less than two screen-wide drawings' worth is under way.
+class WaitingPixels {
+ public:
+  // Rendered pixels, counted as waiting while this holds them.
+  class Held {
+   public:
+    Held() = default;
+    // In place of the `reserved` bytes.
+    Held(WaitingPixels& waiting, OwnedSurface surface, int64_t reserved);
+    Held(Held&& other) noexcept
+        : waiting_(std::exchange(other.waiting_, nullptr)), surface_(std::move(other.surface_)) {}
+    Held& operator=(Held&&) = delete;
+    ~Held() { Take(); }
+    // Null where none were rendered. They no longer count as waiting.
+    OwnedSurface Take();
+
+   private:
+    WaitingPixels* waiting_ = nullptr;
+    OwnedSurface surface_;
+  };
+
+  int64_t bytes() const;
+  bool IsFull() const;
+  // Waits until there is room, and counts the `bytes` that are to be rendered; false, counting
+  // nothing, where the picture no longer `wanted` them by then.
+  bool Reserve(int64_t bytes, const std::atomic<bool>& wanted);
+  // After a picture stopped wanting what it had asked for.
+  void Wake();
+
+ private:
+  void Add(int64_t bytes);
+
+  mutable std::mutex mutex_;
+  std::condition_variable room_;
+  int64_t bytes_ = 0;
+};
+
 class StillPicture;
 
 // The pictures that hold pixels, so that those that no frame has drawn for a while let go of them,
@@ -46,13 +89,19 @@ class UnseenPictures {
       : lets_go_(large_drawings == LargeDrawings::kDraft) {}
 
   int64_t frame() const { return frame_; }
+  WaitingPixels& waiting() { return waiting_; }
   void Hold(StillPicture& picture) { held_.insert(&picture); }
   void Forget(StillPicture& picture) { held_.erase(&picture); }
   // Between frames.
   void EndFrame();
 
  private:
+  // Lets go of what waits for pictures that are no longer drawn, as a close-up's that has shut,
+  // so that the others need not wait for them.
+  void DropUnclaimed();
+
   std::set<StillPicture*> held_;
+  WaitingPixels waiting_;
   int64_t frame_ = 0;
   bool lets_go_;
 };
@@ -74,7 +123,10 @@ class StillPicture : public RasterSource {
         unseen_(unseen) {}
   StillPicture(const StillPicture&) = delete;
   StillPicture& operator=(const StillPicture&) = delete;
-  ~StillPicture() override { unseen_.Forget(*this); }
+  ~StillPicture() override {
+    StopRendering();
+    unseen_.Forget(*this);
+  }
 
   // The frame that last drew it.
   int64_t last_drawn() const { return last_drawn_; }
@@ -83,10 +135,17 @@ class StillPicture : public RasterSource {
 
   Vec2 size() const override { return artwork_.size(); }
   void Release() override;
+  // Lets go of the pixels that other threads have rendered and no frame has taken in: they are
+  // rendered again if it is drawn again.
+  void DropRendered();
   const Raster& RasterFor(SDL_Renderer& renderer, double density, double magnification,
                           double alpha, SDL_Point shown) override;
 
  private:
+  using Rendering = std::future<WaitingPixels::Held>;
+
+  // Tells the threads that have yet to start on it to leave it.
+  void StopRendering();
   double LargestScale() const;
   double ScaleAt(int doublings) const;
   bool IsQuick(int doublings) const;
@@ -108,7 +167,7 @@ class StillPicture : public RasterSource {
     // is let go of within a frame.
     std::unique_ptr<Raster> raster;
     bool moved_on = false;  // from that size, so that it is not fitted again
-    std::future<OwnedSurface> under_way;
+    Rendering under_way;
   };
 
   const Artwork artwork_;
@@ -124,7 +183,7 @@ class StillPicture : public RasterSource {
   std::shared_ptr<std::atomic<bool>> wanted_ = std::make_shared<std::atomic<bool>>(true);
   // Last, so that the threads have ended before the artwork goes.
   Fit fit_;
-  std::map<int, std::future<OwnedSurface>> under_way_;
+  std::map<int, Rendering> under_way_;
 };
 
 }  // namespace wh

@@ -1,5 +1,9 @@
 #include "desktop/text_cache.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace wh {
 
 const TextCache::Run& TextCache::Get(std::string_view utf8, const Font& font, double scale) {
@@ -14,11 +18,42 @@ const TextCache::Run& TextCache::Get(std::string_view utf8, const Font& font, do
   return run;
 }
 
+namespace {
+
+constexpr int64_t kFramesKept = 120;
+// On a large screen a line of a film's captions or a title is megabytes, so where the runs unseen
+// for a while hold more than this together, the longest unseen go sooner.
+constexpr int64_t kBrieflyUnseenFrames = 30;
+constexpr int64_t kMostUnseenBytes = int64_t{8} << 20;
+constexpr int64_t kLookEvery = 10;
+
+int64_t BytesOf(const Raster& raster) {
+  return static_cast<int64_t>(raster.size.x * raster.size.y * sizeof(Uint32));
+}
+
+}  // namespace
+
 void TextCache::EndFrame() {
-  constexpr int kFramesKept = 120;
-  if (++frame_ % kFramesKept != 0) return;
-  std::erase_if(runs_,
-                [&](const auto& entry) { return frame_ - entry.second.last_frame > kFramesKept; });
+  ++frame_;
+  if (frame_ % kFramesKept == 0) {
+    std::erase_if(
+        runs_, [&](const auto& entry) { return frame_ - entry.second.last_frame > kFramesKept; });
+  }
+  if (frame_ % kLookEvery != 0) return;
+  std::vector<std::pair<int64_t, std::map<Key, Run>::iterator>> unseen;  // by the frame last drawn
+  int64_t bytes = 0;
+  for (auto entry = runs_.begin(); entry != runs_.end(); ++entry) {
+    if (frame_ - entry->second.last_frame <= kBrieflyUnseenFrames) continue;
+    unseen.emplace_back(entry->second.last_frame, entry);
+    bytes += BytesOf(entry->second.raster);
+  }
+  if (bytes <= kMostUnseenBytes) return;
+  std::ranges::sort(unseen, {}, [](const auto& run) { return run.first; });
+  for (const auto& [last_frame, entry] : unseen) {
+    if (bytes <= kMostUnseenBytes) break;
+    bytes -= BytesOf(entry->second.raster);
+    runs_.erase(entry);
+  }
 }
 
 }  // namespace wh

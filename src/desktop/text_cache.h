@@ -25,7 +25,7 @@ class TextCache {
 
   // `scale` is in pixels to a field unit.
   const Run& Get(std::string_view utf8, const Font& font, double scale);
-  // Forgets the runs that have not been drawn for a while.
+  // Forgets the runs that have not been drawn for a while, and sooner where those unseen hold much.
   void EndFrame();
 
  private:

@@ -1,5 +1,6 @@
 #include <chrono>
 #include <numbers>
+#include <thread>
 
 #include "desktop/artwork.h"
 #include "desktop/canvas_test.h"
@@ -296,6 +297,67 @@ TEST_F(DraftTest, ManyUnseenDrawingsLetGoOfTheLongestUnseenFirst) {
   for (int frame = 0; frame < 100; ++frame) Finish();
   EXPECT_EQ(red_of(kDrawings - 1), 100) << "the last seen is kept";
   EXPECT_EQ(red_of(0), 0) << "the first seen is rendered again";
+}
+
+// A film's pictures, each shown for a few seconds, do not come back: those unseen for a moment let
+// go of their pixels where together they hold more than two screen-wide drawings at 3840 x 2160.
+TEST_F(DraftTest, DrawingsUnseenForAMomentLetGoOfTheirPixelsWhereTheyHoldMuch) {
+  constexpr int kDrawings = 3;  // of 25 MB each
+  std::vector<std::unique_ptr<Texture>> drawings;
+  for (int i = 0; i < kDrawings; ++i) {
+    drawings.push_back(graphics_.LoadPicture(
+        {.svg = R"(<svg width="2500" height="2500"><rect width="2500" height="2500" fill="#00f"/>)"
+                R"(<rect x="50" width="1" height="2500" fill="#f00"/></svg>)"}));
+  }
+  // Those from the `first` on, each in a column of its own.
+  const auto red_of = [&](int first) {
+    for (int i = first; i < kDrawings; ++i) {
+      graphics_.SetClip(Rect{i * 60.0, 0, 60, 100});
+      Draw(*drawings[i], {i * 60.0, 0, 2500, 2500});
+    }
+    graphics_.SetClip(std::nullopt);
+    return Finish().Count(kView, kRed);
+  };
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (red_of(0) != 100 * kDrawings) ASSERT_LT(std::chrono::steady_clock::now(), limit);
+  red_of(1);
+  red_of(2);
+  // A second or less.
+  for (int frame = 0; frame < 30; ++frame) Finish();
+  EXPECT_EQ(red_of(1), 200) << "the rest hold little enough";
+  EXPECT_EQ(red_of(0), 200) << "the longest unseen is rendered again";
+}
+
+// A close-up that shut before its drawing was taken in leaves that drawing's pixels waiting, which
+// holds back the next drawings only until a few frames have gone without it. It renders again
+// when it comes back.
+TEST_F(DraftTest, PixelsThatNoFrameTakesInHoldBackOthersOnlyForAWhile) {
+  // More than may be rendered or wait at once.
+  const auto drawing = [&] {
+    return graphics_.LoadPicture(
+        {.svg = R"(<svg width="4096" height="4096"><rect width="4096" height="4096" fill="#00f"/>)"
+                R"(<rect x="50" width="1" height="4096" fill="#f00"/></svg>)"});
+  };
+  const std::unique_ptr<Texture> shut = drawing();
+  const std::unique_ptr<Texture> next = drawing();
+  const auto red_of = [&](Texture& texture) {
+    Draw(texture, {0, 0, 4096, 4096});
+    return Finish().Count(kView, kRed);
+  };
+  red_of(*shut);
+  // Rendered by now, or this shows less.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  // Fewer than those after which an unseen drawing lets go of all it holds, 5 s at this pace.
+  constexpr int kFrames = 250;
+  const auto sharp_within = [&](Texture& texture) {
+    for (int frame = 0; frame < kFrames; ++frame) {
+      if (red_of(texture) == 100) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  };
+  EXPECT_TRUE(sharp_within(*next));
+  EXPECT_TRUE(sharp_within(*shut)) << "rendered again";
 }
 
 // Each drawing has a column of the screen to itself.
