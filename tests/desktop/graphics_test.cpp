@@ -229,10 +229,15 @@ class DraftTest : public CanvasTest {
  protected:
   DraftTest() : CanvasTest(LargeDrawings::kDraft) {}
 
-  // A line one pixel wide, which a draft cannot show.
-  const std::unique_ptr<Texture> large_ = graphics_.LoadPicture(
-      {.svg = R"(<svg width="1000" height="1000"><rect width="1000" height="1000" fill="#00f"/>)"
-              R"(<rect x="50" width="1" height="1000" fill="#f00"/></svg>)"});
+  // A blue square of `side` pixels with a red line one pixel wide, which a draft cannot show.
+  std::unique_ptr<Texture> LoadLarge(int side) {
+    return graphics_.LoadPicture(
+        {.svg = Name(R"(<svg width="{0}" height="{0}"><rect width="{0}" height="{0}" )"
+                     R"(fill="#00f"/><rect x="50" width="1" height="{0}" fill="#f00"/></svg>)",
+                     side)});
+  }
+
+  const std::unique_ptr<Texture> large_ = LoadLarge(1000);
 
   Screenshot Frame(const Paint& paint = {}) {
     Draw(*large_, {0, 0, 1000, 1000}, paint);
@@ -282,9 +287,7 @@ TEST_F(DraftTest, ManyUnseenDrawingsLetGoOfTheLongestUnseenFirst) {
   constexpr int kDrawings = 5;  // of 16 MB each
   std::vector<std::unique_ptr<Texture>> drawings;
   for (int i = 0; i < kDrawings; ++i) {
-    drawings.push_back(graphics_.LoadPicture(
-        {.svg = R"(<svg width="2000" height="2000"><rect width="2000" height="2000" fill="#00f"/>)"
-                R"(<rect x="50" width="1" height="2000" fill="#f00"/></svg>)"}));
+    drawings.push_back(LoadLarge(2000));
   }
   const auto red_of = [&](int i) {
     Draw(*drawings[i], {0, 0, 2000, 2000});
@@ -305,9 +308,7 @@ TEST_F(DraftTest, DrawingsUnseenForAMomentLetGoOfTheirPixelsWhereTheyHoldMuch) {
   constexpr int kDrawings = 3;  // of 25 MB each
   std::vector<std::unique_ptr<Texture>> drawings;
   for (int i = 0; i < kDrawings; ++i) {
-    drawings.push_back(graphics_.LoadPicture(
-        {.svg = R"(<svg width="2500" height="2500"><rect width="2500" height="2500" fill="#00f"/>)"
-                R"(<rect x="50" width="1" height="2500" fill="#f00"/></svg>)"}));
+    drawings.push_back(LoadLarge(2500));
   }
   // Those from the `first` on, each in a column of its own.
   const auto red_of = [&](int first) {
@@ -333,13 +334,8 @@ TEST_F(DraftTest, DrawingsUnseenForAMomentLetGoOfTheirPixelsWhereTheyHoldMuch) {
 // when it comes back.
 TEST_F(DraftTest, PixelsThatNoFrameTakesInHoldBackOthersOnlyForAWhile) {
   // More than may be rendered or wait at once.
-  const auto drawing = [&] {
-    return graphics_.LoadPicture(
-        {.svg = R"(<svg width="4096" height="4096"><rect width="4096" height="4096" fill="#00f"/>)"
-                R"(<rect x="50" width="1" height="4096" fill="#f00"/></svg>)"});
-  };
-  const std::unique_ptr<Texture> shut = drawing();
-  const std::unique_ptr<Texture> next = drawing();
+  const std::unique_ptr<Texture> shut = LoadLarge(4096);
+  const std::unique_ptr<Texture> next = LoadLarge(4096);
   const auto red_of = [&](Texture& texture) {
     Draw(texture, {0, 0, 4096, 4096});
     return Finish().Count(kView, kRed);
