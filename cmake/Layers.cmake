@@ -40,10 +40,15 @@ function(add_layer_tests folder)
   if(arg_EXCEPT)
     set(filter "-${arg_EXCEPT}")
   endif()
+  # Most of a build's time goes on the tests' own files, most of a test's time on the game's code.
   if(WICKHOLLOW_SANITIZE)
-    # Tests need not look for a temporary used after its end in their own code, which takes a
-    # third of the time that the sanitizers' build spends compiling them.
-    target_compile_options(${folder}_tests PRIVATE -fno-sanitize-address-use-after-scope)
+    # The tests' code is not checked for temporaries used after their end, nor for each member
+    # call's dynamic type, alignment and null, which more than doubled the time to compile it; the
+    # game's code keeps every check.
+    target_compile_options(${folder}_tests PRIVATE -fno-sanitize-address-use-after-scope
+                                                   -fno-sanitize=vptr,alignment,null)
+  elseif(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${folder}_tests PRIVATE -O1)
   endif()
   # A test process takes about as long to get ready as a room's test takes to run, so each runs a
   # few tests of one suite in turn.

@@ -60,7 +60,8 @@ std::string RoughWave(double seconds) {
   constexpr int32_t kRate = 22050;
   std::string samples;
   for (int i = 0; i < seconds * kRate; ++i) {
-    samples += Bytes(static_cast<int16_t>(8000 * std::sin(i * 0.05) + (i * 7919 % 2000) - 1000));
+    samples +=
+        Bytes(static_cast<int16_t>(8000 * std::sin(i * 0.05) + (int64_t{i} * 7919 % 2000) - 1000));
   }
   const int32_t size = samples.size();
   return "RIFF" + Bytes(size + 36) + "WAVEfmt " + Bytes(16) + Bytes(int16_t{1}) +
