@@ -115,6 +115,20 @@ TEST(DamageTest, HoldsLittleMoreThanWhatWasAdded) {
   }
 }
 
+// How many pixels are drawn again between two frames' pieces.
+struct DamageCase {
+  const char* what;
+  std::vector<DrawnPiece> before;
+  std::vector<DrawnPiece> now;
+  int64_t pixels;
+};
+
+void ExpectDamage(const std::vector<DamageCase>& cases) {
+  for (const DamageCase& each : cases) {
+    EXPECT_EQ(PixelsIn(DamageBetween(each.before, each.now)), each.pixels) << each.what;
+  }
+}
+
 TEST(DamageTest, OnlyWhatChangedIsDrawnAgain) {
   const DrawnPiece back = PieceAt(1, {0, 0, 800, 600});
   const DrawnPiece lamp = PieceAt(2, {100, 100, 10, 10});
@@ -124,13 +138,7 @@ TEST(DamageTest, OnlyWhatChangedIsDrawnAgain) {
   DrawnPiece faded_lamp = lamp;
   faded_lamp.tint.a = 100;
 
-  struct Case {
-    const char* what;
-    std::vector<DrawnPiece> before;
-    std::vector<DrawnPiece> now;
-    int64_t pixels;
-  };
-  const std::vector<Case> cases = {
+  ExpectDamage({
       {"the same", {back, lamp, cup}, {back, lamp, cup}, 0},
       {"moved", {back, lamp}, {back, moved_lamp}, 200},
       {"faded", {back, lamp}, {back, faded_lamp}, 100},
@@ -140,10 +148,7 @@ TEST(DamageTest, OnlyWhatChangedIsDrawnAgain) {
       {"overlapping, in another order", {back, lamp, cup}, {back, cup, lamp}, 100},
       {"the back changed", {back, lamp}, {PieceAt(4, {0, 0, 800, 600}), lamp}, 800 * 600},
       {"a first frame", {}, {lamp, far_cup}, 200},
-  };
-  for (const Case& each : cases) {
-    EXPECT_EQ(PixelsIn(DamageBetween(each.before, each.now)), each.pixels) << each.what;
-  }
+  });
 }
 
 // A cross of 40 by 30 pixels, drawn pixel for pixel, whose corners are transparent.
@@ -165,13 +170,7 @@ TEST(DamageTest, APieceDrawnPixelForPixelChangesOnlyWhereItsPixelsShow) {
   DrawnPiece faded = cross;
   faded.tint.a = 100;
 
-  struct Case {
-    const char* what;
-    std::vector<DrawnPiece> before;
-    std::vector<DrawnPiece> now;
-    int64_t pixels;
-  };
-  const std::vector<Case> cases = {
+  ExpectDamage({
       {"new", {back}, {back, cross}, 800},
       {"faded", {back, cross}, {back, faded}, 800},
       // Each row where it was or is, to its own columns: not 40 by 31.
@@ -182,11 +181,7 @@ TEST(DamageTest, APieceDrawnPixelForPixelChangesOnlyWhereItsPixelsShow) {
        {back, CrossAt(100, 101, {100, 101, 40, 14})},
        200 + 40 + 40 * 4},
       {"far from where it was", {back, cross}, {back, CrossAt(100, 300)}, 1600},
-  };
-  for (const Case& each : cases) {
-    const Damage damage = DamageBetween(each.before, each.now);
-    EXPECT_EQ(PixelsIn(damage), each.pixels) << each.what;
-  }
+  });
 }
 
 TEST(DamageTest, APieceThatADifferentCutWouldChangeIsTakenInWhole) {
