@@ -264,15 +264,27 @@ Vec2 WindowDisplay::size_in_points() const {
   return {width, height};
 }
 
-// Drivers promise vsync without always giving it, so the cap is always there: a little above the
-// refresh rate, where it never holds up a frame that has waited already.
 void WindowDisplay::AwaitNextFrame() {
-  constexpr std::chrono::microseconds kShortSecond(950'000);
+  using Clock = std::chrono::steady_clock;
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
   const int rate = mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
+  if (backend_ == Backend::kWindowSurface) {
+    // Nothing here waits for the display, so the frames keep to its rate themselves: on a grid, so
+    // that each wake-up's lateness does not add to the next frame's wait, started again from now
+    // after a frame that overran, so that no burst of frames catches up.
+    const Clock::time_point next = std::max(
+        frame_start_ + std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / rate,
+        Clock::now());
+    std::this_thread::sleep_until(next);
+    frame_start_ = next;
+    return;
+  }
+  // Drivers promise vsync without always giving it, so the cap is always there: a little above the
+  // refresh rate, where it never holds up a frame that has waited already.
+  constexpr std::chrono::microseconds kShortSecond(950'000);
   std::this_thread::sleep_until(frame_start_ + kShortSecond / rate);
-  frame_start_ = std::chrono::steady_clock::now();
+  frame_start_ = Clock::now();
 }
 
 void WindowDisplay::SetTitle(const std::string& title) {

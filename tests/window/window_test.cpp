@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -152,6 +153,34 @@ TEST_P(WindowTest, AHiddenWindowDrawsNothingWhileTheGameKeepsTime) {
   EXPECT_NEAR(real.count(), kSeconds, 0.15);
   close.join();
   EXPECT_NEAR(engine_->time() - game_start, real.count(), 0.1);
+}
+
+// A frame more than the display shows is work that no one sees.
+TEST_P(WindowTest, AWindowThatNothingHoldsUpPresentsAsManyFramesAsTheDisplayShows) {
+  using Clock = std::chrono::steady_clock;
+  const bool on_own_pixels = std::ranges::any_of(log_, [](const std::string& line) {
+    return line.find("on the window's own pixels") != std::string::npos;
+  });
+  if (!on_own_pixels) GTEST_SKIP() << "the display's vsync paces this renderer";
+  static constexpr double kSeconds = 2;
+  SDL_DisplayMode mode{};
+  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(TheWindow()), &mode);
+  const int rate = mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  Square().AnimateLoop(Prop::kAngle, {{0, kLinear, 0}, {1, kLinear, 1}});
+  const int64_t shown = Settle();
+  std::jthread close([] {
+    std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+  });
+  const Clock::time_point start = Clock::now();
+  desktop_->Run(*engine_);
+  const std::chrono::duration<double> real = Clock::now() - start;
+
+  const double per_second = (desktop_->frames_presented() - shown) / real.count();
+  EXPECT_LE(per_second, rate * 1.01);
+  // A loaded machine wakes late now and then.
+  EXPECT_GE(per_second, rate * 0.8);
 }
 
 INSTANTIATE_TEST_SUITE_P(
