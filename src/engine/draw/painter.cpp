@@ -40,11 +40,16 @@ GridLines Divide(double from, double length, double corner) {
   return {from, from + corner, from + length - corner, from + length};
 }
 
-std::vector<Vec2> NinePartVertices(const Properties& props, Rect rect) {
-  if (props.vertices.size() == kGridSide * kGridSide) return props.vertices;
-  std::vector<Vec2> vertices;
+// Without an allocation: the interface draws dozens of frames in each of its frames.
+std::array<Vec2, kGridSide * kGridSide> NinePartVertices(const Properties& props, Rect rect) {
+  std::array<Vec2, kGridSide * kGridSide> vertices;
+  if (props.vertices.size() == vertices.size()) {
+    std::ranges::copy(props.vertices, vertices.begin());
+    return vertices;
+  }
+  auto vertex = vertices.begin();
   for (const double y : Divide(rect.y, rect.h, props.corner.y)) {
-    for (const double x : Divide(rect.x, rect.w, props.corner.x)) vertices.emplace_back(x, y);
+    for (const double x : Divide(rect.x, rect.w, props.corner.x)) *vertex++ = {x, y};
   }
   return vertices;
 }
@@ -100,7 +105,7 @@ void Painter::DrawNinePart(Node& node, const Look& look) {
   Texture* texture = engine_.scene().TextureOf(node);
   const auto rect = engine_.scene().DrawnRect(node);
   if (!texture || !rect || !Prepare(look.to_field.Apply(*rect), look)) return;
-  const std::vector<Vec2> vertices = NinePartVertices(node.props, *rect);
+  const auto vertices = NinePartVertices(node.props, *rect);
   const GridLines u = Divide(0, 1, node.props.corner.x / texture->size().x);
   const GridLines v = Divide(0, 1, node.props.corner.y / texture->size().y);
   for (size_t row = 0; row + 1 < kGridSide; ++row) {
