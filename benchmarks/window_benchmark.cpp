@@ -25,14 +25,23 @@ constexpr double kSeconds = 5;
 // The usual one first, which is what a player gets.
 constexpr std::array<const char*, 2> kRenderers{"", "software"};
 
-// The still room is the quietest that chapter 1 offers; the moving one is there beside it. From
-// kCostliestRoom on, each chapter's costliest room, chapter 1's first.
-enum Scene { kMenu, kStillRoom, kHiddenMenu, kMovingRoom, kCostliestRoom };
+// The still room is the quietest that chapter 1 offers; the moving one is there beside it.
+enum Scene { kMenu, kStillRoom, kHiddenMenu, kMovingRoom };
 
-// The room of each chapter whose drawn frames cost the most on average in its walkthrough, drawn
-// every frame (`DrawnWalkthrough/every:1`).
-constexpr std::array<const char*, kChapters> kCostliestRooms{
-    "rm_townsquare", "rm_nearbridge", "rm_outsideinstitute", "rm_townoutskirts"};
+// The rooms of each chapter whose drawn frames cost the most on average in its walkthrough, drawn
+// every frame into memory at 1366 x 768 (`DrawnWalkthrough/every:1`), costliest first. A window
+// ranks them otherwise: what a frame costs there depends on how much memory it reaches, and on
+// the screen's size. So each of them is measured, and the costliest of a chapter is the one that
+// a window finds.
+constexpr size_t kCostlyRoomsMeasured = 3;
+constexpr std::array<std::array<const char*, kCostlyRoomsMeasured>, kChapters> kCostlyRooms{{
+    {"rm_townsquare", "ho_getoutofcar", "rm_cafe"},
+    {"rm_nearbridge", "rm_nearchapel", "rm_policestation"},
+    {"rm_outsideinstitute", "rm_outsideterminal", "rm_underdome"},
+    // The game on the station's door, as costly as the outskirts, is one that Continue does not
+    // come back to.
+    {"rm_townoutskirts", "rm_lvl4policestation", "rm_oldbridge"},
+}};
 
 double ProcessSeconds() {
   rusage usage{};
@@ -141,36 +150,45 @@ double HeadlessCores(WindowSize size, bool paced) {
   return (ProcessSeconds() - cpu) / kSeconds;
 }
 
+// Runs `reach` in a window of this size on this renderer, then measures it. The label names what
+// was measured and the renderer taken.
+template <typename Reach>
+Stretch InWindow(benchmark::State& state, WindowSize size, const char* renderer,
+                 const TempFolder& data, std::string_view what, Reach reach) {
+  TimedGame game(data.path(), {},
+                 {.window_size = size, .renderer = renderer, .log = [&](std::string_view line) {
+                    state.SetLabel(what.empty() ? std::string(line) : Name("{}, {}", what, line));
+                  }});
+  reach(game);
+  return RunFor(game, kSeconds);
+}
+
+void SetCounters(benchmark::State& state, const Stretch& stretch) {
+  state.counters = {{"cores", stretch.cores},
+                    {"frames_a_second", stretch.frames_a_second},
+                    {"longest_frame_ms", stretch.longest_frame_ms}};
+}
+
 void Window(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) return state.SkipWithError("there is no display: use xvfb-run");
   const auto scene = static_cast<Scene>(state.range(0));
   const WindowSize size = kSizes.at(state.range(1));
   const char* renderer = kRenderers.at(state.range(2));
-  const int chapter = scene >= kCostliestRoom ? scene - kCostliestRoom + 1 : 0;
   Stretch stretch;
   for (auto _ : state) {
     const TempFolder data;
-    // Reached headless: in a window, the walkthrough would play at the pace of the clock.
-    if (chapter > 0) StopInRoom(chapter, kCostliestRooms.at(chapter - 1), data);
-    TimedGame game(data.path(), {},
-                   {.window_size = size, .renderer = renderer, .log = [&](std::string_view line) {
-                      state.SetLabel(std::string(line));
-                    }});
-    if (chapter > 0) {
-      ContinueInRoom(game, chapter, kCostliestRooms.at(chapter - 1));
-    } else if (scene == kStillRoom) {
-      ToStillRoom(game);
-    } else if (scene == kMovingRoom) {
-      ToMovingRoom(game);
-    } else {
-      ToMenu(game);
-    }
-    if (scene == kHiddenMenu) SDL_HideWindow(TheWindow());
-    stretch = RunFor(game, kSeconds);
+    stretch = InWindow(state, size, renderer, data, "", [&](TimedGame& game) {
+      if (scene == kStillRoom) {
+        ToStillRoom(game);
+      } else if (scene == kMovingRoom) {
+        ToMovingRoom(game);
+      } else {
+        ToMenu(game);
+      }
+      if (scene == kHiddenMenu) SDL_HideWindow(TheWindow());
+    });
   }
-  state.counters = {{"cores", stretch.cores},
-                    {"frames_a_second", stretch.frames_a_second},
-                    {"longest_frame_ms", stretch.longest_frame_ms}};
+  SetCounters(state, stretch);
   if (scene == kMenu) {
     const double headless = HeadlessCores(size, true);
     state.counters["headless_cores"] = headless;
@@ -181,17 +199,36 @@ void Window(benchmark::State& state) {
   }
 }
 
+// One of a chapter's costly rooms, as a player comes back to it: the walkthrough is played
+// headless up to the room, where the game is closed, and a game in the window continues there.
+// On the usual renderer only: under Xvfb the software one takes the same path.
+void CostlyRoom(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) return state.SkipWithError("there is no display: use xvfb-run");
+  const auto chapter = static_cast<int>(state.range(0));
+  const char* room = kCostlyRooms.at(chapter - 1).at(state.range(1));
+  const WindowSize size = kSizes.at(state.range(2));
+  Stretch stretch;
+  for (auto _ : state) {
+    const TempFolder data;
+    // Reached headless: in a window, the walkthrough would play at the pace of the clock.
+    StopInRoom(chapter, room, data);
+    stretch = InWindow(state, size, kRenderers[0], data, room,
+                       [&](TimedGame& game) { ContinueInRoom(game, chapter, room); });
+  }
+  SetCounters(state, stretch);
+}
+
 BENCHMARK(Window)
     ->ArgNames({"scene", "size", "renderer"})
     ->ArgsProduct({{kMenu, kStillRoom}, {0, 1, 2}, {0, 1}})
     ->Args({kHiddenMenu, 1, 0})
     ->ArgsProduct({{kMovingRoom}, {0, 1, 2}, {0, 1}})
-    ->ArgsProduct({{kCostliestRoom, kCostliestRoom + 1, kCostliestRoom + 2, kCostliestRoom + 3},
-                   {0, 1},
-                   {0, 1}})
-    ->ArgsProduct({{kCostliestRoom, kCostliestRoom + 1, kCostliestRoom + 2, kCostliestRoom + 3},
-                   {2},
-                   {0}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK(CostlyRoom)
+    ->ArgNames({"chapter", "room", "size"})
+    ->ArgsProduct({{1, 2, 3, 4}, {0, 1, 2}, {0, 1, 2}})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
