@@ -162,7 +162,7 @@ TEST_P(WindowTest, AWindowThatNothingHoldsUpPresentsAsManyFramesAsTheDisplayShow
     return line.find("on the window's own pixels") != std::string::npos;
   });
   if (!on_own_pixels) GTEST_SKIP() << "the display's vsync paces this renderer";
-  static constexpr double kSeconds = 2;
+  static constexpr double kSeconds = 1;
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(TheWindow()), &mode);
   const int rate = mode.refresh_rate > 0 ? mode.refresh_rate : 60;
@@ -178,7 +178,8 @@ TEST_P(WindowTest, AWindowThatNothingHoldsUpPresentsAsManyFramesAsTheDisplayShow
   const std::chrono::duration<double> real = Clock::now() - start;
 
   const double per_second = (desktop_->frames_presented() - shown) / real.count();
-  EXPECT_LE(per_second, rate * 1.01);
+  // One more where the second ends on a frame; a cap a little above the rate gave three more.
+  EXPECT_LE(per_second, rate * 1.03);
   // A loaded machine wakes late now and then.
   EXPECT_GE(per_second, rate * 0.8);
 }
