@@ -77,10 +77,15 @@ std::optional<Vec2> HitMap::FreePointOn(const Shape& shape) const {
   return std::nullopt;
 }
 
+bool HitMap::IsSwitchedOn(const Node& node, const Node* ignored) {
+  const Properties& props = node.props;
+  return props.input && props.visible && props.active && &node != ignored;
+}
+
 std::optional<HitMap::Reach> HitMap::Enter(const Node& node, const Transform& parent_to_field,
                                            Rect clip, const Node* ignored) {
   const Properties& props = node.props;
-  if (!props.input || !props.visible || !props.active || &node == ignored) return std::nullopt;
+  if (!IsSwitchedOn(node, ignored)) return std::nullopt;
   const Transform to_field = parent_to_field * node.ToParent();
   if (props.crop) clip = Intersection(clip, BoundsOf(to_field.Apply(*props.crop)));
   if (clip.IsEmpty()) return std::nullopt;
@@ -115,12 +120,14 @@ Node* HitMap::TopmostAt(Scene& scene, Node& node, const Transform& parent_to_fie
                         Vec2 point, double holder_alpha, const Node* ignored) {
   const auto reach = Enter(node, parent_to_field, clip, ignored);
   if (!reach) return nullptr;
-  // What a node holds lies over the node itself, and later children over earlier ones.
+  // What a node holds lies over the node itself, and later children over earlier ones. Many
+  // are switched off, which is told without a call.
+  const double alpha = holder_alpha * node.props.alpha;
   const std::vector<Node*>& children = node.children();
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    Node* top = TopmostAt(scene, **child, reach->to_field, reach->clip, point,
-                          holder_alpha * node.props.alpha, ignored);
-    if (top) return top;
+    if (!IsSwitchedOn(**child, ignored)) continue;
+    if (Node* top = TopmostAt(scene, **child, reach->to_field, reach->clip, point, alpha, ignored))
+      return top;
   }
   const auto shape = OwnShape(scene, node, *reach, holder_alpha);
   return shape && shape->Contains(point) ? &node : nullptr;

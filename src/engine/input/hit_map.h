@@ -42,6 +42,8 @@ class HitMap {
     Rect clip;
   };
 
+  // Input, visibility and activity are on, and the node is not the ignored one.
+  static bool IsSwitchedOn(const Node& node, const Node* ignored);
   // None when neither the node nor anything that it holds takes input within `clip`.
   static std::optional<Reach> Enter(const Node& node, const Transform& parent_to_field, Rect clip,
                                     const Node* ignored);
