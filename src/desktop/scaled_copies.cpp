@@ -94,9 +94,15 @@ SDL_Texture* ScaledCopies::ForThisFrame(const Raster& raster, const SDL_Rect& fr
 void ScaledCopies::EndFrame() {
   this_frames_copy_ = nullptr;
   ++frame_;
+  // Frames only ever move on, so until the oldest that the last look found is due, none is.
+  if (frame_ - least_last_frame_ <= kFramesKept) return;
+  least_last_frame_ = frame_;
   std::erase_if(copies_, [&](const auto& entry) {
     const Copy& copy = entry.second;
-    if (frame_ - copy.last_frame <= kFramesKept) return false;
+    if (frame_ - copy.last_frame <= kFramesKept) {
+      least_last_frame_ = std::min(least_last_frame_, copy.last_frame);
+      return false;
+    }
     bytes_ -= copy.bytes;
     return true;
   });

@@ -52,6 +52,8 @@ class ScaledCopies {
   OwnedTexture this_frames_copy_;
   size_t bytes_ = 0;
   int64_t frame_ = 0;
+  // At most the last frame of every copy, so that a frame in which none can be due looks at none.
+  int64_t least_last_frame_ = 0;
 };
 
 }  // namespace wh

@@ -33,5 +33,33 @@ TEST(ScaledCopiesTest, KeepsEachLayerOfALargeScreenStretchedOnce) {
   EXPECT_EQ(frames[3], frames[1]);
 }
 
+// A copy is let go of once it has not been drawn for 30 frames, however many others are drawn
+// meanwhile and whenever it was last drawn.
+TEST(ScaledCopiesTest, LetsGoOfACopyUnseenForThirtyFrames) {
+  const OwnedSurface screen = NewSurface(640, 480);
+  const OwnedRenderer renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  ASSERT_TRUE(renderer);
+  const SDL_Rect whole{0, 0, 50, 40};
+  struct Case {
+    int last_seen;  // the frame in which the copy was last drawn, after frames 0 and 1
+    int asked_at;
+    bool kept;
+  };
+  for (const Case c : {Case{1, 31, true}, Case{1, 32, false}, Case{17, 47, true},
+                       Case{17, 48, false}, Case{40, 70, true}, Case{40, 71, false}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "last seen in frame " << c.last_seen << ", asked for in " << c.asked_at);
+    ScaledCopies copies(*renderer);
+    const Raster kept = Raster::From(*renderer, NewSurface(50, 40));
+    const Raster busy = Raster::From(*renderer, NewSurface(50, 40));
+    for (int frame = 0; frame < c.asked_at; ++frame) {
+      copies.Get(busy, whole, 60, 50);
+      if (frame <= 1 || frame == c.last_seen) copies.Get(kept, whole, 60, 50);
+      copies.EndFrame();
+    }
+    EXPECT_EQ(copies.Get(kept, whole, 60, 50) != nullptr, c.kept);
+  }
+}
+
 }  // namespace
 }  // namespace wh

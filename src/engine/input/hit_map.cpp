@@ -77,22 +77,64 @@ std::optional<Vec2> HitMap::FreePointOn(const Shape& shape) const {
   return std::nullopt;
 }
 
-void HitMap::Collect(Node& node, const Transform& parent_to_field, Rect clip, double holder_alpha) {
+bool HitMap::IsSwitchedOn(const Node& node, const Node* ignored) {
   const Properties& props = node.props;
-  if (!props.input || !props.visible || !props.active || &node == ignored_) return;
+  return props.input && props.visible && props.active && &node != ignored;
+}
+
+std::optional<HitMap::Reach> HitMap::Enter(const Node& node, const Transform& parent_to_field,
+                                           Rect clip, const Node* ignored) {
+  const Properties& props = node.props;
+  if (!IsSwitchedOn(node, ignored)) return std::nullopt;
   const Transform to_field = parent_to_field * node.ToParent();
   if (props.crop) clip = Intersection(clip, BoundsOf(to_field.Apply(*props.crop)));
-  if (clip.IsEmpty()) return;
+  if (clip.IsEmpty()) return std::nullopt;
+  return Reach{to_field, clip};
+}
+
+std::optional<HitMap::Shape> HitMap::OwnShape(Scene& scene, Node& node, const Reach& reach,
+                                              double holder_alpha) {
+  const Properties& props = node.props;
   // What a fully transparent holder holds cannot be seen, so it takes no click. An object that is
   // transparent itself is a click area laid over what is drawn, and so is an input rectangle.
   const bool unseen = holder_alpha <= 0 && !props.input_rect;
-  if (const auto rect = unseen ? std::nullopt : scene_.ShapeOf(node)) {
-    const auto corners = props.input_rect ? std::nullopt : node.FreeCorners();
-    const Quad quad = corners ? to_field.Apply(*corners) : to_field.Apply(*rect);
-    const Rect reach = Intersection(BoundsOf(quad), clip);
-    if (!reach.IsEmpty()) shapes_.push_back({&node, quad, reach});
+  const auto rect = unseen ? std::nullopt : scene.ShapeOf(node);
+  if (!rect) return std::nullopt;
+  const auto corners = props.input_rect ? std::nullopt : node.FreeCorners();
+  const Quad quad = corners ? reach.to_field.Apply(*corners) : reach.to_field.Apply(*rect);
+  const Rect bounds = Intersection(BoundsOf(quad), reach.clip);
+  if (bounds.IsEmpty()) return std::nullopt;
+  return Shape{&node, quad, bounds};
+}
+
+void HitMap::Collect(Node& node, const Transform& parent_to_field, Rect clip, double holder_alpha) {
+  const auto reach = Enter(node, parent_to_field, clip, ignored_);
+  if (!reach) return;
+  if (auto shape = OwnShape(scene_, node, *reach, holder_alpha)) shapes_.push_back(*shape);
+  for (Node* child : node.children()) {
+    Collect(*child, reach->to_field, reach->clip, holder_alpha * node.props.alpha);
   }
-  for (Node* child : node.children()) Collect(*child, to_field, clip, holder_alpha * props.alpha);
+}
+
+Node* HitMap::TopmostAt(Scene& scene, Node& node, const Transform& parent_to_field, Rect clip,
+                        Vec2 point, double holder_alpha, const Node* ignored) {
+  const auto reach = Enter(node, parent_to_field, clip, ignored);
+  if (!reach) return nullptr;
+  // What a node holds lies over the node itself, and later children over earlier ones. Many
+  // are switched off, which is told without a call.
+  const double alpha = holder_alpha * node.props.alpha;
+  const std::vector<Node*>& children = node.children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    if (!IsSwitchedOn(**child, ignored)) continue;
+    if (Node* top = TopmostAt(scene, **child, reach->to_field, reach->clip, point, alpha, ignored))
+      return top;
+  }
+  const auto shape = OwnShape(scene, node, *reach, holder_alpha);
+  return shape && shape->Contains(point) ? &node : nullptr;
+}
+
+Node* HitMap::TopmostAt(Scene& scene, Vec2 point, const Node* ignored) {
+  return TopmostAt(scene, scene.root(), {}, {point.x, point.y, 1, 1}, point, 1, ignored);
 }
 
 }  // namespace wh

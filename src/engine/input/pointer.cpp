@@ -188,7 +188,7 @@ void Pointer::Clear() {
 Node* Pointer::DraggedNode() const { return state_->drag.node.get(); }
 
 Node* Pointer::NodeAt(Vec2 pos) const {
-  return HitMap(engine_.scene(), {pos.x, pos.y, 1, 1}, DraggedNode()).NodeAt(pos);
+  return HitMap::TopmostAt(engine_.scene(), pos, DraggedNode());
 }
 
 Pointer::Looked Pointer::LookingNow() const {

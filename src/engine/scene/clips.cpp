@@ -57,7 +57,7 @@ const Clip* ClipOf(const Properties& props) {
 }
 
 void PoseClip(Scene& scene, Node& node) {
-  const Clip* clip = ClipOf(node.props);
+  const Clip* clip = node.clip();
   if (!clip) return;
   const double frame = std::min(node.props.frame, clip->frames);
   for (const Clip::Move& move : clip->moves) {

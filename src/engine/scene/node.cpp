@@ -4,6 +4,8 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/scene/clips.h"
+
 namespace wh {
 
 NodeRef::NodeRef(const Node* node) : cell_(node ? node->cell_ : nullptr) {}
@@ -35,6 +37,7 @@ bool Node::IsInside(const Node& ancestor) const {
 
 void Node::SetParent(Node* parent) {
   Rearranged();
+  if (attachments_) ++*attachments_;
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (!parent) return;
@@ -69,6 +72,25 @@ std::optional<Quad> Node::FreeCorners() const {
   const std::vector<Vec2>& at = props.vertices;
   if (kind != Kind::kFourCorner || at.size() != Quad{}.size()) return std::nullopt;
   return Quad{at[0], at[1], at[2], at[3]};
+}
+
+const Clip* Node::clip() const {
+  const std::vector<Clip>* clips = props.clips.get();
+  if (!clips) return nullptr;
+  if (clip_from_ != clips) {
+    clip_ = ClipOf(props);
+    clip_from_ = clips;
+  }
+  return clip_;
+}
+
+bool Node::IsUnderRoot(const Node& root) const {
+  const uint64_t now = attachments_ ? *attachments_ + 1 : 0;
+  if (now == 0 || under_root_at_ != now) {
+    under_root_ = IsInside(root);
+    under_root_at_ = now;
+  }
+  return under_root_;
 }
 
 void Node::DropCaches() {

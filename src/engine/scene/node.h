@@ -76,6 +76,14 @@ class Node {
   // The vertices of a four-corner frame that has them.
   std::optional<Quad> FreeCorners() const;
 
+  // What ClipOf(props) gives, kept until the clips change or ForgetClip is called, as it must be
+  // whenever the clip's name is written.
+  const Clip* clip() const;
+  void ForgetClip() { clip_from_ = nullptr; }
+  // Whether the node hangs under `root`, the scene's root; the answer is kept until anything is
+  // attached or detached anywhere.
+  bool IsUnderRoot(const Node& root) const;
+
   // Forgets what was derived from the picture and the text.
   void DropCaches();
 
@@ -114,6 +122,12 @@ class Node {
 
   std::shared_ptr<Node*> cell_;
   uint64_t* arrangement_ = nullptr;  // the scene's count, see Scene::arrangement
+  uint64_t* attachments_ = nullptr;  // the scene's count of changes of parent
+  // Kept by clip() and IsUnderRoot(), beside what the timeline reads of the node in every step.
+  mutable const std::vector<Clip>* clip_from_ = nullptr;
+  mutable const Clip* clip_ = nullptr;
+  mutable uint64_t under_root_at_ = 0;  // the scene's count of attachments plus one, 0 for none
+  mutable bool under_root_ = false;
   Node* parent_ = nullptr;
   uint64_t attach_order_ = 0;
   uint64_t attach_count_ = 0;

@@ -148,6 +148,7 @@ Object::Self Object::Restore(const Properties& properties) const {
   if (!node) return *this;
   const Properties old = std::exchange(node->props, properties);
   const Properties& now = node->props;
+  node->ForgetClip();
   node->Rearranged();
 
   node->SetLayer(now.layer);

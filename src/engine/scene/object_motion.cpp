@@ -77,10 +77,11 @@ bool Object::playing() const { return props().playing; }
 Object::Self Object::SetClip(std::string_view clip) const {
   Node* node = FindToWrite();
   if (!node) return *this;
-  const Clip* old = ClipOf(node->props);
+  const Clip* old = node->clip();
   node->props.clip = clip;
+  node->ForgetClip();
   scene_->CheckClip(*node);
-  return SetFrame(ClipOf(node->props) == old ? node->props.frame : 0);
+  return SetFrame(node->clip() == old ? node->props.frame : 0);
 }
 
 Object::Self Object::SetFrame(double frame) const {

@@ -26,7 +26,7 @@ Reel ReelOf(Scene& scene, Node& node) {
     reel.frames = DurationOf(source) * reel.rate;
     if (source.stream) return reel;
   }
-  if (const Clip* clip = ClipOf(node.props)) {
+  if (const Clip* clip = node.clip()) {
     reel.frames = clip->frames;
     reel.loop = reel.loop || clip->loop;
   }
@@ -55,7 +55,7 @@ bool AdvanceFrames(Scene& scene, Node& node, double seconds) {
   }
   NoteFrameShape(node);
   // Most of a level's idle loops lie in rooms that are not on the screen.
-  if (!reel.loop || node.IsInside(scene.root())) PoseClip(scene, node);
+  if (!reel.loop || node.IsUnderRoot(scene.root())) PoseClip(scene, node);
   return at_end;
 }
 

@@ -98,6 +98,7 @@ Node& Scene::Add(Kind kind, std::string name, Properties properties) {
   std::unique_ptr<Node>& slot = nodes_[name];
   slot = std::make_unique<Node>(kind, std::move(name), std::move(properties));
   slot->arrangement_ = &arrangement_;
+  slot->attachments_ = &attachments_;
   if (kind == Kind::kTextEdit) text_edits_.push_back(slot.get());
   return *slot;
 }

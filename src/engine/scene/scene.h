@@ -90,6 +90,7 @@ class Scene {
   Node* root_ = nullptr;
   std::vector<Node*> text_edits_;
   uint64_t arrangement_ = 0;
+  uint64_t attachments_ = 0;  // see Node::IsUnderRoot
 };
 
 }  // namespace wh

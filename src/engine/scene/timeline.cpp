@@ -51,11 +51,18 @@ void Timeline::StartPlaying(Node& node) {
 }
 
 void Timeline::Step(double seconds) {
-  DropIdleNodes();
   std::vector<End> ends;
-  for (const NodeRef& ref : running_) {
-    if (!IsPausedWithLevel(*ref.get())) Advance(*ref.get(), seconds, ends);
-  }
+  // Nothing that moving a node does can end, start or delete another, so one pass over the list
+  // both drops what has become idle and moves the rest.
+  const Node* paused = level_paused_ ? scene_.Find(kLevelRoot) : nullptr;
+  std::erase_if(running_, [&](const NodeRef& ref) {
+    Node* node = ref.get();
+    if (!node) return true;
+    node->on_timeline = IsPlaying(*node) || !node->tracks.empty();
+    if (!node->on_timeline) return true;
+    if (!paused || !node->IsInside(*paused)) Advance(*node, seconds, ends);
+    return false;
+  });
   std::sort(ends.begin(), ends.end(),
             [](const End& a, const End& b) { return a.start_order < b.start_order; });
   for (const End& end : ends) Finish(end);
@@ -63,15 +70,6 @@ void Timeline::Step(double seconds) {
 
 void Timeline::Enlist(Node& node) {
   if (!std::exchange(node.on_timeline, true)) running_.emplace_back(&node);
-}
-
-void Timeline::DropIdleNodes() {
-  std::erase_if(running_, [](const NodeRef& ref) {
-    Node* node = ref.get();
-    if (!node) return true;
-    node->on_timeline = IsPlaying(*node) || !node->tracks.empty();
-    return !node->on_timeline;
-  });
 }
 
 bool Timeline::IsPausedWithLevel(const Node& node) const {

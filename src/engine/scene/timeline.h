@@ -34,7 +34,6 @@ class Timeline {
   };
 
   void Enlist(Node& node);
-  void DropIdleNodes();
   bool IsPausedWithLevel(const Node& node) const;
   void Advance(Node& node, double seconds, std::vector<End>& ends);
   void Finish(const End& end);

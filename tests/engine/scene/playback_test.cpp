@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/scene/scene_fixture.h"
 
 namespace wh {
@@ -81,6 +83,101 @@ TEST_F(PlaybackTest, ALoopOffTheScreenKeepsTimeWithoutPosing) {
   chest.AttachTo(kLevelRoot);
   scene().Step(0.25);
   EXPECT_THAT(lid(), IsAt(0, 15));
+}
+
+// Whatever moves the loop or one of its holders on or off the screen counts at once.
+TEST_F(PlaybackTest, ALoopPosesExactlyWhileItHangsUnderTheRoot) {
+  struct Case {
+    const char* change;
+    bool starts_shown;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"its holder is attached", false, [this] { Obj("holder").AttachTo(kLevelRoot); }},
+      {"its holder's holder is attached", false,
+       [this] {
+         Box("outer").Detach();
+         Obj("holder").AttachTo("outer");
+         Obj("outer").AttachTo(kLevelRoot);
+       }},
+      {"its holder is detached", true, [this] { Obj("holder").Detach(); }},
+      {"it moves to a detached holder", true,
+       [this] { Obj("chest").AttachTo(Box("shelf").Detach().name()); }},
+      {"its holder moves into a detached one", true,
+       [this] { Obj("holder").AttachTo(Box("attic").Detach().name()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    scene().Clear();
+    Box("holder");
+    if (!c.starts_shown) Obj("holder").Detach();
+    WithClips(Kind::kAnimation, {.clip = "idle", .playing = true}).AttachTo("holder");
+    scene().Step(0.25);
+    EXPECT_THAT(lid(), IsAt(0, c.starts_shown ? 7.5 : 0));
+    c.make();
+    scene().Step(0.25);
+    EXPECT_THAT(lid(), IsAt(0, c.starts_shown ? 7.5 : 15));
+  }
+}
+
+// What a playing node plays is looked up again whenever its clip or its clips change.
+TEST_F(PlaybackTest, APlayingNodeFollowsAChangeOfItsClip) {
+  const auto opening = [](double frames) {
+    return std::make_shared<std::vector<Clip>>(std::vector<Clip>{
+        {.name = "open",
+         .frames = frames,
+         .moves = {{"lid", Prop::kX, {{0, kLinear, 0}, {frames, kLinear, frames}}}}}});
+  };
+  struct Case {
+    const char* change;
+    std::function<void(const Object&)> make;
+    Vec2 lid_half_a_second_later;
+    bool playing_a_second_after_that;
+  };
+  const Case cases[] = {
+      {"another clip is set", [](const Object& chest) { chest.SetClip("open"); }, {15, 15}, false},
+      {"another clip is restored",
+       [](const Object& chest) {
+         Properties props = *chest.Snapshot();
+         props.clip = "open";
+         props.frame = 0;
+         chest.Restore(props);
+       },
+       {15, 15},
+       false},
+      {"other clips are restored",
+       [&](const Object& chest) {
+         Properties props = *chest.Snapshot();
+         props.clips = opening(60);
+         props.clip = "open";
+         props.frame = 0;
+         chest.Restore(props);
+       },
+       {15, 15},
+       true},
+      {"a clone with other clips takes the name",
+       [&](const Object& chest) {
+         Properties props = *chest.Snapshot();
+         props.clips = opening(60);
+         props.clip.clear();
+         props.frame = 0;
+         scene().Create(Kind::kAnimation, "chest", props).AttachTo(kLevelRoot);
+         Box("lid", {}, "chest");
+       },
+       {15, 0},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    scene().Clear();
+    const Object chest = WithClips(Kind::kAnimation, {.clip = "idle", .playing = true});
+    Wait(0.5);
+    c.make(chest);
+    Wait(0.5);
+    EXPECT_THAT(lid(), IsAt(c.lid_half_a_second_later.x, c.lid_half_a_second_later.y));
+    Wait(1);
+    EXPECT_EQ(chest.playing(), c.playing_a_second_after_that);
+  }
 }
 
 TEST_F(PlaybackTest, AClipLetsGoOfAnObjectThatHasLeftIt) {
