@@ -88,11 +88,12 @@ SDL_Texture* ScaledCopies::ForThisFrame(const Raster& raster, const SDL_Rect& fr
     this_frames_copy_ = Stretched(renderer_, *raster.texture, from, width, height, flip);
     for_this_frame_ = key;
   }
+  this_frames_copy_asked_ = frame_;
   return this_frames_copy_.get();
 }
 
 void ScaledCopies::EndFrame() {
-  this_frames_copy_ = nullptr;
+  if (this_frames_copy_asked_ != frame_) this_frames_copy_ = nullptr;
   ++frame_;
   std::erase_if(copies_, [&](const auto& entry) {
     const Copy& copy = entry.second;
