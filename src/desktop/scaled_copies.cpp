@@ -119,8 +119,10 @@ bool ScaledCopies::MakeRoom(size_t bytes) {
       return (a.second.texture ? a.second.last_frame : INT64_MAX) <
              (b.second.texture ? b.second.last_frame : INT64_MAX);
     });
-    // The copies already drawn in this frame stay.
-    if (oldest->second.last_frame == frame_) return false;
+    // The copies drawn in this frame or the last stay: where the room cannot hold all that the
+    // frames draw, letting go of one that the next frame draws again would stretch each in turn
+    // in every frame, as the frames draw them in changing order.
+    if (oldest->second.last_frame + 1 >= frame_) return false;
     bytes_ -= oldest->second.bytes;
     oldest->second = {nullptr, oldest->second.first_frame, oldest->second.last_frame, 0, nullptr};
   }
