@@ -280,6 +280,23 @@ const Uint8* Overlap(const SDL_Surface& source, const SDL_Rect& from, const SDL_
          (from.x + area.x - target.x) * sizeof(Uint32);
 }
 
+// The bits of a pixel that a copy puts on the screen: without alpha where the screen has none.
+Uint32 KeptByCopy(const SDL_Surface& screen) {
+  return screen.format->Amask ? ~Uint32{0} : ~(kFull << kAlphaShift);
+}
+
+void CopyRow(const Uint32* row, Uint32* onto, int width, Uint32 kept) {
+  int x = 0;
+#ifdef __SSE2__
+  const __m128i mask = _mm_set1_epi32(static_cast<int>(kept));
+  for (; x + 4 <= width; x += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + x), _mm_and_si128(four, mask));
+  }
+#endif
+  for (; x < width; ++x) onto[x] = row[x] & kept;
+}
+
 }  // namespace
 
 bool wide::Available() {
@@ -300,19 +317,10 @@ void CopyPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& s
   SDL_Rect area{};
   const Uint8* first = Overlap(source, from, screen, target, clip, area);
   if (!first) return;
-  const Uint32 kept = screen.format->Amask ? ~Uint32{0} : ~(kFull << kAlphaShift);
+  const Uint32 kept = KeptByCopy(screen);
   for (int y = 0; y < area.h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(first + y * source.pitch);
-    Uint32* onto = Row(screen, area, y);
-    int x = 0;
-#ifdef __SSE2__
-    const __m128i mask = _mm_set1_epi32(static_cast<int>(kept));
-    for (; x + 4 <= area.w; x += 4) {
-      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(onto + x), _mm_and_si128(four, mask));
-    }
-#endif
-    for (; x < area.w; ++x) onto[x] = row[x] & kept;
+    CopyRow(reinterpret_cast<const Uint32*>(first + y * source.pitch), Row(screen, area, y), area.w,
+            kept);
   }
 }
 
@@ -332,6 +340,50 @@ void BlendPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& 
       BlendRow(row, Row(screen, area, y), area.w, tint, mode == SDL_BLENDMODE_ADD);
     }
   }
+}
+
+bool BlendMirrored(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
+                   const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode,
+                   SDL_RendererFlip flip, std::vector<Uint32>& scratch) {
+  const bool copied = mode == SDL_BLENDMODE_NONE;
+  if ((copied && !IsPlain(tint)) || (!copied && !BlendsLikeTheRenderer(mode))) return false;
+  if (from.x < 0 || from.y < 0 || from.w <= 0 || from.h <= 0 || from.x + from.w > source.w ||
+      from.y + from.h > source.h) {
+    return false;
+  }
+  const SDL_Rect whole{target.x, target.y, from.w, from.h};
+  const SDL_Rect bounds{0, 0, screen.w, screen.h};
+  SDL_Rect inside{};
+  SDL_Rect area{};
+  if (!IntersectRects(whole, bounds, inside) || !IntersectRects(inside, clip, area)) return true;
+  const bool across = flip & SDL_FLIP_HORIZONTAL;
+  const bool down = flip & SDL_FLIP_VERTICAL;
+  // The source's columns that land in the area, from its left, and its rows from its top.
+  const int left =
+      across ? from.x + (whole.x + whole.w) - (area.x + area.w) : from.x + area.x - whole.x;
+  const int top =
+      down ? from.y + (whole.y + whole.h) - (area.y + area.h) : from.y + area.y - whole.y;
+  if (across) scratch.resize(area.w);
+  const Uint32 kept = KeptByCopy(screen);
+  const bool plain = IsPlain(tint) && mode == SDL_BLENDMODE_BLEND;
+  const auto* pixels = static_cast<const Uint8*>(source.pixels);
+  for (int y = 0; y < area.h; ++y) {
+    const int row_index = down ? top + area.h - 1 - y : top + y;
+    const Uint32* row = reinterpret_cast<const Uint32*>(pixels + row_index * source.pitch) + left;
+    if (across) {
+      std::reverse_copy(row, row + area.w, scratch.data());
+      row = scratch.data();
+    }
+    Uint32* onto = Row(screen, area, y);
+    if (copied) {
+      CopyRow(row, onto, area.w, kept);
+    } else if (plain) {
+      BlitRow(row, onto, area.w);
+    } else {
+      BlendRow(row, onto, area.w, tint, mode == SDL_BLENDMODE_ADD);
+    }
+  }
+  return true;
 }
 
 bool BlendStretched(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,

@@ -23,6 +23,14 @@ void CopyPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& s
 void BlendPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
                   const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode);
 
+// The part `from` of `source`, flipped as asked but unstretched, onto `target`, as the renderer
+// draws it flipped: mirrored whole, wherever the clip cuts it, and then copied or blended as
+// CopyPicture or BlendPicture would, copied in the mode that does not blend. The part lies within
+// the source. False where the renderer must draw it, as it must a tinted picture that it copies.
+bool BlendMirrored(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
+                   const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode,
+                   SDL_RendererFlip flip, std::vector<Uint32>& scratch);
+
 // The same stretched smoothly to the target's size. The renderer stretches the whole part before
 // it blends it where the clip leaves the target whole or the target reaches beyond the screen,
 // and so does this, in `scratch`; elsewhere it would not look the same. False without memory.

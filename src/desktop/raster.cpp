@@ -59,6 +59,28 @@ std::shared_ptr<const std::vector<SDL_Rect>> PaintedShapeOf(SDL_Texture& texture
   return painted;
 }
 
+std::shared_ptr<const std::vector<SDL_Rect>> MirroredShapes::Of(const Raster& raster,
+                                                                SDL_RendererFlip flip) {
+  if (!raster.painted) return nullptr;
+  Kept& kept = kept_[{raster.id, flip}];
+  kept.last_frame = frame_;
+  if (kept.shape) return kept.shape;
+  std::vector<SDL_Rect> bands = *raster.painted;
+  for (SDL_Rect& band : bands) {
+    if (flip & SDL_FLIP_HORIZONTAL) band.x = -band.x - band.w;
+    if (flip & SDL_FLIP_VERTICAL) band.y = -band.y - band.h;
+  }
+  kept.shape = std::make_shared<const std::vector<SDL_Rect>>(std::move(bands));
+  return kept.shape;
+}
+
+void MirroredShapes::EndFrame() {
+  constexpr int64_t kFramesKept = 30;
+  ++frame_;
+  std::erase_if(kept_,
+                [&](const auto& entry) { return frame_ - entry.second.last_frame > kFramesKept; });
+}
+
 Raster Raster::From(SDL_Renderer& renderer, const OwnedSurface& surface) {
   if (!surface) return {};
   SDL_RendererInfo info{};

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "desktop/sdl.h"
@@ -57,6 +58,25 @@ class LockedPixels {
   SDL_Texture& texture_;
   SDL_Surface view_{};
   OwnedSurface surface_;
+};
+
+// The painted shapes of rasters drawn flipped at their own size, mirrored about the raster's
+// corner, so that a band from x to x + w lies from -x - w to -x. Each stays the same object while
+// it is drawn, as a piece's shape is compared by that from frame to frame.
+class MirroredShapes {
+ public:
+  // Null where the raster has no shape.
+  std::shared_ptr<const std::vector<SDL_Rect>> Of(const Raster& raster, SDL_RendererFlip flip);
+  // Forgets those not drawn for a while.
+  void EndFrame();
+
+ private:
+  struct Kept {
+    std::shared_ptr<const std::vector<SDL_Rect>> shape;
+    int64_t last_frame = 0;
+  };
+  std::map<std::pair<uint64_t, int>, Kept> kept_;
+  int64_t frame_ = 0;
 };
 
 // Rasters that a picture lets go of while a frame is gathered. The frame's pieces are drawn from

@@ -88,11 +88,12 @@ SDL_Texture* ScaledCopies::ForThisFrame(const Raster& raster, const SDL_Rect& fr
     this_frames_copy_ = Stretched(renderer_, *raster.texture, from, width, height, flip);
     for_this_frame_ = key;
   }
+  this_frames_copy_asked_ = frame_;
   return this_frames_copy_.get();
 }
 
 void ScaledCopies::EndFrame() {
-  this_frames_copy_ = nullptr;
+  if (this_frames_copy_asked_ != frame_) this_frames_copy_ = nullptr;
   ++frame_;
   // Frames only ever move on, so until the oldest that the last look found is due, none is.
   if (frame_ - least_last_frame_ <= kFramesKept) return;
@@ -124,8 +125,10 @@ bool ScaledCopies::MakeRoom(size_t bytes) {
       return (a.second.texture ? a.second.last_frame : INT64_MAX) <
              (b.second.texture ? b.second.last_frame : INT64_MAX);
     });
-    // The copies already drawn in this frame stay.
-    if (oldest->second.last_frame == frame_) return false;
+    // The copies drawn in this frame or the last stay: where the room cannot hold all that the
+    // frames draw, letting go of one that the next frame draws again would stretch each in turn
+    // in every frame, as the frames draw them in changing order.
+    if (oldest->second.last_frame + 1 >= frame_) return false;
     bytes_ -= oldest->second.bytes;
     oldest->second = {nullptr, oldest->second.first_frame, oldest->second.last_frame, 0, nullptr};
   }

@@ -24,8 +24,10 @@ class ScaledCopies {
   std::shared_ptr<const std::vector<SDL_Rect>> KeptShape(const Raster& raster, const SDL_Rect& from,
                                                          int width, int height,
                                                          SDL_RendererFlip flip = SDL_FLIP_NONE);
-  // One copy that lasts until the end of the frame, for a picture that has none to keep; null
-  // without memory.
+  // One copy for a picture that has none to keep, made once for a frame that draws it in several
+  // areas and kept while each frame asks for it, so that a picture that the room cannot hold is
+  // not stretched again in every frame; null without memory. Only one is held between frames,
+  // which any frame that asks for one needs for itself anyway.
   SDL_Texture* ForThisFrame(const Raster& raster, const SDL_Rect& from, int width, int height,
                             SDL_RendererFlip flip = SDL_FLIP_NONE);
   // Forgets the copies that have not been drawn for a while.
@@ -50,6 +52,7 @@ class ScaledCopies {
   std::map<Key, Copy> copies_;
   Key for_this_frame_{};
   OwnedTexture this_frames_copy_;
+  int64_t this_frames_copy_asked_ = -1;  // the frame that last asked for it
   size_t bytes_ = 0;
   int64_t frame_ = 0;
   // At most the last frame of every copy, so that a frame in which none can be due looks at none.

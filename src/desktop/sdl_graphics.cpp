@@ -207,6 +207,8 @@ void SdlGraphics::EndFrame() {
   // A zoom can stretch a picture far beyond the screen, and memory is scarcer than time here.
   scratch_ = {};
   turned_row_ = {};
+  mirrored_row_ = {};
+  mirrored_shapes_.EndFrame();
 }
 
 bool SdlGraphics::Setting::operator==(const Setting& other) const {
@@ -241,16 +243,22 @@ void SdlGraphics::Gather(const Raster& raster, Rect part, const Quad& to, const 
     // It is drawn onto whole pixels, so a piece that drifts by less than one draws the same.
     piece.to = OnPixels(target, flip_x, flip_y);
     const bool same_size = from.w == target.w && from.h == target.h;
-    const bool stretched = !raster.plain_color && (flip != SDL_FLIP_NONE || !same_size);
-    piece.drawn_whole = stretched && !StretchesWhole(from, target, flip, piece.clip);
+    // One flipped at its own size is read mirrored, wherever the clip cuts it.
+    const bool stretched = !raster.plain_color && !same_size;
+    piece.drawn_whole = stretched && !StretchesWhole(from, target, piece.clip);
     // One stretched beyond what can be kept for a frame is stretched whole for each area.
     piece.drawn_once = stretched && !IsOfScreenSize(target);
     piece.covers = piece.mode == SDL_BLENDMODE_NONE;
     // Blended or added pixel for pixel, its transparent pixels leave the screen as it was. One
     // that is stretched whole is drawn from the copy kept at its size where there is one.
-    if (piece.mode != SDL_BLENDMODE_NONE && !stretched && same_size && flip == SDL_FLIP_NONE) {
+    if (piece.mode != SDL_BLENDMODE_NONE && !stretched && flip == SDL_FLIP_NONE) {
       piece.painted = raster.painted;
       piece.painted_at = {target.x - from.x, target.y - from.y};
+    } else if (piece.mode != SDL_BLENDMODE_NONE && !stretched) {
+      // Mirrored about the part's far edge, the raster's bands land as its pixels do.
+      piece.painted = mirrored_shapes_.Of(raster, flip);
+      piece.painted_at = {flip_x ? target.x + from.x + from.w : target.x - from.x,
+                          flip_y ? target.y + from.y + from.h : target.y - from.y};
     } else if (piece.mode != SDL_BLENDMODE_NONE && stretched && !piece.drawn_whole &&
                int64_t{target.w} * target.h > kPixelsABandSpares) {
       piece.painted = scaled_copies_.KeptShape(raster, from, target.w, target.h, flip);
@@ -465,7 +473,7 @@ void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
     const SDL_Rect target = ToPixels(BoundsOf(to));
     if (SDL_RectEmpty(&target)) return;
     // Whether it is stretched whole is the frame's own clip's to decide, not the redrawn part's.
-    const bool stretches_whole = StretchesWhole(from, target, flip, piece.clip);
+    const bool stretches_whole = StretchesWhole(from, target, piece.clip);
     SDL_Texture* copy =
         stretches_whole ? scaled_copies_.Get(raster, from, target.w, target.h, flip) : nullptr;
     // One that is not kept is still made for the frame, so that a picture that is drawn again
@@ -482,6 +490,11 @@ void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
       return;
     }
     const bool same_size = from.w == target.w && from.h == target.h;
+    if (same_size && flip != SDL_FLIP_NONE) {
+      if (BlendMirroredDirectly(*texture, from, target, tint, mode, flip)) return;
+      return static_cast<void>(
+          SDL_RenderCopyEx(renderer_, texture, &from, &target, 0, nullptr, flip));
+    }
     if (flip == SDL_FLIP_NONE && same_size && BlendDirectly(*texture, from, target, tint, mode)) {
       return;
     }
@@ -502,9 +515,10 @@ void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
 // tints and blends it. Any other that is not too large is stretched whole beforehand too, and only
 // then cut.
 bool SdlGraphics::StretchesWhole(const SDL_Rect& from, const SDL_Rect& target,
-                                 SDL_RendererFlip flip, const SDL_Rect& clip) const {
+                                 const SDL_Rect& clip) const {
   if (display_.performance_mode()) return false;
-  if (flip == SDL_FLIP_NONE && from.w == target.w && from.h == target.h) return false;
+  // Unstretched, flipped or not, each pixel comes from one of the part's.
+  if (from.w == target.w && from.h == target.h) return false;
   SDL_Rect inside{};
   const SDL_Rect screen{0, 0, screen_.w, screen_.h};
   const bool beyond_screen =
@@ -560,6 +574,17 @@ bool SdlGraphics::BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, cons
            BlendStretched(*surface, from, *screen, target, clip_pixels_, tint, mode, scratch_);
   }
   return true;
+}
+
+bool SdlGraphics::BlendMirroredDirectly(SDL_Texture& texture, const SDL_Rect& from,
+                                        const SDL_Rect& target, SDL_Color tint, SDL_BlendMode mode,
+                                        SDL_RendererFlip flip) {
+  SDL_Surface* screen = ReachableScreen();
+  if (!screen) return false;
+  LockedPixels source(texture);
+  const SDL_Surface* pixels = source.pixels();
+  return pixels && BlendMirrored(*pixels, from, *screen, target, clip_pixels_, tint, mode, flip,
+                                 mirrored_row_);
 }
 
 void SdlGraphics::DrawTurned(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,

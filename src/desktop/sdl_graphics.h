@@ -81,8 +81,7 @@ class SdlGraphics : public Graphics {
                   SDL_BlendMode mode);
 
   // Whether the part is stretched whole before it is cut by `clip` and blended.
-  bool StretchesWhole(const SDL_Rect& from, const SDL_Rect& target, SDL_RendererFlip flip,
-                      const SDL_Rect& clip) const;
+  bool StretchesWhole(const SDL_Rect& from, const SDL_Rect& target, const SDL_Rect& clip) const;
   bool IsOfScreenSize(const SDL_Rect& target) const;
   // The screen's pixels, with all that was drawn before on them; null out of reach.
   SDL_Surface* ReachableScreen();
@@ -91,6 +90,10 @@ class SdlGraphics : public Graphics {
   // Draws as the renderer would, onto the screen's pixels; false where it must do it.
   bool BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& target,
                      SDL_Color tint, SDL_BlendMode mode);
+
+  // The same for a part flipped at its own size.
+  bool BlendMirroredDirectly(SDL_Texture& texture, const SDL_Rect& from, const SDL_Rect& target,
+                             SDL_Color tint, SDL_BlendMode mode, SDL_RendererFlip flip);
 
   void ApplyGamma(const SDL_Rect& area);
   void Wash(const SDL_Rect& area, SDL_BlendMode mode, double grey, double alpha);
@@ -107,6 +110,8 @@ class SdlGraphics : public Graphics {
   ScaledCopies scaled_copies_;
   std::vector<Uint32> scratch_;  // for a stretch that has no copy
   std::vector<Uint32> turned_row_;
+  std::vector<Uint32> mirrored_row_;
+  MirroredShapes mirrored_shapes_;
 
   Rect view_;
   Transform to_screen_;

@@ -162,7 +162,8 @@ int64_t StillPicture::HeldBytes() const {
   const auto bytes = [](const Raster& raster) {
     return static_cast<int64_t>(raster.size.x * raster.size.y * sizeof(Uint32));
   };
-  int64_t held = fit_.raster ? bytes(*fit_.raster) : 0;
+  int64_t held = 0;
+  for (const Fit& fit : fits_) held += fit.raster ? bytes(*fit.raster) : 0;
   for (const auto& [doublings, raster] : rasters_) held += bytes(raster);
   return held;
 }
@@ -192,7 +193,12 @@ const Raster& StillPicture::RasterFor(SDL_Renderer& renderer, double density, do
 
 const Raster& StillPicture::Latest() const {
   static const Raster kNothing;
-  if (rasters_.empty()) return fit_.raster ? *fit_.raster : kNothing;
+  if (rasters_.empty()) {
+    for (const Fit& fit : fits_) {
+      if (fit.raster) return *fit.raster;
+    }
+    return kNothing;
+  }
   return rasters_.rbegin()->second;
 }
 
@@ -200,48 +206,66 @@ const Raster* StillPicture::Fitted(SDL_Renderer& renderer, SDL_Point shown, cons
   const auto fits = [&](const Raster* raster) {
     return raster && raster->texture && raster->size.x == shown.x && raster->size.y == shown.y;
   };
-  Rendering& under_way = fit_.under_way;
-  if (!rendering_time_.IsSpent() && IsReady(under_way)) {
-    fit_.raster = rendering_time_.Spend(
-        [&] { return std::make_unique<Raster>(Raster::From(renderer, under_way.get().Take())); });
+  for (Fit& fit : fits_) {
+    if (rendering_time_.IsSpent() || !IsReady(fit.under_way)) continue;
+    fit.raster = rendering_time_.Spend([&] {
+      return std::make_unique<Raster>(Raster::From(renderer, fit.under_way.get().Take()));
+    });
     // Where it cannot be rendered to fit, it is not tried again.
-    fit_.moved_on = !fit_.raster->texture;
+    if (!fit.raster->texture) moved_on_ = true;
   }
-  if (!fit_.moved_on && fits(fit_.raster.get())) {
-    // The steps wait until it grows or shrinks again, so that its pixels are not held twice.
-    if (!rasters_.empty()) retired_.Keep(std::move(rasters_));
-    return fit_.raster.get();
+  const auto same = std::ranges::find_if(fits_, [&](const Fit& fit) {
+    return fit.draws > 0 && fit.steady.x == shown.x && fit.steady.y == shown.y;
+  });
+  if (!moved_on_ && same != fits_.end() && fits(same->raster.get())) {
+    // The steps wait until it grows or shrinks again, so that its pixels are not held twice, and
+    // until each of its sizes is fitted, so that they are not rendered again meanwhile.
+    const bool all_fitted = std::ranges::all_of(
+        fits_, [](const Fit& fit) { return fit.draws == 0 || fit.raster != nullptr; });
+    if (all_fitted && !rasters_.empty()) retired_.Keep(std::move(rasters_));
+    return same->raster.get();
   }
-  // One that leaves that size is drawn from the steps again, and not rendered to fit again and
+  // One that leaves those sizes is drawn from the steps again, and not rendered to fit again and
   // again. It shows until they are back.
-  if (fit_.raster) {
-    fit_.moved_on = true;
-    if (!rasters_.empty()) retired_.Keep(std::move(fit_.raster));
+  const bool fitted =
+      std::ranges::any_of(fits_, [](const Fit& fit) { return fit.raster != nullptr; });
+  if (fitted && (moved_on_ || same == fits_.end())) {
+    moved_on_ = true;
+    if (!rasters_.empty()) {
+      for (Fit& fit : fits_) retired_.Keep(std::move(fit.raster));
+    }
     return nullptr;
   }
-  if (fit_.moved_on || under_way.valid() || !artwork_.is_scalable() ||
+  if (moved_on_ || (same != fits_.end() && same->under_way.valid()) || !artwork_.is_scalable() ||
       double{1} * shown.x * shown.y < kLargeShown || std::max(shown.x, shown.y) > kLongestSide) {
     return nullptr;
   }
-  if (shown.x == fit_.steady.x && shown.y == fit_.steady.y) {
-    ++fit_.draws;
-  } else {
-    fit_.steady = shown;
-    fit_.draws = 1;
+  Fit* fit = same != fits_.end() ? &*same : nullptr;
+  if (!fit) {
+    // A new size takes the place of the one drawn least, so that a drawing that keeps changing
+    // size is never steady.
+    for (Fit& other : fits_) {
+      if (!other.under_way.valid() && (!fit || other.draws < fit->draws)) fit = &other;
+    }
+    if (!fit) return nullptr;
+    fit->steady = shown;
+    fit->draws = 0;
   }
+  ++fit->draws;
   // Only once its step is at hand, so that one that needs no stretching is known, and so is a
   // plain colour, which is filled in rather than stretched.
-  if (fit_.draws < kSteadyDraws || !stepped || fits(stepped) || stepped->plain_color) {
+  if (fit->draws < kSteadyDraws || !stepped || fits(stepped) || stepped->plain_color) {
     return nullptr;
   }
   if (large_drawings_ == LargeDrawings::kDraft) {
-    under_way = RenderInTurn(unseen_.waiting(), wanted_, BytesFor({shown.x, shown.y}),
-                             [&artwork = artwork_, shown] { return artwork.RenderToFill(shown); });
+    fit->under_way =
+        RenderInTurn(unseen_.waiting(), wanted_, BytesFor({shown.x, shown.y}),
+                     [&artwork = artwork_, shown] { return artwork.RenderToFill(shown); });
     return nullptr;
   }
-  fit_.raster = std::make_unique<Raster>(Raster::From(renderer, artwork_.RenderToFill(shown)));
-  fit_.moved_on = !fit_.raster->texture;
-  return fit_.moved_on ? nullptr : Fitted(renderer, shown, stepped);
+  fit->raster = std::make_unique<Raster>(Raster::From(renderer, artwork_.RenderToFill(shown)));
+  if (!fit->raster->texture) moved_on_ = true;
+  return moved_on_ ? nullptr : Fitted(renderer, shown, stepped);
 }
 
 bool RenderingTime::IsSpent() const { return spent_ >= kRenderingTime; }
@@ -249,12 +273,16 @@ bool RenderingTime::IsSpent() const { return spent_ >= kRenderingTime; }
 void StillPicture::StopRendering() {
   *wanted_ = false;
   // A level switch lets go of thousands, most of them with nothing under way.
-  if (!under_way_.empty() || fit_.under_way.valid()) unseen_.waiting().Wake();
+  const bool fitting =
+      std::ranges::any_of(fits_, [](const Fit& fit) { return fit.under_way.valid(); });
+  if (!under_way_.empty() || fitting) unseen_.waiting().Wake();
 }
 
 void StillPicture::DropRendered() {
   std::erase_if(under_way_, [](const auto& entry) { return IsReady(entry.second); });
-  if (IsReady(fit_.under_way)) fit_.under_way = {};
+  for (Fit& fit : fits_) {
+    if (IsReady(fit.under_way)) fit.under_way = {};
+  }
 }
 
 void StillPicture::Release() {
@@ -262,11 +290,13 @@ void StillPicture::Release() {
   held_ = false;
   StopRendering();
   under_way_.clear();
-  fit_.under_way = {};
   wanted_ = std::make_shared<std::atomic<bool>>(true);
   retired_.Keep(std::move(rasters_));
-  retired_.Keep(std::move(fit_.raster));
-  fit_ = {};
+  for (Fit& fit : fits_) {
+    retired_.Keep(std::move(fit.raster));
+    fit = {};
+  }
+  moved_on_ = false;
 }
 
 double StillPicture::LargestScale() const {
@@ -291,7 +321,9 @@ const Raster& StillPicture::RenderMeanwhile(SDL_Renderer& renderer, int doubling
   RenderElsewhere(doublings);
   Collect(renderer);
   if (const auto ready = rasters_.find(doublings); ready != rasters_.end()) return ready->second;
-  if (!rasters_.empty() || fit_.raster) return Latest();
+  const bool fitted =
+      std::ranges::any_of(fits_, [](const Fit& fit) { return fit.raster != nullptr; });
+  if (!rasters_.empty() || fitted) return Latest();
   int draft = doublings;
   while (!IsQuick(draft)) --draft;
   if (alpha < kFaintAlpha || under_way_.contains(draft)) {

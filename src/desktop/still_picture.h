@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -160,15 +161,17 @@ class StillPicture : public RasterSource {
   // `stepped` size would have to be stretched to it; null until it is rendered.
   const Raster* Fitted(SDL_Renderer& renderer, SDL_Point shown, const Raster* stepped);
 
+  // One size that the drawing is shown at. A drawing shown at two, as a pair of curtains a pixel
+  // apart in width, is fitted to both.
   struct Fit {
-    SDL_Point steady{};  // the size that the last draws asked for
-    int draws = 0;       // how many of them in a row
+    SDL_Point steady{};  // the size
+    int draws = 0;       // how many draws asked for it, none while it is not in use
     // At its own size, which was once steady. Kept apart, so that it stays where it is when it
     // is let go of within a frame.
     std::unique_ptr<Raster> raster;
-    bool moved_on = false;  // from that size, so that it is not fitted again
     Rendering under_way;
   };
+  static constexpr size_t kFittedSizes = 2;
 
   const Artwork artwork_;
   LargeDrawings large_drawings_;
@@ -182,7 +185,8 @@ class StillPicture : public RasterSource {
   // Whether what is under way is still wanted, for a thread that is yet to start on it.
   std::shared_ptr<std::atomic<bool>> wanted_ = std::make_shared<std::atomic<bool>>(true);
   // Last, so that the threads have ended before the artwork goes.
-  Fit fit_;
+  std::array<Fit, kFittedSizes> fits_;
+  bool moved_on_ = false;  // from the sizes fitted to, so that it is not fitted again
   std::map<int, Rendering> under_way_;
 };
 

@@ -43,14 +43,15 @@ class Renderer {
   }
 
   const SDL_Surface& Copy(const SDL_Surface& picture, const SDL_Rect& from, const SDL_Rect& to,
-                          SDL_Color tint, SDL_BlendMode mode) {
+                          SDL_Color tint, SDL_BlendMode mode,
+                          SDL_RendererFlip flip = SDL_FLIP_NONE) {
     const OwnedTexture texture(
         SDL_CreateTextureFromSurface(renderer_.get(), const_cast<SDL_Surface*>(&picture)));
     SDL_SetTextureBlendMode(texture.get(), mode);
     SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture.get(), tint.a);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_RenderCopy(renderer_.get(), texture.get(), &from, &to);
+    SDL_RenderCopyEx(renderer_.get(), texture.get(), &from, &to, 0, nullptr, flip);
     SDL_RenderFlush(renderer_.get());
     return *screen_;
   }
@@ -107,6 +108,30 @@ TEST_P(PictureBlendingTest, GivesWhatTheRendererGivesAStretchedPicture) {
   }
 }
 
+constexpr SDL_RendererFlip kFlips[] = {
+    SDL_FLIP_HORIZONTAL, SDL_FLIP_VERTICAL,
+    static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)};
+// Inside the clip, cut by each of its edges, and beyond the screen's.
+constexpr SDL_Rect kMirroredTargets[] = {{6, 4, 21, 9},  {1, 5, 21, 9},   {40, 3, 21, 9},
+                                         {9, -1, 21, 9}, {12, 12, 21, 9}, {-3, 10, 21, 9}};
+
+TEST_P(PictureBlendingTest, GivesWhatTheRendererGivesAFlippedPicture) {
+  const auto [mode, tint] = GetParam();
+  const SDL_Rect clip{4, 2, 50, 15};
+  const SDL_Rect from{1, 2, 21, 9};
+  std::vector<Uint32> scratch;
+  for (const SDL_RendererFlip flip : kFlips) {
+    for (const SDL_Rect& to : kMirroredTargets) {
+      Renderer renderer(*screen_, clip);
+      const SDL_Surface& expected = renderer.Copy(*picture_, from, to, tint, mode, flip);
+      const OwnedSurface screen(SDL_DuplicateSurface(screen_.get()));
+      ASSERT_TRUE(BlendMirrored(*picture_, from, *screen, to, clip, tint, mode, flip, scratch));
+      EXPECT_EQ(Differences(*screen, expected), 0)
+          << "flip " << flip << " at " << to.x << "," << to.y;
+    }
+  }
+}
+
 // On the window's own pixels, which may have no alpha, and on a screen in memory, which has.
 TEST(CopyingTest, GivesWhatTheRendererGivesAnOpaquePicture) {
   std::mt19937 random(13);
@@ -128,6 +153,34 @@ TEST(CopyingTest, GivesWhatTheRendererGivesAnOpaquePicture) {
           << SDL_GetPixelFormatName(format) << " at " << to.x;
     }
   }
+}
+
+TEST(CopyingTest, GivesWhatTheRendererGivesAFlippedOpaquePicture) {
+  std::mt19937 random(17);
+  const OwnedSurface picture = Noise(random, 23, 11);
+  const SDL_Rect from{1, 2, 21, 9};
+  const SDL_Rect clip{4, 2, 50, 15};
+  std::vector<Uint32> scratch;
+  for (const Uint32 format : {kPixelFormat, Uint32{SDL_PIXELFORMAT_RGB888}}) {
+    const OwnedSurface screen(
+        SDL_ConvertSurfaceFormat(Noise(random, kWidth, kHeight).get(), format, 0));
+    ASSERT_TRUE(screen);
+    for (const SDL_RendererFlip flip : kFlips) {
+      for (const SDL_Rect& to : kMirroredTargets) {
+        Renderer renderer(*screen, clip);
+        const SDL_Surface& expected =
+            renderer.Copy(*picture, from, to, kUntinted, SDL_BLENDMODE_NONE, flip);
+        ASSERT_TRUE(BlendMirrored(*picture, from, *screen, to, clip, kUntinted, SDL_BLENDMODE_NONE,
+                                  flip, scratch));
+        EXPECT_EQ(Differences(*screen, expected), 0)
+            << SDL_GetPixelFormatName(format) << " flip " << flip << " at " << to.x << "," << to.y;
+      }
+    }
+  }
+  // Tinted, the renderer copies it its own way.
+  EXPECT_FALSE(BlendMirrored(*picture, from, *NewSurface(kWidth, kHeight), {0, 0, 21, 9}, clip,
+                             {255, 255, 255, 128}, SDL_BLENDMODE_NONE, SDL_FLIP_HORIZONTAL,
+                             scratch));
 }
 
 TEST_P(BlendingTest, GivesWhatTheRendererGivesAFilledRectangle) {

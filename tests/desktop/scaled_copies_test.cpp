@@ -61,5 +61,28 @@ TEST(ScaledCopiesTest, LetsGoOfACopyUnseenForThirtyFrames) {
   }
 }
 
+// Where the room holds only some of the layers that each frame draws, those kept stay kept, in
+// whatever order the frames draw them, rather than each being stretched again in turn.
+TEST(ScaledCopiesTest, KeepsTheSameLayersWhereTheRoomCannotHoldAll) {
+  const OwnedSurface screen = NewSurface(1366, 768);
+  const OwnedRenderer renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  ASSERT_TRUE(renderer);
+  ScaledCopies copies(*renderer);
+  std::vector<Raster> layers;
+  for (int i = 0; i < 6; ++i) layers.push_back(Raster::From(*renderer, NewSurface(900, 500)));
+  const SDL_Rect whole{0, 0, 900, 500};
+  std::vector<std::vector<SDL_Texture*>> frames;
+  for (int frame = 0; frame < 6; ++frame) {
+    std::vector<SDL_Texture*>& got = frames.emplace_back(layers.size());
+    for (size_t i = 0; i < layers.size(); ++i) {
+      const size_t layer = frame % 2 ? i : layers.size() - 1 - i;
+      got[layer] = copies.Get(layers[layer], whole, 1000, 600);
+    }
+    copies.EndFrame();
+  }
+  EXPECT_EQ(std::ranges::count(frames[1], nullptr), 3) << "three fit in two small screens";
+  for (int frame = 2; frame < 6; ++frame) EXPECT_EQ(frames[frame], frames[1]) << frame;
+}
+
 }  // namespace
 }  // namespace wh

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
+#include <memory>
+#include <vector>
 
 #include "desktop/pixels.h"
 
@@ -69,6 +72,68 @@ TEST(WaitingPixelsTest, RenderedPixelsCountUntilTakenOrGone) {
     EXPECT_FALSE(waiting.IsFull());
   }
   EXPECT_EQ(waiting.bytes(), 0) << "let go of untaken";
+}
+
+// Drawn on a screen of its own, in frames that each draw it at the sizes given.
+class FittingTest : public testing::Test {
+ protected:
+  std::unique_ptr<StillPicture> Drawing() {
+    return std::make_unique<StillPicture>(
+        *Artwork::Open({.svg =
+                            R"(<svg width="200" height="100"><rect width="200" height="100" )"
+                            R"(fill="#00f"/><circle cx="70" cy="50" r="33" fill="#f80"/></svg>)"}),
+        LargeDrawings::kAwait, rendering_time_, retired_, unseen_);
+  }
+
+  // The sizes of the rasters that the frame's draws were given.
+  std::vector<SDL_Point> Frame(StillPicture& drawing, const std::vector<SDL_Point>& sizes) {
+    rendering_time_.BeginFrame();
+    retired_.BeginFrame();
+    std::vector<SDL_Point> got;
+    for (const SDL_Point shown : sizes) {
+      const Raster& raster = drawing.RasterFor(*renderer_, 1, shown.x / 200.0, 1, shown);
+      got.push_back({static_cast<int>(raster.size.x), static_cast<int>(raster.size.y)});
+    }
+    retired_.EndFrame();
+    unseen_.EndFrame();
+    return got;
+  }
+
+  static bool Fitted(const std::vector<SDL_Point>& got, const std::vector<SDL_Point>& sizes) {
+    return std::ranges::equal(got, sizes,
+                              [](SDL_Point a, SDL_Point b) { return a.x == b.x && a.y == b.y; });
+  }
+
+  const OwnedSurface screen_ = NewSurface(1600, 900);
+  const OwnedRenderer renderer_{SDL_CreateSoftwareRenderer(screen_.get())};
+  RenderingTime rendering_time_;
+  RetiredRasters retired_;
+  UnseenPictures unseen_{LargeDrawings::kAwait};
+};
+
+// As a pair of curtains that share a picture and lie a pixel apart in width.
+TEST_F(FittingTest, ADrawingShownSteadilyAtTwoSizesInEachFrameIsFittedToBoth) {
+  const std::unique_ptr<StillPicture> drawing = Drawing();
+  const std::vector<SDL_Point> sizes{{741, 422}, {740, 422}};
+  int frames = 0;
+  while (!Fitted(Frame(*drawing, sizes), sizes) && frames < 100) ++frames;
+  EXPECT_LT(frames, 100);
+  EXPECT_EQ(drawing->HeldBytes(), int64_t{4} * 422 * (741 + 740)) << "its steps let go of";
+  for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(Fitted(Frame(*drawing, sizes), sizes));
+
+  // Once it has left them, it is not fitted again.
+  const std::vector<SDL_Point> moved{{900, 500}, {740, 422}};
+  for (int frame = 0; frame < 100; ++frame) EXPECT_FALSE(Fitted(Frame(*drawing, moved), moved));
+}
+
+TEST_F(FittingTest, ADrawingThatKeepsChangingSizeIsNotFitted) {
+  const std::unique_ptr<StillPicture> drawing = Drawing();
+  // One of the two places grows, which leaves the other alone too.
+  for (int frame = 0; frame < 100; ++frame) {
+    const std::vector<SDL_Point> sizes{{600 + frame, 300 + frame / 2}, {740, 422}};
+    const std::vector<SDL_Point> got = Frame(*drawing, sizes);
+    EXPECT_FALSE(got[0].x == sizes[0].x && got[0].y == sizes[0].y) << frame;
+  }
 }
 
 }  // namespace
