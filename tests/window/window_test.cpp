@@ -74,6 +74,18 @@ class WindowTest : public testing::TestWithParam<Choice> {
     return presented;
   }
 
+  // Runs the game as a player's does until the close button, a second later; how long it ran.
+  double RunForASecond() {
+    std::jthread close([] {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      SDL_Event quit{.type = SDL_QUIT};
+      SDL_PushEvent(&quit);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    desktop_->Run(*engine_);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+
   Object Square() const { return engine_->scene()["square"]; }
 
   // The newest of the process's windows.
@@ -126,8 +138,6 @@ TEST_P(WindowTest, AResizedWindowIsDrawnAgainAtItsNewSize) {
 }
 
 TEST_P(WindowTest, AHiddenWindowDrawsNothingWhileTheGameKeepsTime) {
-  using Clock = std::chrono::steady_clock;
-  static constexpr double kSeconds = 1;
   Square().AnimateLoop(Prop::kAngle, {{0, kLinear, 0}, {1, kLinear, 1}});
   const int64_t shown = Settle();
   EXPECT_EQ(Frame(), shown + 1) << "a turning square changes every frame";
@@ -139,45 +149,27 @@ TEST_P(WindowTest, AHiddenWindowDrawsNothingWhileTheGameKeepsTime) {
   SDL_Event focus{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_GAINED}};
   SDL_PushEvent(&focus);
   const double game_start = engine_->time();
-  // The close button, a second later.
-  std::jthread close([] {
-    std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
-    SDL_Event quit{.type = SDL_QUIT};
-    SDL_PushEvent(&quit);
-  });
-  const Clock::time_point start = Clock::now();
-  desktop_->Run(*engine_);
-  const std::chrono::duration<double> real = Clock::now() - start;
+  const double real = RunForASecond();
 
   EXPECT_EQ(desktop_->frames_presented(), hidden);
-  EXPECT_NEAR(real.count(), kSeconds, 0.15);
-  close.join();
-  EXPECT_NEAR(engine_->time() - game_start, real.count(), 0.1);
+  EXPECT_NEAR(real, 1, 0.15);
+  EXPECT_NEAR(engine_->time() - game_start, real, 0.1);
 }
 
 // A frame more than the display shows is work that no one sees.
 TEST_P(WindowTest, AWindowThatNothingHoldsUpPresentsAsManyFramesAsTheDisplayShows) {
-  using Clock = std::chrono::steady_clock;
   const bool on_own_pixels = std::ranges::any_of(log_, [](const std::string& line) {
     return line.find("on the window's own pixels") != std::string::npos;
   });
   if (!on_own_pixels) GTEST_SKIP() << "the display's vsync paces this renderer";
-  static constexpr double kSeconds = 1;
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(TheWindow()), &mode);
   const int rate = mode.refresh_rate > 0 ? mode.refresh_rate : 60;
   Square().AnimateLoop(Prop::kAngle, {{0, kLinear, 0}, {1, kLinear, 1}});
   const int64_t shown = Settle();
-  std::jthread close([] {
-    std::this_thread::sleep_for(std::chrono::duration<double>(kSeconds));
-    SDL_Event quit{.type = SDL_QUIT};
-    SDL_PushEvent(&quit);
-  });
-  const Clock::time_point start = Clock::now();
-  desktop_->Run(*engine_);
-  const std::chrono::duration<double> real = Clock::now() - start;
+  const double real = RunForASecond();
 
-  const double per_second = (desktop_->frames_presented() - shown) / real.count();
+  const double per_second = (desktop_->frames_presented() - shown) / real;
   // One more where the second ends on a frame; a cap a little above the rate gave three more.
   EXPECT_LE(per_second, rate * 1.03);
   // A loaded machine wakes late now and then.
