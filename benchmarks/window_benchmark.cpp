@@ -101,8 +101,13 @@ struct Stretch {
 // Plays for `seconds` of the clock as the player's game does, until the close button.
 Stretch RunFor(TimedGame& game, double seconds) {
   Desktop& desktop = game.desktop();
-  // Shown for a second first, without time passing, so that its drawings are rendered.
-  for (int frame = 0; frame < 60; ++frame) {
+  // Shown first, without time passing, for a second and until its drawings are rendered: what a
+  // room costs as it opens is not what it costs to stay in it. On the largest screen a drawing
+  // that stays at a size between its steps is rendered to fit it after half a second, which can
+  // take another second of a thread's time.
+  const Clock::time_point shown_until = Clock::now() + std::chrono::seconds(10);
+  for (int frame = 0; frame < 60 || (desktop.IsRendering() && Clock::now() < shown_until);
+       ++frame) {
     desktop.PumpEvents(game.engine());
     game.engine().Draw();
     std::this_thread::sleep_for(std::chrono::milliseconds(16));

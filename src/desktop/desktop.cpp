@@ -94,6 +94,8 @@ void Desktop::Run(Engine& engine) {
 
 int64_t Desktop::frames_presented() const { return devices_->display->frames_presented(); }
 
+bool Desktop::IsRendering() const { return devices_->graphics.IsRendering(); }
+
 double Desktop::TakeLongestFrameSeconds() { return std::exchange(devices_->longest_frame, 0); }
 
 void Desktop::PumpEvents(Engine& engine) {

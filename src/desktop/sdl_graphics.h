@@ -38,6 +38,8 @@ class SdlGraphics : public Graphics {
                 const Paint& paint) override;
   bool SaveFrame(const std::string& file) override;
   void EndFrame() override;
+  // Whether drawings are being rendered on other threads, or wait for a frame to take them in.
+  bool IsRendering() const { return unseen_.waiting().bytes() > 0; }
 
  private:
   // Pixels to a field unit.

@@ -91,6 +91,7 @@ class UnseenPictures {
 
   int64_t frame() const { return frame_; }
   WaitingPixels& waiting() { return waiting_; }
+  const WaitingPixels& waiting() const { return waiting_; }
   void Hold(StillPicture& picture) { held_.insert(&picture); }
   void Forget(StillPicture& picture) { held_.erase(&picture); }
   // Between frames.

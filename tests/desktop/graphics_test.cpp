@@ -256,6 +256,14 @@ TEST_F(DraftTest, ALargeDrawingShowsAtOnceAndTurnsSharp) {
   while (Frame().Count(kView, kRed) != 100) ASSERT_LT(std::chrono::steady_clock::now(), limit);
 }
 
+TEST_F(DraftTest, SaysWhileADrawingIsRenderedOrWaitsToBeTakenIn) {
+  Frame();
+  EXPECT_TRUE(desktop_.IsRendering());
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (Frame().Count(kView, kRed) != 100) ASSERT_LT(std::chrono::steady_clock::now(), limit);
+  EXPECT_FALSE(desktop_.IsRendering());
+}
+
 // As a film fades in, its first frames do without the picture rather than wait for a draft.
 TEST_F(DraftTest, AFaintLargeDrawingShowsOnceItsDraftIsRenderedElsewhere) {
   constexpr Paint kFaint{.alpha = 0.1};
