@@ -319,6 +319,10 @@ void CopyPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& s
   if (!first) return;
   const Uint32 kept = KeptByCopy(screen);
   for (int y = 0; y < area.h; ++y) {
+    if (y + kRowsAhead < area.h) {
+      PrefetchRow(first + (y + kRowsAhead) * source.pitch, area.w, Use::kRead);
+      PrefetchRow(Row(screen, area, y + kRowsAhead), area.w, Use::kWritten);
+    }
     CopyRow(reinterpret_cast<const Uint32*>(first + y * source.pitch), Row(screen, area, y), area.w,
             kept);
   }
@@ -333,6 +337,10 @@ void BlendPicture(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& 
   if (!first) return;
   const bool plain = IsPlain(tint) && mode == SDL_BLENDMODE_BLEND;
   for (int y = 0; y < area.h; ++y) {
+    if (y + kRowsAhead < area.h) {
+      PrefetchRow(first + (y + kRowsAhead) * source.pitch, area.w, Use::kRead);
+      PrefetchRow(Row(screen, area, y + kRowsAhead), area.w, Use::kWritten);
+    }
     const auto* row = reinterpret_cast<const Uint32*>(first + y * source.pitch);
     if (plain) {
       BlitRow(row, Row(screen, area, y), area.w);

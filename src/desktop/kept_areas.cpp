@@ -17,12 +17,19 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, 
 void CopyArea(const SDL_Surface& from, const SDL_Rect& from_area, SDL_Surface& to,
               const SDL_Rect& to_area) {
   const size_t bytes = size_t{sizeof(Uint32)} * from_area.w;
+  const auto onto = [&](int y) {
+    return static_cast<Uint8*>(to.pixels) + (to_area.y + y) * to.pitch + to_area.x * sizeof(Uint32);
+  };
+  const auto source = [&](int y) {
+    return static_cast<const Uint8*>(from.pixels) + (from_area.y + y) * from.pitch +
+           from_area.x * sizeof(Uint32);
+  };
   for (int y = 0; y < from_area.h; ++y) {
-    std::memcpy(
-        static_cast<Uint8*>(to.pixels) + (to_area.y + y) * to.pitch + to_area.x * sizeof(Uint32),
-        static_cast<const Uint8*>(from.pixels) + (from_area.y + y) * from.pitch +
-            from_area.x * sizeof(Uint32),
-        bytes);
+    if (y + kRowsAhead < from_area.h) {
+      PrefetchRow(source(y + kRowsAhead), from_area.w, Use::kRead);
+      PrefetchRow(onto(y + kRowsAhead), from_area.w, Use::kWritten);
+    }
+    std::memcpy(onto(y), source(y), bytes);
   }
 }
 

@@ -11,6 +11,22 @@ namespace wh {
 
 inline constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
 
+// Each row of a large surface begins on another page, where the processor's own prefetching starts
+// afresh, so loops over rows ask for the row `kRowsAhead` ahead while they work on this one.
+inline constexpr int kRowsAhead = 2;
+enum class Use { kRead, kWritten };
+inline void PrefetchRow(const void* row, int pixels, Use use) {
+  constexpr int kLine = 64;
+  const auto* bytes = static_cast<const char*>(row);
+  for (int offset = 0; offset < pixels * 4; offset += kLine) {
+    if (use == Use::kWritten) {
+      __builtin_prefetch(bytes + offset, 1);
+    } else {
+      __builtin_prefetch(bytes + offset, 0);
+    }
+  }
+}
+
 // Transparent; null when there is no memory for it.
 OwnedSurface NewSurface(int width, int height);
 
