@@ -9,6 +9,7 @@
 #include <numeric>
 #include <string>
 
+#include "engine/services/screen.h"
 #include "game/core/rooms.h"
 #include "support/temp_folder.h"
 #include "timed_game.h"
@@ -19,6 +20,10 @@ namespace {
 constexpr double kMegabyte = 1024 * 1024;
 constexpr double kStallMilliseconds = 50;
 constexpr int kRoomSwitches = 200;
+// Enough to fill the caches, and for them to have let go of what only the first frames drew, such
+// as the caption of a room first seen: a text that no frame draws again is forgotten within 240
+// frames, so one drawn in the first 120 is gone by then.
+constexpr int kFillingSwitches = 240;
 
 double Median(std::vector<double> values) {
   const auto middle = values.begin() + values.size() / 2;
@@ -197,6 +202,19 @@ void DrawnWalkthrough(benchmark::State& state) {
                       times.worst.second, room, zone));
 }
 
+// The heap as the rooms leave it, not as their last frame happened to. Each frame keeps for the
+// next the one stretched copy that it made last of a picture that no kept copy holds: mostly the
+// room's screen-wide background, 4 MB at 1366 x 768, but a small picture where one appeared after
+// it, so that a count could differ by 4 MB from one frame to another. A frame that shows nothing
+// lets go of that copy and of the other pixels kept only from one frame to the next, and of
+// nothing that outlasts them.
+double SettledHeapMegabytes(TimedGame& game) {
+  Graphics& graphics = game.engine().platform().graphics;
+  graphics.BeginFrame(game.engine().screen().view());
+  graphics.EndFrame();
+  return HeapMegabytes();
+}
+
 // Round and round four rooms, each drawn once it is open.
 void RoomSwitches(benchmark::State& state) {
   constexpr std::array kRooms{"rm_neartown", "rm_townsquare", "rm_store", "rm_monsterhouse"};
@@ -211,14 +229,15 @@ void RoomSwitches(benchmark::State& state) {
       game.Do(Name(R"(expect /room "{}")", room));
       game.engine().Draw();
     }
-    // The last room is not drawn, so that no picture under way blurs the count.
+    // The last room is not drawn, and the switch lets go of the pictures that the last drawn one
+    // was still rendering on other threads, waiting for them, so that none is under way.
     game.application().level()->rooms.GotoRoom(kRooms[1]);
     game.Do("settle");
   };
-  go_round(kRoomSwitches / 5);  // fills the caches
-  const double before = HeapMegabytes();
+  go_round(kFillingSwitches);
+  const double before = SettledHeapMegabytes(game);
   for (auto _ : state) go_round(kRoomSwitches);
-  state.counters["growth_mb"] = HeapMegabytes() - before;
+  state.counters["growth_mb"] = SettledHeapMegabytes(game) - before;
 }
 
 BENCHMARK(FirstPicture)->Unit(benchmark::kMillisecond);
