@@ -394,19 +394,121 @@ bool BlendMirrored(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
   return true;
 }
 
+namespace {
+
+// SDL's smooth stretch, in 16.16 fixed point along each axis: where each pixel of the result
+// falls in the source, from the middle of the first, and how many at either end lie beyond the
+// middles of the source's first and last pixels and so take those alone.
+struct StretchAxis {
+  StretchAxis(int source, int result) : source(source), result(result) {
+    constexpr int kHalf = 1 << 15;
+    step = static_cast<int>((int64_t{source} << 16) / result);
+    start = static_cast<int>((int64_t{step} * kHalf + kHalf) >> 16) - kHalf;
+    for (int i = 0; i < result; ++i) {
+      const int at = start + i * step;
+      if (at < 0) {
+        ++before;
+      } else if ((static_cast<uint32_t>(at) >> 16) > static_cast<uint32_t>(source - 2)) {
+        ++after;
+      }
+    }
+  }
+
+  // The two source pixels that the result's pixel `i` takes, and the share of the second, of
+  // kStretchShare.
+  struct Sample {
+    int first;
+    int second;
+    int share;
+  };
+  Sample At(int i) const {
+    if (i < before) return {0, 0, 0};
+    if (i >= result - after) return {source - 1, source - 1, 0};
+    const auto at = static_cast<uint32_t>(start + i * step);
+    const auto first = static_cast<int>(at >> 16);
+    return {first, first + 1, static_cast<int>((at >> (16 - kStretchBits)) & (kStretchShare - 1))};
+  }
+
+  static constexpr int kStretchBits = 7;
+  static constexpr int kStretchShare = 1 << kStretchBits;
+  int source;
+  int result;
+  int step = 0;
+  int start = 0;
+  int before = 0;
+  int after = 0;
+};
+
+}  // namespace
+
+bool StretchPart(const SDL_Surface& source, const SDL_Rect& from, int width, int height,
+                 const SDL_Rect& part, Uint32* pixels) {
+  if (from.w < 2 || from.h < 2 || width <= 0 || height <= 0 || part.x < 0 || part.y < 0 ||
+      part.x + part.w > width || part.y + part.h > height) {
+    return false;
+  }
+  constexpr int kShare = StretchAxis::kStretchShare;
+  const StretchAxis across(from.w, width);
+  const StretchAxis down(from.h, height);
+  std::vector<StretchAxis::Sample> columns(part.w);
+  for (int x = 0; x < part.w; ++x) columns[x] = across.At(part.x + x);
+  const auto* rows = static_cast<const Uint8*>(source.pixels) + from.y * source.pitch;
+  for (int y = 0; y < part.h; ++y) {
+    const StretchAxis::Sample row = down.At(part.y + y);
+    const auto* upper = reinterpret_cast<const Uint32*>(rows + row.first * source.pitch) + from.x;
+    const auto* lower = reinterpret_cast<const Uint32*>(rows + row.second * source.pitch) + from.x;
+    const int below = row.share;
+    const int above = kShare - below;
+    Uint32* out = pixels + size_t{1} * y * part.w;
+    for (int x = 0; x < part.w; ++x) {
+      const StretchAxis::Sample column = columns[x];
+      const Uint32 a = upper[column.first], b = lower[column.first];
+      const Uint32 c = upper[column.second], d = lower[column.second];
+      const int right = column.share;
+      const int left = kShare - right;
+      Uint32 result = 0;
+      // Down first, kept whole, then across, as SDL's does with SSE2.
+      for (int shift = 0; shift < 32; shift += 8) {
+        const Uint32 first = Channel(a, shift) * above + Channel(b, shift) * below;
+        const Uint32 second = Channel(c, shift) * above + Channel(d, shift) * below;
+        result |= ((first * left + second * right) >> (2 * StretchAxis::kStretchBits)) << shift;
+      }
+      out[x] = result;
+    }
+  }
+  return true;
+}
+
 bool BlendStretched(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
                     const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint,
                     SDL_BlendMode mode, std::vector<Uint32>& scratch) {
+  const SDL_Rect bounds{0, 0, screen.w, screen.h};
+  SDL_Rect inside{};
+  SDL_Rect area{};
+  if (!IntersectRects(target, bounds, inside) || !IntersectRects(inside, clip, area)) return true;
+  const auto blend = [&](const SDL_Rect& stretched, const SDL_Rect& onto) {
+    const OwnedSurface pixels(SDL_CreateRGBSurfaceWithFormatFrom(
+        scratch.data(), stretched.w, stretched.h, SDL_BITSPERPIXEL(kPixelFormat),
+        stretched.w * static_cast<int>(sizeof(Uint32)), kPixelFormat));
+    if (!pixels) return false;
+    BlendPicture(*pixels, {0, 0, stretched.w, stretched.h}, screen, onto, clip, tint, mode);
+    return true;
+  };
+  // Only what the clip leaves is stretched, to the pixels that it has in the whole stretch.
+  const SDL_Rect part{area.x - target.x, area.y - target.y, area.w, area.h};
+  scratch.resize(size_t{1} * part.w * part.h);
+  if (StretchPart(source, from, target.w, target.h, part, scratch.data())) {
+    return blend(part, area);
+  }
   scratch.resize(size_t{1} * target.w * target.h);
-  const OwnedSurface stretched(SDL_CreateRGBSurfaceWithFormatFrom(
+  const OwnedSurface whole(SDL_CreateRGBSurfaceWithFormatFrom(
       scratch.data(), target.w, target.h, SDL_BITSPERPIXEL(kPixelFormat),
       target.w * static_cast<int>(sizeof(Uint32)), kPixelFormat));
-  if (!stretched || SDL_SoftStretchLinear(const_cast<SDL_Surface*>(&source), &from, stretched.get(),
-                                          nullptr) != 0) {
+  if (!whole ||
+      SDL_SoftStretchLinear(const_cast<SDL_Surface*>(&source), &from, whole.get(), nullptr) != 0) {
     return false;
   }
-  BlendPicture(*stretched, {0, 0, target.w, target.h}, screen, target, clip, tint, mode);
-  return true;
+  return blend({0, 0, target.w, target.h}, target);
 }
 
 void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, const Quad& to,

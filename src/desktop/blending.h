@@ -31,6 +31,13 @@ bool BlendMirrored(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
                    const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode,
                    SDL_RendererFlip flip, std::vector<Uint32>& scratch);
 
+// The pixels that the `part` of a `width` x `height` result has where SDL's smooth stretch
+// stretches the part `from` of `source` to that size, in rows of `part.w`, with no need to stretch
+// the rest. False where the part is not within the result, or `from` is less than two pixels
+// across, where SDL reads beyond it.
+bool StretchPart(const SDL_Surface& source, const SDL_Rect& from, int width, int height,
+                 const SDL_Rect& part, Uint32* pixels);
+
 // The same stretched smoothly to the target's size. The renderer stretches the whole part before
 // it blends it where the clip leaves the target whole or the target reaches beyond the screen,
 // and so does this, in `scratch`; elsewhere it would not look the same. False without memory.

@@ -108,6 +108,52 @@ TEST_P(PictureBlendingTest, GivesWhatTheRendererGivesAStretchedPicture) {
   }
 }
 
+// Any part of a smooth stretch, made alone, is that part of SDL's whole stretch: shrunk and
+// enlarged, with the ends that take the source's first or last pixels alone, and parts at each
+// edge, down to a pixel.
+TEST(StretchingTest, APartIsWhatTheWholeStretchHasThere) {
+  std::mt19937 random(11);
+  const OwnedSurface picture = Noise(random, 40, 30);
+  struct Stretch {
+    SDL_Rect from;
+    int width;
+    int height;
+  };
+  for (const auto& [from, width, height] :
+       {Stretch{{0, 0, 40, 30}, 97, 61}, Stretch{{3, 2, 31, 25}, 13, 9},
+        Stretch{{5, 7, 2, 2}, 50, 40}, Stretch{{1, 1, 38, 3}, 38, 200},
+        Stretch{{0, 0, 40, 30}, 41, 31}, Stretch{{10, 4, 17, 21}, 400, 11}}) {
+    const OwnedSurface whole(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kPixelFormat));
+    SDL_Rect part_of_picture = from;
+    ASSERT_EQ(SDL_SoftStretchLinear(picture.get(), &part_of_picture, whole.get(), nullptr), 0);
+    for (const SDL_Rect& part :
+         {SDL_Rect{0, 0, width, height}, SDL_Rect{0, 0, 1, 1},
+          SDL_Rect{width - 1, height - 1, 1, 1},
+          SDL_Rect{width / 3, height / 4, width / 2, height / 2},
+          SDL_Rect{width / 2, 0, width - width / 2, height}, SDL_Rect{0, height / 2, width, 1}}) {
+      std::vector<Uint32> pixels(size_t{1} * part.w * part.h);
+      ASSERT_TRUE(StretchPart(*picture, from, width, height, part, pixels.data()));
+      int differences = 0;
+      for (int y = 0; y < part.h; ++y) {
+        for (int x = 0; x < part.w; ++x) {
+          const auto* row = reinterpret_cast<const Uint32*>(
+              static_cast<const Uint8*>(whole->pixels) + (part.y + y) * whole->pitch);
+          differences += row[part.x + x] != pixels[size_t{1} * y * part.w + x];
+        }
+      }
+      EXPECT_EQ(differences, 0) << from.w << "x" << from.h << " to " << width << "x" << height
+                                << ", part at " << part.x << "," << part.y;
+    }
+  }
+}
+
+TEST(StretchingTest, LeavesToSdlWhatItCannotStretchInParts) {
+  const OwnedSurface picture(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, kPixelFormat));
+  Uint32 pixel = 0;
+  EXPECT_FALSE(StretchPart(*picture, {0, 0, 1, 4}, 8, 8, {0, 0, 1, 1}, &pixel));
+  EXPECT_FALSE(StretchPart(*picture, {0, 0, 4, 4}, 8, 8, {7, 7, 2, 1}, &pixel));
+}
+
 constexpr SDL_RendererFlip kFlips[] = {
     SDL_FLIP_HORIZONTAL, SDL_FLIP_VERTICAL,
     static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL)};
