@@ -1,10 +1,12 @@
 #include "timed_game.h"
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "app/folders.h"
 #include "levels/catalogue.h"
@@ -26,6 +28,15 @@ const TempFolder& Kept(const std::string& key, const std::function<void(const Te
     data = std::move(played);
   }
   return *data;
+}
+
+std::vector<std::string> WalkthroughLines(int chapter) {
+  const std::string file = Name("{}/{}.txt", WALKTHROUGHS, LevelOf(chapter));
+  std::ifstream script(file);
+  if (!script) throw std::runtime_error("cannot read " + file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(script, line);) lines.push_back(std::move(line));
+  return lines;
 }
 
 }  // namespace
@@ -59,10 +70,10 @@ void TimedGame::Do(const std::string& command) {
 }
 
 void TimedGame::PlayWalkthrough(int chapter, const std::function<bool()>& done) {
-  const std::string file = Name("{}/{}.txt", WALKTHROUGHS, LevelOf(chapter));
-  std::ifstream script(file);
-  if (!script) throw std::runtime_error("cannot read " + file);
-  for (std::string line; std::getline(script, line) && !(done && done());) Do(line);
+  for (const std::string& line : WalkthroughLines(chapter)) {
+    if (done && done()) return;
+    Do(line);
+  }
 }
 
 void TimedGame::PlayToRoom(int chapter, const std::string& room) {
@@ -93,6 +104,25 @@ void StopInRoom(int chapter, const std::string& room, const TempFolder& data) {
                    StartChapter(chapter, played);
                    TimedGame game(played.path());
                    game.PlayToRoom(chapter, room);
+                   game.Close();
+                 }),
+            data);
+}
+
+void StopBefore(int chapter, std::span<const std::string_view> lines, const TempFolder& data) {
+  std::string key = LevelOf(chapter) + "/before";
+  for (const std::string_view line : lines) key += Name(" / {}", line);
+  CopyFiles(Kept(key,
+                 [&](const TempFolder& played) {
+                   const std::vector<std::string> script = WalkthroughLines(chapter);
+                   const auto before = std::ranges::search(script, lines).begin();
+                   if (before == script.end()) {
+                     throw std::runtime_error(
+                         Name("{} never goes on with `{}`", LevelOf(chapter), lines.front()));
+                   }
+                   StartChapter(chapter, played);
+                   TimedGame game(played.path());
+                   for (auto line = script.begin(); line != before; ++line) game.Do(*line);
                    game.Close();
                  }),
             data);

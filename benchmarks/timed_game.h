@@ -3,7 +3,9 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "app/application_view.h"
 #include "app/driver/driver.h"
@@ -77,5 +79,9 @@ void StartChapter(int chapter, const TempFolder& data);
 // Fills `data` with what a player leaves who closes the game in `room` of the chapter, reached by
 // its walkthrough, headless and undrawn. Kept for the process as well.
 void StopInRoom(int chapter, const std::string& room, const TempFolder& data);
+
+// The same, where the player closes the game just before the first place at which the chapter's
+// walkthrough goes on with `lines`, one after another.
+void StopBefore(int chapter, std::span<const std::string_view> lines, const TempFolder& data);
 
 }  // namespace wh

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "game/core/rooms.h"
 #include "support/temp_folder.h"
@@ -32,15 +33,54 @@ enum Scene { kMenu, kStillRoom, kHiddenMenu, kMovingRoom };
 // every frame into memory at 1366 x 768 (`DrawnWalkthrough/every:1`), costliest first. A window
 // ranks them otherwise: what a frame costs there depends on how much memory it reaches, and on
 // the screen's size. So each of them is measured, and the costliest of a chapter is the one that
-// a window finds.
+// a window finds. Games are left out of these: `kGames` has every one of them.
 constexpr size_t kCostlyRoomsMeasured = 3;
 constexpr std::array<std::array<const char*, kCostlyRoomsMeasured>, kChapters> kCostlyRooms{{
     {"rm_townsquare", "ho_getoutofcar", "rm_cafe"},
     {"rm_nearbridge", "rm_nearchapel", "rm_policestation"},
     {"rm_outsideinstitute", "rm_outsideterminal", "rm_underdome"},
-    // The game on the station's door, as costly as the outskirts, is one that Continue does not
-    // come back to.
     {"rm_townoutskirts", "rm_lvl4policestation", "rm_oldbridge"},
+}};
+
+// Every game of each chapter (the rooms named `mg_*`), as a player reaches it: Continue comes back
+// to `room`, and the walkthrough's `way_in` leads from there into the game. All of them are
+// measured, since a window ranks them otherwise than frames drawn into memory do: chapter 2's
+// memories, one of the cheapest drawn into memory, is the costliest in a window at 3840 x 2160.
+struct Game {
+  const char* name;
+  const char* room;
+  std::vector<std::string_view> way_in;
+};
+const std::array<std::vector<Game>, kChapters> kGames{{
+    {{"mg_insidefridge",
+      "rm_townsquare",
+      {"tap grm_townsquare_store gzz_store_fridge spr_fridge_hippofigurine",
+       "put inv_fridgekey on obj_fridge_use_fridgekey"}},
+     {"mg_backsupply",
+      "rm_cafe",
+      {"tap gzz_cafe_barcounter", "put inv_amuletcocktail on obj_barcounter_use_amuletcocktail"}},
+     {"mg_infilecabinet",
+      "rm_monsterhouse",
+      {"tap grm_monsterhouse_memoryshard gzz_memoryshard_filecabinet",
+       "put inv_mechanicalhand on obj_filecabinet_use_mechanicalhand"}}},
+    {{"mg_insafe",
+      "rm_policestation",
+      {"tap gzz_policestation_safe", "put inv_lvl2stethoscope on obj_safe_use_lvl2stethoscope"}},
+     {"mg_memories",
+      "rm_nearchapel",
+      {"tap grm_nearchapel_swamp", "tap gzz_swamp_bookcase",
+       "put inv_bookpage on obj_bookcase_use_bookpage"}},
+     {"mg_birds",
+      "rm_nearchapel",
+      {"tap grm_nearchapel_dreams", "tap gzz_dreams_oncloud",
+       "put inv_storkmedallion on obj_oncloud_use_storkmedallion", "wait 3.5"}}},
+    {{"mg_flowers", "rm_terminal", {"put inv_vuviduphoto on obj_terminal_use_vuviduphoto"}},
+     {"mg_final", "rm_underdome", {"put inv_policeshield on obj_underdome_use_policeshield"}}},
+    {{"mg_ondoor", "rm_outsidestation", {"tap gmg_outsidestation_ondoor"}},
+     {"mg_banishmonster",
+      "rm_outsidenightmarehouse",
+      {"tap gmg_outsidenightmarehouse_banishmonster"}},
+     {"mg_deerandbears", "rm_oldbridge", {"tap gmg_oldbridge_deerandbears"}}},
 }};
 
 double ProcessSeconds() {
@@ -223,6 +263,29 @@ void CostlyRoom(benchmark::State& state) {
   SetCounters(state, stretch);
 }
 
+// A chapter's game, as a player reaches it: the walkthrough is played headless up to the lines
+// that lead into it, where the game is closed; a game in the window continues there and the
+// player's pointer goes on into the game by those lines. Continue would come back into a game in
+// which the game was closed, as into any room, but every player goes in by the pointer.
+void MiniGame(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) return state.SkipWithError("there is no display: use xvfb-run");
+  const auto chapter = static_cast<int>(state.range(0));
+  const Game& mini_game = kGames.at(chapter - 1).at(state.range(1));
+  const WindowSize size = kSizes.at(state.range(2));
+  Stretch stretch;
+  for (auto _ : state) {
+    const TempFolder data;
+    StopBefore(chapter, mini_game.way_in, data);
+    stretch = InWindow(state, size, kRenderers[0], data, mini_game.name, [&](TimedGame& game) {
+      ContinueInRoom(game, chapter, mini_game.room);
+      for (const std::string_view line : mini_game.way_in) game.Do(std::string(line));
+      game.Do("settle");
+      game.Do(Name(R"(expect /room "{}")", mini_game.name));
+    });
+  }
+  SetCounters(state, stretch);
+}
+
 BENCHMARK(Window)
     ->ArgNames({"scene", "size", "renderer"})
     ->ArgsProduct({{kMenu, kStillRoom}, {0, 1, 2}, {0, 1}})
@@ -234,6 +297,20 @@ BENCHMARK(Window)
 BENCHMARK(CostlyRoom)
     ->ArgNames({"chapter", "room", "size"})
     ->ArgsProduct({{1, 2, 3, 4}, {0, 1, 2}, {0, 1, 2}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+BENCHMARK(MiniGame)
+    ->ArgNames({"chapter", "game", "size"})
+    ->Apply([](benchmark::internal::Benchmark* cases) {
+      for (int chapter = 1; chapter <= kChapters; ++chapter) {
+        for (size_t game = 0; game < kGames.at(chapter - 1).size(); ++game) {
+          for (size_t size = 0; size < kSizes.size(); ++size) {
+            cases->Args({chapter, static_cast<int64_t>(game), static_cast<int64_t>(size)});
+          }
+        }
+      }
+    })
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
