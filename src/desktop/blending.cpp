@@ -448,32 +448,52 @@ bool StretchPart(const SDL_Surface& source, const SDL_Rect& from, int width, int
     return false;
   }
   constexpr int kShare = StretchAxis::kStretchShare;
+  constexpr int kChannels = 4;
   const StretchAxis across(from.w, width);
   const StretchAxis down(from.h, height);
   std::vector<StretchAxis::Sample> columns(part.w);
   for (int x = 0; x < part.w; ++x) columns[x] = across.At(part.x + x);
-  const auto* rows = static_cast<const Uint8*>(source.pixels) + from.y * source.pitch;
+  // The source's columns that the part takes, each blended down for the row, its channels kept
+  // whole in sixteen bits.
+  const int first_column = columns.front().first;
+  const int columns_taken = columns.back().second - first_column + 1;
+  std::vector<uint16_t> blended(size_t{kChannels} * columns_taken);
+  const auto* rows = static_cast<const Uint8*>(source.pixels) + from.y * source.pitch +
+                     (from.x + first_column) * sizeof(Uint32);
   for (int y = 0; y < part.h; ++y) {
     const StretchAxis::Sample row = down.At(part.y + y);
-    const auto* upper = reinterpret_cast<const Uint32*>(rows + row.first * source.pitch) + from.x;
-    const auto* lower = reinterpret_cast<const Uint32*>(rows + row.second * source.pitch) + from.x;
-    const int below = row.share;
-    const int above = kShare - below;
+    const Uint8* upper = rows + row.first * source.pitch;
+    const Uint8* lower = rows + row.second * source.pitch;
+    const auto below = static_cast<uint16_t>(row.share);
+    const auto above = static_cast<uint16_t>(kShare - row.share);
+    for (size_t i = 0; i < blended.size(); ++i) {
+      blended[i] = static_cast<uint16_t>(upper[i] * above + lower[i] * below);
+    }
     Uint32* out = pixels + size_t{1} * y * part.w;
     for (int x = 0; x < part.w; ++x) {
       const StretchAxis::Sample column = columns[x];
-      const Uint32 a = upper[column.first], b = lower[column.first];
-      const Uint32 c = upper[column.second], d = lower[column.second];
-      const int right = column.share;
-      const int left = kShare - right;
+      const uint16_t* left = &blended[size_t{kChannels} * (column.first - first_column)];
+      const uint16_t* right = &blended[size_t{kChannels} * (column.second - first_column)];
+#ifdef __SSE2__
+      // Each channel's two sums side by side, multiplied by their shares and added, as SDL's
+      // does with SSE2.
+      const __m128i sums =
+          _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left)),
+                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(right)));
+      const __m128i shares = _mm_set1_epi32((column.share << 16) | (kShare - column.share));
+      const __m128i channels =
+          _mm_srli_epi32(_mm_madd_epi16(sums, shares), 2 * StretchAxis::kStretchBits);
+      const __m128i packed = _mm_packs_epi32(channels, channels);
+      out[x] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+#else
       Uint32 result = 0;
-      // Down first, kept whole, then across, as SDL's does with SSE2.
-      for (int shift = 0; shift < 32; shift += 8) {
-        const Uint32 first = Channel(a, shift) * above + Channel(b, shift) * below;
-        const Uint32 second = Channel(c, shift) * above + Channel(d, shift) * below;
-        result |= ((first * left + second * right) >> (2 * StretchAxis::kStretchBits)) << shift;
+      for (int channel = 0; channel < kChannels; ++channel) {
+        const Uint32 sum =
+            Uint32{left[channel]} * (kShare - column.share) + Uint32{right[channel]} * column.share;
+        result |= (sum >> (2 * StretchAxis::kStretchBits)) << (8 * channel);
       }
       out[x] = result;
+#endif
     }
   }
   return true;
@@ -482,6 +502,7 @@ bool StretchPart(const SDL_Surface& source, const SDL_Rect& from, int width, int
 bool BlendStretched(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
                     const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint,
                     SDL_BlendMode mode, std::vector<Uint32>& scratch) {
+  if (mode == SDL_BLENDMODE_NONE ? !IsPlain(tint) : !BlendsLikeTheRenderer(mode)) return false;
   const SDL_Rect bounds{0, 0, screen.w, screen.h};
   SDL_Rect inside{};
   SDL_Rect area{};
@@ -491,7 +512,11 @@ bool BlendStretched(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface
         scratch.data(), stretched.w, stretched.h, SDL_BITSPERPIXEL(kPixelFormat),
         stretched.w * static_cast<int>(sizeof(Uint32)), kPixelFormat));
     if (!pixels) return false;
-    BlendPicture(*pixels, {0, 0, stretched.w, stretched.h}, screen, onto, clip, tint, mode);
+    if (mode == SDL_BLENDMODE_NONE) {
+      CopyPicture(*pixels, {0, 0, stretched.w, stretched.h}, screen, onto, clip);
+    } else {
+      BlendPicture(*pixels, {0, 0, stretched.w, stretched.h}, screen, onto, clip, tint, mode);
+    }
     return true;
   };
   // Only what the clip leaves is stretched, to the pixels that it has in the whole stretch.

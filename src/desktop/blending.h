@@ -38,9 +38,11 @@ bool BlendMirrored(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface&
 bool StretchPart(const SDL_Surface& source, const SDL_Rect& from, int width, int height,
                  const SDL_Rect& part, Uint32* pixels);
 
-// The same stretched smoothly to the target's size. The renderer stretches the whole part before
-// it blends it where the clip leaves the target whole or the target reaches beyond the screen,
-// and so does this, in `scratch`; elsewhere it would not look the same. False without memory.
+// The same stretched smoothly to the target's size, or copied so as CopyPicture copies in the mode
+// that does not blend. The renderer stretches the whole part before it blends it where the clip
+// leaves the target whole or the target reaches beyond the screen, and this gives the same pixels,
+// stretching in `scratch` only what the clip and the screen leave; elsewhere it would not look
+// the same. False without memory, or for a tinted copy.
 bool BlendStretched(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface& screen,
                     const SDL_Rect& target, const SDL_Rect& clip, SDL_Color tint,
                     SDL_BlendMode mode, std::vector<Uint32>& scratch);

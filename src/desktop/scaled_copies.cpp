@@ -16,6 +16,7 @@ constexpr size_t kScreens = 2;
 constexpr size_t kLeastBytes = kScreens * 1366 * 768 * sizeof(Uint32);
 constexpr size_t kMostBytes = kScreens * 1920 * 1080 * sizeof(Uint32);
 constexpr int64_t kFramesKept = 30;
+constexpr int64_t kFramesStaying = 10;
 
 void Mirror(SDL_Surface& pixels, SDL_RendererFlip flip) {
   auto* const rows = static_cast<Uint8*>(pixels.pixels);
@@ -125,10 +126,12 @@ bool ScaledCopies::MakeRoom(size_t bytes) {
       return (a.second.texture ? a.second.last_frame : INT64_MAX) <
              (b.second.texture ? b.second.last_frame : INT64_MAX);
     });
-    // The copies drawn in this frame or the last stay: where the room cannot hold all that the
-    // frames draw, letting go of one that the next frame draws again would stretch each in turn
-    // in every frame, as the frames draw them in changing order.
-    if (oldest->second.last_frame + 1 >= frame_) return false;
+    // The copies drawn in the last few frames stay: where the room cannot hold all that the
+    // frames draw, letting go of one that a frame soon draws again would stretch each in turn,
+    // as the frames draw them in changing order, or as a picture that drifts is drawn a pixel
+    // wider or narrower from one frame to another and each of its sizes takes the room from the
+    // others. What finds no room is stretched where each frame needs it.
+    if (oldest->second.last_frame + kFramesStaying > frame_) return false;
     bytes_ -= oldest->second.bytes;
     oldest->second = {nullptr, oldest->second.first_frame, oldest->second.last_frame, 0, nullptr};
   }

@@ -88,6 +88,23 @@ Quad OnPixels(const SDL_Rect& rect, bool flip_x, bool flip_y) {
   return {Vec2{left, top}, Vec2{right, top}, Vec2{left, bottom}, Vec2{right, bottom}};
 }
 
+// An upright quad of the same place whose size in pixels is its own rounded, as ToPixels gives it:
+// one that drifts by fractions of a pixel then keeps its size, rather than its rounded edges
+// giving it a pixel more or less from one frame to another.
+Quad OfSteadySize(const Quad& quad) {
+  const Rect bounds = BoundsOf(quad);
+  const double left = NearestPixelIndex(bounds.x);
+  const double top = NearestPixelIndex(bounds.y);
+  const double right = left + NearestPixelIndex(bounds.w);
+  const double bottom = top + NearestPixelIndex(bounds.h);
+  Quad steady;
+  std::ranges::transform(quad, steady.begin(), [&](Vec2 p) {
+    return Vec2{p.x < bounds.x + bounds.w / 2 ? left : right,
+                p.y < bounds.y + bounds.h / 2 ? top : bottom};
+  });
+  return steady;
+}
+
 bool IsUpright(const Quad& quad) {
   constexpr double kUnseen = 0.01;
   return std::abs(quad[0].y - quad[1].y) < kUnseen && std::abs(quad[2].y - quad[3].y) < kUnseen &&
@@ -162,7 +179,15 @@ void SdlGraphics::DrawPicture(Texture& texture, Rect part, const Quad& to, const
   // Only the software renderer stretches at a cost, and it keeps no more than a few screens.
   SDL_Point shown{};
   if (is_software_ && part == kWhole && IsUpright(pixels)) {
-    const SDL_Rect target = ToPixels(BoundsOf(pixels));
+    // A picture that the clip cuts, as a piece of a puzzle that shows a part of a whole picture,
+    // touches no other at the edges that it cut, so its size can stay as it drifts, and it is
+    // stretched, or rendered to fit, at one size rather than at each of its neighbours.
+    SDL_Rect target = ToPixels(BoundsOf(pixels));
+    SDL_Rect inside{};
+    if (!IntersectRects(target, clip_pixels_, inside) || !SDL_RectEquals(&inside, &target)) {
+      pixels = OfSteadySize(pixels);
+      target = ToPixels(BoundsOf(pixels));
+    }
     if (IsOfScreenSize(target)) shown = {target.w, target.h};
   }
   const Raster& raster = static_cast<RasterSource&>(texture).RasterFor(
@@ -480,7 +505,9 @@ void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
     // frame, so that a picture that is drawn again in several areas is stretched once. Any other
     // is stretched below only where each area needs it, to the same pixels: a copy of the whole
     // could take a frame's room from the others, to be made again in the next.
-    const bool stretched_in_parts = flip == SDL_FLIP_NONE && BlendsLikeTheRenderer(mode);
+    const bool stretched_in_parts =
+        flip == SDL_FLIP_NONE &&
+        (BlendsLikeTheRenderer(mode) || (mode == SDL_BLENDMODE_NONE && IsUntinted(tint)));
     if (!copy && stretches_whole && IsOfScreenSize(target) && !stretched_in_parts) {
       copy = scaled_copies_.ForThisFrame(raster, from, target.w, target.h, flip);
     }
@@ -560,14 +587,14 @@ bool SdlGraphics::BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, cons
                                 SDL_Color tint, SDL_BlendMode mode) {
   const bool same_size = from.w == target.w && from.h == target.h;
   // An opaque picture is copied, as a room's backdrop is under every area that changes.
-  const bool copied = mode == SDL_BLENDMODE_NONE && same_size && IsUntinted(tint);
+  const bool copied = mode == SDL_BLENDMODE_NONE && IsUntinted(tint);
   if (!copied && !BlendsLikeTheRenderer(mode)) return false;
   SDL_Surface* screen = ReachableScreen();
   if (!screen) return false;
   LockedPixels source(texture);
   const SDL_Surface* pixels = source.pixels();
   if (!pixels) return false;
-  if (copied) {
+  if (copied && same_size) {
     CopyPicture(*pixels, from, *screen, target, clip_pixels_);
   } else if (same_size) {
     BlendPicture(*pixels, from, *screen, target, clip_pixels_, tint, mode);

@@ -201,6 +201,29 @@ TEST(CopyingTest, GivesWhatTheRendererGivesAnOpaquePicture) {
   }
 }
 
+TEST(CopyingTest, GivesWhatTheRendererGivesAStretchedOpaquePicture) {
+  std::mt19937 random(19);
+  const OwnedSurface picture = Noise(random, 23, 11);
+  const SDL_Rect from{2, 1, 19, 9};
+  std::vector<Uint32> scratch;
+  for (const Uint32 format : {kPixelFormat, Uint32{SDL_PIXELFORMAT_RGB888}}) {
+    const OwnedSurface screen(
+        SDL_ConvertSurfaceFormat(Noise(random, kWidth, kHeight).get(), format, 0));
+    ASSERT_TRUE(screen);
+    // Inside the clip, and beyond the screen while the clip cuts it.
+    for (const auto& [to, clip] : {std::pair{SDL_Rect{3, 2, 47, 13}, kScreen},
+                                   {SDL_Rect{-9, 3, 90, 11}, SDL_Rect{5, 0, 40, 19}}}) {
+      Renderer renderer(*screen, clip);
+      const SDL_Surface& expected =
+          renderer.Copy(*picture, from, to, kUntinted, SDL_BLENDMODE_NONE);
+      ASSERT_TRUE(BlendStretched(*picture, from, *screen, to, clip, kUntinted, SDL_BLENDMODE_NONE,
+                                 scratch));
+      EXPECT_EQ(Differences(*screen, expected), 0)
+          << SDL_GetPixelFormatName(format) << " at " << to.x;
+    }
+  }
+}
+
 TEST(CopyingTest, GivesWhatTheRendererGivesAFlippedOpaquePicture) {
   std::mt19937 random(17);
   const OwnedSurface picture = Noise(random, 23, 11);

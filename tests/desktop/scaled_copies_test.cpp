@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "desktop/pixels.h"
+#include "desktop/raster.h"
 
 namespace wh {
 namespace {
@@ -82,6 +83,47 @@ TEST(ScaledCopiesTest, KeepsTheSameLayersWhereTheRoomCannotHoldAll) {
   }
   EXPECT_EQ(std::ranges::count(frames[1], nullptr), 3) << "three fit in two small screens";
   for (int frame = 2; frame < 6; ++frame) EXPECT_EQ(frames[frame], frames[1]) << frame;
+}
+
+// A picture that drifts is drawn a pixel wider or narrower from time to time. Where the room holds
+// only one of its sizes, the one kept stays kept, and is not stretched again whenever the other
+// size has been drawn for a few frames.
+TEST(ScaledCopiesTest, KeepsOneSizeOfAPictureWhoseSizeFlickers) {
+  const OwnedSurface screen = NewSurface(1366, 768);
+  const OwnedRenderer renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  ASSERT_TRUE(renderer);
+  ScaledCopies copies(*renderer);
+  OwnedSurface red = NewSurface(900, 500);
+  SDL_FillRect(red.get(), nullptr, 0xFFFF0000);
+  const Raster picture = Raster::From(*renderer, red);
+  const SDL_Rect whole{0, 0, 900, 500};
+  // Each size takes more than half of the room.
+  constexpr int kWide = 1300;
+  constexpr int kNarrow = 1299;
+  const auto stretched_red = [](SDL_Texture* copy) {
+    LockedPixels pixels(*copy);
+    return static_cast<const Uint32*>(pixels.pixels()->pixels)[0] == 0xFFFF0000;
+  };
+  SDL_Texture* kept = nullptr;
+  for (int frame = 0; frame < 24; ++frame) {
+    // Runs of three frames at either size.
+    const bool wide = frame / 3 % 2 == 0;
+    SDL_Texture* copy = copies.Get(picture, whole, wide ? kWide : kNarrow, 900);
+    if (frame == 1) {
+      kept = copy;
+      ASSERT_TRUE(kept);
+      // Any copy stretched from now on would be blue.
+      LockedPixels source(*picture.texture);
+      SDL_FillRect(source.surface(), nullptr, 0xFF0000FF);
+    }
+    if (frame >= 1) {
+      EXPECT_EQ(copy != nullptr, wide) << frame;
+      if (copy) {
+        EXPECT_TRUE(stretched_red(copy)) << frame;
+      }
+    }
+    copies.EndFrame();
+  }
 }
 
 }  // namespace
