@@ -45,6 +45,19 @@ TEST_F(GraphicsTest, FlipsTurnsAndCutsPictures) {
   EXPECT_THAT(shot.At(100, 55), Looks(kRed));
 }
 
+// A picture keeps its rounded edges, so that pictures that touch still do; one that the clip cuts
+// keeps its rounded size instead as it drifts, rather than a pixel more or less from frame to
+// frame.
+TEST_F(GraphicsTest, APictureThatTheClipCutsKeepsItsSizeAsItDrifts) {
+  for (const auto& [x, cut, width] : {std::tuple{10.3, false, 51}, std::tuple{10.7, false, 50},
+                                      std::tuple{10.3, true, 50}, std::tuple{10.7, true, 50}}) {
+    if (cut) graphics_.SetClip(Rect{0, 15, 200, 85});
+    Draw(*white_, {x, 10, 50.4, 20});
+    graphics_.SetClip(std::nullopt);
+    EXPECT_EQ(Finish().Count({0, 20, 200, 1}, kWhite), width) << x << (cut ? ", cut" : "");
+  }
+}
+
 TEST_F(GraphicsTest, TintsFadesAndAdds) {
   // A plain picture is filled in, and any other is copied.
   const auto notched = Drawing(R"(<rect width="20" height="18" fill="#fff"/>)");
