@@ -39,7 +39,7 @@ class SdlGraphics : public Graphics {
   bool SaveFrame(const std::string& file) override;
   void EndFrame() override;
   // Whether drawings are being rendered on other threads, or wait for a frame to take them in.
-  bool IsRendering() const { return unseen_.waiting().bytes() > 0; }
+  bool IsRendering() const { return unseen_.waiting().IsBusy(); }
 
  private:
   // Pixels to a field unit.

@@ -20,7 +20,13 @@ template <typename Render>
 std::future<WaitingPixels::Held> RenderInTurn(WaitingPixels& waiting,
                                               std::shared_ptr<const std::atomic<bool>> wanted,
                                               int64_t bytes, Render render) {
+  waiting.Ask();
   return std::async(std::launch::async, [&waiting, wanted = std::move(wanted), bytes, render] {
+    // Ends after what is returned counts as waiting.
+    const struct Answer {
+      WaitingPixels& waiting;
+      ~Answer() { waiting.Answered(); }
+    } answer{waiting};
     if (!waiting.Reserve(bytes, *wanted)) return WaitingPixels::Held();
     rendering_turns.acquire();
     const struct Turn {

@@ -63,6 +63,12 @@ class WaitingPixels {
 
   int64_t bytes() const;
   bool IsFull() const;
+  // Whether a drawing is asked for, rendered or waits to be taken in.
+  bool IsBusy() const { return renders_asked_ > 0 || bytes() > 0; }
+  // Around a render asked of another thread, from before it is begun until what it rendered is
+  // counted as waiting.
+  void Ask() { ++renders_asked_; }
+  void Answered() { --renders_asked_; }
   // Waits until there is room, and counts the `bytes` that are to be rendered; false, counting
   // nothing, where the picture no longer `wanted` them by then.
   bool Reserve(int64_t bytes, const std::atomic<bool>& wanted);
@@ -75,6 +81,7 @@ class WaitingPixels {
   mutable std::mutex mutex_;
   std::condition_variable room_;
   int64_t bytes_ = 0;
+  std::atomic<int> renders_asked_ = 0;
 };
 
 class StillPicture;
