@@ -45,7 +45,8 @@ constexpr std::array<std::array<const char*, kCostlyRoomsMeasured>, kChapters> k
 // Every game of each chapter (the rooms named `mg_*`), as a player reaches it: Continue comes back
 // to `room`, and the walkthrough's `way_in` leads from there into the game. All of them are
 // measured, since a window ranks them otherwise than frames drawn into memory do: chapter 2's
-// memories, one of the cheapest drawn into memory, is the costliest in a window at 3840 x 2160.
+// memories, one of the cheapest drawn into memory, was the costliest in a window at 3840 x 2160
+// when first measured.
 struct Game {
   const char* name;
   const char* room;
