@@ -82,9 +82,16 @@ std::shared_ptr<const std::vector<SDL_Rect>> ScaledCopies::KeptShape(const Raste
 }
 
 SDL_Texture* ScaledCopies::ForThisFrame(const Raster& raster, const SDL_Rect& from, int width,
-                                        int height, SDL_RendererFlip flip) {
+                                        int height, SDL_RendererFlip flip, bool in_parts_too) {
   const Key key(raster.id, from.x, from.y, from.w, from.h, width, height, flip);
-  if (!this_frames_copy_ || key != for_this_frame_) {
+  const bool held = this_frames_copy_ && key == for_this_frame_;
+  if (!held && in_parts_too &&
+      (this_frames_copy_asked_ == frame_ ||
+       std::ranges::find(asked_last_frame_, key) == asked_last_frame_.end())) {
+    asked_this_frame_.push_back(key);
+    return nullptr;
+  }
+  if (!held) {
     this_frames_copy_ = nullptr;
     this_frames_copy_ = Stretched(renderer_, *raster.texture, from, width, height, flip);
     for_this_frame_ = key;
@@ -95,6 +102,8 @@ SDL_Texture* ScaledCopies::ForThisFrame(const Raster& raster, const SDL_Rect& fr
 
 void ScaledCopies::EndFrame() {
   if (this_frames_copy_asked_ != frame_) this_frames_copy_ = nullptr;
+  std::swap(asked_last_frame_, asked_this_frame_);
+  asked_this_frame_.clear();
   ++frame_;
   // Frames only ever move on, so until the oldest that the last look found is due, none is.
   if (frame_ - least_last_frame_ <= kFramesKept) return;

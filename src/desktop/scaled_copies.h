@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "desktop/raster.h"
 
@@ -27,9 +28,12 @@ class ScaledCopies {
   // One copy for a picture that has none to keep, made once for a frame that draws it in several
   // areas and kept while each frame asks for it, so that a picture that the room cannot hold is
   // not stretched again in every frame; null without memory. Only one is held between frames,
-  // which any frame that asks for one needs for itself anyway.
+  // which any frame that asks for one needs for itself anyway. One that the caller can stretch
+  // in parts instead gets it only where the last frame asked for it too and no other picture
+  // holds it in this frame: one that changes size in every frame, or two that would take it from
+  // each other, would otherwise be stretched whole again and again.
   SDL_Texture* ForThisFrame(const Raster& raster, const SDL_Rect& from, int width, int height,
-                            SDL_RendererFlip flip = SDL_FLIP_NONE);
+                            SDL_RendererFlip flip = SDL_FLIP_NONE, bool in_parts_too = false);
   // Forgets the copies that have not been drawn for a while.
   void EndFrame();
 
@@ -51,6 +55,9 @@ class ScaledCopies {
   SDL_Renderer& renderer_;
   std::map<Key, Copy> copies_;
   Key for_this_frame_{};
+  // What asked for a copy for the frame in the last frame and in this one, but got none.
+  std::vector<Key> asked_last_frame_;
+  std::vector<Key> asked_this_frame_;
   OwnedTexture this_frames_copy_;
   int64_t this_frames_copy_asked_ = -1;  // the frame that last asked for it
   size_t bytes_ = 0;

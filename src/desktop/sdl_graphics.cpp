@@ -501,15 +501,15 @@ void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
     const bool stretches_whole = StretchesWhole(from, target, piece.clip);
     SDL_Texture* copy =
         stretches_whole ? scaled_copies_.Get(raster, from, target.w, target.h, flip) : nullptr;
-    // One that is not kept and is flipped, or copied without blending, is still made for the
-    // frame, so that a picture that is drawn again in several areas is stretched once. Any other
-    // is stretched below only where each area needs it, to the same pixels: a copy of the whole
-    // could take a frame's room from the others, to be made again in the next.
+    // One that is not kept is still made for the frame, so that a picture that is drawn again
+    // in several areas is stretched once. Where it can be stretched in parts instead, to the same
+    // pixels, it is only where it stays at its size, and takes the copy from no other picture.
     const bool stretched_in_parts =
         flip == SDL_FLIP_NONE &&
         (BlendsLikeTheRenderer(mode) || (mode == SDL_BLENDMODE_NONE && IsUntinted(tint)));
-    if (!copy && stretches_whole && IsOfScreenSize(target) && !stretched_in_parts) {
-      copy = scaled_copies_.ForThisFrame(raster, from, target.w, target.h, flip);
+    if (!copy && stretches_whole && IsOfScreenSize(target)) {
+      copy =
+          scaled_copies_.ForThisFrame(raster, from, target.w, target.h, flip, stretched_in_parts);
     }
     if (copy) {
       if (BlendDirectly(*copy, {0, 0, target.w, target.h}, target, tint, mode)) return;

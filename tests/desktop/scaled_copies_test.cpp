@@ -126,5 +126,55 @@ TEST(ScaledCopiesTest, KeepsOneSizeOfAPictureWhoseSizeFlickers) {
   }
 }
 
+// A picture that can be stretched in parts instead gets the copy for the frame only once it stays
+// at a size, and takes it from no other: one that changes size in every frame, or two that would
+// take it from each other in turn, would be stretched whole again and again. One that cannot be
+// stretched in parts gets it at once.
+TEST(ScaledCopiesTest, MakesTheCopyForTheFrameOnlyForAPictureThatStaysAtItsSize) {
+  const OwnedSurface screen = NewSurface(640, 480);
+  const OwnedRenderer renderer(SDL_CreateSoftwareRenderer(screen.get()));
+  ASSERT_TRUE(renderer);
+  const Raster first = Raster::From(*renderer, NewSurface(300, 200));
+  const Raster second = Raster::From(*renderer, NewSurface(300, 200));
+  const SDL_Rect whole{0, 0, 300, 200};
+  {
+    SCOPED_TRACE("one that stays at its size");
+    ScaledCopies copies(*renderer);
+    std::vector<SDL_Texture*> got;
+    for (int frame = 0; frame < 4; ++frame) {
+      got.push_back(copies.ForThisFrame(first, whole, 400, 300, SDL_FLIP_NONE, true));
+      copies.EndFrame();
+    }
+    EXPECT_EQ(got[0], nullptr);
+    EXPECT_NE(got[1], nullptr);
+    EXPECT_EQ(got[2], got[1]);
+    EXPECT_EQ(got[3], got[1]);
+  }
+  {
+    SCOPED_TRACE("one that grows in every frame");
+    ScaledCopies copies(*renderer);
+    for (int frame = 0; frame < 4; ++frame) {
+      EXPECT_EQ(copies.ForThisFrame(first, whole, 400 + frame, 300, SDL_FLIP_NONE, true), nullptr);
+      copies.EndFrame();
+    }
+  }
+  {
+    SCOPED_TRACE("two in each frame");
+    ScaledCopies copies(*renderer);
+    for (int frame = 0; frame < 4; ++frame) {
+      SDL_Texture* kept = copies.ForThisFrame(first, whole, 400, 300, SDL_FLIP_NONE, true);
+      EXPECT_EQ(kept != nullptr, frame > 0) << frame;
+      EXPECT_EQ(copies.ForThisFrame(second, whole, 400, 300, SDL_FLIP_NONE, true), nullptr)
+          << frame;
+      copies.EndFrame();
+    }
+  }
+  {
+    SCOPED_TRACE("one that is flipped");
+    ScaledCopies copies(*renderer);
+    EXPECT_NE(copies.ForThisFrame(first, whole, 400, 300, SDL_FLIP_HORIZONTAL), nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace wh
