@@ -4,6 +4,7 @@
 
 #include <random>
 #include <tuple>
+#include <vector>
 
 #include "desktop/pixels.h"
 
@@ -23,6 +24,15 @@ OwnedSurface Noise(std::mt19937& random, int width, int height) {
     pixels[i] = alpha << 24 | (random() & 0xffffff);
   }
   return surface;
+}
+
+// The window's own pixels, which may have no alpha, and a screen in memory, which has.
+std::vector<OwnedSurface> NoisyScreens(std::mt19937& random) {
+  std::vector<OwnedSurface> screens;
+  for (const Uint32 format : {kPixelFormat, Uint32{SDL_PIXELFORMAT_RGB888}}) {
+    screens.emplace_back(SDL_ConvertSurfaceFormat(Noise(random, kWidth, kHeight).get(), format, 0));
+  }
+  return screens;
 }
 
 int Differences(const SDL_Surface& a, const SDL_Surface& b) {
@@ -178,15 +188,12 @@ TEST_P(PictureBlendingTest, GivesWhatTheRendererGivesAFlippedPicture) {
   }
 }
 
-// On the window's own pixels, which may have no alpha, and on a screen in memory, which has.
 TEST(CopyingTest, GivesWhatTheRendererGivesAnOpaquePicture) {
   std::mt19937 random(13);
   const OwnedSurface picture = Noise(random, 23, 11);
   const SDL_Rect from{1, 2, 21, 9};
   const SDL_Rect clip{4, 2, 50, 15};
-  for (const Uint32 format : {kPixelFormat, Uint32{SDL_PIXELFORMAT_RGB888}}) {
-    const OwnedSurface screen(
-        SDL_ConvertSurfaceFormat(Noise(random, kWidth, kHeight).get(), format, 0));
+  for (const OwnedSurface& screen : NoisyScreens(random)) {
     ASSERT_TRUE(screen);
     // Inside the clip, cut by it, and beyond the screen's edge.
     for (const SDL_Rect& to :
@@ -196,7 +203,7 @@ TEST(CopyingTest, GivesWhatTheRendererGivesAnOpaquePicture) {
           renderer.Copy(*picture, from, to, kUntinted, SDL_BLENDMODE_NONE);
       CopyPicture(*picture, from, *screen, to, clip);
       EXPECT_EQ(Differences(*screen, expected), 0)
-          << SDL_GetPixelFormatName(format) << " at " << to.x;
+          << SDL_GetPixelFormatName(screen->format->format) << " at " << to.x;
     }
   }
 }
@@ -206,9 +213,7 @@ TEST(CopyingTest, GivesWhatTheRendererGivesAStretchedOpaquePicture) {
   const OwnedSurface picture = Noise(random, 23, 11);
   const SDL_Rect from{2, 1, 19, 9};
   std::vector<Uint32> scratch;
-  for (const Uint32 format : {kPixelFormat, Uint32{SDL_PIXELFORMAT_RGB888}}) {
-    const OwnedSurface screen(
-        SDL_ConvertSurfaceFormat(Noise(random, kWidth, kHeight).get(), format, 0));
+  for (const OwnedSurface& screen : NoisyScreens(random)) {
     ASSERT_TRUE(screen);
     // Inside the clip, and beyond the screen while the clip cuts it.
     for (const auto& [to, clip] : {std::pair{SDL_Rect{3, 2, 47, 13}, kScreen},
@@ -219,7 +224,7 @@ TEST(CopyingTest, GivesWhatTheRendererGivesAStretchedOpaquePicture) {
       ASSERT_TRUE(BlendStretched(*picture, from, *screen, to, clip, kUntinted, SDL_BLENDMODE_NONE,
                                  scratch));
       EXPECT_EQ(Differences(*screen, expected), 0)
-          << SDL_GetPixelFormatName(format) << " at " << to.x;
+          << SDL_GetPixelFormatName(screen->format->format) << " at " << to.x;
     }
   }
 }
@@ -230,9 +235,7 @@ TEST(CopyingTest, GivesWhatTheRendererGivesAFlippedOpaquePicture) {
   const SDL_Rect from{1, 2, 21, 9};
   const SDL_Rect clip{4, 2, 50, 15};
   std::vector<Uint32> scratch;
-  for (const Uint32 format : {kPixelFormat, Uint32{SDL_PIXELFORMAT_RGB888}}) {
-    const OwnedSurface screen(
-        SDL_ConvertSurfaceFormat(Noise(random, kWidth, kHeight).get(), format, 0));
+  for (const OwnedSurface& screen : NoisyScreens(random)) {
     ASSERT_TRUE(screen);
     for (const SDL_RendererFlip flip : kFlips) {
       for (const SDL_Rect& to : kMirroredTargets) {
@@ -242,7 +245,8 @@ TEST(CopyingTest, GivesWhatTheRendererGivesAFlippedOpaquePicture) {
         ASSERT_TRUE(BlendMirrored(*picture, from, *screen, to, clip, kUntinted, SDL_BLENDMODE_NONE,
                                   flip, scratch));
         EXPECT_EQ(Differences(*screen, expected), 0)
-            << SDL_GetPixelFormatName(format) << " flip " << flip << " at " << to.x << "," << to.y;
+            << SDL_GetPixelFormatName(screen->format->format) << " flip " << flip << " at " << to.x
+            << "," << to.y;
       }
     }
   }
