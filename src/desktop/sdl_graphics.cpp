@@ -312,8 +312,10 @@ void SdlGraphics::Finish() {
   if (split == 0) underlay_.Forget();
   const size_t begin = split > 0 ? RenewUnderlay(split, damage) : 0;
   if (last_setting_ != setting) kept_areas_.Forget();
-  Redraw(damage.rectangles(), begin, pieces_.size(), &changes.changed);
-  if (!damage.empty()) kept_areas_.EndFrame(damage.rectangles());
+  const std::vector<SDL_Rect> areas =
+      SplitAtCovers(damage.rectangles(), std::span(pieces_).subspan(begin));
+  Redraw(areas, begin, pieces_.size(), &changes.changed);
+  if (!damage.empty()) kept_areas_.EndFrame(areas);
   for (const SDL_Rect& area : damage.rectangles()) ApplyGamma(area);
   SDL_RenderSetClipRect(renderer_, nullptr);
   presented_ = std::move(damage);

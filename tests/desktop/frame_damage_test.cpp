@@ -203,6 +203,104 @@ TEST(DamageTest, APieceThatIsCostlyInEachAreaJoinsTheAreasItMeets) {
   EXPECT_EQ(PixelsIn(damage), 100 * 200);
 }
 
+DrawnPiece OpaqueAt(uint64_t raster, SDL_Rect reach) {
+  DrawnPiece piece = PieceAt(raster, reach);
+  piece.covers = true;
+  return piece;
+}
+
+// Which areas a split gives, in any order, and whether they hold each pixel of the areas split
+// once and none beside.
+std::vector<SDL_Rect> Sorted(std::vector<SDL_Rect> rects) {
+  std::ranges::sort(rects, [](const SDL_Rect& a, const SDL_Rect& b) {
+    return std::tie(a.y, a.x, a.h, a.w) < std::tie(b.y, b.x, b.h, b.w);
+  });
+  return rects;
+}
+
+bool TileExactly(const std::vector<SDL_Rect>& split, const std::vector<SDL_Rect>& areas) {
+  int64_t split_pixels = 0;
+  int64_t area_pixels = 0;
+  for (const SDL_Rect& area : areas) area_pixels += int64_t{area.w} * area.h;
+  for (size_t i = 0; i < split.size(); ++i) {
+    split_pixels += int64_t{split[i].w} * split[i].h;
+    const bool inside = std::ranges::any_of(areas, [&](const SDL_Rect& area) {
+      SDL_Rect common{};
+      return IntersectRects(split[i], area, common) && SDL_RectEquals(&common, &split[i]);
+    });
+    if (!inside) return false;
+    for (size_t j = i + 1; j < split.size(); ++j) {
+      if (RectsMeet(split[i], split[j])) return false;
+    }
+  }
+  return split_pixels == area_pixels;
+}
+
+// A piece of a picture that drifts over the room, as each of the memories' pieces does, leaves a
+// strip of a pixel where it was beside where it is: the room need not be drawn again under it.
+TEST(SplitAtCoversTest, LeavesUnderAnOpaquePieceOnlyTheStripsItDoesNotCover) {
+  const SDL_Rect area{100, 100, 201, 101};  // where it was and where it is
+  const DrawnPiece room = OpaqueAt(1, {0, 0, 1000, 1000});
+  const DrawnPiece piece = OpaqueAt(2, {101, 100, 200, 100});
+  const DrawnPiece glow = PieceAt(3, {90, 90, 60, 60});
+  DrawnPiece whole = PieceAt(4, {250, 150, 80, 80});
+  whole.drawn_whole = true;
+  DrawnPiece once = whole;
+  once.drawn_whole = false;
+  once.drawn_once = true;
+  const DrawnPiece small = OpaqueAt(5, {150, 150, 40, 40});
+  const DrawnPiece over_all = OpaqueAt(6, {50, 50, 400, 400});
+  const DrawnPiece lower_part = OpaqueAt(7, {100, 100, 100, 101});
+  struct Case {
+    const char* what;
+    std::vector<DrawnPiece> pieces;
+    std::vector<SDL_Rect> split;
+  };
+  const std::vector<Case> cases{
+      {"a room alone covers all of the area", {room, glow}, {area}},
+      {"above the room, the piece leaves a strip",
+       {room, piece, glow},
+       {{101, 100, 200, 100}, {100, 200, 201, 1}, {100, 100, 1, 100}}},
+      {"one that covers all of it above the piece spares more", {room, piece, over_all}, {area}},
+      {"a piece drawn whole must not be cut", {room, piece, whole}, {area}},
+      {"nor one that is drawn once for all", {room, piece, once}, {area}},
+      {"a small one spares too little", {room, small}, {area}},
+      {"the larger of two is taken first, and the other then covers a strip it left",
+       {room, lower_part, OpaqueAt(8, {120, 100, 181, 100})},
+       {{120, 100, 181, 100}, {100, 200, 201, 1}, {100, 100, 20, 100}}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<SDL_Rect> split = SplitAtCovers(std::vector{area}, c.pieces);
+    EXPECT_TRUE(TileExactly(split, {area})) << c.what;
+    const std::vector<SDL_Rect> sorted = Sorted(split);
+    const std::vector<SDL_Rect> expected = Sorted(c.split);
+    EXPECT_TRUE(std::ranges::equal(
+        sorted, expected,
+        [](const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b); }))
+        << c.what << ": " << split.size() << " areas";
+  }
+}
+
+// However many pieces cover parts of however many areas, the split holds each pixel once.
+TEST(SplitAtCoversTest, HoldsEachPixelOfTheAreasOnce) {
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> at(0, 400);
+  std::uniform_int_distribution<int> size(1, 300);
+  for (int round = 0; round < 40; ++round) {
+    Damage damage;
+    for (int i = 0; i < 1 + round; ++i)
+      damage.Add({at(random), at(random), size(random), size(random)});
+    std::vector<DrawnPiece> pieces;
+    for (int i = 0; i < 2 + round; ++i) {
+      pieces.push_back(OpaqueAt(i, {at(random), at(random), size(random), size(random)}));
+      pieces.back().covers = i % 3 != 0;
+    }
+    const std::vector<SDL_Rect> split = SplitAtCovers(damage.rectangles(), pieces);
+    EXPECT_TRUE(TileExactly(split, damage.rectangles())) << round;
+    EXPECT_LE(split.size(), std::max(damage.rectangles().size(), 2 * Damage::kMostRectangles));
+  }
+}
+
 // Frames that change a little each time look to the pixel as if each were drawn from nothing.
 class RetainedFramesTest : public testing::Test {
  protected:
@@ -409,6 +507,32 @@ TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothingUnderAGlowOverAVeil) {
     sprites.push_back(veil);
     sprites.push_back({.picture = 3, .at = {62, 48}});
     if (frame >= 20) sprites.push_back(glow);
+    ASSERT_EQ(DifferencesFromNew(kept, sprites), 0) << "frame " << frame;
+  }
+}
+
+// Large opaque pieces that drift by fractions of a pixel, over pictures and under others, as the
+// memories' pieces of one picture do, leave the pictures under them undrawn and the strips beside
+// them as they would be drawn from nothing.
+TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothingAroundOpaquePiecesThatDrift) {
+  Screen kept(1);
+  std::vector<Sprite> below(10);
+  std::ranges::generate(below, [&] { return RandomSprite(); });
+  std::vector<Sprite> above(4);
+  std::ranges::generate(above, [&] { return RandomSprite(); });
+  for (int frame = 0; frame < 40; ++frame) {
+    std::vector<Sprite> sprites = below;
+    for (int piece = 0; piece < 3; ++piece) {
+      const double drift = 0.3 * frame + piece;
+      sprites.push_back({.picture = 1,
+                         .at = {40 + 35 * piece + drift, 45 + 0.7 * drift},
+                         .scale = {2.5 + piece * 0.5, 3},
+                         .part = piece == 2 ? Rect{0.25, 0, 0.5, 1} : kWhole,
+                         .clipped = piece == 1});
+    }
+    sprites.insert(sprites.end(), above.begin(), above.end());
+    if (frame % 4 == 1) Change(below);
+    if (frame % 5 == 2) Change(above);
     ASSERT_EQ(DifferencesFromNew(kept, sprites), 0) << "frame " << frame;
   }
 }
