@@ -7,6 +7,8 @@
 
 #include "desktop/desktop.h"
 #include "desktop/headless_display.h"
+#include "desktop/kept_areas.h"
+#include "desktop/pixels.h"
 #include "desktop/rects.h"
 #include "desktop/screenshot.h"
 #include "desktop/sdl_graphics.h"
@@ -299,6 +301,68 @@ TEST(SplitAtCoversTest, HoldsEachPixelOfTheAreasOnce) {
     EXPECT_TRUE(TileExactly(split, damage.rectangles())) << round;
     EXPECT_LE(split.size(), std::max(damage.rectangles().size(), 2 * Damage::kMostRectangles));
   }
+}
+
+Uint32 PixelAt(const SDL_Surface& surface, int x, int y) {
+  return static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / sizeof(Uint32) + x];
+}
+
+void FillSurface(SDL_Surface& surface, Uint32 value) {
+  auto* pixels = static_cast<Uint32*>(surface.pixels);
+  std::fill(pixels, pixels + surface.h * surface.pitch / sizeof(Uint32), value);
+}
+
+// A glow that pulses slowly leaves its area as it was for some frames at a time: what was kept
+// under it is still copied when it draws the area again, while the same pieces lie below it.
+TEST(KeptAreasTest, CopiesWhatWasKeptForAWhileAfterTheAreaWasLastDrawn) {
+  constexpr SDL_Rect kArea{8, 8, 16, 16};
+  const std::vector<DrawnPiece> below{PieceAt(1, {0, 0, 64, 64}), PieceAt(2, {4, 4, 24, 24})};
+  const OwnedSurface screen = NewSurface(64, 64);
+  for (const int unseen : {0, 5, 28, 29, 30, 31}) {
+    KeptAreas kept;
+    FillSurface(*screen, 0xff102030);
+    // Kept only where the frame before drew the same area.
+    kept.EndFrame(std::vector{kArea});
+    ASSERT_TRUE(kept.Wanted(kArea));
+    kept.Keep(*screen, kArea, below);
+    kept.EndFrame(std::vector{kArea});
+    for (int frame = 0; frame < unseen; ++frame) kept.EndFrame(std::vector{SDL_Rect{40, 40, 8, 8}});
+    FillSurface(*screen, 0xff000000);
+    const bool copied = kept.CopyOnto(*screen, kArea, below);
+    EXPECT_EQ(copied, unseen < 30) << unseen << " frames unseen";
+    EXPECT_EQ(PixelAt(*screen, 8, 8), copied ? 0xff102030 : 0xff000000) << unseen;
+    EXPECT_EQ(PixelAt(*screen, 7, 8), 0xff000000) << unseen;
+    // Not where other pieces lie below it.
+    EXPECT_FALSE(kept.CopyOnto(*screen, kArea, std::vector{below.front()})) << unseen;
+  }
+}
+
+// Those kept hold no more than the screen together, and make room by letting go of the ones
+// drawn longest ago, but never of one that the frame drew.
+TEST(KeptAreasTest, MakeRoomByLettingGoOfThoseDrawnLongestAgo) {
+  const OwnedSurface screen = NewSurface(64, 64);
+  FillSurface(*screen, 0xff405060);
+  const std::vector<DrawnPiece> below{PieceAt(1, {0, 0, 64, 64}), PieceAt(2, {0, 0, 8, 8})};
+  const SDL_Rect top{0, 0, 64, 24};
+  const SDL_Rect middle{0, 24, 64, 24};
+  const SDL_Rect bottom{0, 40, 64, 24};
+  KeptAreas kept;
+  kept.EndFrame(std::vector{top, middle});
+  kept.Keep(*screen, top, below);
+  kept.Keep(*screen, middle, below);
+  kept.EndFrame(std::vector{top, middle});
+  kept.EndFrame(std::vector{middle, bottom});
+  // The three would hold more than the screen: the top, drawn longest ago, gives way.
+  kept.Keep(*screen, bottom, below);
+  kept.EndFrame(std::vector{middle, bottom});
+  EXPECT_FALSE(kept.CopyOnto(*screen, top, below));
+  EXPECT_TRUE(kept.CopyOnto(*screen, middle, below));
+  EXPECT_TRUE(kept.CopyOnto(*screen, bottom, below));
+  // In a frame that keeps the middle again, a whole screen finds no room: the middle stays.
+  kept.Keep(*screen, middle, below);
+  kept.Keep(*screen, {0, 0, 64, 64}, below);
+  EXPECT_TRUE(kept.CopyOnto(*screen, middle, below));
+  EXPECT_FALSE(kept.CopyOnto(*screen, {0, 0, 64, 64}, below));
 }
 
 // Frames that change a little each time look to the pixel as if each were drawn from nothing.
