@@ -439,6 +439,31 @@ struct StretchAxis {
   int after = 0;
 };
 
+// Each source row's channels, times its share, as SDL sums them in sixteen bits, sixteen at a time
+// where the processor can.
+void BlendRowsDown(const Uint8* upper, const Uint8* lower, uint16_t above, uint16_t below,
+                   uint16_t* blended, size_t count) {
+  size_t i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i upper_share = _mm_set1_epi16(static_cast<short>(above));
+  const __m128i lower_share = _mm_set1_epi16(static_cast<short>(below));
+  constexpr size_t kBytes = sizeof(__m128i);
+  for (; i + kBytes <= count; i += kBytes) {
+    const __m128i up = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
+    const __m128i first = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(up, zero), upper_share),
+                                        _mm_mullo_epi16(_mm_unpacklo_epi8(low, zero), lower_share));
+    const __m128i second =
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(up, zero), upper_share),
+                      _mm_mullo_epi16(_mm_unpackhi_epi8(low, zero), lower_share));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(blended + i), first);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(blended + i + kBytes / 2), second);
+  }
+#endif
+  for (; i < count; ++i) blended[i] = static_cast<uint16_t>(upper[i] * above + lower[i] * below);
+}
+
 }  // namespace
 
 bool StretchPart(const SDL_Surface& source, const SDL_Rect& from, int width, int height,
@@ -451,49 +476,59 @@ bool StretchPart(const SDL_Surface& source, const SDL_Rect& from, int width, int
   constexpr int kChannels = 4;
   const StretchAxis across(from.w, width);
   const StretchAxis down(from.h, height);
-  std::vector<StretchAxis::Sample> columns(part.w);
-  for (int x = 0; x < part.w; ++x) columns[x] = across.At(part.x + x);
+  const int first_column = across.At(part.x).first;
+  const int columns_taken = across.At(part.x + part.w - 1).second - first_column + 1;
+  // For each pixel of a row, where its two columns' sums begin, and their shares side by side in
+  // sixteen bits each, as they are multiplied.
+  std::vector<uint32_t> lefts(part.w);
+  std::vector<uint32_t> rights(part.w);
+  std::vector<uint32_t> shares(part.w);
+  for (int x = 0; x < part.w; ++x) {
+    const StretchAxis::Sample column = across.At(part.x + x);
+    lefts[x] = static_cast<uint32_t>(kChannels * (column.first - first_column));
+    rights[x] = static_cast<uint32_t>(kChannels * (column.second - first_column));
+    shares[x] =
+        static_cast<uint32_t>(column.share) << 16 | static_cast<uint32_t>(kShare - column.share);
+  }
   // The source's columns that the part takes, each blended down for the row, its channels kept
   // whole in sixteen bits.
-  const int first_column = columns.front().first;
-  const int columns_taken = columns.back().second - first_column + 1;
   std::vector<uint16_t> blended(size_t{kChannels} * columns_taken);
   const auto* rows = static_cast<const Uint8*>(source.pixels) + from.y * source.pitch +
                      (from.x + first_column) * sizeof(Uint32);
   for (int y = 0; y < part.h; ++y) {
     const StretchAxis::Sample row = down.At(part.y + y);
-    const Uint8* upper = rows + row.first * source.pitch;
-    const Uint8* lower = rows + row.second * source.pitch;
-    const auto below = static_cast<uint16_t>(row.share);
-    const auto above = static_cast<uint16_t>(kShare - row.share);
-    for (size_t i = 0; i < blended.size(); ++i) {
-      blended[i] = static_cast<uint16_t>(upper[i] * above + lower[i] * below);
-    }
+    BlendRowsDown(rows + row.first * source.pitch, rows + row.second * source.pitch,
+                  static_cast<uint16_t>(kShare - row.share), static_cast<uint16_t>(row.share),
+                  blended.data(), blended.size());
     Uint32* out = pixels + size_t{1} * y * part.w;
-    for (int x = 0; x < part.w; ++x) {
-      const StretchAxis::Sample column = columns[x];
-      const uint16_t* left = &blended[size_t{kChannels} * (column.first - first_column)];
-      const uint16_t* right = &blended[size_t{kChannels} * (column.second - first_column)];
+    int x = 0;
 #ifdef __SSE2__
-      // Each channel's two sums side by side, multiplied by their shares and added, as SDL's
-      // does with SSE2.
-      const __m128i sums =
-          _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(left)),
-                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(right)));
-      const __m128i shares = _mm_set1_epi32((column.share << 16) | (kShare - column.share));
-      const __m128i channels =
-          _mm_srli_epi32(_mm_madd_epi16(sums, shares), 2 * StretchAxis::kStretchBits);
-      const __m128i packed = _mm_packs_epi32(channels, channels);
-      out[x] = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
-#else
+    // Each channel's two sums side by side, multiplied by their shares and added, as SDL's
+    // does with SSE2; four pixels are packed and stored at once.
+    const auto sum = [&](int at) {
+      const __m128i left = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&blended[lefts[at]]));
+      const __m128i right = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&blended[rights[at]]));
+      const __m128i both = _mm_unpacklo_epi16(left, right);
+      const __m128i share = _mm_set1_epi32(static_cast<int>(shares[at]));
+      return _mm_srli_epi32(_mm_madd_epi16(both, share), 2 * StretchAxis::kStretchBits);
+    };
+    for (; x + 4 <= part.w; x += 4) {
+      const __m128i low = _mm_packs_epi32(sum(x), sum(x + 1));
+      const __m128i high = _mm_packs_epi32(sum(x + 2), sum(x + 3));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < part.w; ++x) {
+      const uint16_t* left = &blended[lefts[x]];
+      const uint16_t* right = &blended[rights[x]];
+      const uint32_t share = shares[x] >> 16;
       Uint32 result = 0;
       for (int channel = 0; channel < kChannels; ++channel) {
-        const Uint32 sum =
-            Uint32{left[channel]} * (kShare - column.share) + Uint32{right[channel]} * column.share;
-        result |= (sum >> (2 * StretchAxis::kStretchBits)) << (8 * channel);
+        const Uint32 channel_sum =
+            Uint32{left[channel]} * (kShare - share) + Uint32{right[channel]} * share;
+        result |= (channel_sum >> (2 * StretchAxis::kStretchBits)) << (8 * channel);
       }
       out[x] = result;
-#endif
     }
   }
   return true;
@@ -521,11 +556,16 @@ bool BlendStretched(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface
   };
   // Only what the clip leaves is stretched, to the pixels that it has in the whole stretch.
   const SDL_Rect part{area.x - target.x, area.y - target.y, area.w, area.h};
-  scratch.resize(size_t{1} * part.w * part.h);
+  // Only ever grown, so that what is kept from one frame to the next is not filled again.
+  const auto room_for = [&](int pixels_across, int rows) {
+    const size_t pixels = size_t{1} * pixels_across * rows;
+    if (scratch.size() < pixels) scratch.resize(pixels);
+  };
+  room_for(part.w, part.h);
   if (StretchPart(source, from, target.w, target.h, part, scratch.data())) {
     return blend(part, area);
   }
-  scratch.resize(size_t{1} * target.w * target.h);
+  room_for(target.w, target.h);
   const OwnedSurface whole(SDL_CreateRGBSurfaceWithFormatFrom(
       scratch.data(), target.w, target.h, SDL_BITSPERPIXEL(kPixelFormat),
       target.w * static_cast<int>(sizeof(Uint32)), kPixelFormat));

@@ -78,10 +78,14 @@ int BlendRow(const uint32_t* source, uint32_t* screen, int width, const uint8_t 
     }
     return _mm256_add_epi16(from, Div255(_mm256_mullo_epi16(_mm256_sub_epi16(full, alpha), onto)));
   };
+  // A pixel whose alpha the tint's takes to nothing leaves the screen as it was, added or
+  // blended: a faint glow leaves most of its pixels so.
+  const int least_seen = tint[3] == 0 ? 256 : (kFull + tint[3] - 1) / tint[3];
+  const __m256i unseen_below = _mm256_set1_epi32(least_seen);
   int x = 0;
   for (; x + 8 <= width; x += 8) {
     const __m256i from = Load(source + x);
-    if (All(Invisible(from))) continue;
+    if (All(_mm256_cmpgt_epi32(unseen_below, _mm256_srli_epi32(from, 24)))) continue;
     Store(screen + x, Eight(from, Load(screen + x), four));
   }
   return x;

@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 
+#include "desktop/raster.h"
 #include "desktop/rects.h"
 
 namespace wh {
@@ -316,6 +317,56 @@ void TakeInWhole(Damage& damage, std::span<const DrawnPiece> pieces) {
       }
     }
   }
+}
+
+std::vector<SDL_Rect> SplitAtCovers(std::span<const SDL_Rect> areas,
+                                    std::span<const DrawnPiece> pieces) {
+  // Each area costs a little in every piece that it meets, so one is split only where that spares
+  // as many pixels as a band of a picture must, and into no more than this many.
+  constexpr size_t kMostAreas = 2 * Damage::kMostRectangles;
+  constexpr size_t kStrips = 4;
+  std::vector<SDL_Rect> split;
+  std::vector<SDL_Rect> left(areas.rbegin(), areas.rend());
+  while (!left.empty()) {
+    const SDL_Rect area = left.back();
+    left.pop_back();
+    std::optional<SDL_Rect> covered;
+    for (const DrawnPiece& piece : pieces) {
+      if (split.size() + left.size() + kStrips >= kMostAreas) {
+        covered.reset();
+        break;
+      }
+      if (!RectsMeet(piece.reach, area)) continue;
+      // Cut by the area's edges, these would be drawn otherwise, or at a greater cost.
+      if (piece.drawn_whole || piece.drawn_once) {
+        covered.reset();
+        break;
+      }
+      // Only those above the highest that covers all of the area spare anything: what lies under
+      // that one is not drawn there anyway.
+      SDL_Rect inside{};
+      if (!piece.covers || !IntersectRects(piece.reach, area, inside)) continue;
+      if (SDL_RectEquals(&inside, &area)) {
+        covered.reset();
+      } else if (!covered || int64_t{inside.w} * inside.h >= int64_t{covered->w} * covered->h) {
+        covered = inside;
+      }
+    }
+    if (!covered || int64_t{covered->w} * covered->h < kPixelsABandSpares) {
+      split.push_back(area);
+      continue;
+    }
+    // The part that it covers, and the strips above, below and beside it.
+    const SDL_Rect& c = *covered;
+    split.push_back(c);
+    for (const SDL_Rect& strip : {SDL_Rect{area.x, area.y, area.w, c.y - area.y},
+                                  SDL_Rect{area.x, c.y + c.h, area.w, area.y + area.h - c.y - c.h},
+                                  SDL_Rect{area.x, c.y, c.x - area.x, c.h},
+                                  SDL_Rect{c.x + c.w, c.y, area.x + area.w - c.x - c.w, c.h}}) {
+      if (!SDL_RectEmpty(&strip)) left.push_back(strip);
+    }
+  }
+  return split;
 }
 
 }  // namespace wh

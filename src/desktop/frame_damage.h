@@ -81,4 +81,11 @@ Damage DamageBetween(std::span<const DrawnPiece> before, std::span<const DrawnPi
 // and the areas that each piece drawn once meets are one.
 void TakeInWhole(Damage& damage, std::span<const DrawnPiece> pieces);
 
+// The areas, each that an opaque piece covers only in part split into that part and the strips
+// around it, which are split again where another covers part of them: what lies under an opaque
+// piece is not drawn where it covers all of an area, as where a picture that drifts leaves a strip
+// of a pixel beside what it covers. Areas that a piece drawn whole or once meets stay as they are.
+std::vector<SDL_Rect> SplitAtCovers(std::span<const SDL_Rect> areas,
+                                    std::span<const DrawnPiece> pieces);
+
 }  // namespace wh

@@ -8,8 +8,14 @@
 namespace wh {
 namespace {
 
-// The glows and the lit things of a room: a screen rarely has more that pulse in place.
-constexpr size_t kMostKept = 8;
+// The glows and the lit things of a room, and the bands of a large one: a screen rarely has more
+// that pulse in place.
+constexpr size_t kMostKept = 16;
+// Together no more than the screen holds.
+constexpr int64_t kScreensKept = 1;
+// A glow that pulses slowly leaves its area as it was in some frames, and draws it again in the
+// next; what is kept for it stays until this many frames have gone by without it.
+constexpr int64_t kFramesUnseen = 30;
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b); }
 
@@ -52,20 +58,36 @@ void KeptAreas::Keep(const SDL_Surface& screen, const SDL_Rect& area,
                      std::vector<DrawnPiece> below) {
   auto kept = std::ranges::find_if(kept_, [&](const Kept& k) { return SameRect(k.area, area); });
   if (kept == kept_.end()) {
-    if (kept_.size() >= kMostKept) return;
+    // Room is made by letting go of those drawn longest ago, but not of one that this frame drew.
+    const auto pixels_of = [](const SDL_Rect& rect) { return int64_t{rect.w} * rect.h; };
+    const int64_t room = kScreensKept * screen.w * screen.h;
+    int64_t held = pixels_of(area);
+    for (const Kept& k : kept_) held += pixels_of(k.area);
+    while (!kept_.empty() && (kept_.size() >= kMostKept || held > room)) {
+      const auto oldest = std::ranges::min_element(kept_, {}, &Kept::last_frame);
+      if (oldest->last_frame >= frame_) return;
+      held -= pixels_of(oldest->area);
+      kept_.erase(oldest);
+    }
+    if (held > room) return;
     OwnedSurface pixels = NewSurface(area.w, area.h);
     if (!pixels) return;
-    kept = kept_.insert(kept_.end(), {area, {}, std::move(pixels)});
+    kept = kept_.insert(kept_.end(), {area, {}, std::move(pixels), frame_});
   }
   CopyArea(screen, area, *kept->pixels, {0, 0, area.w, area.h});
   kept->below = std::move(below);
+  kept->last_frame = frame_;
 }
 
 void KeptAreas::EndFrame(std::span<const SDL_Rect> areas) {
-  std::erase_if(kept_, [&](const Kept& kept) {
-    return std::ranges::none_of(areas,
-                                [&](const SDL_Rect& area) { return SameRect(area, kept.area); });
-  });
+  for (Kept& kept : kept_) {
+    if (std::ranges::any_of(areas,
+                            [&](const SDL_Rect& area) { return SameRect(area, kept.area); })) {
+      kept.last_frame = frame_;
+    }
+  }
+  ++frame_;
+  std::erase_if(kept_, [&](const Kept& kept) { return frame_ - kept.last_frame > kFramesUnseen; });
   last_areas_.assign(areas.begin(), areas.end());
 }
 

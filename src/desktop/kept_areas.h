@@ -11,7 +11,8 @@ namespace wh {
 // Areas that frame after frame draws again in the same place, as under a glow that pulses, kept as
 // the pieces below the lowest one that changes there left them. The next frame that draws the same
 // pieces below it there copies them instead of drawing them again. Only an area that the frame
-// before also drew again is kept, so that a sparkle that moves costs no copy.
+// before also drew again is kept, so that a sparkle that moves costs no copy; once kept, it stays
+// for a while after the last frame that drew it.
 class KeptAreas {
  public:
   // Whether `area` is worth keeping.
@@ -22,7 +23,7 @@ class KeptAreas {
   bool CopyOnto(SDL_Surface& screen, const SDL_Rect& area, std::span<const DrawnPiece> below) const;
   // Takes what `screen` holds in `area`, drawn with `below`. Does nothing without memory.
   void Keep(const SDL_Surface& screen, const SDL_Rect& area, std::vector<DrawnPiece> below);
-  // Given the areas that the frame drew again; the others let go of their pixels.
+  // Given the areas that the frame drew again; those not drawn for a while let go of their pixels.
   void EndFrame(std::span<const SDL_Rect> areas);
   void Forget();
 
@@ -31,12 +32,14 @@ class KeptAreas {
     SDL_Rect area{};
     std::vector<DrawnPiece> below;
     OwnedSurface pixels;
+    int64_t last_frame = 0;  // that drew it
   };
 
   const Kept* Find(const SDL_Rect& area) const;
 
   std::vector<Kept> kept_;
   std::vector<SDL_Rect> last_areas_;
+  int64_t frame_ = 0;  // of those that drew anything
 };
 
 }  // namespace wh

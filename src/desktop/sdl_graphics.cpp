@@ -16,6 +16,8 @@ namespace wh {
 namespace {
 
 constexpr Rect kWhole{0, 0, 1, 1};
+// Below the size of the blocks that are mapped on their own.
+constexpr size_t kKeptScratchBytes = size_t{512} << 10;
 
 bool IsSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
@@ -229,8 +231,10 @@ void SdlGraphics::EndFrame() {
   text_cache_.EndFrame();
   scaled_copies_.EndFrame();
   unseen_.EndFrame();
-  // A zoom can stretch a picture far beyond the screen, and memory is scarcer than time here.
-  scratch_ = {};
+  // A zoom can stretch a picture far beyond the screen, and memory is scarcer than time here. A
+  // glow that pulses is stretched into a few hundred kilobytes in every frame, which, given back
+  // and taken again, would be fresh pages each time.
+  if (scratch_.capacity() * sizeof(Uint32) > kKeptScratchBytes) scratch_ = {};
   turned_row_ = {};
   mirrored_row_ = {};
   mirrored_shapes_.EndFrame();
@@ -308,8 +312,10 @@ void SdlGraphics::Finish() {
   if (split == 0) underlay_.Forget();
   const size_t begin = split > 0 ? RenewUnderlay(split, damage) : 0;
   if (last_setting_ != setting) kept_areas_.Forget();
-  Redraw(damage.rectangles(), begin, pieces_.size(), &changes.changed);
-  if (!damage.empty()) kept_areas_.EndFrame(damage.rectangles());
+  const std::vector<SDL_Rect> areas =
+      SplitAtCovers(damage.rectangles(), std::span(pieces_).subspan(begin));
+  Redraw(areas, begin, pieces_.size(), &changes.changed);
+  if (!damage.empty()) kept_areas_.EndFrame(areas);
   for (const SDL_Rect& area : damage.rectangles()) ApplyGamma(area);
   SDL_RenderSetClipRect(renderer_, nullptr);
   presented_ = std::move(damage);

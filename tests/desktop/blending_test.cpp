@@ -326,9 +326,14 @@ TEST(WideBlendingTest, GivesWhatTheRendererGivesInColumnsOfAnyWidth) {
   const OwnedSurface picture = NewSurface(kEight, kRows);
   auto* pixels = static_cast<Uint32*>(picture->pixels);
   for (int i = 0; i < kEight * kRows; ++i) {
-    // Rows wholly invisible and wholly opaque too, which are passed over.
+    // Rows wholly invisible and wholly opaque too, which are passed over, and faint rows, which
+    // are passed over under a tint's alpha that takes theirs to nothing, and only then.
     const int row = i / kEight;
-    const Uint32 alpha = row == 0 ? 0 : row == 1 ? 255 : (i * 37 + row) % 256;
+    constexpr int kFaintRows = 20;
+    const Uint32 alpha = row == 0               ? 0
+                         : row == 1             ? 255
+                         : row < 2 + kFaintRows ? row - 1
+                                                : (i * 37 + row) % 256;
     pixels[i] = alpha << 24 | (random() & 0xffffff);
   }
   const OwnedSurface screen = Noise(random, kEight, kRows);

@@ -7,6 +7,8 @@
 
 #include "desktop/desktop.h"
 #include "desktop/headless_display.h"
+#include "desktop/kept_areas.h"
+#include "desktop/pixels.h"
 #include "desktop/rects.h"
 #include "desktop/screenshot.h"
 #include "desktop/sdl_graphics.h"
@@ -201,6 +203,166 @@ TEST(DamageTest, APieceThatIsCostlyInEachAreaJoinsTheAreasItMeets) {
   const Damage damage = DamageBetween(std::vector{zoomed}, std::vector{zoomed, spark, far_spark});
   ASSERT_EQ(damage.rectangles().size(), 1);
   EXPECT_EQ(PixelsIn(damage), 100 * 200);
+}
+
+DrawnPiece OpaqueAt(uint64_t raster, SDL_Rect reach) {
+  DrawnPiece piece = PieceAt(raster, reach);
+  piece.covers = true;
+  return piece;
+}
+
+// Which areas a split gives, in any order, and whether they hold each pixel of the areas split
+// once and none beside.
+std::vector<SDL_Rect> Sorted(std::vector<SDL_Rect> rects) {
+  std::ranges::sort(rects, [](const SDL_Rect& a, const SDL_Rect& b) {
+    return std::tie(a.y, a.x, a.h, a.w) < std::tie(b.y, b.x, b.h, b.w);
+  });
+  return rects;
+}
+
+bool TileExactly(const std::vector<SDL_Rect>& split, const std::vector<SDL_Rect>& areas) {
+  int64_t split_pixels = 0;
+  int64_t area_pixels = 0;
+  for (const SDL_Rect& area : areas) area_pixels += int64_t{area.w} * area.h;
+  for (size_t i = 0; i < split.size(); ++i) {
+    split_pixels += int64_t{split[i].w} * split[i].h;
+    const bool inside = std::ranges::any_of(areas, [&](const SDL_Rect& area) {
+      SDL_Rect common{};
+      return IntersectRects(split[i], area, common) && SDL_RectEquals(&common, &split[i]);
+    });
+    if (!inside) return false;
+    for (size_t j = i + 1; j < split.size(); ++j) {
+      if (RectsMeet(split[i], split[j])) return false;
+    }
+  }
+  return split_pixels == area_pixels;
+}
+
+// A piece of a picture that drifts over the room, as each of the memories' pieces does, leaves a
+// strip of a pixel where it was beside where it is: the room need not be drawn again under it.
+TEST(SplitAtCoversTest, LeavesUnderAnOpaquePieceOnlyTheStripsItDoesNotCover) {
+  const SDL_Rect area{100, 100, 201, 101};  // where it was and where it is
+  const DrawnPiece room = OpaqueAt(1, {0, 0, 1000, 1000});
+  const DrawnPiece piece = OpaqueAt(2, {101, 100, 200, 100});
+  const DrawnPiece glow = PieceAt(3, {90, 90, 60, 60});
+  DrawnPiece whole = PieceAt(4, {250, 150, 80, 80});
+  whole.drawn_whole = true;
+  DrawnPiece once = whole;
+  once.drawn_whole = false;
+  once.drawn_once = true;
+  const DrawnPiece small = OpaqueAt(5, {150, 150, 40, 40});
+  const DrawnPiece over_all = OpaqueAt(6, {50, 50, 400, 400});
+  const DrawnPiece lower_part = OpaqueAt(7, {100, 100, 100, 101});
+  struct Case {
+    const char* what;
+    std::vector<DrawnPiece> pieces;
+    std::vector<SDL_Rect> split;
+  };
+  const std::vector<Case> cases{
+      {"a room alone covers all of the area", {room, glow}, {area}},
+      {"above the room, the piece leaves a strip",
+       {room, piece, glow},
+       {{101, 100, 200, 100}, {100, 200, 201, 1}, {100, 100, 1, 100}}},
+      {"one that covers all of it above the piece spares more", {room, piece, over_all}, {area}},
+      {"a piece drawn whole must not be cut", {room, piece, whole}, {area}},
+      {"nor one that is drawn once for all", {room, piece, once}, {area}},
+      {"a small one spares too little", {room, small}, {area}},
+      {"the larger of two is taken first, and the other then covers a strip it left",
+       {room, lower_part, OpaqueAt(8, {120, 100, 181, 100})},
+       {{120, 100, 181, 100}, {100, 200, 201, 1}, {100, 100, 20, 100}}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<SDL_Rect> split = SplitAtCovers(std::vector{area}, c.pieces);
+    EXPECT_TRUE(TileExactly(split, {area})) << c.what;
+    const std::vector<SDL_Rect> sorted = Sorted(split);
+    const std::vector<SDL_Rect> expected = Sorted(c.split);
+    EXPECT_TRUE(std::ranges::equal(
+        sorted, expected,
+        [](const SDL_Rect& a, const SDL_Rect& b) { return SDL_RectEquals(&a, &b); }))
+        << c.what << ": " << split.size() << " areas";
+  }
+}
+
+// However many pieces cover parts of however many areas, the split holds each pixel once.
+TEST(SplitAtCoversTest, HoldsEachPixelOfTheAreasOnce) {
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> at(0, 400);
+  std::uniform_int_distribution<int> size(1, 300);
+  for (int round = 0; round < 40; ++round) {
+    Damage damage;
+    for (int i = 0; i < 1 + round; ++i)
+      damage.Add({at(random), at(random), size(random), size(random)});
+    std::vector<DrawnPiece> pieces;
+    for (int i = 0; i < 2 + round; ++i) {
+      pieces.push_back(OpaqueAt(i, {at(random), at(random), size(random), size(random)}));
+      pieces.back().covers = i % 3 != 0;
+    }
+    const std::vector<SDL_Rect> split = SplitAtCovers(damage.rectangles(), pieces);
+    EXPECT_TRUE(TileExactly(split, damage.rectangles())) << round;
+    EXPECT_LE(split.size(), std::max(damage.rectangles().size(), 2 * Damage::kMostRectangles));
+  }
+}
+
+Uint32 PixelAt(const SDL_Surface& surface, int x, int y) {
+  return static_cast<const Uint32*>(surface.pixels)[y * surface.pitch / sizeof(Uint32) + x];
+}
+
+void FillSurface(SDL_Surface& surface, Uint32 value) {
+  auto* pixels = static_cast<Uint32*>(surface.pixels);
+  std::fill(pixels, pixels + surface.h * surface.pitch / sizeof(Uint32), value);
+}
+
+// A glow that pulses slowly leaves its area as it was for some frames at a time: what was kept
+// under it is still copied when it draws the area again, while the same pieces lie below it.
+TEST(KeptAreasTest, CopiesWhatWasKeptForAWhileAfterTheAreaWasLastDrawn) {
+  constexpr SDL_Rect kArea{8, 8, 16, 16};
+  const std::vector<DrawnPiece> below{PieceAt(1, {0, 0, 64, 64}), PieceAt(2, {4, 4, 24, 24})};
+  const OwnedSurface screen = NewSurface(64, 64);
+  for (const int unseen : {0, 5, 28, 29, 30, 31}) {
+    KeptAreas kept;
+    FillSurface(*screen, 0xff102030);
+    // Kept only where the frame before drew the same area.
+    kept.EndFrame(std::vector{kArea});
+    ASSERT_TRUE(kept.Wanted(kArea));
+    kept.Keep(*screen, kArea, below);
+    kept.EndFrame(std::vector{kArea});
+    for (int frame = 0; frame < unseen; ++frame) kept.EndFrame(std::vector{SDL_Rect{40, 40, 8, 8}});
+    FillSurface(*screen, 0xff000000);
+    const bool copied = kept.CopyOnto(*screen, kArea, below);
+    EXPECT_EQ(copied, unseen < 30) << unseen << " frames unseen";
+    EXPECT_EQ(PixelAt(*screen, 8, 8), copied ? 0xff102030 : 0xff000000) << unseen;
+    EXPECT_EQ(PixelAt(*screen, 7, 8), 0xff000000) << unseen;
+    // Not where other pieces lie below it.
+    EXPECT_FALSE(kept.CopyOnto(*screen, kArea, std::vector{below.front()})) << unseen;
+  }
+}
+
+// Those kept hold no more than the screen together, and make room by letting go of the ones
+// drawn longest ago, but never of one that the frame drew.
+TEST(KeptAreasTest, MakeRoomByLettingGoOfThoseDrawnLongestAgo) {
+  const OwnedSurface screen = NewSurface(64, 64);
+  FillSurface(*screen, 0xff405060);
+  const std::vector<DrawnPiece> below{PieceAt(1, {0, 0, 64, 64}), PieceAt(2, {0, 0, 8, 8})};
+  const SDL_Rect top{0, 0, 64, 24};
+  const SDL_Rect middle{0, 24, 64, 24};
+  const SDL_Rect bottom{0, 40, 64, 24};
+  KeptAreas kept;
+  kept.EndFrame(std::vector{top, middle});
+  kept.Keep(*screen, top, below);
+  kept.Keep(*screen, middle, below);
+  kept.EndFrame(std::vector{top, middle});
+  kept.EndFrame(std::vector{middle, bottom});
+  // The three would hold more than the screen: the top, drawn longest ago, gives way.
+  kept.Keep(*screen, bottom, below);
+  kept.EndFrame(std::vector{middle, bottom});
+  EXPECT_FALSE(kept.CopyOnto(*screen, top, below));
+  EXPECT_TRUE(kept.CopyOnto(*screen, middle, below));
+  EXPECT_TRUE(kept.CopyOnto(*screen, bottom, below));
+  // In a frame that keeps the middle again, a whole screen finds no room: the middle stays.
+  kept.Keep(*screen, middle, below);
+  kept.Keep(*screen, {0, 0, 64, 64}, below);
+  EXPECT_TRUE(kept.CopyOnto(*screen, middle, below));
+  EXPECT_FALSE(kept.CopyOnto(*screen, {0, 0, 64, 64}, below));
 }
 
 // Frames that change a little each time look to the pixel as if each were drawn from nothing.
@@ -409,6 +571,32 @@ TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothingUnderAGlowOverAVeil) {
     sprites.push_back(veil);
     sprites.push_back({.picture = 3, .at = {62, 48}});
     if (frame >= 20) sprites.push_back(glow);
+    ASSERT_EQ(DifferencesFromNew(kept, sprites), 0) << "frame " << frame;
+  }
+}
+
+// Large opaque pieces that drift by fractions of a pixel, over pictures and under others, as the
+// memories' pieces of one picture do, leave the pictures under them undrawn and the strips beside
+// them as they would be drawn from nothing.
+TEST_F(RetainedFramesTest, LookAsIfDrawnFromNothingAroundOpaquePiecesThatDrift) {
+  Screen kept(1);
+  std::vector<Sprite> below(10);
+  std::ranges::generate(below, [&] { return RandomSprite(); });
+  std::vector<Sprite> above(4);
+  std::ranges::generate(above, [&] { return RandomSprite(); });
+  for (int frame = 0; frame < 40; ++frame) {
+    std::vector<Sprite> sprites = below;
+    for (int piece = 0; piece < 3; ++piece) {
+      const double drift = 0.3 * frame + piece;
+      sprites.push_back({.picture = 1,
+                         .at = {40 + 35 * piece + drift, 45 + 0.7 * drift},
+                         .scale = {2.5 + piece * 0.5, 3},
+                         .part = piece == 2 ? Rect{0.25, 0, 0.5, 1} : kWhole,
+                         .clipped = piece == 1});
+    }
+    sprites.insert(sprites.end(), above.begin(), above.end());
+    if (frame % 4 == 1) Change(below);
+    if (frame % 5 == 2) Change(above);
     ASSERT_EQ(DifferencesFromNew(kept, sprites), 0) << "frame " << frame;
   }
 }
