@@ -20,7 +20,10 @@ if(WICKHOLLOW_WERROR)
 endif()
 if(WICKHOLLOW_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -D_GLIBCXX_ASSERTIONS)
-  add_link_options(-fsanitize=address,undefined)
+  # The sanitizers give every string and global of a program a record that points at it: a test
+  # program had three million places to fill in as it started, on each of its many runs, most of
+  # a short test's time. Placed where they were linked, they need none.
+  add_link_options(-fsanitize=address,undefined -no-pie)
 endif()
 
 find_program(CCACHE ccache)

@@ -32,6 +32,21 @@ class FakeVideo : public VideoStream {
 
 }  // namespace
 
+bool BrokenFiles::Has(const std::string& file) {
+  std::error_code no_size;
+  std::error_code no_time;
+  const uintmax_t size = std::filesystem::file_size(file, no_size);
+  const auto written = std::filesystem::last_write_time(file, no_time);
+  if (no_size || no_time) return IsBroken(ReadWholeFile(file));
+  const auto seen = seen_.find(file);
+  if (seen != seen_.end() && seen->second.size == size && seen->second.written == written) {
+    return seen->second.broken;
+  }
+  const bool broken = IsBroken(ReadWholeFile(file));
+  seen_.insert_or_assign(file, Seen{size, written, broken});
+  return broken;
+}
+
 std::unique_ptr<Texture> FakeGraphics::LoadPicture(const PictureSource& source) {
   const std::string content = source.svg.empty() ? ReadWholeFile(source.file) : source.svg;
   if (IsBroken(content)) return nullptr;
@@ -42,7 +57,7 @@ std::unique_ptr<Texture> FakeGraphics::LoadPicture(const PictureSource& source) 
 }
 
 std::unique_ptr<VideoStream> FakeGraphics::OpenVideo(const std::string& file) {
-  if (IsBroken(ReadWholeFile(file))) return nullptr;
+  if (broken_videos_.Has(file)) return nullptr;
   return std::make_unique<FakeVideo>(file);
 }
 
@@ -73,7 +88,7 @@ bool FakeGraphics::SaveFrame(const std::string& file) {
 
 bool FakeMixer::Play(const std::string& id, const std::string& file, SoundKind kind, bool loop,
                      double fade_seconds) {
-  if (IsBroken(ReadWholeFile(file))) return false;
+  if (broken_.Has(file)) return false;
   played.push_back({id, file, kind, loop, fade_seconds});
   return true;
 }

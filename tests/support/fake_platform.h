@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +14,21 @@
 // A machine that shows and plays nothing, and remembers what it was asked for. A picture, sound or
 // video file that holds the word "broken" counts as broken.
 namespace wh {
+
+// Which files hold that word, each read again only once it has changed: a sound is played
+// thousands of times in a chapter's test, and its file may be a megabyte.
+class BrokenFiles {
+ public:
+  bool Has(const std::string& file);
+
+ private:
+  struct Seen {
+    uintmax_t size;
+    std::filesystem::file_time_type written;
+    bool broken;
+  };
+  std::map<std::string, Seen, std::less<>> seen_;
+};
 
 class FakeTexture : public Texture {
  public:
@@ -73,6 +90,7 @@ class FakeGraphics : public Graphics {
 
  private:
   std::optional<Rect> clip_;
+  BrokenFiles broken_videos_;
 };
 
 class FakeMixer : public Mixer {
@@ -103,6 +121,7 @@ class FakeMixer : public Mixer {
 
  private:
   std::array<double, 4> volumes_{};
+  BrokenFiles broken_;
 };
 
 class FakeWindow : public Window {

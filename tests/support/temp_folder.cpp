@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace wh {
@@ -12,9 +11,16 @@ namespace wh {
 namespace fs = std::filesystem;
 
 std::string ReadWholeFile(const std::string& file) {
-  std::ostringstream content;
-  content << std::ifstream(file, std::ios::binary).rdbuf();
-  return content.str();
+  // Read at its size in one go: through a string stream, every byte was copied twice, which the
+  // sound and data files that the tests read over and over made felt.
+  std::error_code error;
+  const uintmax_t size = fs::file_size(file, error);  // none for a folder or a missing file
+  if (error) return {};
+  std::string content(size, '\0');
+  std::ifstream in(file, std::ios::binary);
+  in.read(content.data(), static_cast<std::streamsize>(size));
+  content.resize(static_cast<size_t>(in.gcount()));
+  return content;
 }
 
 TempFolder::TempFolder() : path_(fs::temp_directory_path() / "wickhollow-test-XXXXXX") {

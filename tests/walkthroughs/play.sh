@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# play.sh GAME SCRIPT [ENDS]: plays the script on an empty data folder. Fails on a failed command,
-# an unknown name or a game callback that threw. A line "# options: ..." of the script gives the
-# game further options; a line "# continues: NAME" plays NAME.txt of the same folder first, on the
-# same data folder, so that a chapter's script goes on from where the one before it left the game.
-# With ENDS, NAME is not played again: its data folder is taken from ENDS/NAME, and the one that
-# SCRIPT leaves is kept as ENDS/<its name>, once whole, for the tests that start a chapter there.
+# play.sh GAME SCRIPT [ENDS [keep]]: plays the script on an empty data folder. Fails on a failed
+# command, an unknown name or a game callback that threw. A line "# options: ..." of the script
+# gives the game further options; a line "# continues: NAME" plays NAME.txt of the same folder
+# first, on the same data folder, so that a chapter's script goes on from where the one before it
+# left the game. With ENDS, NAME is not played again: its data folder is taken from ENDS/NAME. With
+# "keep" as well, the one that SCRIPT leaves is kept as ENDS/<its name>, once whole, for the tests
+# that start a chapter there.
 set -uo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -30,7 +31,7 @@ play() {
 
 GAME=$1
 ENDS=${3:-}
-if [[ -z $ENDS ]]; then
+if [[ -z $ENDS || ${4:-} != keep ]]; then
   play "$2"
   exit
 fi
