@@ -2,7 +2,9 @@
 # installed.sh BUILD_FOLDER: an installed game starts from anywhere and shows in a desktop's menu.
 set -uo pipefail
 build=$1
-work=$(mktemp -d)
+# Beside the build rather than in the temporary folder, which may be too small for a game built
+# with the sanitizers.
+work=$(mktemp -d "$build/installed.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failed=0
 

@@ -3,7 +3,8 @@
 # window, creates the first profile with the mouse and closes the game with SIGTERM.
 set -euo pipefail
 build=$1
-work=$(mktemp -d)
+# Beside the build: see installed.sh.
+work=$(mktemp -d "$build/first_launch.XXXXXX")
 game=
 trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
 
