@@ -1,8 +1,10 @@
 #include "engine/scene/clips.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/node.h"
+#include "engine/scene/playback.h"
 #include "engine/scene/scene.h"
 
 namespace wh {
@@ -59,7 +61,10 @@ const Clip* ClipOf(const Properties& props) {
 void PoseClip(Scene& scene, Node& node) {
   const Clip* clip = node.clip();
   if (!clip) return;
-  const double frame = std::min(node.props.frame, clip->frames);
+  double frame = std::min(node.props.frame, clip->frames);
+  // An idle loop runs for as long as its room is on screen, and is keyed at its own rate: posed
+  // between its frames, it would draw a room again in every frame of a faster screen.
+  if (clip->loop || node.props.loop) frame = std::floor(frame + kTimeSlack);
   for (const Clip::Move& move : clip->moves) {
     Node* moved = scene.Find(move.object);
     if (!moved || !moved->IsInside(node) || move.keys.empty()) continue;

@@ -113,11 +113,29 @@ TEST_F(PlaybackTest, ALoopPosesExactlyWhileItHangsUnderTheRoot) {
     if (!c.starts_shown) Obj("holder").Detach();
     WithClips(Kind::kAnimation, {.clip = "idle", .playing = true}).AttachTo("holder");
     scene().Step(0.25);
-    EXPECT_THAT(lid(), IsAt(0, c.starts_shown ? 7.5 : 0));
+    EXPECT_THAT(lid(), IsAt(0, c.starts_shown ? 7 : 0));
     c.make();
     scene().Step(0.25);
-    EXPECT_THAT(lid(), IsAt(0, c.starts_shown ? 7.5 : 15));
+    EXPECT_THAT(lid(), IsAt(0, c.starts_shown ? 7 : 15));
   }
+}
+
+// An idle loop, whether its clip or the animation loops, shows each of its frames for two of a
+// screen that draws 60 a second; a clip played once moves in every one.
+TEST_F(PlaybackTest, ALoopPosesAtItsOwnFramesAndAClipPlayedOnceBetweenThem) {
+  const Object idle = WithClips(Kind::kAnimation, {.clip = "idle", .playing = true});
+  scene().Step(0.25);
+  EXPECT_THAT(lid(), IsAt(0, 7));
+  scene().Step(1.0 / 60);
+  EXPECT_THAT(lid(), IsAt(0, 8));
+  idle.PlayClip("open");
+  scene().Step(0.25);
+  EXPECT_THAT(lid(), IsAt(7.5, 8));
+
+  scene().Clear();
+  WithClips(Kind::kAnimation, {.clip = "open", .playing = true, .loop = true});
+  scene().Step(0.25);
+  EXPECT_THAT(lid(), IsAt(7, 0));
 }
 
 // What a playing node plays is looked up again whenever its clip or its clips change.
