@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/input/keyboard.h"
 #include "engine/scene/node.h"
+#include "engine/scene/playback.h"
 #include "engine/scene/scene.h"
 #include "engine/services/screen.h"
 
@@ -134,20 +135,23 @@ void Painter::DrawTextObject(Node& node, const Look& look) {
 void Painter::DrawParticles(Node& node, const Look& look) {
   const Properties& props = node.props;
   const ParticleSystem::Emitter emitter{look.to_field, props.size.value_or(Vec2{}), props.playing};
+  // Effects go at 30 frames a second, as idle loops do: a room's sparkles would otherwise have a
+  // faster screen draw it again in every frame.
+  const double now =
+      std::floor(engine_.time() * kFramesPerSecond + kTimeSlack) / kFramesPerSecond;
   if (!node.particles) {
     if (!props.playing || props.picture.empty()) return;
     const Effect* effect = engine_.effects().Get(props.picture);
     if (!effect) return;
-    node.particles =
-        std::make_shared<ParticleSystem>(*effect, emitter, NameHash{}(node.name), engine_.time());
+    node.particles = std::make_shared<ParticleSystem>(*effect, emitter, NameHash{}(node.name), now);
   }
 
   ParticleSystem& system = *node.particles;
   const Scene& scene = engine_.scene();
   if (scene.level_paused() && node.IsInside(*scene.Find(kLevelRoot))) {
-    system.WaitUntil(engine_.time());
+    system.WaitUntil(now);
   } else {
-    system.AdvanceTo(engine_.time(), emitter);
+    system.AdvanceTo(now, emitter);
   }
 
   const Effect& effect = system.effect();

@@ -111,6 +111,19 @@ TEST_F(PainterTest, ParticlesRestWithTheLevelAndLeaveTheGamesChanceAlone) {
   EXPECT_EQ(engine().random().Real(0, 1), untouched.Real(0, 1));
 }
 
+// As idle loops do, whatever the screen's rate: drawn again between two of their frames, the
+// specks stand where they stood.
+TEST_F(PainterTest, ParticlesMoveThirtyTimesASecond) {
+  WriteAsset("assets/sparks.xml", R"(<effect pic="assets/tile" rate="20"/>)");
+  Add(Kind::kParticles, "sparks", {.pos = {200, 200}, .picture = "assets/sparks"}).SetPlaying(true);
+  Wait(0.5);
+  const std::vector<double> at_a_frame = DrawnXs();
+  Wait(1.0 / 60);
+  EXPECT_EQ(DrawnXs(), at_a_frame);
+  Wait(1.0 / 60);
+  EXPECT_NE(DrawnXs(), at_a_frame);
+}
+
 TEST_F(PainterTest, AStoryboardFadesFromShotToShotUnderItsCaption) {
   WriteAsset("assets/strings/en/film.xml", R"(<strings><s key="dusk">Dusk</s></strings>)");
   WriteAsset("assets/film.xml", R"(<storyboard>
