@@ -135,7 +135,8 @@ SDL_Window* TheWindow() {
 
 struct Stretch {
   double cores = 0;  // processor time of all threads, against the clock's
-  double frames_a_second = 0;
+  double frames_a_second = 0;      // run, each stepped and drawn
+  double presented_a_second = 0;  // of those, the ones that changed what is on view
   double longest_frame_ms = 0;
 };
 
@@ -155,6 +156,7 @@ Stretch RunFor(TimedGame& game, double seconds) {
   }
   desktop.TakeLongestFrameSeconds();
   const int64_t presented = desktop.frames_presented();
+  const int64_t run = desktop.frames_run();
   const double cpu = ProcessSeconds();
   const Clock::time_point start = Clock::now();
   std::jthread close([seconds] {
@@ -164,8 +166,8 @@ Stretch RunFor(TimedGame& game, double seconds) {
   });
   desktop.Run(game.engine());
   const double real = std::chrono::duration<double>(Clock::now() - start).count();
-  return {(ProcessSeconds() - cpu) / real, (desktop.frames_presented() - presented) / real,
-          desktop.TakeLongestFrameSeconds() * 1e3};
+  return {(ProcessSeconds() - cpu) / real, (desktop.frames_run() - run) / real,
+          (desktop.frames_presented() - presented) / real, desktop.TakeLongestFrameSeconds() * 1e3};
 }
 
 // What the same frames cost drawn into memory, each step drawn, per second of game time: at the
@@ -212,6 +214,7 @@ Stretch InWindow(benchmark::State& state, WindowSize size, const char* renderer,
 void SetCounters(benchmark::State& state, const Stretch& stretch) {
   state.counters = {{"cores", stretch.cores},
                     {"frames_a_second", stretch.frames_a_second},
+                    {"presented_a_second", stretch.presented_a_second},
                     {"longest_frame_ms", stretch.longest_frame_ms}};
 }
 

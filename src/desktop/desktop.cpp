@@ -57,6 +57,7 @@ struct Desktop::Devices {
   // While it runs, SDL turns SIGINT and SIGTERM into quit events.
   std::optional<Subsystem> events;
   double longest_frame = 0;
+  int64_t frames_run = 0;
 };
 
 Desktop::Desktop(const DesktopOptions& options) : devices_(std::make_unique<Devices>(options)) {}
@@ -85,6 +86,7 @@ void Desktop::Run(Engine& engine) {
       engine.Draw();
       const std::chrono::duration<double> work = Clock::now() - begin;
       devices_->longest_frame = std::max(devices_->longest_frame, work.count());
+      ++devices_->frames_run;
       display.AwaitNextFrame();
     } else {
       display.AwaitShowing();
@@ -93,6 +95,8 @@ void Desktop::Run(Engine& engine) {
 }
 
 int64_t Desktop::frames_presented() const { return devices_->display->frames_presented(); }
+
+int64_t Desktop::frames_run() const { return devices_->frames_run; }
 
 bool Desktop::IsRendering() const { return devices_->graphics.IsRendering(); }
 

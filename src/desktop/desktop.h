@@ -58,6 +58,8 @@ class Desktop {
   void PumpEvents(Engine& engine);
   // How many frames have been put on view.
   int64_t frames_presented() const;
+  // Frames that the window ran, each stepped and drawn, whether or not it changed anything.
+  int64_t frames_run() const;
   // Whether drawings are being rendered on other threads, or wait for a frame to take them in.
   bool IsRendering() const;
   // The longest that a frame of `Run` took to take in its events, step and draw, since the last
