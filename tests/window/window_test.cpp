@@ -56,6 +56,11 @@ class WindowTest : public testing::TestWithParam<Choice> {
         .SetPos({100, 100});
   }
 
+  // Played once, not looped: a loop is posed only 30 times a second.
+  void TurnEveryFrame() {
+    Square().Animate(Prop::kAngle, {{0, kLinear, 0}, {1000, kLinear, 1000}});
+  }
+
   // The frames presented so far, after one more.
   int64_t Frame() {
     desktop_->PumpEvents(*engine_);
@@ -138,7 +143,7 @@ TEST_P(WindowTest, AResizedWindowIsDrawnAgainAtItsNewSize) {
 }
 
 TEST_P(WindowTest, AHiddenWindowDrawsNothingWhileTheGameKeepsTime) {
-  Square().AnimateLoop(Prop::kAngle, {{0, kLinear, 0}, {1, kLinear, 1}});
+  TurnEveryFrame();
   const int64_t shown = Settle();
   EXPECT_EQ(Frame(), shown + 1) << "a turning square changes every frame";
 
@@ -165,7 +170,7 @@ TEST_P(WindowTest, AWindowThatNothingHoldsUpPresentsAsManyFramesAsTheDisplayShow
   SDL_DisplayMode mode{};
   SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(TheWindow()), &mode);
   const int rate = mode.refresh_rate > 0 ? mode.refresh_rate : 60;
-  Square().AnimateLoop(Prop::kAngle, {{0, kLinear, 0}, {1, kLinear, 1}});
+  TurnEveryFrame();
   const int64_t shown = Settle();
   const double real = RunForASecond();
 

@@ -29,8 +29,11 @@ bool AdvanceTrack(Scene& scene, Node& node, PropertyTrack& track, double seconds
   track.time += seconds;
   if (track.loop && length > 0) track.time = std::fmod(track.time, length);
   const bool ended = !track.loop && track.time >= length - kTimeSlack;
-  ApplyValue(scene, node, track.prop,
-             ended ? track.keys.back().value : ValueAt(track.keys, track.time));
+  // A loop is posed 30 times a second, as a looping clip is.
+  const double posed = track.loop ? std::floor(track.time * kFramesPerSecond + kTimeSlack) /
+                                        kFramesPerSecond
+                                  : track.time;
+  ApplyValue(scene, node, track.prop, ended ? track.keys.back().value : ValueAt(track.keys, posed));
   return ended;
 }
 

@@ -50,10 +50,17 @@ TEST_F(TimelineTest, ATrackOfNoLengthCallsBackInTheNextStep) {
   EXPECT_THAT(calls_, ElementsAre("done"));
 }
 
-TEST_F(TimelineTest, ALoopingTrackGoesRound) {
-  const Object box = Box("box").AnimateLoop(Prop::kY, {{0, kLinear, 0}, {1, kLinear, 8}});
+// Posed 30 times a second, as a looping clip is, where a track played once moves in every step.
+TEST_F(TimelineTest, ALoopingTrackGoesRoundInStepsOfAThirtiethOfASecond) {
+  const Keys up = {{0, kLinear, 0}, {1, kLinear, 30}};
+  const Object loop = Box("loop").AnimateLoop(Prop::kY, up);
   scene().Step(2.25);
-  EXPECT_EQ(box.y(), 2);
+  EXPECT_DOUBLE_EQ(loop.y(), 7);
+  scene().Step(1.0 / 60);
+  EXPECT_DOUBLE_EQ(loop.y(), 8);
+  const Object once = Box("once").Animate(Prop::kY, up);
+  scene().Step(0.25);
+  EXPECT_DOUBLE_EQ(once.y(), 7.5);
 }
 
 TEST_F(TimelineTest, EndsOfOneFrameFireInStartOrder) {
