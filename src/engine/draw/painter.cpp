@@ -135,10 +135,10 @@ void Painter::DrawTextObject(Node& node, const Look& look) {
 void Painter::DrawParticles(Node& node, const Look& look) {
   const Properties& props = node.props;
   const ParticleSystem::Emitter emitter{look.to_field, props.size.value_or(Vec2{}), props.playing};
-  // Effects go at 30 frames a second, as idle loops do: a room's sparkles would otherwise have a
-  // faster screen draw it again in every frame.
+  // Effects move when loops are posed: a room's sparkles would otherwise have a faster screen draw
+  // it again in every frame.
   const double now =
-      std::floor(engine_.time() * kFramesPerSecond + kTimeSlack) / kFramesPerSecond;
+      std::floor(engine_.time() * kLoopPosesPerSecond + kTimeSlack) / kLoopPosesPerSecond;
   if (!node.particles) {
     if (!props.playing || props.picture.empty()) return;
     const Effect* effect = engine_.effects().Get(props.picture);

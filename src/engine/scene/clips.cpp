@@ -1,10 +1,8 @@
 #include "engine/scene/clips.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/scene/node.h"
-#include "engine/scene/playback.h"
 #include "engine/scene/scene.h"
 
 namespace wh {
@@ -58,13 +56,12 @@ const Clip* ClipOf(const Properties& props) {
   return nullptr;
 }
 
-void PoseClip(Scene& scene, Node& node) {
+void PoseClip(Scene& scene, Node& node) { PoseClipAt(scene, node, node.props.frame); }
+
+void PoseClipAt(Scene& scene, Node& node, double at) {
   const Clip* clip = node.clip();
   if (!clip) return;
-  double frame = std::min(node.props.frame, clip->frames);
-  // An idle loop runs for as long as its room is on screen, and is keyed at its own rate: posed
-  // between its frames, it would draw a room again in every frame of a faster screen.
-  if (clip->loop || node.props.loop) frame = std::floor(frame + kTimeSlack);
+  const double frame = std::clamp(at, 0.0, clip->frames);
   for (const Clip::Move& move : clip->moves) {
     Node* moved = scene.Find(move.object);
     if (!moved || !moved->IsInside(node) || move.keys.empty()) continue;

@@ -16,7 +16,8 @@ void NoteFrameShape(Node& node);
 // The clip that is named, or the first when none is. Null when there is no such clip.
 const Clip* ClipOf(const Properties& props);
 
-// Puts the node's descendants where its clip has them at its frame.
+// Puts the node's descendants where its clip has them at its frame, or at the frame `at`.
 void PoseClip(Scene& scene, Node& node);
+void PoseClipAt(Scene& scene, Node& node, double at);
 
 }  // namespace wh

@@ -44,7 +44,7 @@ bool AdvanceTimer(Properties& timer, double seconds) {
   return true;
 }
 
-bool AdvanceFrames(Scene& scene, Node& node, double seconds) {
+bool AdvanceFrames(Scene& scene, Node& node, double seconds, double since_pose) {
   const Reel reel = ReelOf(scene, node);
   double& frame = node.props.frame;
   frame += seconds * reel.rate;
@@ -55,15 +55,19 @@ bool AdvanceFrames(Scene& scene, Node& node, double seconds) {
   }
   NoteFrameShape(node);
   // Most of a level's idle loops lie in rooms that are not on the screen.
-  if (!reel.loop || node.IsUnderRoot(scene.root())) PoseClip(scene, node);
+  if (!reel.loop) {
+    PoseClip(scene, node);
+  } else if (node.IsUnderRoot(scene.root())) {
+    PoseClipAt(scene, node, frame - since_pose * reel.rate);
+  }
   return at_end;
 }
 
 }  // namespace
 
-bool AdvancePlayback(Scene& scene, Node& node, double seconds) {
+bool AdvancePlayback(Scene& scene, Node& node, double seconds, double since_pose) {
   return node.kind == Kind::kTimer ? AdvanceTimer(node.props, seconds)
-                                   : AdvanceFrames(scene, node, seconds);
+                                   : AdvanceFrames(scene, node, seconds, since_pose);
 }
 
 bool Loops(Scene& scene, Node& node) {

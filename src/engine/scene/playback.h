@@ -10,8 +10,13 @@ class Scene;
 // Sums of frame times fall just short of round numbers; this much counts as having arrived.
 inline constexpr double kTimeSlack = 1e-9;
 
-// True when a timer ran out, or a clip or video reached its end or started over.
-bool AdvancePlayback(Scene& scene, Node& node, double seconds);
+// Loops, which run for as long as their room is on screen, are posed 30 times a second, all at the
+// same moments: otherwise they would have a faster screen draw a room again in every frame.
+inline constexpr double kLoopPosesPerSecond = 30;
+
+// True when a timer ran out, or a clip or video reached its end or started over. A looping clip is
+// posed as it stood `since_pose` seconds ago, at the last of the moments when loops are posed.
+bool AdvancePlayback(Scene& scene, Node& node, double seconds, double since_pose = 0);
 
 bool Loops(Scene& scene, Node& node);
 

@@ -23,16 +23,15 @@ bool IsPausedByInactivity(const Node& node) {
 }
 
 // True when the track has ended.
-bool AdvanceTrack(Scene& scene, Node& node, PropertyTrack& track, double seconds) {
+bool AdvanceTrack(Scene& scene, Node& node, PropertyTrack& track, double seconds,
+                  double since_pose) {
   if (track.keys.empty()) return !track.loop;
   const double length = track.keys.back().time;
   track.time += seconds;
   if (track.loop && length > 0) track.time = std::fmod(track.time, length);
   const bool ended = !track.loop && track.time >= length - kTimeSlack;
-  // A loop is posed 30 times a second, as a looping clip is.
-  const double posed = track.loop ? std::floor(track.time * kFramesPerSecond + kTimeSlack) /
-                                        kFramesPerSecond
-                                  : track.time;
+  // A loop's last pose is its first, so one that has just gone round stands at its start.
+  const double posed = track.loop ? std::max(0.0, track.time - since_pose) : track.time;
   ApplyValue(scene, node, track.prop, ended ? track.keys.back().value : ValueAt(track.keys, posed));
   return ended;
 }
@@ -54,6 +53,9 @@ void Timeline::StartPlaying(Node& node) {
 }
 
 void Timeline::Step(double seconds) {
+  clock_ += seconds;
+  const double since_pose = std::max(
+      0.0, clock_ - std::floor(clock_ * kLoopPosesPerSecond + kTimeSlack) / kLoopPosesPerSecond);
   std::vector<End> ends;
   // Nothing that moving a node does can end, start or delete another, so one pass over the list
   // both drops what has become idle and moves the rest.
@@ -63,7 +65,7 @@ void Timeline::Step(double seconds) {
     if (!node) return true;
     node->on_timeline = IsPlaying(*node) || !node->tracks.empty();
     if (!node->on_timeline) return true;
-    if (!paused || !node->IsInside(*paused)) Advance(*node, seconds, ends);
+    if (!paused || !node->IsInside(*paused)) Advance(*node, seconds, since_pose, ends);
     return false;
   });
   std::sort(ends.begin(), ends.end(),
@@ -81,13 +83,15 @@ bool Timeline::IsPausedWithLevel(const Node& node) const {
   return level && node.IsInside(*level);
 }
 
-void Timeline::Advance(Node& node, double seconds, std::vector<End>& ends) {
+void Timeline::Advance(Node& node, double seconds, double since_pose, std::vector<End>& ends) {
   if (IsPlaying(node) && !IsPausedByInactivity(node)) {
-    if (AdvancePlayback(scene_, node, seconds)) node.end_due = true;
+    if (AdvancePlayback(scene_, node, seconds, since_pose)) node.end_due = true;
     if (node.end_due) ends.push_back({node.start_order, &node});
   }
   for (PropertyTrack& track : node.tracks) {
-    if (AdvanceTrack(scene_, node, track, seconds)) ends.push_back({track.start_order, &node});
+    if (AdvanceTrack(scene_, node, track, seconds, since_pose)) {
+      ends.push_back({track.start_order, &node});
+    }
   }
 }
 

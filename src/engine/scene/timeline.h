@@ -35,12 +35,13 @@ class Timeline {
 
   void Enlist(Node& node);
   bool IsPausedWithLevel(const Node& node) const;
-  void Advance(Node& node, double seconds, std::vector<End>& ends);
+  void Advance(Node& node, double seconds, double since_pose, std::vector<End>& ends);
   void Finish(const End& end);
 
   Scene& scene_;
   std::vector<NodeRef> running_;
   uint64_t starts_ = 0;
+  double clock_ = 0;  // the seconds stepped
   bool level_paused_ = false;
 };
 

@@ -120,9 +120,10 @@ TEST_F(PlaybackTest, ALoopPosesExactlyWhileItHangsUnderTheRoot) {
   }
 }
 
-// An idle loop, whether its clip or the animation loops, shows each of its frames for two of a
-// screen that draws 60 a second; a clip played once moves in every one.
-TEST_F(PlaybackTest, ALoopPosesAtItsOwnFramesAndAClipPlayedOnceBetweenThem) {
+// An idle loop, whether its clip or the animation loops, is posed 30 times a second, at the same
+// moments as every other, and so shows each pose for two frames of a screen that draws 60 a
+// second; a clip played once moves in every one.
+TEST_F(PlaybackTest, LoopsArePosedTogetherThirtyTimesASecondAndAClipPlayedOnceBetween) {
   const Object idle = WithClips(Kind::kAnimation, {.clip = "idle", .playing = true});
   scene().Step(0.25);
   EXPECT_THAT(lid(), IsAt(0, 7));
@@ -132,10 +133,14 @@ TEST_F(PlaybackTest, ALoopPosesAtItsOwnFramesAndAClipPlayedOnceBetweenThem) {
   scene().Step(0.25);
   EXPECT_THAT(lid(), IsAt(7.5, 8));
 
+  // Started between two of those moments, half a frame before the next, it is posed there and
+  // then, half a frame in, and stands so until the one after.
   scene().Clear();
   WithClips(Kind::kAnimation, {.clip = "open", .playing = true, .loop = true});
-  scene().Step(0.25);
-  EXPECT_THAT(lid(), IsAt(7, 0));
+  for (const double x : {0.5, 0.5, 1.5}) {
+    scene().Step(1.0 / 60);
+    EXPECT_THAT(lid(), IsAt(x, 0));
+  }
 }
 
 // What a playing node plays is looked up again whenever its clip or its clips change.

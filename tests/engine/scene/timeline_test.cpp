@@ -55,12 +55,12 @@ TEST_F(TimelineTest, ALoopingTrackGoesRoundInStepsOfAThirtiethOfASecond) {
   const Keys up = {{0, kLinear, 0}, {1, kLinear, 30}};
   const Object loop = Box("loop").AnimateLoop(Prop::kY, up);
   scene().Step(2.25);
-  EXPECT_DOUBLE_EQ(loop.y(), 7);
+  EXPECT_NEAR(loop.y(), 7, 1e-9);
   scene().Step(1.0 / 60);
-  EXPECT_DOUBLE_EQ(loop.y(), 8);
+  EXPECT_NEAR(loop.y(), 8, 1e-9);
   const Object once = Box("once").Animate(Prop::kY, up);
   scene().Step(0.25);
-  EXPECT_DOUBLE_EQ(once.y(), 7.5);
+  EXPECT_NEAR(once.y(), 7.5, 1e-9);
 }
 
 TEST_F(TimelineTest, EndsOfOneFrameFireInStartOrder) {
