@@ -44,7 +44,7 @@ bool AdvanceTimer(Properties& timer, double seconds) {
   return true;
 }
 
-bool AdvanceFrames(Scene& scene, Node& node, double seconds, double since_pose) {
+bool AdvanceFrames(Scene& scene, Node& node, double seconds, std::optional<double> since_pose) {
   const Reel reel = ReelOf(scene, node);
   double& frame = node.props.frame;
   frame += seconds * reel.rate;
@@ -57,15 +57,15 @@ bool AdvanceFrames(Scene& scene, Node& node, double seconds, double since_pose) 
   // Most of a level's idle loops lie in rooms that are not on the screen.
   if (!reel.loop) {
     PoseClip(scene, node);
-  } else if (node.IsUnderRoot(scene.root())) {
-    PoseClipAt(scene, node, frame - since_pose * reel.rate);
+  } else if (since_pose && node.IsUnderRoot(scene.root())) {
+    PoseClipAt(scene, node, frame - *since_pose * reel.rate);
   }
   return at_end;
 }
 
 }  // namespace
 
-bool AdvancePlayback(Scene& scene, Node& node, double seconds, double since_pose) {
+bool AdvancePlayback(Scene& scene, Node& node, double seconds, std::optional<double> since_pose) {
   return node.kind == Kind::kTimer ? AdvanceTimer(node.props, seconds)
                                    : AdvanceFrames(scene, node, seconds, since_pose);
 }

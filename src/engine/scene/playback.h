@@ -2,6 +2,8 @@
 
 // What a node does while it is `playing`: a timer counts, a clip or a video runs through its
 // frames.
+#include <optional>
+
 namespace wh {
 
 class Node;
@@ -15,8 +17,10 @@ inline constexpr double kTimeSlack = 1e-9;
 inline constexpr double kLoopPosesPerSecond = 30;
 
 // True when a timer ran out, or a clip or video reached its end or started over. A looping clip is
-// posed as it stood `since_pose` seconds ago, at the last of the moments when loops are posed.
-bool AdvancePlayback(Scene& scene, Node& node, double seconds, double since_pose = 0);
+// posed only in a step that holds one of the moments when loops are posed, `since_pose` seconds
+// before its end, as it stood then.
+bool AdvancePlayback(Scene& scene, Node& node, double seconds,
+                     std::optional<double> since_pose = 0.0);
 
 bool Loops(Scene& scene, Node& node);
 

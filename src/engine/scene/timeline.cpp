@@ -24,15 +24,20 @@ bool IsPausedByInactivity(const Node& node) {
 
 // True when the track has ended.
 bool AdvanceTrack(Scene& scene, Node& node, PropertyTrack& track, double seconds,
-                  double since_pose) {
+                  std::optional<double> since_pose) {
   if (track.keys.empty()) return !track.loop;
   const double length = track.keys.back().time;
   track.time += seconds;
   if (track.loop && length > 0) track.time = std::fmod(track.time, length);
   const bool ended = !track.loop && track.time >= length - kTimeSlack;
-  // A loop's last pose is its first, so one that has just gone round stands at its start.
-  const double posed = track.loop ? std::max(0.0, track.time - since_pose) : track.time;
-  ApplyValue(scene, node, track.prop, ended ? track.keys.back().value : ValueAt(track.keys, posed));
+  if (!track.loop) {
+    ApplyValue(scene, node, track.prop,
+               ended ? track.keys.back().value : ValueAt(track.keys, track.time));
+  } else if (since_pose) {
+    // A loop's last pose is its first, so one that has just gone round stands at its start.
+    ApplyValue(scene, node, track.prop,
+               ValueAt(track.keys, std::max(0.0, track.time - *since_pose)));
+  }
   return ended;
 }
 
@@ -54,8 +59,10 @@ void Timeline::StartPlaying(Node& node) {
 
 void Timeline::Step(double seconds) {
   clock_ += seconds;
-  const double since_pose = std::max(
+  // Between those moments loops are left as they are, to the bit, so that nothing changes there.
+  std::optional<double> since_pose = std::max(
       0.0, clock_ - std::floor(clock_ * kLoopPosesPerSecond + kTimeSlack) / kLoopPosesPerSecond);
+  if (*since_pose >= seconds + kTimeSlack) since_pose.reset();
   std::vector<End> ends;
   // Nothing that moving a node does can end, start or delete another, so one pass over the list
   // both drops what has become idle and moves the rest.
@@ -83,7 +90,8 @@ bool Timeline::IsPausedWithLevel(const Node& node) const {
   return level && node.IsInside(*level);
 }
 
-void Timeline::Advance(Node& node, double seconds, double since_pose, std::vector<End>& ends) {
+void Timeline::Advance(Node& node, double seconds, std::optional<double> since_pose,
+                       std::vector<End>& ends) {
   if (IsPlaying(node) && !IsPausedByInactivity(node)) {
     if (AdvancePlayback(scene_, node, seconds, since_pose)) node.end_due = true;
     if (node.end_due) ends.push_back({node.start_order, &node});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -35,7 +36,8 @@ class Timeline {
 
   void Enlist(Node& node);
   bool IsPausedWithLevel(const Node& node) const;
-  void Advance(Node& node, double seconds, double since_pose, std::vector<End>& ends);
+  void Advance(Node& node, double seconds, std::optional<double> since_pose,
+               std::vector<End>& ends);
   void Finish(const End& end);
 
   Scene& scene_;
