@@ -134,8 +134,8 @@ SDL_Window* TheWindow() {
 }
 
 struct Stretch {
-  double cores = 0;  // processor time of all threads, against the clock's
-  double frames_a_second = 0;      // run, each stepped and drawn
+  double cores = 0;               // processor time of all threads, against the clock's
+  double frames_a_second = 0;     // run, each stepped and drawn
   double presented_a_second = 0;  // of those, the ones that changed what is on view
   double longest_frame_ms = 0;
 };
