@@ -59,10 +59,14 @@ void Timeline::StartPlaying(Node& node) {
 
 void Timeline::Step(double seconds) {
   clock_ += seconds;
+  // Counted, not compared: a sum of many steps strays from the moments by more than any slack.
   // Between those moments loops are left as they are, to the bit, so that nothing changes there.
-  std::optional<double> since_pose = std::max(
-      0.0, clock_ - std::floor(clock_ * kLoopPosesPerSecond + kTimeSlack) / kLoopPosesPerSecond);
-  if (*since_pose >= seconds + kTimeSlack) since_pose.reset();
+  std::optional<double> since_pose;
+  const auto moment = static_cast<int64_t>(std::floor(clock_ * kLoopPosesPerSecond + kTimeSlack));
+  if (moment != last_moment_) {
+    since_pose = std::clamp(clock_ - moment / kLoopPosesPerSecond, 0.0, seconds);
+    last_moment_ = moment;
+  }
   std::vector<End> ends;
   // Nothing that moving a node does can end, start or delete another, so one pass over the list
   // both drops what has become idle and moves the rest.

@@ -43,7 +43,8 @@ class Timeline {
   Scene& scene_;
   std::vector<NodeRef> running_;
   uint64_t starts_ = 0;
-  double clock_ = 0;  // the seconds stepped
+  double clock_ = 0;         // the seconds stepped
+  int64_t last_moment_ = 0;  // at which loops were last posed, counted from the first
   bool level_paused_ = false;
 };
 

@@ -63,6 +63,25 @@ TEST_F(TimelineTest, ALoopingTrackGoesRoundInStepsOfAThirtiethOfASecond) {
   EXPECT_NEAR(once.y(), 7.5, 1e-9);
 }
 
+// Between two of the moments a loop stands exactly as it stood, so that in steps of a 60th of a
+// second it changes in every other one: a turned piece that differed in its last bits would be
+// drawn again.
+TEST_F(TimelineTest, ALoopingTrackStandsToTheBitBetweenTheMomentsItIsPosedAt) {
+  const Object loop = Box("loop").AnimateLoop(
+      Prop::kAngle, {{0, kEaseInOut, 0.0}, {0.7, kEaseInOut, 0.3}, {1.3, kEaseInOut, 0.0}});
+  int changes = 0;
+  bool changed_before = false;
+  for (int frame = 0; frame < 240; ++frame) {
+    const double before = loop.angle();
+    scene().Step(1.0 / 60);
+    const bool changed = loop.angle() != before;
+    EXPECT_FALSE(changed && changed_before) << "frame " << frame;
+    changes += changed;
+    changed_before = changed;
+  }
+  EXPECT_GT(changes, 110);
+}
+
 TEST_F(TimelineTest, EndsOfOneFrameFireInStartOrder) {
   const Object a = Box("a").FadeTo(0, 0.9, kLinear, Note("replaced"));
   Timer("timer").StartTimer(0.8, Note("1"));
