@@ -14,7 +14,6 @@
 #include "engine/engine.h"
 #include "engine/input/keyboard.h"
 #include "engine/scene/node.h"
-#include "engine/scene/playback.h"
 #include "engine/scene/scene.h"
 #include "engine/services/screen.h"
 
@@ -137,8 +136,7 @@ void Painter::DrawParticles(Node& node, const Look& look) {
   const ParticleSystem::Emitter emitter{look.to_field, props.size.value_or(Vec2{}), props.playing};
   // Effects move when loops are posed: a room's sparkles would otherwise have a faster screen draw
   // it again in every frame.
-  const double now =
-      std::floor(engine_.time() * kLoopPosesPerSecond + kTimeSlack) / kLoopPosesPerSecond;
+  const double now = engine_.scene().last_pose_time();
   if (!node.particles) {
     if (!props.playing || props.picture.empty()) return;
     const Effect* effect = engine_.effects().Get(props.picture);

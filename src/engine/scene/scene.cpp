@@ -37,6 +37,8 @@ void Scene::SetLevelPaused(bool paused) { timeline_->set_level_paused(paused); }
 
 bool Scene::level_paused() const { return timeline_->level_paused(); }
 
+double Scene::last_pose_time() const { return timeline_->last_pose_time(); }
+
 void Scene::Step(double seconds) { timeline_->Step(seconds); }
 
 void Scene::Clear() {

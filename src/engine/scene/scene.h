@@ -41,6 +41,8 @@ class Scene {
   // Stops the timers, tracks, clips, videos and particles under the level's root.
   void SetLevelPaused(bool paused);
   bool level_paused() const;
+  // The last of the moments at which loops are posed, when particle effects move too.
+  double last_pose_time() const;
 
   // Advances tracks, clips, videos and timers, and runs their callbacks.
   void Step(double seconds);

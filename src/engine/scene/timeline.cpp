@@ -84,6 +84,10 @@ void Timeline::Step(double seconds) {
   for (const End& end : ends) Finish(end);
 }
 
+double Timeline::last_pose_time() const {
+  return static_cast<double>(last_moment_) / kLoopPosesPerSecond;
+}
+
 void Timeline::Enlist(Node& node) {
   if (!std::exchange(node.on_timeline, true)) running_.emplace_back(&node);
 }

@@ -27,6 +27,8 @@ class Timeline {
   bool level_paused() const { return level_paused_; }
 
   void Step(double seconds);
+  // The last of the moments at which loops were posed, on the clock of the seconds stepped.
+  double last_pose_time() const;
 
  private:
   struct End {
