@@ -576,26 +576,31 @@ bool BlendStretched(const SDL_Surface& source, const SDL_Rect& from, SDL_Surface
   return blend({0, 0, target.w, target.h}, target);
 }
 
-void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, const Quad& to,
-                 const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode,
-                 std::vector<Uint32>& scratch) {
+namespace {
+
+// The screen's pixels that the parallelogram `to` covers, and within them those that `clip`
+// leaves: each row of the first gives `row(y, first, pixels, count)` the source pixels that it
+// takes within the second. False where it covers none of the screen.
+template <typename Row>
+bool TurnedRows(const SDL_Surface& source, Rect from, SDL_Point screen, const Quad& to,
+                const SDL_Rect& clip, std::vector<Uint32>& scratch, SDL_Rect& rows, Row row) {
   // Where a point lies along the two sides from the first corner, each from 0 to 1.
   const Vec2 across = to[1] - to[0];
   const Vec2 down = to[2] - to[0];
   const double det = across.x * down.y - across.y * down.x;
-  if (std::abs(det) < 1e-9) return;
+  if (std::abs(det) < 1e-9) return false;
   const Vec2 step{down.y / det, -across.y / det};  // along the sides, for a pixel to the right
 
   const Rect bounds = BoundsOf(to);
   SDL_Rect area{static_cast<int>(std::floor(bounds.x)), static_cast<int>(std::floor(bounds.y)),
                 static_cast<int>(std::ceil(bounds.x + bounds.w) - std::floor(bounds.x)),
                 static_cast<int>(std::ceil(bounds.y + bounds.h) - std::floor(bounds.y))};
-  const SDL_Rect screen_area{0, 0, screen.w, screen.h};
-  if (!IntersectRects(area, screen_area, area)) return;
+  const SDL_Rect screen_area{0, 0, screen.x, screen.y};
+  if (!IntersectRects(area, screen_area, area)) return false;
   // Each row is stepped through from where it enters the screen, and only then cut by the clip,
   // so that a pixel takes the same source pixel whichever part of the screen is drawn.
-  const SDL_Rect rows = area;
-  if (!IntersectRects(area, clip, area)) return;
+  rows = area;
+  if (!IntersectRects(area, clip, area)) return true;
   const auto inside = [](Vec2 along) {
     return along.x >= 0 && along.x < 1 && along.y >= 0 && along.y < 1;
   };
@@ -646,8 +651,52 @@ void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, cons
       const auto row = std::clamp<int64_t>(v >> kFixedShift, 0, last_row);
       scratch[x - first] = reinterpret_cast<const Uint32*>(pixels + row * source.pitch)[column];
     }
-    BlendRow(scratch.data(), Row(screen, {first, y, 0, 0}, 0), end - first, tint,
-             mode == SDL_BLENDMODE_ADD);
+    row(y, first, scratch.data(), end - first);
+  }
+  return true;
+}
+
+}  // namespace
+
+void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, const Quad& to,
+                 const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode,
+                 std::vector<Uint32>& scratch) {
+  SDL_Rect rows{};
+  TurnedRows(
+      source, from, {screen.w, screen.h}, to, clip, scratch, rows,
+      [&](int y, int first, const Uint32* pixels, int count) {
+        BlendRow(pixels, Row(screen, {first, y, 0, 0}, 0), count, tint, mode == SDL_BLENDMODE_ADD);
+      });
+}
+
+OwnedSurface TurnedCopy(const SDL_Surface& source, Rect from, SDL_Point screen, const Quad& to,
+                        SDL_Point& at, std::vector<Uint32>& scratch) {
+  // The rows are not known before they are taken, so they are taken twice, the first time to find
+  // them.
+  SDL_Rect rows{};
+  if (!TurnedRows(source, from, screen, to, {0, 0, 0, 0}, scratch, rows,
+                  [](int, int, const Uint32*, int) {})) {
+    return nullptr;
+  }
+  OwnedSurface copy = NewSurface(rows.w, rows.h);
+  if (!copy) return nullptr;
+  TurnedRows(source, from, screen, to, rows, scratch, rows,
+             [&](int y, int first, const Uint32* pixels, int count) {
+               std::copy_n(pixels, count, Row(*copy, {first - rows.x, y - rows.y, 0, 0}, 0));
+             });
+  at = {rows.x, rows.y};
+  return copy;
+}
+
+void BlendTurnedCopy(const SDL_Surface& copy, SDL_Point at, SDL_Surface& screen,
+                     const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode) {
+  SDL_Rect area{};
+  const Uint8* first =
+      Overlap(copy, {0, 0, copy.w, copy.h}, screen, {at.x, at.y, copy.w, copy.h}, clip, area);
+  if (!first) return;
+  for (int y = 0; y < area.h; ++y) {
+    BlendRow(reinterpret_cast<const Uint32*>(first + y * copy.pitch), Row(screen, area, y), area.w,
+             tint, mode == SDL_BLENDMODE_ADD);
   }
 }
 

@@ -55,6 +55,15 @@ void BlendTurned(const SDL_Surface& source, Rect from, SDL_Surface& screen, cons
                  const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode,
                  std::vector<Uint32>& scratch);
 
+// The pixels that BlendTurned takes for the part `from` of `source` turned onto `to`, on a screen
+// of that size, in a copy of the rows that it covers there, transparent beyond its sides, and
+// where the copy's corner lies on the screen; null where it covers none of the screen, or without
+// memory. BlendTurnedCopy blends it as BlendTurned would blend the part, to the same pixels.
+OwnedSurface TurnedCopy(const SDL_Surface& source, Rect from, SDL_Point screen, const Quad& to,
+                        SDL_Point& at, std::vector<Uint32>& scratch);
+void BlendTurnedCopy(const SDL_Surface& copy, SDL_Point at, SDL_Surface& screen,
+                     const SDL_Rect& clip, SDL_Color tint, SDL_BlendMode mode);
+
 // Blends one colour onto the `area` of `screen`, as a filled rectangle, in either mode.
 void BlendColor(SDL_Color color, SDL_Surface& screen, const SDL_Rect& area, SDL_BlendMode mode);
 

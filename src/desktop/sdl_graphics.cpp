@@ -230,6 +230,7 @@ void SdlGraphics::EndFrame() {
   presented_ = {};
   text_cache_.EndFrame();
   scaled_copies_.EndFrame();
+  turned_copies_.EndFrame();
   unseen_.EndFrame();
   // A zoom can stretch a picture far beyond the screen, and memory is scarcer than time here. A
   // glow that pulses is stretched into a few hundred kilobytes in every frame, which, given back
@@ -628,10 +629,17 @@ void SdlGraphics::DrawTurned(const Raster& raster, Rect part, const Quad& to, SD
   if (SDL_Surface* screen = ReachableScreen()) {
     const LockedPixels source(*raster.texture);
     if (const SDL_Surface* pixels = source.pixels()) {
-      const Rect from = Intersection(part, kWhole);
+      const Rect part_in_raster = Intersection(part, kWhole);
       const Vec2 size = raster.size;
-      BlendTurned(*pixels, {from.x * size.x, from.y * size.y, from.w * size.x, from.h * size.y},
-                  *screen, to, clip_pixels_, tint, mode, turned_row_);
+      const Rect from{part_in_raster.x * size.x, part_in_raster.y * size.y,
+                      part_in_raster.w * size.x, part_in_raster.h * size.y};
+      SDL_Point at{};
+      if (const SDL_Surface* copy =
+              turned_copies_.Get(raster, *pixels, from, to, {screen_.w, screen_.h}, at)) {
+        BlendTurnedCopy(*copy, at, *screen, clip_pixels_, tint, mode);
+      } else {
+        BlendTurned(*pixels, from, *screen, to, clip_pixels_, tint, mode, turned_row_);
+      }
       return;
     }
   }

@@ -12,6 +12,7 @@
 #include "desktop/scaled_copies.h"
 #include "desktop/still_picture.h"
 #include "desktop/text_cache.h"
+#include "desktop/turned_copies.h"
 #include "desktop/typesetter.h"
 #include "desktop/underlay.h"
 #include "engine/platform/platform.h"
@@ -110,6 +111,7 @@ class SdlGraphics : public Graphics {
   Typesetter typesetter_;
   TextCache text_cache_;
   ScaledCopies scaled_copies_;
+  TurnedCopies turned_copies_;
   std::vector<Uint32> scratch_;  // for a stretch that has no copy
   std::vector<Uint32> turned_row_;
   std::vector<Uint32> mirrored_row_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -313,6 +315,35 @@ TEST(TurnedBlendingTest, GivesEachPixelTheSameWhereverTheClipCutsThePicture) {
       for (int x = cut; x < kSide; ++x) differences += shown[x] != expected[x];
     }
     EXPECT_EQ(differences, 0) << "cut at " << cut;
+  }
+}
+
+// A copy turned once and blended in later frames, in any clip, gives what turning the picture
+// there would: quarter turned, as the arrows of the ways out are, turned a little, and turned
+// beyond the screen's edge.
+TEST_P(PictureBlendingTest, GivesATurnedCopyTheSamePixelsAsTheTurnedPicture) {
+  const auto [mode, tint] = GetParam();
+  const Rect from{1, 2, 21, 9};
+  const auto turned = [](Vec2 corner, double angle, double scale) {
+    const Vec2 across = Vec2{std::cos(angle), std::sin(angle)} * 21 * scale;
+    const Vec2 down = Vec2{-std::sin(angle), std::cos(angle)} * 9 * scale;
+    return Quad{corner, corner + across, corner + down, corner + across + down};
+  };
+  std::vector<Uint32> scratch;
+  for (const Quad& to : {turned({30.4, 1.2}, std::numbers::pi / 2, 1.4),
+                         turned({20.7, 3.1}, 0.37, 1), turned({-6.2, 8.5}, -0.8, 1.1)}) {
+    SDL_Point at{};
+    const OwnedSurface copy = TurnedCopy(*picture_, from, {kWidth, kHeight}, to, at, scratch);
+    ASSERT_TRUE(copy);
+    for (const SDL_Rect& clip : {kScreen, SDL_Rect{4, 2, 50, 15}, SDL_Rect{31, 0, 3, kHeight}}) {
+      for (const OwnedSurface& screen : NoisyScreens(random_)) {
+        const OwnedSurface expected(SDL_DuplicateSurface(screen.get()));
+        BlendTurned(*picture_, from, *expected, to, clip, tint, mode, scratch);
+        BlendTurnedCopy(*copy, at, *screen, clip, tint, mode);
+        EXPECT_EQ(Differences(*screen, *expected), 0)
+            << "at " << to[0].x << ", " << to[0].y << " in " << clip.x << ", " << clip.w;
+      }
+    }
   }
 }
 
