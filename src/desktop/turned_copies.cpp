@@ -42,8 +42,10 @@ const SDL_Surface* TurnedCopies::Get(const Raster& raster, const SDL_Surface& pi
   if (!copy->pixels && copy->first_frame != frame_) {
     const Rect bounds = BoundsOf(to);
     const int64_t screen_pixels = int64_t{screen.x} * screen.y;
-    if (bounds.w * bounds.h * kMostScreenShare > screen_pixels ||
-        bytes_ > kScreensHeld * screen_pixels * sizeof(Uint32) / kMostScreenShare) {
+    // The copy takes a pixel more in each direction where the corners lie between pixels.
+    const auto most_bytes = static_cast<size_t>((bounds.w + 1) * (bounds.h + 1) * sizeof(Uint32));
+    const size_t room = kScreensHeld * screen_pixels * sizeof(Uint32) / kMostScreenShare;
+    if (bounds.w * bounds.h * kMostScreenShare > screen_pixels || bytes_ + most_bytes > room) {
       return nullptr;
     }
     copy->pixels = TurnedCopy(pixels, from, screen, to, copy->at, scratch_);

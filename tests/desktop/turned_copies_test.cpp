@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "desktop/pixels.h"
 
@@ -13,10 +14,10 @@ namespace {
 constexpr SDL_Point kScreen{200, 100};
 constexpr Rect kFrom{0, 0, 20, 10};
 
-Quad TurnedBy(double angle) {
+Quad TurnedBy(double angle, double width = 20, double height = 10) {
   const Vec2 corner{100.5, 20.25};
-  const Vec2 across = Vec2{std::cos(angle), std::sin(angle)} * 20;
-  const Vec2 down = Vec2{-std::sin(angle), std::cos(angle)} * 10;
+  const Vec2 across = Vec2{std::cos(angle), std::sin(angle)} * width;
+  const Vec2 down = Vec2{-std::sin(angle), std::cos(angle)} * height;
   return {corner, corner + across, corner + down, corner + across + down};
 }
 
@@ -51,6 +52,20 @@ TEST_F(TurnedCopiesTest, APictureThatTurnsInEveryFrameIsNeverCopied) {
     EXPECT_EQ(Draw(TurnedBy(0.1 * frame)), nullptr) << frame;
     copies_.EndFrame();
   }
+}
+
+// Copies together hold at most half the screen: on 200 x 100, 40 kB, seven of these 5 kB copies.
+TEST_F(TurnedCopiesTest, CopiesHoldNoMoreThanTheirRoom) {
+  std::vector<Quad> arrows;
+  for (int i = 0; i < 12; ++i) arrows.push_back(TurnedBy(0.7 + 0.01 * i, 24, 24));
+  for (const Quad& to : arrows) Draw(to);
+  copies_.EndFrame();
+  size_t bytes = 0;
+  for (const Quad& to : arrows) {
+    if (const SDL_Surface* copy = Draw(to)) bytes += sizeof(Uint32) * copy->w * copy->h;
+  }
+  EXPECT_GT(bytes, 0);
+  EXPECT_LE(bytes, size_t{200 * 100 * 4 / 2});
 }
 
 TEST_F(TurnedCopiesTest, ACopyNotDrawnForAFewSecondsIsLetGoOf) {
