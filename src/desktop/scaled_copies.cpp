@@ -70,6 +70,13 @@ SDL_Texture* ScaledCopies::Get(const Raster& raster, const SDL_Rect& from, int w
   return copy.texture.get();
 }
 
+bool ScaledCopies::WouldMake(const Raster& raster, const SDL_Rect& from, int width, int height,
+                             SDL_RendererFlip flip) const {
+  const auto kept =
+      copies_.find(Key(raster.id, from.x, from.y, from.w, from.h, width, height, flip));
+  return kept != copies_.end() && !kept->second.texture && kept->second.first_frame != frame_;
+}
+
 std::shared_ptr<const std::vector<SDL_Rect>> ScaledCopies::KeptShape(const Raster& raster,
                                                                      const SDL_Rect& from,
                                                                      int width, int height,

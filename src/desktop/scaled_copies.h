@@ -20,6 +20,9 @@ class ScaledCopies {
   // from frame to frame would gain nothing.
   SDL_Texture* Get(const Raster& raster, const SDL_Rect& from, int width, int height,
                    SDL_RendererFlip flip = SDL_FLIP_NONE);
+  // Whether Get would make a copy, and so perhaps make room for it by letting go of others.
+  bool WouldMake(const Raster& raster, const SDL_Rect& from, int width, int height,
+                 SDL_RendererFlip flip) const;
   // Where the pixels of the copy that is kept for these are visible, as PaintedShape gives them;
   // null where none is kept yet. One that is asked for is kept for this frame.
   std::shared_ptr<const std::vector<SDL_Rect>> KeptShape(const Raster& raster, const SDL_Rect& from,

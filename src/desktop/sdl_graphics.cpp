@@ -18,6 +18,12 @@ namespace {
 constexpr Rect kWhole{0, 0, 1, 1};
 // Below the size of the blocks that are mapped on their own.
 constexpr size_t kKeptScratchBytes = size_t{512} << 10;
+// Areas that together hold at least half the screen, and more pixels than this, a few
+// milliseconds' work for one thread, have their pixel work shared among threads: such a frame
+// takes about as long as one that draws the whole screen, which on a large screen is longer than
+// a frame lasts. Smaller ones are left to one thread, which costs less.
+constexpr int64_t kPixelsWorthSharing = int64_t{1} << 19;
+constexpr int64_t kScreenShareWorthSharing = 2;
 
 bool IsSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
@@ -360,10 +366,26 @@ size_t SdlGraphics::RenewUnderlay(size_t split, Damage& damage) {
   return begin;
 }
 
-// Piece by piece rather than area by area, so that a piece that is stretched for several areas is
-// stretched once. The areas do not overlap, so the order within each is the same.
 void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t end,
                          const std::vector<bool>* changed) {
+  int64_t pixels = 0;
+  for (const SDL_Rect& area : areas) pixels += int64_t{area.w} * area.h;
+  const bool shared = is_software_ && pixels > kPixelsWorthSharing &&
+                      pixels * kScreenShareWorthSharing >= int64_t{screen_.w} * screen_.h;
+  std::optional<AreaWork> work;
+  if (SDL_Surface* screen = shared ? ReachableScreen() : nullptr) {
+    work.emplace(*screen, areas);
+    area_work_ = &*work;
+  }
+  RedrawPieces(areas, begin, end, changed);
+  Settle();
+  area_work_ = nullptr;
+}
+
+// Piece by piece rather than area by area, so that a piece that is stretched for several areas is
+// stretched once. The areas do not overlap, so the order within each is the same.
+void SdlGraphics::RedrawPieces(std::span<const SDL_Rect> areas, size_t begin, size_t end,
+                               const std::vector<bool>* changed) {
   constexpr size_t kNone = SIZE_MAX;
   std::vector<size_t> first(areas.size(), begin);
   // Where an area is to be kept, before which piece.
@@ -376,9 +398,12 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t e
     const std::optional<size_t> cover = CoverIn(area, begin, end);
     if (cover) {
       first[a] = *cover;
+    } else if (begin > 0 && area_work_) {
+      if (const SDL_Surface* held = underlay_.held()) area_work_->CopyRows(a, *held, area);
     } else if (begin > 0) {
       if (SDL_Surface* screen = ReachableScreen()) underlay_.CopyOnto(*screen, area);
     } else {
+      Settle();
       SDL_RenderSetClipRect(renderer_, &area);
       SDL_RenderFillRect(renderer_, &area);
     }
@@ -409,6 +434,7 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t e
       if (is_software_ && !RectsMeet(piece.reach, area)) continue;
       if (!IntersectRects(piece.clip, area, clip_pixels_)) continue;
       SDL_RenderSetClipRect(renderer_, &clip_pixels_);
+      work_area_ = a;
       DrawPiece(*rasters_[i], piece);
       keeping_on = nullptr;
     }
@@ -479,12 +505,18 @@ void SdlGraphics::Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode) {
   const SDL_Rect target = ToPixels(BoundsOf(to));
   if (SDL_RectEmpty(&target)) return;
   if (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) {
-    if (SDL_Surface* screen = ReachableScreen()) {
+    if (SDL_Surface* screen = area_work_ ? QueueableScreen() : ReachableScreen()) {
       const SDL_Rect area = Drawable(target, clip_pixels_);
-      if (!SDL_RectEmpty(&area)) BlendColor(color, *screen, area, mode);
+      if (SDL_RectEmpty(&area)) return;
+      if (area_work_) {
+        area_work_->BlendColor(work_area_, color, area, mode);
+      } else {
+        BlendColor(color, *screen, area, mode);
+      }
       return;
     }
   }
+  Settle();
   SDL_SetRenderDrawBlendMode(renderer_, mode);
   SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
   SDL_RenderFillRect(renderer_, &target);
@@ -506,6 +538,10 @@ void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
     if (SDL_RectEmpty(&target)) return;
     // Whether it is stretched whole is the frame's own clip's to decide, not the redrawn part's.
     const bool stretches_whole = StretchesWhole(from, target, piece.clip);
+    // Making a copy may let go of another that queued work reads.
+    if (stretches_whole && scaled_copies_.WouldMake(raster, from, target.w, target.h, flip)) {
+      Settle();
+    }
     SDL_Texture* copy =
         stretches_whole ? scaled_copies_.Get(raster, from, target.w, target.h, flip) : nullptr;
     // One that is not kept is still made for the frame, so that a picture that is drawn again
@@ -515,11 +551,13 @@ void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
         flip == SDL_FLIP_NONE &&
         (BlendsLikeTheRenderer(mode) || (mode == SDL_BLENDMODE_NONE && IsUntinted(tint)));
     if (!copy && stretches_whole && IsOfScreenSize(target)) {
+      Settle();
       copy =
           scaled_copies_.ForThisFrame(raster, from, target.w, target.h, flip, stretched_in_parts);
     }
     if (copy) {
       if (BlendDirectly(*copy, {0, 0, target.w, target.h}, target, tint, mode)) return;
+      Settle();
       SDL_SetTextureBlendMode(copy, mode);
       SDL_SetTextureColorMod(copy, tint.r, tint.g, tint.b);
       SDL_SetTextureAlphaMod(copy, tint.a);
@@ -529,6 +567,7 @@ void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
     const bool same_size = from.w == target.w && from.h == target.h;
     if (same_size && flip != SDL_FLIP_NONE) {
       if (BlendMirroredDirectly(*texture, from, target, tint, mode, flip)) return;
+      Settle();
       return static_cast<void>(
           SDL_RenderCopyEx(renderer_, texture, &from, &target, 0, nullptr, flip));
     }
@@ -539,6 +578,7 @@ void SdlGraphics::DrawUpright(const Raster& raster, const DrawnPiece& piece) {
         BlendDirectly(*texture, from, target, tint, mode)) {
       return;
     }
+    Settle();
     SDL_RenderCopyEx(renderer_, texture, &from, &target, 0, nullptr, flip);
   } else {
     const SDL_FRect target = ToFloats(BoundsOf(to));
@@ -572,11 +612,20 @@ bool SdlGraphics::IsOfScreenSize(const SDL_Rect& target) const {
 }
 
 SDL_Surface* SdlGraphics::ReachableScreen() {
+  Settle();
+  return QueueableScreen();
+}
+
+SDL_Surface* SdlGraphics::QueueableScreen() {
   SDL_Surface* screen = display_.pixels();
   if (!screen || SDL_GetRenderTarget(renderer_)) return nullptr;
   // What the renderer has been asked to draw so far must lie below.
   SDL_RenderFlush(renderer_);
   return screen;
+}
+
+void SdlGraphics::Settle() {
+  if (area_work_) area_work_->Finish();
 }
 
 SDL_Rect SdlGraphics::Drawable(const SDL_Rect& target, const SDL_Rect& clip) const {
@@ -596,13 +645,19 @@ bool SdlGraphics::BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, cons
   // An opaque picture is copied, as a room's backdrop is under every area that changes.
   const bool copied = mode == SDL_BLENDMODE_NONE && IsUntinted(tint);
   if (!copied && !BlendsLikeTheRenderer(mode)) return false;
-  SDL_Surface* screen = ReachableScreen();
+  // A stretch's pixels depend on where the clip cuts it, so it is not drawn in bands.
+  AreaWork* work = same_size ? area_work_ : nullptr;
+  SDL_Surface* screen = work ? QueueableScreen() : ReachableScreen();
   if (!screen) return false;
   LockedPixels source(texture);
   const SDL_Surface* pixels = source.pixels();
   if (!pixels) return false;
-  if (copied && same_size) {
+  if (copied && same_size && work) {
+    work->CopyPicture(work_area_, *pixels, from, target, clip_pixels_);
+  } else if (copied && same_size) {
     CopyPicture(*pixels, from, *screen, target, clip_pixels_);
+  } else if (same_size && work) {
+    work->BlendPicture(work_area_, *pixels, from, target, clip_pixels_, tint, mode);
   } else if (same_size) {
     BlendPicture(*pixels, from, *screen, target, clip_pixels_, tint, mode);
   } else {
@@ -626,7 +681,7 @@ bool SdlGraphics::BlendMirroredDirectly(SDL_Texture& texture, const SDL_Rect& fr
 
 void SdlGraphics::DrawTurned(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,
                              SDL_BlendMode mode) {
-  if (SDL_Surface* screen = ReachableScreen()) {
+  if (SDL_Surface* screen = QueueableScreen()) {
     const LockedPixels source(*raster.texture);
     if (const SDL_Surface* pixels = source.pixels()) {
       const Rect part_in_raster = Intersection(part, kWhole);
@@ -634,8 +689,15 @@ void SdlGraphics::DrawTurned(const Raster& raster, Rect part, const Quad& to, SD
       const Rect from{part_in_raster.x * size.x, part_in_raster.y * size.y,
                       part_in_raster.w * size.x, part_in_raster.h * size.y};
       SDL_Point at{};
-      if (const SDL_Surface* copy =
-              turned_copies_.Get(raster, *pixels, from, to, {screen_.w, screen_.h}, at)) {
+      // Copies are kept to the frame's end, so queued work may read one.
+      const SDL_Surface* copy =
+          turned_copies_.Get(raster, *pixels, from, to, {screen_.w, screen_.h}, at);
+      if (copy && area_work_) {
+        area_work_->BlendTurnedCopy(work_area_, *copy, at, clip_pixels_, tint, mode);
+        return;
+      }
+      Settle();
+      if (copy) {
         BlendTurnedCopy(*copy, at, *screen, clip_pixels_, tint, mode);
       } else {
         BlendTurned(*pixels, from, *screen, to, clip_pixels_, tint, mode, turned_row_);
@@ -643,6 +705,7 @@ void SdlGraphics::DrawTurned(const Raster& raster, Rect part, const Quad& to, SD
       return;
     }
   }
+  Settle();
   const Quad from = Transform().Apply(Intersection(part, kWhole));
   std::array<SDL_Vertex, 4> vertices;
   for (size_t i = 0; i < vertices.size(); ++i)

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "desktop/area_work.h"
 #include "desktop/desktop.h"
 #include "desktop/display.h"
 #include "desktop/frame_damage.h"
@@ -67,8 +68,11 @@ class SdlGraphics : public Graphics {
   size_t RenewUnderlay(size_t split, Damage& damage);
   // Draws the pieces from `begin` to `end` in each area, over black or, from the underlay's end,
   // over its pixels. Given which pieces `changed`, it keeps areas below them or copies those kept.
+  // Where the areas hold much of the screen, their pixel work is queued and shared.
   void Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t end,
               const std::vector<bool>* changed = nullptr);
+  void RedrawPieces(std::span<const SDL_Rect> areas, size_t begin, size_t end,
+                    const std::vector<bool>* changed);
   // Copies what is kept for `area` where the same pieces, `from` on, lie below those that changed,
   // and then draws from `first` on; or, where the area is worth keeping, says before which piece.
   void KeepOrCopyBelowChanges(const SDL_Rect& area, size_t from, size_t end,
@@ -88,6 +92,12 @@ class SdlGraphics : public Graphics {
   bool IsOfScreenSize(const SDL_Rect& target) const;
   // The screen's pixels, with all that was drawn before on them; null out of reach.
   SDL_Surface* ReachableScreen();
+  // The same for work that may be queued, after what is queued already: SDL's renderer has drawn
+  // what it was asked to.
+  SDL_Surface* QueueableScreen();
+  // Does the queued pixel work, as must be done before anything else touches the screen's pixels
+  // or a picture that the work reads may go.
+  void Settle();
   // What the screen and `clip` leave of `target`.
   SDL_Rect Drawable(const SDL_Rect& target, const SDL_Rect& clip) const;
   // Draws as the renderer would, onto the screen's pixels; false where it must do it.
@@ -121,6 +131,9 @@ class SdlGraphics : public Graphics {
   Transform to_screen_;
   SDL_Rect screen_{};
   SDL_Rect clip_pixels_{};  // while gathering the frame's own clip, while drawing its cut too
+  // While a frame that draws much is drawn, where its pixel work is queued, and for which area.
+  AreaWork* area_work_ = nullptr;
+  size_t work_area_ = 0;
   bool all_clipped_ = false;
   bool finished_ = false;
 

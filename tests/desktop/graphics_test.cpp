@@ -399,6 +399,70 @@ TEST_F(DraftTest, ManyNewDrawingsShowOverSeveralFrames) {
   while (blue_columns() < kDrawings) ASSERT_LT(++frames, 1000);
 }
 
+// A frame that draws most of a screen this large shares its pixel work among threads; one that
+// changes a little of it draws alone. Both give the same pixels.
+class SharedFrameTest : public testing::Test {
+ protected:
+  static constexpr Rect kView{0, 0, 1024, 600};
+  static constexpr Rect kWhole{0, 0, 1, 1};
+
+  struct Scene {
+    explicit Scene(const DesktopOptions& options) : desktop(options) {}
+    std::unique_ptr<Texture> Picture(std::string_view shapes) {
+      return graphics.LoadPicture(
+          {.svg = Name(R"(<svg width="40" height="40"><defs><radialGradient id="g">)"
+                       R"(<stop offset="0" stop-color="#fc4"/><stop offset="1" stop-color="#48f")"
+                       R"( stop-opacity="0.2"/></radialGradient></defs>{}</svg>)",
+                       shapes)});
+    }
+
+    Desktop desktop;
+    Graphics& graphics = desktop.platform().graphics;
+    const std::unique_ptr<Texture> backdrop =
+        Picture(R"(<rect width="40" height="40" fill="#253"/>)");
+    const std::unique_ptr<Texture> glow =
+        Picture(R"svg(<circle cx="20" cy="20" r="19" fill="url(#g)"/>)svg");
+    const std::unique_ptr<Texture> veil = Picture(R"(<rect width="40" height="40" fill="#000"/>)");
+  };
+
+  Screenshot Frame(Scene& scene, double marker_x) {
+    Graphics& graphics = scene.graphics;
+    graphics.BeginFrame(kView);
+    const auto draw = [&](Texture& texture, Rect to, const Paint& paint = {}) {
+      graphics.DrawPicture(texture, kWhole, Transform().Apply(to), paint);
+    };
+    draw(*scene.backdrop, kView);
+    draw(*scene.glow, {100, 50, 700, 450}, {.color = {1, 0.6, 0.3}, .alpha = 0.7});
+    draw(*scene.glow, {300, 100, 40, 40});
+    draw(*scene.glow, {250, 150, 600, 300}, {.alpha = 0.5, .blend = Blend::kAdditive});
+    draw(*scene.glow, {500, 230, -300, 160});  // flipped and stretched
+    graphics.DrawPicture(
+        *scene.glow, kWhole,
+        Transform::From({400, 250}, {5, 3}, std::numbers::pi / 5).Apply(Rect::Centred({40, 40})),
+        {.alpha = 0.8});
+    draw(*scene.veil, kView, {.alpha = 0.25});
+    draw(*scene.glow, {marker_x, 200, 120, 120});
+    draw(*scene.glow, {350, 220, 40, 40}, {.color = {0.2, 1, 0.5}});
+    const std::string file = folder_.PathOf("frame.png");
+    EXPECT_TRUE(graphics.SaveFrame(file));
+    graphics.EndFrame();
+    return Screenshot(file);
+  }
+
+  const DesktopOptions options_{.headless = true, .window_size = WindowSize{1024, 600}};
+  TempFolder folder_;
+};
+
+TEST_F(SharedFrameTest, AFrameDrawnWholeLooksAsOneDrawnWhereItChanged) {
+  Scene scene(options_);
+  for (int frame = 0; frame < 3; ++frame) Frame(scene, 260);
+  const Screenshot changed = Frame(scene, 320);
+  Scene fresh(options_);
+  const Screenshot whole = Frame(fresh, 320);
+  EXPECT_EQ(changed.Differences(whole), 0);
+  EXPECT_GT(changed.Differences(Frame(fresh, 260)), 0);
+}
+
 // A screen large enough for a drawing that is costly to stretch in every frame.
 class LargeScreenTest : public testing::TestWithParam<LargeDrawings> {
  protected:
