@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "desktop/blending.h"
@@ -72,7 +73,11 @@ class Helpers {
   Helpers() {
     const unsigned cores = std::thread::hardware_concurrency();
     const unsigned helpers = std::min(kMostHelpers, cores > 1 ? cores - 1 : 0);
-    for (unsigned i = 0; i < helpers; ++i) threads_.emplace_back([this] { Help(); });
+    try {
+      for (unsigned i = 0; i < helpers; ++i) threads_.emplace_back([this] { Help(); });
+    } catch (const std::system_error&) {
+      // Where the system gives no more threads, those it gave share the work, or none does.
+    }
   }
 
   ~Helpers() {

@@ -22,8 +22,8 @@ constexpr size_t kKeptScratchBytes = size_t{512} << 10;
 // milliseconds' work for one thread, have their pixel work shared among threads: such a frame
 // takes about as long as one that draws the whole screen, which on a large screen is longer than
 // a frame lasts. Smaller ones are left to one thread, which costs less.
-constexpr int64_t kPixelsWorthSharing = int64_t{1} << 19;
-constexpr int64_t kScreenShareWorthSharing = 2;
+constexpr int64_t kPixelsAFrameShares = int64_t{1} << 19;
+constexpr int64_t kScreenShareAFrameShares = 2;
 
 bool IsSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
@@ -370,16 +370,20 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t e
                          const std::vector<bool>* changed) {
   int64_t pixels = 0;
   for (const SDL_Rect& area : areas) pixels += int64_t{area.w} * area.h;
-  const bool shared = is_software_ && pixels > kPixelsWorthSharing &&
-                      pixels * kScreenShareWorthSharing >= int64_t{screen_.w} * screen_.h;
+  const bool shared = is_software_ && pixels > kPixelsAFrameShares &&
+                      pixels * kScreenShareAFrameShares >= int64_t{screen_.w} * screen_.h;
   std::optional<AreaWork> work;
   if (SDL_Surface* screen = shared ? ReachableScreen() : nullptr) {
     work.emplace(*screen, areas);
     area_work_ = &*work;
   }
+  // Left behind by an exception, it would point at work that is gone.
+  const struct Unqueue {
+    AreaWork*& work;
+    ~Unqueue() { work = nullptr; }
+  } unqueue{area_work_};
   RedrawPieces(areas, begin, end, changed);
   Settle();
-  area_work_ = nullptr;
 }
 
 // Piece by piece rather than area by area, so that a piece that is stretched for several areas is

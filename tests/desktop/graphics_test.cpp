@@ -418,27 +418,30 @@ class SharedFrameTest : public testing::Test {
 
     Desktop desktop;
     Graphics& graphics = desktop.platform().graphics;
+    // Opaque but not of one colour, so that it is copied rather than filled.
     const std::unique_ptr<Texture> backdrop =
-        Picture(R"(<rect width="40" height="40" fill="#253"/>)");
+        Picture(R"svg(<rect width="40" height="40" fill="#253"/><circle cx="8" cy="30" r="6" )svg"
+                R"svg(fill="#a53"/>)svg");
     const std::unique_ptr<Texture> glow =
         Picture(R"svg(<circle cx="20" cy="20" r="19" fill="url(#g)"/>)svg");
     const std::unique_ptr<Texture> veil = Picture(R"(<rect width="40" height="40" fill="#000"/>)");
   };
 
-  Screenshot Frame(Scene& scene, double marker_x) {
+  // A backdrop that moves draws the whole screen again.
+  Screenshot Frame(Scene& scene, double marker_x, double backdrop_x = 0) {
     Graphics& graphics = scene.graphics;
     graphics.BeginFrame(kView);
     const auto draw = [&](Texture& texture, Rect to, const Paint& paint = {}) {
       graphics.DrawPicture(texture, kWhole, Transform().Apply(to), paint);
     };
-    draw(*scene.backdrop, kView);
+    draw(*scene.backdrop, {backdrop_x - 10, -10, 1044, 620});
     draw(*scene.glow, {100, 50, 700, 450}, {.color = {1, 0.6, 0.3}, .alpha = 0.7});
     draw(*scene.glow, {300, 100, 40, 40});
     draw(*scene.glow, {250, 150, 600, 300}, {.alpha = 0.5, .blend = Blend::kAdditive});
     draw(*scene.glow, {500, 230, -300, 160});  // flipped and stretched
     graphics.DrawPicture(
         *scene.glow, kWhole,
-        Transform::From({400, 250}, {5, 3}, std::numbers::pi / 5).Apply(Rect::Centred({40, 40})),
+        Transform::From({400, 250}, {3, 2}, std::numbers::pi / 5).Apply(Rect::Centred({40, 40})),
         {.alpha = 0.8});
     draw(*scene.veil, kView, {.alpha = 0.25});
     draw(*scene.glow, {marker_x, 200, 120, 120});
@@ -449,7 +452,9 @@ class SharedFrameTest : public testing::Test {
     return Screenshot(file);
   }
 
-  const DesktopOptions options_{.headless = true, .window_size = WindowSize{1024, 600}};
+  const DesktopOptions options_{.headless = true,
+                                .window_size = WindowSize{1024, 600},
+                                .large_drawings = LargeDrawings::kAwait};
   TempFolder folder_;
 };
 
@@ -461,6 +466,16 @@ TEST_F(SharedFrameTest, AFrameDrawnWholeLooksAsOneDrawnWhereItChanged) {
   const Screenshot whole = Frame(fresh, 320);
   EXPECT_EQ(changed.Differences(whole), 0);
   EXPECT_GT(changed.Differences(Frame(fresh, 260)), 0);
+}
+
+// A picture that stays turned in its place is blended from its copy from the second frame on,
+// here in frames that all share their work.
+TEST_F(SharedFrameTest, ATurnedPictureLooksTheSameFromItsCopyInASharedFrame) {
+  Scene scene(options_);
+  Screenshot last = Frame(scene, 260, 0);
+  for (int frame = 1; frame < 4; ++frame) last = Frame(scene, 260, frame);
+  Scene fresh(options_);
+  EXPECT_EQ(last.Differences(Frame(fresh, 260, 3)), 0);
 }
 
 // A screen large enough for a drawing that is costly to stretch in every frame.
