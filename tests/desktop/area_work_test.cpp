@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "desktop/blending.h"
+#include "desktop/noisy_surfaces.h"
 #include "desktop/pixels.h"
 
 namespace wh {
@@ -16,25 +17,6 @@ namespace {
 
 constexpr int kWidth = 1021;  // rows of odd length, and more pixels than one thread is given
 constexpr int kHeight = 611;
-
-// Every alpha, opaque and invisible pixels among them.
-OwnedSurface Noise(std::mt19937& random, int width, int height) {
-  OwnedSurface surface = NewSurface(width, height);
-  auto* pixels = static_cast<Uint32*>(surface->pixels);
-  for (int i = 0; i < width * height; ++i) {
-    const Uint32 alpha = i % 5 == 0 ? 255 : i % 7 == 0 ? 0 : i % 256;
-    pixels[i] = alpha << 24 | (random() & 0xffffff);
-  }
-  return surface;
-}
-
-int Differences(const SDL_Surface& a, const SDL_Surface& b) {
-  const auto* pixels_a = static_cast<const Uint32*>(a.pixels);
-  const auto* pixels_b = static_cast<const Uint32*>(b.pixels);
-  int count = 0;
-  for (int i = 0; i < kWidth * kHeight; ++i) count += pixels_a[i] != pixels_b[i];
-  return count;
-}
 
 class AreaWorkTest : public testing::Test {
  protected:

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "desktop/noisy_surfaces.h"
 #include "desktop/pixels.h"
 
 namespace wh {
@@ -17,17 +18,6 @@ constexpr int kWidth = 67;  // not a multiple of the pixels done at once
 constexpr int kHeight = 19;
 constexpr SDL_Rect kScreen{0, 0, kWidth, kHeight};
 
-// Every alpha, opaque and invisible pixels among them, on a screen that is partly see-through.
-OwnedSurface Noise(std::mt19937& random, int width, int height) {
-  OwnedSurface surface = NewSurface(width, height);
-  auto* pixels = static_cast<Uint32*>(surface->pixels);
-  for (int i = 0; i < width * height; ++i) {
-    const Uint32 alpha = i % 5 == 0 ? 255 : i % 7 == 0 ? 0 : i % 256;
-    pixels[i] = alpha << 24 | (random() & 0xffffff);
-  }
-  return surface;
-}
-
 // The window's own pixels, which may have no alpha, and a screen in memory, which has.
 std::vector<OwnedSurface> NoisyScreens(std::mt19937& random) {
   std::vector<OwnedSurface> screens;
@@ -35,14 +25,6 @@ std::vector<OwnedSurface> NoisyScreens(std::mt19937& random) {
     screens.emplace_back(SDL_ConvertSurfaceFormat(Noise(random, kWidth, kHeight).get(), format, 0));
   }
   return screens;
-}
-
-int Differences(const SDL_Surface& a, const SDL_Surface& b) {
-  const auto* pixels_a = static_cast<const Uint32*>(a.pixels);
-  const auto* pixels_b = static_cast<const Uint32*>(b.pixels);
-  int count = 0;
-  for (int i = 0; i < kWidth * kHeight; ++i) count += pixels_a[i] != pixels_b[i];
-  return count;
 }
 
 // Draws on a copy of the screen through SDL's own software renderer.
