@@ -124,8 +124,9 @@ class Helpers {
 
 }  // namespace
 
-AreaWork::AreaWork(SDL_Surface& screen, std::span<const SDL_Rect> areas)
+AreaWork::AreaWork(SDL_Surface& screen, std::span<const SDL_Rect> areas, bool queued)
     : screen_(screen),
+      queued_work_(queued),
       areas_(areas.begin(), areas.end()),
       tasks_(areas.size()),
       pixels_(areas.size()) {}
@@ -179,6 +180,7 @@ void AreaWork::Add(size_t area, Task task) {
       !IntersectRects(within, extent, inside)) {
     return;
   }
+  if (!queued_work_) return Do(task, inside);
   task.clip = inside;
   pixels_[area] += AreaOf(inside);
   queued_ += AreaOf(inside);

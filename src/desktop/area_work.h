@@ -6,16 +6,16 @@
 
 #include "desktop/sdl.h"
 
-// The pixel work of a frame that draws much of the screen again, as the menu's drifting mists and
-// clouds make it do, is more than one thread does in a frame's time on a large screen. It is
-// queued for each of the frame's areas, which do not overlap, and done when asked, on several
-// threads: each area's work in its order, in bands of rows. Each task works pixel by pixel, so the
-// pixels are those that one thread would give.
+// The pixel work of a frame's areas, done at once or, where the frame draws much of the screen
+// again, as the menu's drifting mists and clouds make it do, more than one thread does in a
+// frame's time on a large screen, queued. Queued work is kept for each of the frame's areas, which
+// do not overlap, and done when asked, on several threads: each area's work in its order, in bands
+// of rows. Each task works pixel by pixel, so the pixels are those that one thread would give.
 namespace wh {
 
 class AreaWork {
  public:
-  AreaWork(SDL_Surface& screen, std::span<const SDL_Rect> areas);
+  AreaWork(SDL_Surface& screen, std::span<const SDL_Rect> areas, bool queued);
   AreaWork(const AreaWork&) = delete;
   AreaWork& operator=(const AreaWork&) = delete;
   ~AreaWork() { Finish(); }
@@ -33,7 +33,7 @@ class AreaWork {
   // The pixels of `rect` on `from`, a surface of the screen's size, onto the screen as they are.
   void CopyRows(size_t area, const SDL_Surface& from, const SDL_Rect& rect);
 
-  // Does all that was queued, and returns once it is done.
+  // Does all that was queued, and returns once it is done; at once, nothing is.
   void Finish();
 
  private:
@@ -57,6 +57,7 @@ class AreaWork {
   void Do(const Task& task, const SDL_Rect& band);
 
   SDL_Surface& screen_;
+  bool queued_work_;
   std::vector<SDL_Rect> areas_;
   std::vector<std::vector<Task>> tasks_;
   std::vector<int64_t> pixels_;  // each area's tasks', together

@@ -373,8 +373,8 @@ void SdlGraphics::Redraw(std::span<const SDL_Rect> areas, size_t begin, size_t e
   const bool shared = is_software_ && pixels > kPixelsAFrameShares &&
                       pixels * kScreenShareAFrameShares >= int64_t{screen_.w} * screen_.h;
   std::optional<AreaWork> work;
-  if (SDL_Surface* screen = shared ? ReachableScreen() : nullptr) {
-    work.emplace(*screen, areas);
+  if (SDL_Surface* screen = is_software_ ? ReachableScreen() : nullptr) {
+    work.emplace(*screen, areas, shared);
     area_work_ = &*work;
   }
   // Left behind by an exception, it would point at work that is gone.
@@ -402,10 +402,9 @@ void SdlGraphics::RedrawPieces(std::span<const SDL_Rect> areas, size_t begin, si
     const std::optional<size_t> cover = CoverIn(area, begin, end);
     if (cover) {
       first[a] = *cover;
-    } else if (begin > 0 && area_work_) {
-      if (const SDL_Surface* held = underlay_.held()) area_work_->CopyRows(a, *held, area);
     } else if (begin > 0) {
-      if (SDL_Surface* screen = ReachableScreen()) underlay_.CopyOnto(*screen, area);
+      const SDL_Surface* held = underlay_.held();
+      if (held && area_work_) area_work_->CopyRows(a, *held, area);
     } else {
       Settle();
       SDL_RenderSetClipRect(renderer_, &area);
@@ -509,14 +508,9 @@ void SdlGraphics::Fill(const Quad& to, SDL_Color color, SDL_BlendMode mode) {
   const SDL_Rect target = ToPixels(BoundsOf(to));
   if (SDL_RectEmpty(&target)) return;
   if (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) {
-    if (SDL_Surface* screen = area_work_ ? QueueableScreen() : ReachableScreen()) {
+    if (area_work_ && QueueableScreen()) {
       const SDL_Rect area = Drawable(target, clip_pixels_);
-      if (SDL_RectEmpty(&area)) return;
-      if (area_work_) {
-        area_work_->BlendColor(work_area_, color, area, mode);
-      } else {
-        BlendColor(color, *screen, area, mode);
-      }
+      if (!SDL_RectEmpty(&area)) area_work_->BlendColor(work_area_, color, area, mode);
       return;
     }
   }
@@ -650,20 +644,15 @@ bool SdlGraphics::BlendDirectly(SDL_Texture& texture, const SDL_Rect& from, cons
   const bool copied = mode == SDL_BLENDMODE_NONE && IsUntinted(tint);
   if (!copied && !BlendsLikeTheRenderer(mode)) return false;
   // A stretch's pixels depend on where the clip cuts it, so it is not drawn in bands.
-  AreaWork* work = same_size ? area_work_ : nullptr;
-  SDL_Surface* screen = work ? QueueableScreen() : ReachableScreen();
-  if (!screen) return false;
+  SDL_Surface* screen = same_size ? QueueableScreen() : ReachableScreen();
+  if (!screen || !area_work_) return false;
   LockedPixels source(texture);
   const SDL_Surface* pixels = source.pixels();
   if (!pixels) return false;
-  if (copied && same_size && work) {
-    work->CopyPicture(work_area_, *pixels, from, target, clip_pixels_);
-  } else if (copied && same_size) {
-    CopyPicture(*pixels, from, *screen, target, clip_pixels_);
-  } else if (same_size && work) {
-    work->BlendPicture(work_area_, *pixels, from, target, clip_pixels_, tint, mode);
+  if (copied && same_size) {
+    area_work_->CopyPicture(work_area_, *pixels, from, target, clip_pixels_);
   } else if (same_size) {
-    BlendPicture(*pixels, from, *screen, target, clip_pixels_, tint, mode);
+    area_work_->BlendPicture(work_area_, *pixels, from, target, clip_pixels_, tint, mode);
   } else {
     SDL_Surface* surface = source.surface();
     return surface &&
@@ -685,7 +674,7 @@ bool SdlGraphics::BlendMirroredDirectly(SDL_Texture& texture, const SDL_Rect& fr
 
 void SdlGraphics::DrawTurned(const Raster& raster, Rect part, const Quad& to, SDL_Color tint,
                              SDL_BlendMode mode) {
-  if (SDL_Surface* screen = QueueableScreen()) {
+  if (SDL_Surface* screen = area_work_ ? QueueableScreen() : nullptr) {
     const LockedPixels source(*raster.texture);
     if (const SDL_Surface* pixels = source.pixels()) {
       const Rect part_in_raster = Intersection(part, kWhole);
@@ -696,14 +685,10 @@ void SdlGraphics::DrawTurned(const Raster& raster, Rect part, const Quad& to, SD
       // Copies are kept to the frame's end, so queued work may read one.
       const SDL_Surface* copy =
           turned_copies_.Get(raster, *pixels, from, to, {screen_.w, screen_.h}, at);
-      if (copy && area_work_) {
-        area_work_->BlendTurnedCopy(work_area_, *copy, at, clip_pixels_, tint, mode);
-        return;
-      }
-      Settle();
       if (copy) {
-        BlendTurnedCopy(*copy, at, *screen, clip_pixels_, tint, mode);
+        area_work_->BlendTurnedCopy(work_area_, *copy, at, clip_pixels_, tint, mode);
       } else {
+        Settle();
         BlendTurned(*pixels, from, *screen, to, clip_pixels_, tint, mode, turned_row_);
       }
       return;

@@ -131,7 +131,8 @@ class SdlGraphics : public Graphics {
   Transform to_screen_;
   SDL_Rect screen_{};
   SDL_Rect clip_pixels_{};  // while gathering the frame's own clip, while drawing its cut too
-  // While a frame that draws much is drawn, where its pixel work is queued, and for which area.
+  // While a frame is drawn on the screen's pixels, where its pixel work goes, queued where the
+  // frame draws much, and for which area.
   AreaWork* area_work_ = nullptr;
   size_t work_area_ = 0;
   bool all_clipped_ = false;

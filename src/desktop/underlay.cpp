@@ -247,10 +247,6 @@ bool Underlay::Keep(std::span<const DrawnPiece> lowest, const SDL_Surface& scree
   return true;
 }
 
-void Underlay::CopyOnto(SDL_Surface& screen, const SDL_Rect& area) const {
-  if (holds_) CopyRows(*pixels_, screen, area);
-}
-
 void Underlay::Forget() {
   holds_ = false;
   holds_whole_ = false;

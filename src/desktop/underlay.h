@@ -48,8 +48,7 @@ class Underlay {
             std::span<const SDL_Rect> areas, const std::vector<bool>& bands);
   // Whether every band holds the pieces that it was last given, so that a frame may copy them.
   bool holds_whole() const { return holds_whole_; }
-  void CopyOnto(SDL_Surface& screen, const SDL_Rect& area) const;
-  // What CopyOnto copies from, of the screen's size; null while it holds nothing.
+  // Its pixels, of the screen's size, for a frame to copy; null while it holds nothing.
   const SDL_Surface* held() const { return holds_ ? pixels_.get() : nullptr; }
   void Forget();
 

@@ -33,11 +33,11 @@ class AreaWorkTest : public testing::Test {
     return screen;
   }
 
-  // The same, queued and done when the frame asks.
+  // The same through AreaWork, queued and done when the frame asks, or done at once.
   OwnedSurface Queued(const std::vector<SDL_Rect>& areas, const std::vector<Call>& calls,
-                      const std::vector<size_t>& finish_after = {}) {
+                      const std::vector<size_t>& finish_after = {}, bool queued = true) {
     OwnedSurface screen(SDL_DuplicateSurface(screen_.get()));
-    AreaWork work(*screen, areas);
+    AreaWork work(*screen, areas, queued);
     for (size_t c = 0; c < calls.size(); ++c) {
       for (size_t a = 0; a < areas.size(); ++a) calls[c](a, *screen, &work);
       if (std::ranges::find(finish_after, c) != finish_after.end()) work.Finish();
@@ -124,6 +124,7 @@ TEST_F(AreaWorkTest, QueuedWorkGivesThePixelsOfWorkDoneAtOnce) {
     EXPECT_EQ(Differences(*Queued(frames[f], calls), *expected), 0) << f;
     // As when a frame must settle before it draws in another way.
     EXPECT_EQ(Differences(*Queued(frames[f], calls, {0, 3}), *expected), 0) << f;
+    EXPECT_EQ(Differences(*Queued(frames[f], calls, {}, false), *expected), 0) << f << ", at once";
   }
 }
 
@@ -140,7 +141,7 @@ TEST_F(AreaWorkTest, WorkOutsideItsAreaIsLeftOut) {
   const std::vector<SDL_Rect> areas = {{0, 0, 100, 100}};
   OwnedSurface screen(SDL_DuplicateSurface(screen_.get()));
   {
-    AreaWork work(*screen, areas);
+    AreaWork work(*screen, areas, true);
     work.BlendColor(0, {255, 0, 0, 255}, {50, 50, 500, 500}, SDL_BLENDMODE_BLEND);
   }  // done as it goes
   const auto* pixels = static_cast<const Uint32*>(screen->pixels);
