@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "game/core/menu_start.h"
 #include "game/dialogs/dialog_test.h"
 
@@ -85,6 +88,47 @@ TEST_F(PlayDialogs, AResetKeepsTheWinAndLeadsToANewGame) {
   EXPECT_TRUE(Stored().played().common.gamewin);
   EXPECT_TRUE(Stored().played().records.empty());
 }
+
+// Where the object lies in the field: its input rectangle, else its drawn size.
+Rect FieldBox(const Object& object) {
+  const double scale = object.AbsoluteScale().x;
+  const Rect local = object.input_rect().value_or(Rect::Centred(object.DrawnSize()));
+  const Vec2 at = object.AbsolutePos();
+  return {at.x + local.x * scale, at.y + local.y * scale, local.w * scale, local.h * scale};
+}
+
+bool Encloses(Rect outer, Rect inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+class PlayChoiceLayout : public PlayDialogs, public testing::WithParamInterface<bool> {};
+
+// The way back stood below the frame, over the menu's own buttons.
+TEST_P(PlayChoiceLayout, EveryButtonLiesWithinTheFrame) {
+  const bool won = GetParam();
+  profile_.played().common.gamestart = true;
+  profile_.played().common.gamewin = won;
+  StartMenu();
+  Play();
+  const Rect frame = FieldBox(Obj(won ? "spr_dialog_playchoice_ext" : "spr_dialog_playchoice_std"));
+  ASSERT_FALSE(frame.IsEmpty());
+  std::vector<std::string> buttons = {"dialog_playchoice_button_center",
+                                      "dialog_playchoice_std_button_play",
+                                      "spr_dialog_playchoice_std_button_reset"};
+  if (won) {
+    buttons.insert(buttons.end(),
+                   {"dialog_playchoice_ext_button_play", "spr_dialog_playchoice_ext_button_reset"});
+  }
+  for (const std::string& button : buttons) {
+    const Rect box = FieldBox(Obj(button));
+    EXPECT_FALSE(box.IsEmpty()) << button;
+    EXPECT_TRUE(Encloses(frame, box)) << button << " at y " << box.y << " to " << box.y + box.h
+                                      << ", the frame " << frame.y << " to " << frame.y + frame.h;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothTracksOrTheStory, PlayChoiceLayout, testing::Bool());
 
 TEST_F(PlayDialogs, AChapterThatIsNotBuiltSaysSo) {
   profile_.played().common.gamestart = profile_.played().common.gamewin = true;
