@@ -20,6 +20,9 @@ class TextBoxTest : public FixtureLevelTest {
                 {"bbt_first", "First"},
                 {"bbt_second", "Second"},
                 {"bbt_third", "Third"},
+                {"bbt_wide",
+                 "The barrier opens only for the soldiers' card. Look in the tent. Mind the crow "
+                 "on the gate. The fog is rising."},
                 {"bbt_long",
                  "The barrier opens only for the soldiers' card. Look in the tent. And "
                  "mind the crow: it guards what the dead have left."}});
@@ -130,6 +133,21 @@ TEST_F(TextBoxTest, ALongCaptionIsSplitIntoEvenLines) {
   interface().BBTShow("bbt_long");
   Wait(0.4);
   EXPECT_LT(text.DrawnSize().x, full * 0.6);
+  EXPECT_LT(text.DrawnSize().y, line.y * 2.5) << "more than two lines";
+}
+
+// One line as wide as the field would run from one edge of a 4:3 screen to the other.
+TEST_F(TextBoxTest, ACaptionNearlyAsWideAsTheFieldKeepsClearOfItsEdges) {
+  const Object text = Obj("txt_int_blackbartext");
+  const Vec2 line = text.SetText("bbt_first").SetWrap(0).DrawnSize();
+  const double full = text.SetText("bbt_wide").DrawnSize().x;
+  ASSERT_GT(full, 960);
+  ASSERT_LT(full, 1024) << "the fixture's font makes the caption fit no longer";
+  interface().BBTShow("bbt_wide");
+  Wait(0.4);
+  const double half = text.DrawnSize().x / 2;
+  EXPECT_GE(text.AbsolutePos().x - half, 48);
+  EXPECT_LE(text.AbsolutePos().x + half, 1024 - 48);
   EXPECT_LT(text.DrawnSize().y, line.y * 2.5) << "more than two lines";
 }
 

@@ -11,6 +11,9 @@ constexpr char kCaption[] = "txt_int_blackbartext";
 constexpr int kCharacters = 1;
 constexpr double kFadeTime = 0.3;
 constexpr double kBalanceSlack = 1.12;
+// Kept clear on either side of the field, so that no caption runs to the screen's edge on 4:3.
+constexpr double kMargin = 64;
+constexpr double kMostLines = 2;
 constexpr char kReadTimer[] = "tmr_int_blackbartext_read";
 constexpr double kShortestReading = 3;
 constexpr double kReadingStart = 1.5;
@@ -56,12 +59,16 @@ double BlackBarText::ReadingTime() const {
   return std::max(kShortestReading, kReadingStart + letters / kLettersASecond);
 }
 
-// A caption too long for one line is wrapped into lines of about equal length, so that no word is
-// left alone on the last one; a little slack keeps word breaks from adding a line.
+// A caption too long for one line within the margins is wrapped into lines of about equal
+// length, so that no word is left alone on the last one; a little slack keeps word breaks from
+// adding a line. A caption that the margins would make three lines may use them up to the field's
+// edges to stay on two, which the bar has room for.
 double BlackBarText::BalancedWrap(const Object& caption, double widest) {
+  const double inner = widest - 2 * kMargin;
   const double full = caption.SetWrap(0).DrawnSize().x;
-  if (full <= widest) return widest;
-  const double lines = std::ceil(full / widest);
+  if (full <= inner) return inner;
+  double lines = std::ceil(full / inner);
+  if (lines > kMostLines) lines = std::max(kMostLines, std::ceil(full / widest));
   return std::min(widest, std::ceil(full / lines * kBalanceSlack));
 }
 
