@@ -30,12 +30,16 @@ void Puzzle::PlayableWhen(Condition ready) {
   place_.OnPreClose([this] { Leave(); });
 }
 
-Step Puzzle::Begin() {
-  return [this] {
+Step Puzzle::Begin(double pause) {
+  return [this, pause] {
     if (IsSettled()) return;
     ShowButtons();
-    cmn_.Run(CheckWin());
-    if (!winning_) Begun();
+    const Step check = [this] {
+      cmn_.Run(CheckWin());
+      if (!winning_) Begun();
+    };
+    if (pause > 0) return cmn_.Run(Wait(pause), check);
+    cmn_.Run(check);
   };
 }
 

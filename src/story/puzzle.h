@@ -33,8 +33,9 @@ class Puzzle : public Module, public PuzzleControls {
 
   // Ties a zone puzzle to its zone: drawn at each opening, and played while `ready` holds.
   void PlayableWhen(Condition ready);
-  // Raises the buttons and tests for a win: for the use that makes the puzzle playable.
-  Step Begin();
+  // Raises the buttons and tests for a win `pause` seconds later, the input staying locked until
+  // then: for the use that makes the puzzle playable.
+  Step Begin(double pause = 0);
 
   // The achievements held back at the win stay held for the owner to show, after what follows the
   // zone's closing.

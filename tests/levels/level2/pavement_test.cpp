@@ -101,6 +101,20 @@ TEST_F(PavementTest, PlacingTheJimmyOpensThePuzzleAtItsStart) {
   EXPECT_EQ(Saved(), (Layout{{1, 2, 2, 3}, 4}));
 }
 
+// The frame's buttons come with the puzzle, and the first opening is marked then; the layout is
+// tested a moment later, which frees the input.
+TEST_F(PavementTest, TheButtonsComeAsThePuzzleShowsAndTheInputAMomentLater) {
+  StartWithJimmy({"use_jimmy"});
+  Do("tap gzz_nearbridge_pavement\nclick gmg_pavement_jimmy\nwait 1.25");
+  EXPECT_EQ(Obj("obj_pavement_game").alpha(), 1);
+  EXPECT_TRUE(state().played().records["win_pavement"].start);
+  EXPECT_TRUE(Obj("int_button_reset").visible());
+  EXPECT_TRUE(status().locked);
+  Do("wait 0.3");
+  EXPECT_FALSE(status().locked);
+  EXPECT_TRUE(CanClick("obj_int_button_reset"));
+}
+
 TEST_F(PavementTest, TurningEachPartToItsSideOpensTheSuitcase) {
   StartWithJimmy();
   PlaceJimmy();

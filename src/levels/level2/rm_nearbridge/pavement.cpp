@@ -24,6 +24,8 @@ constexpr int kPreviousButton = 3;
 constexpr int kNextButton = 4;
 constexpr double kTurnTime = 0.3;
 constexpr double kViewTime = 0.5;
+// From the overlay's coming until the layout is tested.
+constexpr double kOpenPause = 0.3;
 constexpr Color kEnabled{1, 1, 1};
 constexpr Color kDisabled{0.6, 0.6, 0.6};
 
@@ -88,7 +90,7 @@ Step Pavement::OpenMg() {
       [this] {
         Obj(kLayer).SetScale({1, 1}).SetPos({0, 0});
       },
-      Wait(0.3), Begin());
+      Begin(kOpenPause));
 }
 
 void Pavement::Draw() {
