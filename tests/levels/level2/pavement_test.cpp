@@ -210,6 +210,33 @@ TEST_F(PavementTest, AResetTakesTheTimeOfWhatItMovesBack) {
   EXPECT_EQ(Obj("obj_pavement_jimmy_1").alpha(), 1);
 }
 
+// The last part becomes the chosen one at a turn's pace: the glow fades from the chosen part and
+// the next-part button dims, whether a part is turned back or only the choice.
+TEST_F(PavementTest, AResetHandsTheGlowToTheLastPartAtATurnsPace) {
+  StartWithJimmy();
+  PlaceJimmy();
+  for (const bool turned : {false, true}) {
+    SCOPED_TRACE(turned ? "a part turned" : "only the choice");
+    Press(3);
+    if (turned) Press(2);
+    Wait(0.5);
+    const Object glow = Obj(Name("spr_pavement_jimmy_1_part_3_{}_focus", turned ? 3 : 2));
+    const double lit = glow.alpha();
+    ASSERT_GT(lit, 0.25);
+    Do("click obj_int_button_reset\nwait 0.15");
+    EXPECT_GT(glow.alpha(), 0.1);
+    EXPECT_LT(glow.alpha(), lit);
+    const double next = Obj("spr_pavement_button_4").color().r;
+    EXPECT_GT(next, 0.65);
+    EXPECT_LT(next, 0.95);
+    Do("wait 0.2\nsettle");
+    EXPECT_EQ(glow.alpha(), 0);
+    EXPECT_EQ(Obj("spr_pavement_button_4").color().r, 0.6);
+    EXPECT_GT(Obj("spr_pavement_jimmy_1_part_4_3_focus").alpha(), 0);
+    EXPECT_EQ(Saved(), (Layout{{1, 2, 2, 3}, 4}));
+  }
+}
+
 TEST_F(PavementTest, ASkipWinsWithoutCountingForTheAchievement) {
   StartWithJimmy();
   PlaceJimmy();

@@ -76,8 +76,23 @@ void Pavement::Init() {
 }
 
 void Pavement::Reset() {
-  if (view_ == 1 && rules().ToLayout() == Rules().ToLayout()) return;
-  PuzzleOf::Reset();
+  if (IsSettled()) return;
+  const Rules before = rules();
+  if (view_ == 1 && before.ToLayout() == Rules().ToLayout()) return;
+  record().skip = false;
+  Steps steps = TurnTo(before, Rules());
+  // The last part becomes the chosen one: the glow leaves the chosen part and the part buttons
+  // turn, both at a turn's pace, also when nothing else moves back.
+  const int chosen = before.chosen();
+  std::string fading;
+  if (chosen != Rules::kParts) {
+    fading = Glow(chosen, before.side(chosen));
+    Obj(fading).FadeTo(0, kTurnTime);
+  } else if (before.side(chosen) != Rules().side(chosen)) {
+    StopGlow(chosen, before.side(chosen));
+  }
+  SetPartButtons(Rules::kParts, kTurnTime);
+  Move(Rules(), steps, [this, fading] { DrawLayout(fading); });
 }
 
 Step Pavement::OpenMg() {
@@ -94,10 +109,15 @@ Step Pavement::OpenMg() {
 }
 
 void Pavement::Draw() {
+  DrawLayout();
+  SetPartButtons(rules().chosen(), 0);
+}
+
+void Pavement::DrawLayout(std::string_view fading) const {
   const Rules now = rules();
   for (int part = 1; part <= Rules::kParts; ++part) {
     for (int side = 1; side <= Rules::kSides; ++side) {
-      StopGlow(part, side);
+      if (Glow(part, side) != fading) StopGlow(part, side);
       for (int view = 1; view <= 2; ++view) {
         Obj(Picture(view, part, side)).SetAlpha(side == now.side(part));
       }
@@ -106,7 +126,6 @@ void Pavement::Draw() {
   Obj(View(1)).SetAlpha(view_ == 1);
   Obj(View(2)).SetAlpha(view_ == 2);
   ChosenAnim(now.chosen());
-  SetPartButtons(now.chosen(), 0);
 }
 
 void Pavement::ChosenAnim(int part) const {
@@ -187,25 +206,30 @@ Steps Pavement::TurnTo(const Rules& before, const Rules& after) {
     seconds = kViewTime;
     view_ = 1;
     SetButton(kTurnButton, true, kViewTime);
+    for (int part = 1; part <= Rules::kParts; ++part) {
+      for (int side = 1; side <= Rules::kSides; ++side) StopGlow(part, side);
+    }
     steps.push_back(Meanwhile(Fade(View(2), 1, 0, kViewTime)));
     steps.push_back(Meanwhile(Fade(View(1), 0, 1, kViewTime)));
   }
   for (int part = 1; part <= Rules::kParts; ++part) {
     if (before.side(part) == after.side(part)) continue;
     seconds = std::max(seconds, kTurnTime);
-    StopGlow(part, before.side(part));
+    // The chosen part's glow is the caller's.
+    if (part != before.chosen()) StopGlow(part, before.side(part));
     steps.push_back(Meanwhile(CrossFade(Picture(1, part, before.side(part)),
                                         Picture(1, part, after.side(part)), kTurnTime)));
   }
-  StopGlow(before.chosen(), before.side(before.chosen()));
   steps.push_back(Wait(seconds));
-  steps.push_back([this] { Draw(); });
   return steps;
 }
 
-Steps Pavement::ShowReset(const Rules& before) { return TurnTo(before, Rules()); }
-
-Steps Pavement::ShowSkip(const Rules& before) { return TurnTo(before, Rules::Solved()); }
+Steps Pavement::ShowSkip(const Rules& before) {
+  Steps steps = TurnTo(before, Rules::Solved());
+  StopGlow(before.chosen(), before.side(before.chosen()));
+  steps.push_back([this] { Draw(); });
+  return steps;
+}
 
 Steps Pavement::Finale() {
   return {[this] { active_ = false; },

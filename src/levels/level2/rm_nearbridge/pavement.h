@@ -18,8 +18,9 @@ class Pavement : public PuzzleOf<PavementRules> {
 
  private:
   void Draw() override;
+  // The parts, the views and the chosen part's glow at once, but for a glow that is fading out.
+  void DrawLayout(std::string_view fading = {}) const;
   Steps Finale() override;
-  Steps ShowReset(const PavementRules& before) override;
   Steps ShowSkip(const PavementRules& before) override;
 
   void ChangeView();
@@ -30,7 +31,7 @@ class Pavement : public PuzzleOf<PavementRules> {
   void StopGlow(int part, int side) const;
   void SetButton(int number, bool enabled, double seconds) const;
   void SetPartButtons(int chosen, double seconds) const;
-  // Back to view 1 and over to `after`, as a reset or a skip shows it.
+  // Back to view 1 and over to `after`, as a reset or a skip shows it, and the wait for that.
   Steps TurnTo(const PavementRules& before, const PavementRules& after);
 
   bool active_ = false;
