@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,30 @@ TEST_F(PoliceDeskTest, ClosingTheNoteTakesTheJimmyAndClosingTheDeskLeavesIt) {
   Rest();
   EXPECT_TRUE(Holds("inv_jimmy"));
   EXPECT_EQ(Obj("obj_vuvidusdesk_note").alpha(), 0);
+}
+
+// Closed over the open note, the desk puts the note away: opened again, the hint leads to the note
+// that lies on the desk and takes the click, not to the jimmy in the note put away.
+TEST_F(PoliceDeskTest, ClosedOverTheNoteTheDeskHintsAtTheNoteOnIt) {
+  StartAt("get_jimmy");
+  OpenDesk();
+  Click("spr_vuvidusdesk_note_small");
+  Rest();
+  for (int page = 1; page <= 3; ++page) {
+    Click(Name("obj_vuvidusdesk_note_{}", page));
+    Rest();
+  }
+  CloseZone();
+  Settle();
+  OpenDesk();
+  level().interface.ButtonHintReload(0);
+  Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+  const Object comet = Obj("fx_hint_place_zz_vuvidusdesk");
+  ASSERT_TRUE(comet);
+  const Vec2 at = comet.AbsolutePos();
+  const Vec2 note = Obj("spr_vuvidusdesk_note_small").AbsolutePos();
+  EXPECT_LT(std::abs(at.x - note.x) + std::abs(at.y - note.y), 2);
+  EXPECT_TRUE(CanClick("spr_vuvidusdesk_note_small"));
 }
 
 // The password opens the desk only after the light scare, and on the computer it brings the radio
