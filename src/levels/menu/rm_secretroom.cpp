@@ -40,6 +40,8 @@ void SecretRoom::PreOpen() {
     DrawPortal(portal);
     const bool is_earned = state().bonus_count_total >= kPortalCosts[portal - 1];
     if (!is_earned || std::exchange(state().secretroom.prize_shown[portal - 1], true)) continue;
+    // Kept at once, since the opening is shown only once: in the menu the next save may be the
+    // game's closing.
     level_.profile.Save();
     AnimUnlockPrize(portal);
   }

@@ -101,6 +101,20 @@ TEST_F(SecretRoomTest, AllThreeScenesAreWonAndTheirTimesOutliveARestart) {
   }
 }
 
+// The room keeps a portal's opening as it starts, so that it is not shown again after a power cut,
+// which in the menu comes before any other save.
+TEST_F(SecretRoomTest, APortalsOpeningIsShownOnceAlsoOverAPowerCut) {
+  StartWithFlowers(140);
+  EXPECT_TRUE(Heard("open_door"));
+  Kill();
+  Launch();
+  SkipIntro();
+  mixer_.played.clear();
+  Visit();
+  EXPECT_FALSE(Heard("open_door"));
+  EXPECT_EQ(Obj("spr_secretroom_door_3_open").alpha(), 1);
+}
+
 TEST_F(SecretRoomTest, ASceneGivenUpOrWonStartsWholeAgain) {
   StartWithFlowers(140);
   for (const int portal : {1, 2}) {
