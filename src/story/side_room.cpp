@@ -2,6 +2,7 @@
 
 #include "game/core/object_names.h"
 #include "game/core/rooms.h"
+#include "game/interface/focus_fade.h"
 #include "game/interface/panels/panel_control.h"
 #include "game/interface/widgets.h"
 #include "game/mechanics/audio.h"
@@ -20,8 +21,15 @@ constexpr InterfaceWidget kPlayWidgets[] = {kInventory, kBtnHint, kBtnGuide, kBt
 void SideRoom::Init() {
   const Object focus = Obj("spr_{}_exit_focus", GetObjectName(name()));
   Bind("Exit", [this] { Exit(); });
-  Bind("MouseEnterBack", [this, focus] { level_.cursors.Hover(focus, true); });
-  Bind("MouseLeaveBack", [this, focus] { level_.cursors.Hover(focus, false); });
+  // The highlight takes its whole time from where it stands, also when the pointer turns back.
+  Bind("MouseEnterBack", [this, focus] {
+    level_.cursors.Set(CURSOR_HAND);
+    focus.FadeTo(1, kAnimTime);
+  });
+  Bind("MouseLeaveBack", [this, focus] {
+    level_.cursors.Set(CURSOR_DEFAULT);
+    focus.FadeTo(0, kAnimTime);
+  });
 }
 
 void SideRoom::PreOpen() {

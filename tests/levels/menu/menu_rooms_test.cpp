@@ -65,6 +65,32 @@ TEST_F(MenuRoomsTest, CollectablesShowWhatIsFoundAndGreetItOnce) {
   EXPECT_FALSE(Heard("object_appears"));
 }
 
+class ExitHighlightTest : public MenuRoomsTest, public testing::WithParamInterface<const char*> {};
+
+// The exit's highlight takes its whole time from where it stands, also when the pointer turns back
+// half-way.
+TEST_P(ExitHighlightTest, TakesItsWholeTimeWhenTurnedBack) {
+  StartInMenu();
+  Enter(Name("rm_{}", GetParam()));
+  const Object focus = Obj(Name("spr_{}_exit_focus", GetParam()));
+  const Vec2 exit = Obj(Name("obj_{}_exit", GetParam())).AbsolutePos();
+  const std::string onto = Name("move {} {}\nwait 0.15", exit.x, exit.y);
+  const std::string away = "move 0 0\nwait 0.15";
+  Do(away);
+  ASSERT_EQ(focus.alpha(), 0);
+  Do(onto);
+  const double half = focus.alpha();
+  EXPECT_NEAR(half, 0.5, 0.1);
+  Do(away);
+  EXPECT_NEAR(focus.alpha(), half / 2, 0.06);
+  const double quarter = focus.alpha();
+  Do(onto);
+  EXPECT_NEAR(focus.alpha(), (quarter + 1) / 2, 0.06);
+}
+
+INSTANTIATE_TEST_SUITE_P(SideRooms, ExitHighlightTest,
+                         testing::Values("secretroom", "achievements", "collectable"));
+
 TEST_F(MenuRoomsTest, CreditsCycleTheirSketchesAndEndInTheMenu) {
   config_["phone.placements"] = "1";
   profile_.played().common.gamewin = profile_.gamewin_dialog = true;
