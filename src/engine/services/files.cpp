@@ -69,15 +69,22 @@ std::error_code WriteAndFlush(const std::string& file, std::string_view content)
 
 }  // namespace
 
-std::optional<std::string> ReadFile(const std::string& file) {
+std::optional<std::string> ReadFile(const std::string& file, size_t most_bytes) {
   std::error_code error;
   if (!fs::is_regular_file(file, error)) return std::nullopt;
   const OpenFile in(file, O_RDONLY);
-  if (!in.is_open()) return std::nullopt;
+  struct stat status;
+  if (!in.is_open() || fstat(in.descriptor(), &status) != 0 || !S_ISREG(status.st_mode) ||
+      static_cast<uintmax_t>(status.st_size) > most_bytes) {
+    return std::nullopt;
+  }
   std::string content;
+  content.reserve(status.st_size);
   char block[1 << 16];
   while (const ssize_t count = read(in.descriptor(), block, sizeof block)) {
     if (count < 0 && errno != EINTR) return std::nullopt;
+    // The file may grow while it is read.
+    if (count > 0 && static_cast<size_t>(count) > most_bytes - content.size()) return std::nullopt;
     if (count > 0) content.append(block, count);
   }
   return content;

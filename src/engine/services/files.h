@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,8 +10,9 @@
 // Whole-file reads and writes for what the player keeps.
 namespace wh {
 
-// None when the file is missing, is no regular file or cannot be read to its end.
-std::optional<std::string> ReadFile(const std::string& file);
+// None when the file is missing, is no regular file, holds more than `most_bytes` or cannot be read
+// to its end. What the player keeps must be bounded: a file of any size may be found there.
+std::optional<std::string> ReadFile(const std::string& file, size_t most_bytes = SIZE_MAX);
 
 // False only when it is certain that nothing has this name.
 bool MayExist(const std::string& file);

@@ -12,30 +12,47 @@
 namespace wh {
 namespace {
 
+// Far beyond any save, which holds some tens of kilobytes and a few thousand values: a file that
+// exceeds either is set aside before anything is built from it, so that the memory that a read
+// takes stays within a few hundred megabytes.
+constexpr size_t kMostBytes = 16 << 20;
+constexpr size_t kMostValues = 1'000'000;
 // The parser takes any depth, but copying and printing a value recurse.
-bool IsShallow(std::string_view text) {
-  constexpr int kMaxDepth = 64;
-  int depth = 0;
-  bool in_string = false;
-  bool escaped = false;
-  for (const char c : text) {
-    if (in_string) {
-      in_string = escaped || c != '"';
-      escaped = !escaped && c == '\\';
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > kMaxDepth) return false;
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  return true;
-}
+constexpr size_t kMostDepth = 64;
 
-// The parser stops at a zero byte, whatever follows.
+// Walks the text as the parser would, building nothing, and stops at the first value too many or
+// too deep.
+class Measure final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool start_object(size_t) override { return Value() && ++depth_ <= kMostDepth; }
+  bool key(string_t&) override { return Value(); }
+  bool end_object() override { return --depth_, true; }
+  bool start_array(size_t) override { return Value() && ++depth_ <= kMostDepth; }
+  bool end_array() override { return --depth_, true; }
+  bool parse_error(size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  bool Value() { return ++values_ <= kMostValues; }
+
+  size_t values_ = 0;
+  size_t depth_ = 0;
+};
+
+// Whether `text` is JSON that can be parsed, copied and printed in bounded memory. The parser stops
+// at a zero byte, whatever follows.
 bool IsSafeToParse(std::string_view text) {
-  return text.find('\0') == text.npos && IsShallow(text);
+  Measure measure;
+  return text.size() <= kMostBytes && text.find('\0') == text.npos &&
+         nlohmann::json::sax_parse(text, &measure);
 }
 
 constexpr std::string_view kChecksumField = R"(,"checksum":)";
@@ -62,14 +79,13 @@ std::string WithChecksum(std::string_view object) {
 
 bool IsJsonObject(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t\r\n");
-  return first != text.npos && text[first] == '{' && IsSafeToParse(text) &&
-         nlohmann::json::accept(text);
+  return first != text.npos && text[first] == '{' && IsSafeToParse(text);
 }
 
 JsonFile::Result JsonFile::Read(nlohmann::json& object) {
   may_replace_ = true;
   if (!MayExist(path_)) return Result::kMissing;
-  if (const auto text = ReadFile(path_); text && IsSafeToParse(*text)) {
+  if (const auto text = ReadFile(path_, kMostBytes); text && IsSafeToParse(*text)) {
     auto parsed = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (parsed.is_object() && check_(parsed)) {
       object = std::move(parsed);
@@ -113,7 +129,7 @@ bool JsonFile::SetAside() {
 
 // A copy, so that what can still be read stays in its place should the write fail.
 bool JsonFile::KeepCopy() {
-  const std::optional<std::string> text = ReadFile(path_);
+  const std::optional<std::string> text = ReadFile(path_, kMostBytes);
   if (!text) return !MayExist(path_) || SetAside();
   const std::string copy = NameForDamaged();
   if (const std::error_code error = WriteFileAtomically(copy, *text)) {

@@ -88,7 +88,8 @@ void LocalPhoneBridge::RequestLayer(std::string part, std::string operation, std
 }
 
 bool LocalPhoneBridge::HasConsent() const {
-  return engine_.config().Flag(kConsentKey, ReadFile(ConsentFile()) == kConsentGiven);
+  const std::string_view given = kConsentGiven;
+  return engine_.config().Flag(kConsentKey, ReadFile(ConsentFile(), given.size()) == given);
 }
 
 void LocalPhoneBridge::SetConsent(bool given) {

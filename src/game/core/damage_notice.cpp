@@ -1,6 +1,7 @@
 #include "game/core/damage_notice.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "engine/engine.h"
@@ -20,7 +21,9 @@ std::string MarkFile(const Application& app) {
 
 void CollectDamage(Application& app) {
   Engine& engine = app.engine();
-  if (ReadFile(MarkFile(app)) || engine.settings().was_damaged() ||
+  std::error_code ignored;
+  // Only the mark's presence counts, so nothing of it is read.
+  if (std::filesystem::is_regular_file(MarkFile(app), ignored) || engine.settings().was_damaged() ||
       engine.profiles().status() == Profiles::Status::kDamagedList) {
     NoteDamage(app);
   }

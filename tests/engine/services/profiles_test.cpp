@@ -6,7 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "engine/base/names.h"
 #include "engine/services/files.h"
@@ -95,6 +98,82 @@ TEST_F(ProfilesTest, EveryDamagedFileIsReportedAndSetAsideUnderItsOwnName) {
   for (size_t i = 0; i < damaged.size(); ++i) {
     EXPECT_TRUE(data_.Read(Name("profile_1.json.damaged-{}", i + 1)) == damaged[i]) << i;
   }
+}
+
+// Parsed, these take many times their size: a short value in a list costs a fixed part of memory.
+std::string StateWithEmptyObjects(size_t count) {
+  std::string state = R"({"name":"Ann","state":{"a":[)";
+  for (size_t i = 0; i < count; ++i) state += i == 0 ? "{}" : ",{}";
+  return state + "]}}";
+}
+
+// Runs `part` in a process of its own whose memory may grow by `bytes` at most: the exit status
+// that it gives, or 101 when it throws.
+int RunWithinMemory(size_t bytes, const std::function<int()>& part) {
+  const pid_t child = fork();
+  if (child == 0) {
+    size_t pages = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(statm, "%zu", &pages) != 1) pages = 0;
+      std::fclose(statm);
+    }
+    const rlimit most{pages * sysconf(_SC_PAGESIZE) + bytes, RLIM_INFINITY};
+    if (pages == 0 || setrlimit(RLIMIT_AS, &most) != 0) _exit(100);
+    try {
+      _exit(part());
+    } catch (...) {
+      _exit(101);
+    }
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ProfilesTest, AFileFarBeyondAnySaveIsSetAsideWithoutFillingMemory) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than any limit here";
+#endif
+  constexpr size_t kMostMemory = 256 << 20;
+  constexpr uintmax_t kHuge = uintmax_t{8} << 30;
+  struct Case {
+    const char* file;
+    uintmax_t sparse_size;  // or else the content
+    std::string content;
+    bool is_set_aside;
+  };
+  const Case cases[] = {
+      {"profile_1.json", kHuge, "", true},
+      {"profiles.json", kHuge, "", true},
+      {"settings.json", kHuge, "", true},
+      {"profile_1.json", 0, StateWithEmptyObjects(5'000'000), true},
+      {"profile_1.json", 0, StateWithEmptyObjects(900'000), false},
+  };
+  Play("Ann");
+  std::map<std::string, std::string> whole;
+  for (const std::string& file : data_.Files()) whole[file] = data_.Read(file);
+  for (const Case& test : cases) {
+    Restart();
+    if (test.sparse_size > 0) {
+      data_.Write(test.file, "");
+      fs::resize_file(data_.PathOf(test.file), test.sparse_size);
+    } else {
+      data_.Write(test.file, test.content);
+    }
+    const std::string aside = std::string(test.file) + ".damaged-1";
+    const int set_aside = RunWithinMemory(kMostMemory, [&] {
+      engine();
+      profiles().Load();
+      const bool is_named = CountLogged(Name("{} is damaged; set aside as ", test.file)) == 1;
+      return data_.Has(aside) && is_named ? 1 : 0;
+    });
+    EXPECT_EQ(set_aside, test.is_set_aside ? 1 : 0) << test.file << " " << test.sparse_size;
+    if (data_.Has(aside)) data_.Remove(aside);
+    if (data_.Has(test.file)) data_.Remove(test.file);
+    if (whole.contains(test.file)) data_.Write(test.file, whole[test.file]);
+  }
+  Restart();
+  EXPECT_EQ(profiles().names(), std::vector<std::string>{"Ann"});
 }
 
 // The list names the profile too, so a broken name loses nothing.
