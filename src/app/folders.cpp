@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -47,6 +48,15 @@ fs::path UserDataFolder() {
   throw UsageError("there is no home folder to save in; name a folder with --data-dir");
 }
 
+// A link in the lock's place is no lock of ours: it is removed rather than followed, which could
+// make a file outside the folder.
+int OpenLock(const fs::path& file) {
+  constexpr int kFlags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
+  const int lock = open(file.c_str(), kFlags, 0644);
+  if (lock >= 0 || errno != ELOOP || unlink(file.c_str()) != 0) return lock;
+  return open(file.c_str(), kFlags, 0644);
+}
+
 }  // namespace
 
 std::string ExecutableFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
@@ -85,8 +95,7 @@ std::string PrepareDataFolder(const std::string& chosen) {
 }
 
 DataFolderLock::DataFolderLock(const std::string& folder)
-    : file_(open((fs::path(folder) / "wickhollow.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC,
-                 0644)) {
+    : file_(OpenLock(fs::path(folder) / "wickhollow.lock")) {
   // A folder that takes no lock file is still played: the lock only guards against a second copy.
   if (file_ < 0 || flock(file_, LOCK_EX | LOCK_NB) == 0) return;
   const int why = errno;

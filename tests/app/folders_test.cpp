@@ -116,6 +116,22 @@ TEST(FoldersTest, OneGameAtATimeHoldsADataFolder) {
   const DataFolderLock after_it_closed(folder);
 }
 
+TEST(FoldersTest, TheLockTakesNoLinkInItsPlace) {
+  const TempFolder folder;
+  const TempFolder outside;
+  for (const std::string& target : {outside.PathOf("made"), outside.Write("theirs", "theirs")}) {
+    std::filesystem::create_symlink(target, folder.PathOf("wickhollow.lock"));
+    {
+      const DataFolderLock lock(folder.path());
+      EXPECT_THROW(DataFolderLock{folder.path()}, std::runtime_error);
+    }
+    EXPECT_THAT(outside.Files(), ElementsAre("theirs"));
+    EXPECT_EQ(outside.Read("theirs"), "theirs");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.PathOf("wickhollow.lock")));
+    std::filesystem::remove(folder.PathOf("wickhollow.lock"));
+  }
+}
+
 TEST(FoldersTest, AGameThatDiesLetsGoOfItsDataFolder) {
   const TempFolder root;
   const std::string folder = root.path();

@@ -56,8 +56,11 @@ class OpenFile {
   int descriptor_;
 };
 
+// `file` is made anew: whatever has its name, a link above all, could lead the write out of the
+// data folder, and would take the place of the saved file at the rename.
 std::error_code WriteAndFlush(const std::string& file, std::string_view content) {
-  const OpenFile out(file, O_WRONLY | O_CREAT | O_TRUNC);
+  if (unlink(file.c_str()) != 0 && errno != ENOENT) return LastError();
+  const OpenFile out(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   if (!out.is_open()) return LastError();
   while (!content.empty()) {
     const ssize_t written = write(out.descriptor(), content.data(), content.size());

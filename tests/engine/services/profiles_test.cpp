@@ -14,6 +14,7 @@
 #include "engine/base/names.h"
 #include "engine/services/files.h"
 #include "engine/services/json_file.h"
+#include "engine/services/settings.h"
 #include "support/engine_test.h"
 
 namespace wh {
@@ -293,6 +294,28 @@ TEST_F(ProfilesTest, AKillDuringASaveLeavesTheOldOrTheNewFile) {
   }
   // What the killed writers left behind is swept away, and nothing else.
   EXPECT_THAT(data_.Files(), ElementsAre("profile_1.json", "profiles.json"));
+}
+
+// A temporary file of the game's own name may be left from a game that had this process's number.
+TEST_F(ProfilesTest, ALinkInTheDataFolderIsNeverWrittenThrough) {
+  const TempFolder outside;
+  outside.Write("theirs", "theirs");
+  const std::string saved[] = {"profile_1.json", "profiles.json", "settings.json"};
+  for (const std::string& file : saved) {
+    const std::string temporary = data_.PathOf(Name("{}.{}.tmp", file, getpid()));
+    const std::string target = outside.PathOf(file == "profiles.json" ? "theirs" : file);
+    fs::create_symlink(target, temporary);
+  }
+  Play("Ann");
+  ASSERT_TRUE(engine().settings().Save());
+  Restart();
+
+  EXPECT_THAT(outside.Files(), ElementsAre("theirs"));
+  EXPECT_EQ(outside.Read("theirs"), "theirs");
+  for (const std::string& file : saved) {
+    EXPECT_EQ(fs::symlink_status(data_.PathOf(file)).type(), fs::file_type::regular) << file;
+  }
+  EXPECT_EQ(profiles().Load().json, kState);
 }
 
 TEST_F(ProfilesTest, ATemporaryFileOfARunningGameIsLeftAlone) {
