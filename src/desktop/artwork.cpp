@@ -91,7 +91,9 @@ std::optional<Artwork> Artwork::Open(const PictureSource& source) {
   if (source.svg.empty() && !source.file.ends_with(".svg")) {
     // Its size is read first: an image that could never be shown is refused undecoded.
     const std::optional<SDL_Point> claimed = ImageSizeInHeader(source.file);
-    if (!claimed || int64_t{claimed->x} * claimed->y > kMaxImagePixels) return std::nullopt;
+    if (!claimed || int64_t{claimed->x} * claimed->y > kMaxImagePixels || IsCutShort(source.file)) {
+      return std::nullopt;
+    }
     const OwnedSurface image(IMG_Load(source.file.c_str()));
     if (!image) return std::nullopt;
     return Artwork(source, {image->w, image->h});

@@ -1,5 +1,6 @@
 #include "desktop/image_size.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -73,7 +74,28 @@ std::optional<SDL_Point> JpegSize(std::ifstream& in) {
   return std::nullopt;
 }
 
+bool IsJpeg(const unsigned char* head, size_t read) {
+  return read >= 3 && head[0] == 0xff && head[1] == 0xd8 && head[2] == 0xff;
+}
+
 }  // namespace
+
+bool IsCutShort(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::array<unsigned char, 3> head{};
+  in.read(reinterpret_cast<char*>(head.data()), head.size());
+  if (!IsJpeg(head.data(), static_cast<size_t>(in.gcount()))) return false;
+  // Within the compressed data a marker byte is always followed by zero or a restart, so the end
+  // marker is found only at the end; some writers leave a little padding after it.
+  constexpr std::streamoff kTail = 1024;
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  const std::streamoff start = std::max<std::streamoff>(head.size(), size - kTail);
+  std::string tail(size - start, '\0');
+  in.seekg(start);
+  in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+  return !in || tail.find("\xff\xd9") == tail.npos;
+}
 
 std::optional<SDL_Point> ImageSizeInHeader(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
@@ -88,7 +110,7 @@ std::optional<SDL_Point> ImageSizeInHeader(const std::string& file) {
       std::memcmp(head.data() + 8, "WEBP", 4) == 0) {
     return WebpSize(head.data(), read);
   }
-  if (read >= 3 && head[0] == 0xff && head[1] == 0xd8 && head[2] == 0xff) return JpegSize(in);
+  if (IsJpeg(head.data(), read)) return JpegSize(in);
   return std::nullopt;
 }
 

@@ -16,4 +16,8 @@ inline constexpr int64_t kMaxImagePixels = int64_t{4} * 3840 * 2160;
 // file that is not a PNG, JPEG or WebP image, or whose header is cut short.
 std::optional<SDL_Point> ImageSizeInHeader(const std::string& file);
 
+// Whether a JPEG file ends before its end marker: the decoder would make up what is missing as
+// grey, and say nothing. False for any other file, which its decoder refuses when cut short.
+bool IsCutShort(const std::string& file);
+
 }  // namespace wh

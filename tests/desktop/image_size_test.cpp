@@ -100,5 +100,23 @@ TEST_F(ImageSizeTest, AnImageTooLargeToShowIsRefusedUndecoded) {
   EXPECT_LT(PeakKilobytes() - before, 100 * 1024);
 }
 
+// Its decoder would make up the missing part as grey without a word, where a cut PNG is refused.
+TEST_F(ImageSizeTest, AJpegCutShortIsABrokenPicture) {
+  OwnedSurface image(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+  auto* pixels = static_cast<Uint32*>(image->pixels);
+  for (int i = 0; i < 64 * 64; ++i) pixels[i] = 0xff000000 | (i * 2654435761u >> 8);
+  const std::string file = folder_.PathOf("whole.jpg");
+  ASSERT_EQ(IMG_SaveJPG(image.get(), file.c_str(), 90), 0);
+  const std::string whole = ReadWholeFile(file);
+  ASSERT_TRUE(graphics_.LoadPicture({.file = file}));
+  // Padding after the end is left to the decoder.
+  EXPECT_TRUE(graphics_.LoadPicture({.file = folder_.Write("padded.jpg", whole + "\0\0")}));
+
+  for (const size_t kept : {whole.size() / 2, whole.size() - 2, whole.size() - 1}) {
+    EXPECT_FALSE(graphics_.LoadPicture({.file = folder_.Write("cut.jpg", whole.substr(0, kept))}))
+        << kept << " of " << whole.size();
+  }
+}
+
 }  // namespace
 }  // namespace wh
