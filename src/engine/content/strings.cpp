@@ -1,7 +1,10 @@
 #include "engine/content/strings.h"
 
+#include <algorithm>
+
 #include "engine/base/text.h"
 #include "engine/base/unknown_names.h"
+#include "engine/base/utf8.h"
 #include "engine/content/xml_file.h"
 #include "engine/engine.h"
 #include "engine/services/config.h"
@@ -17,6 +20,14 @@ std::string WithLineBreaks(std::string text) {
     text.replace(at, wrapped_here ? 3 : 2, "\n");
   }
   return text;
+}
+
+// Where the first byte that is no part of a well-formed character lies, or npos.
+size_t FirstMalformed(std::string_view text) {
+  for (size_t at = 0; at < text.size(); at = utf8::Next(text, at)) {
+    if (!utf8::Decode(text.substr(at, utf8::Next(text, at) - at))) return at;
+  }
+  return text.npos;
 }
 
 bool StartsWithPlaceholder(std::string_view text) {
@@ -45,6 +56,12 @@ void Strings::LoadLanguage(std::string_view table, std::string_view language) {
       const std::string& key = entry.Required("key");
       const auto [place, fresh] = places.emplace(key, Name("{}:{}", entry.file, entry.line));
       if (!fresh) entry.Fail(Name("duplicate key '{}', first at {}", key, place->second));
+      // Shown as it stands, but a reader would see only question marks where it is broken.
+      if (const size_t bad = FirstMalformed(entry.text); bad != entry.text.npos) {
+        const int line = entry.line + static_cast<int>(std::count(entry.text.begin(),
+                                                                  entry.text.begin() + bad, '\n'));
+        engine_.log().Write("{}:{}: the string '{}' is not UTF-8", entry.file, line, key);
+      }
       texts_[key] = WithLineBreaks(Unwrap(entry.text));
     }
   }

@@ -76,6 +76,20 @@ TEST_F(ContentFilesTest, AKeyMayAppearOnceInALanguage) {
               ThrowsMessage<ContentError>(HasSubstr("b.xml:2: duplicate key 'door'")));
 }
 
+// Shown, it would be question marks with no word of where they come from.
+TEST_F(ContentFilesTest, AStringThatIsNotUtf8IsNamedByItsFileAndLine) {
+  WriteAsset("assets/words/en/a.xml",
+             "<strings><s key=\"fine\">Tür</s>\n"
+             "<s key=\"cut\">T\xc3</s>\n"
+             "<s key=\"late\">One\ntwo \xff three</s></strings>");
+  engine().strings().Load("assets/words");
+
+  EXPECT_EQ(CountLogged("is not UTF-8"), 2);
+  EXPECT_EQ(CountLogged("words/en/a.xml:2: the string 'cut' is not UTF-8"), 1);
+  EXPECT_EQ(CountLogged("words/en/a.xml:4: the string 'late' is not UTF-8"), 1);
+  EXPECT_EQ(engine().strings().Get("fine"), "Tür");
+}
+
 TEST_F(ContentFilesTest, AnEffectIsItsOwnFileElseTheFirstMatchingRule) {
   WriteAsset("assets/effects.xml", R"(<effects><effect match="*spark*" rate="1"/>
                                       <effect match="assets/fx/*" rate="2"/></effects>)");
