@@ -66,7 +66,7 @@ Clip ReadClip(const XmlElement& element, const Palette& palette) {
 
   double last_key = 0;
   for (const XmlElement& move : element.children) {
-    if (move.tag != "move") move.Fail(Name("expected <move>, found <{}>", move.tag));
+    if (move.tag != "move") move.FailWritten(Name("expected <move>, found <{}>", move.tag));
     move.ExpectAttributes(known);
     for (const auto& [name, prop] : kProps) {
       if (!move.Has(name)) continue;

@@ -129,12 +129,12 @@ Kind ReadKind(const XmlElement& element) {
   for (int number = 0; number <= static_cast<int>(Kind::kTimer); ++number) {
     if (element.tag == KindName(Kind{number})) return Kind{number};
   }
-  element.Fail(Name("unknown tag <{}>", element.tag));
+  element.FailWritten(Name("unknown tag <{}>", element.tag));
 }
 
 Properties ReadProperties(const XmlElement& element, Kind kind, Engine& engine) {
   element.ExpectAttributes(AttributesOf(kind));
-  if (!element.text.empty()) element.Fail(Name("stray text in <{}>", element.tag));
+  if (!element.text.empty()) element.FailWritten(Name("stray text in <{}>", element.tag));
   for (const XmlElement& child : element.children) {
     if ((child.tag == "svg" && !HasPicture(kind)) || (child.tag == "clip" && !HasClips(kind))) {
       child.Fail(Name("<{}> cannot stand in <{}>", child.tag, element.tag));

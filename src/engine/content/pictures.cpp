@@ -42,7 +42,7 @@ std::string WrittenName(const XmlElement& element, std::optional<Vec2> size) {
 void CheckDeclaration(const XmlElement& picture) {
   picture.Expect("picture", {"path", "pic", "icon", "flat", "shape", "tint", "size"});
   for (const XmlElement& child : picture.children) {
-    if (child.tag != "svg") child.Fail(Name("expected <svg>, found <{}>", child.tag));
+    if (child.tag != "svg") child.FailWritten(Name("expected <svg>, found <{}>", child.tag));
   }
   if (picture.children.empty() && WrittenName(picture, picture.Size("size")).empty()) {
     picture.Fail("<picture> needs 'pic', 'icon', 'shape' or an <svg>");

@@ -110,7 +110,7 @@ class Writer {
     if (tag == "icon") return AddIcon(element, context);
     if (tag == "glow") return AddGlow(element, context);
     if (tag == "picture") return AddPicture(element, context);
-    if (!IsOneOf(tag, kPlainTags)) element.Fail(Name("<{}> cannot be drawn", tag));
+    if (!IsOneOf(tag, kPlainTags)) element.FailWritten(Name("<{}> cannot be drawn", tag));
 
     body_ += "<" + tag;
     for (const auto& attribute : element.attributes) AddAttribute(element, attribute, context);

@@ -79,8 +79,12 @@ std::string Substitute(std::string_view text, const Values& values, const XmlEle
 
 // The element without its children.
 XmlElement Substitute(const XmlElement& source, const Values& values) {
-  XmlElement element{
-      .tag = source.tag, .text = source.text, .file = source.file, .line = source.line};
+  XmlElement element{.tag = source.tag,
+                     .text = source.text,
+                     .file = source.file,
+                     .line = source.line,
+                     .tag_file = source.tag_file,
+                     .tag_line = source.tag_line};
   element.attributes.reserve(source.attributes.size());
   for (const auto& [name, written] : source.attributes) {
     std::string value = Substitute(written, values, source);
@@ -246,7 +250,12 @@ class Templates::Expansion {
     if (first == out.end()) use.Fail(Name("<{}> makes no object", use.tag));
     for (auto& [name, value] : use.attributes) first->Set(name, std::move(value));
     if (!slot.filled) AddChildren(source, scope, first->children);
-    // A mistake is far more often in the use than in the template.
+    // A mistake is far more often in the use than in the template, save in what the use cannot
+    // change. A template within a template wrote the tag where it was first written.
+    if (first->tag_file.empty()) {
+      first->tag_file = first->file;
+      first->tag_line = first->line;
+    }
     first->file = use.file;
     first->line = use.line;
   }

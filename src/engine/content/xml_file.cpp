@@ -133,7 +133,7 @@ std::optional<Rect> XmlElement::Area(std::string_view name) const {
 
 void XmlElement::Expect(std::string_view expected_tag,
                         std::initializer_list<std::string_view> known) const {
-  if (tag != expected_tag) Fail(Name("expected <{}>, found <{}>", expected_tag, tag));
+  if (tag != expected_tag) FailWritten(Name("expected <{}>, found <{}>", expected_tag, tag));
   ExpectAttributes(known);
 }
 
@@ -147,6 +147,11 @@ void XmlElement::ExpectAttributes(const std::vector<std::string_view>& known) co
 
 void XmlElement::Fail(std::string_view what) const {
   throw ContentError(Name("{}:{}: {}", file, line, what));
+}
+
+void XmlElement::FailWritten(std::string_view what) const {
+  if (tag_file.empty()) Fail(what);
+  throw ContentError(Name("{}:{}: {}", tag_file, tag_line, what));
 }
 
 void XmlElement::FailValue(std::string_view name) const {

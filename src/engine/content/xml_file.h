@@ -26,6 +26,10 @@ struct XmlElement {
   std::string text;
   std::string file;
   int line = 0;
+  // Where the tag and the text were written, when not at `file` and `line`: a template's first
+  // object stands at its use, whose attributes it takes.
+  std::string tag_file;
+  int tag_line = 0;
 
   // Null when the attribute is absent.
   const std::string* Find(std::string_view name) const;
@@ -62,6 +66,8 @@ struct XmlElement {
   void Expect(std::string_view expected_tag, std::initializer_list<std::string_view> known) const;
   void ExpectAttributes(const std::vector<std::string_view>& known) const;
   [[noreturn]] void Fail(std::string_view what) const;
+  // A complaint about the tag or the text, at the place where they were written.
+  [[noreturn]] void FailWritten(std::string_view what) const;
   [[noreturn]] void FailValue(std::string_view name) const;
 };
 

@@ -189,5 +189,28 @@ TEST_F(SceneFilesTest, AMistakeNamesItsLineAndBuildsNothing) {
   }
 }
 
+// The use sets the first object's attributes, but what the template writes is the template's.
+TEST_F(SceneFilesTest, AMistakeInATemplateNamesTheTemplatesOwnLine) {
+  WriteAsset("assets/templates/shared.xml", R"(<templates>
+      <template name="odd"><sprite/></template>
+      <template name="deep"><obj>
+        <sprite/></obj></template>
+      <template name="plain"><obj/></template>
+    </templates>)");
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"<odd/>", "templates/shared.xml:2: unknown tag <sprite>"},
+      {R"(<odd name="x" pos="1 1"/>)", "templates/shared.xml:2: unknown tag <sprite>"},
+      {"<deep/>", "templates/shared.xml:4: unknown tag <sprite>"},
+      {R"(<template name="local">
+          <sprite/></template><local/>)",
+       "room/mod.xml:4: unknown tag <sprite>"},
+      {R"(<plain wrap="3"/>)", "room/mod.xml:3: unknown attribute 'wrap'"},
+  };
+  for (const auto& [body, complaint] : cases) {
+    const std::string scene = Name("<obj name=\"first\"/>\n{}\n", body);
+    EXPECT_THAT([&] { Load(scene); }, ThrowsMessage<ContentError>(HasSubstr(complaint))) << body;
+  }
+}
+
 }  // namespace
 }  // namespace wh
