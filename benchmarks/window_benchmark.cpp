@@ -23,7 +23,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double kSeconds = 5;
-// The usual one first, which is what a player gets.
+// The usual one first, which is what a player gets. The other is chosen as a player chooses it, by
+// SDL_RENDER_DRIVER, as SDL's own documentation teaches.
 constexpr std::array<const char*, 2> kRenderers{"", "software"};
 
 // The still room is the quietest that chapter 1 offers; the moving one is there beside it.
@@ -198,13 +199,28 @@ double HeadlessCores(WindowSize size, bool paced) {
   return (ProcessSeconds() - cpu) / kSeconds;
 }
 
+// SDL_RENDER_DRIVER names `renderer`, if any, while it lives.
+class RendererVariable {
+ public:
+  explicit RendererVariable(const char* renderer) {
+    if (*renderer) setenv(kName, renderer, 1);
+  }
+  ~RendererVariable() { unsetenv(kName); }
+  RendererVariable(const RendererVariable&) = delete;
+  RendererVariable& operator=(const RendererVariable&) = delete;
+
+ private:
+  static constexpr const char* kName = "SDL_RENDER_DRIVER";
+};
+
 // Runs `reach` in a window of this size on this renderer, then measures it. The label names what
 // was measured and the renderer taken.
 template <typename Reach>
 Stretch InWindow(benchmark::State& state, WindowSize size, const char* renderer,
                  const TempFolder& data, std::string_view what, Reach reach) {
+  const RendererVariable chosen(renderer);
   TimedGame game(data.path(), {},
-                 {.window_size = size, .renderer = renderer, .log = [&](std::string_view line) {
+                 {.window_size = size, .log = [&](std::string_view line) {
                     state.SetLabel(what.empty() ? std::string(line) : Name("{}, {}", what, line));
                   }});
   reach(game);

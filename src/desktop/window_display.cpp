@@ -73,6 +73,13 @@ std::string DriverName(SDL_Renderer& renderer) {
   return info.name ? info.name : "";
 }
 
+// SDL's software renderer, however it was reached.
+bool IsSoftwareRenderer(SDL_Renderer& renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(&renderer, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0 || (info.name && info.name == kSoftware);
+}
+
 // What draws for an OpenGL renderer, from its current context; empty for any other.
 std::string RasteriserOf(SDL_Renderer& renderer) {
   if (!DriverName(renderer).starts_with("opengl") || !SDL_GL_GetCurrentContext()) return {};
@@ -152,6 +159,10 @@ WindowDisplay::WindowDisplay(std::optional<WindowSize> size, const std::string& 
 }
 
 std::string WindowDisplay::OpenRenderer(const std::string& wanted) {
+  // Otherwise SDL would show the pixels of its software renderer through an accelerated renderer
+  // of its own, which uploads all of them at every frame. It decides that once, at the first such
+  // renderer, which SDL_RENDER_DRIVER may hand back below whatever was asked for.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::string why;
   if (wanted != kSoftware) {
     const int index = wanted.empty() ? -1 : DriverIndex(wanted);
@@ -159,7 +170,10 @@ std::string WindowDisplay::OpenRenderer(const std::string& wanted) {
     window_renderer_.reset(SDL_CreateRenderer(
         window_.get(), index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     const std::string rasteriser = window_renderer_ ? RasteriserOf(*window_renderer_) : "";
-    if (window_renderer_ && index < 0 && IsSoftwareRasteriser(rasteriser)) {
+    if (window_renderer_ && IsSoftwareRenderer(*window_renderer_)) {
+      // Made again below as the game's own software renderer is.
+      window_renderer_.reset();
+    } else if (window_renderer_ && index < 0 && IsSoftwareRasteriser(rasteriser)) {
       why += Name(", as {} draws with {}", DriverName(*window_renderer_), rasteriser);
       window_renderer_.reset();
     } else if (window_renderer_) {
@@ -169,9 +183,6 @@ std::string WindowDisplay::OpenRenderer(const std::string& wanted) {
                   backend_ == Backend::kKeptScreen ? "showing a kept screen" : "drawn whole", why);
     }
   }
-  // Otherwise SDL would show the window's pixels through an accelerated renderer of its own,
-  // which uploads all of them at every frame.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   window_renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
   backend_ = Backend::kWindowSurface;
   return Name("renderer: software, on the window's own pixels{}", why);

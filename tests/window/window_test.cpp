@@ -20,7 +20,8 @@ namespace {
 
 struct Choice {
   const char* renderer;
-  const char* log;  // the line that it gives, as a pattern
+  const char* log;            // the line that it gives, as a pattern
+  const char* variable = "";  // SDL_RENDER_DRIVER, as a player sets it
 };
 
 // A window of a pixel to a field unit, showing a red square.
@@ -29,6 +30,7 @@ class WindowTest : public testing::TestWithParam<Choice> {
   static constexpr int kSettlingFrames = 60;
 
   void SetUp() override {
+    if (*GetParam().variable) setenv("SDL_RENDER_DRIVER", GetParam().variable, 1);
     assets_.Write("square.svg", R"(<svg width="40" height="40"><rect width="40" height="40")"
                                 R"( fill="#ff0000"/></svg>)");
     // A display server under a loaded machine now and then turns a connection away; a second try
@@ -55,6 +57,8 @@ class WindowTest : public testing::TestWithParam<Choice> {
         .SetPicture("assets/square")
         .SetPos({100, 100});
   }
+
+  void TearDown() override { unsetenv("SDL_RENDER_DRIVER"); }
 
   // Played once, not looped: a loop is posed only 30 times a second.
   void TurnEveryFrame() {
@@ -110,7 +114,7 @@ class WindowTest : public testing::TestWithParam<Choice> {
 };
 
 std::string NameOf(const testing::TestParamInfo<Choice>& info) {
-  constexpr std::array kNames{"Software", "Usual", "OpenGl", "Unknown"};
+  constexpr std::array kNames{"Software", "Usual", "OpenGl", "Unknown", "SoftwareBySdl"};
   return kNames[info.index];
 }
 
@@ -189,7 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
                            "^renderer: software, on the window's own pixels, as opengl draws "
                            "with llvmpipe"},
                     Choice{"opengl", R"(^renderer: opengl \(llvmpipe.*\), showing a kept screen$)"},
-                    Choice{"none such", R"(there is no renderer "none such")"}),
+                    Choice{"none such", R"(there is no renderer "none such")"},
+                    // As SDL's own documentation has a player without a graphics card ask for it.
+                    Choice{"", "^renderer: software, on the window's own pixels$", "software"}),
     NameOf);
 
 }  // namespace
