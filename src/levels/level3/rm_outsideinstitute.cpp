@@ -113,8 +113,10 @@ void OutsideInstitute::DeclareFireEngine(Place& engine) {
   const Steps repaired = {Delete(engine.gate(), "spr_outsideinstitute_fireengine_patch",
                                  "spr_outsideinstitute_fireengine_brush"),
                           Show("spr_outsideinstitute_fireengine_patch_on")};
+  // Short of the third, the hose says what it still needs, so that a laid patch does not pass
+  // for a finished repair.
   const auto repair = [&](const char* item, const char* animation, Steps own,
-                          Steps also_repaired = {}) -> UseEvent& {
+                          Steps also_repaired = {}, Steps short_of_third = {}) -> UseEvent& {
     UseEvent& use = engine.Use(item);
     const Condition third = OthersDone(kRepairs, use.name());
     use.Before(If(third && !Done(fuse.name()), {fuse.Perform()}))
@@ -123,23 +125,28 @@ void OutsideInstitute::DeclareFireEngine(Place& engine) {
             If(third, {Sfx("aud_zz_fireengine_fix"), Delete("obj_fireengine_items"),
                        Play("anm_fireengine_hose", "func_glue_use"), Play("anm_fireengine_valve")}))
         .End(If(third, InOrder(repaired, std::move(also_repaired)), std::move(own)))
-        .Then(If(third, {Mark(kHose), Lock(), CloseZone(),
-                         [](Cmn& cmn) { cmn.Obj("anm_outsideinstitute_water").SetAlpha(1); },
-                         Start("anm_outsideinstitute_water", "func_water")}));
+        .Then(If(third,
+                 {Mark(kHose), Lock(), CloseZone(),
+                  [](Cmn& cmn) { cmn.Obj("anm_outsideinstitute_water").SetAlpha(1); },
+                  Start("anm_outsideinstitute_water", "func_water")},
+                 std::move(short_of_third)));
     return use;
   };
+  const Step next_need = If(Done("use_superglue"), {Remark("obj_fireengine_use_paintbrush")},
+                            {Remark("obj_fireengine_use_superglue")});
   repair("rubberpiece", "anm_fireengine_rubber",
          {Show("spr_outsideinstitute_fireengine_patch", "anm_fireengine_rubber"),
           Rest("anm_fireengine_rubber"),
           If(!Done("use_superglue"), {Enable("obj_fireengine_use_superglue")},
-             {Enable("obj_fireengine_use_paintbrush")})});
+             {Enable("obj_fireengine_use_paintbrush")})},
+         {}, {next_need});
   repair("superglue", "anm_fireengine_glue",
          {Show("spr_outsideinstitute_fireengine_glue", "anm_fireengine_glue"),
           Rest("anm_fireengine_glue"),
           If(Done("use_rubberpiece") && !Done("use_paintbrush"),
              {Enable("obj_fireengine_use_paintbrush")})},
          // The glue's mark shows on the mended hose too.
-         {Show("spr_outsideinstitute_fireengine_glue")});
+         {Show("spr_outsideinstitute_fireengine_glue")}, {next_need});
   repair("paintbrush", "anm_fireengine_brush",
          {Show("spr_outsideinstitute_fireengine_brush", "anm_fireengine_brush"),
           Rest("anm_fireengine_brush")});

@@ -196,8 +196,14 @@ TEST_F(OutsideInstituteTest, TheHoseIsMendedInThreeStepsAndTheWaterRuns) {
   EXPECT_TRUE(CanClick("obj_fireengine_use_superglue"));
   EXPECT_FALSE(CanClick("obj_fireengine_use_paintbrush"));
   EXPECT_EQ(status().zone, "zz_fireengine");
+  // The laid patch does not pass for a repair: the hose says that it needs glue.
+  Wait(1);
+  EXPECT_EQ(Caption(), "bbt_obj_fireengine_use_superglue");
+  Shot("fireengine_patched");
   Apply("inv_superglue", "obj_fireengine_use_superglue");
   EXPECT_TRUE(CanClick("obj_fireengine_use_paintbrush"));
+  Wait(1);
+  EXPECT_EQ(Caption(), "bbt_obj_fireengine_use_paintbrush");
   // The glue lies unspread on the patch, and the hose asks for it to be spread, not for glue.
   EXPECT_EQ(Obj("anm_fireengine_glue_blob").alpha(), 1);
   EXPECT_EQ(Obj("anm_fireengine_glue_item").alpha(), 0);
@@ -260,6 +266,22 @@ TEST_F(OutsideInstituteTest, TheHintMendsTheHoseInTurn) {
     };
     EXPECT_EQ(FindHintEvent(level().game, is_done, "zz_fireengine"), expected) << why;
   }
+}
+
+// Inside the fire engine, with the patch laid, the hint lands on the patch and lights the glue
+// in the bar.
+TEST_F(OutsideInstituteTest, TheHintInTheFireEngineLightsTheGlue) {
+  SkipTo("use_superglue");
+  StartIn(kRoom);
+  Give({"superglue", "paintbrush"});
+  OpenZone("fireengine");
+  level().interface.ButtonHintReload(0);
+  Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+  const Object comet = Obj("fx_hint_place_zz_fireengine");
+  ASSERT_TRUE(comet);
+  EXPECT_EQ(comet.AbsolutePos(), Obj("obj_fireengine_use_superglue").AbsolutePos());
+  EXPECT_TRUE(Obj("pfx_hint_inv_superglue"));
+  EXPECT_FALSE(Obj("pfx_hint_inv_paintbrush"));
 }
 
 // With the switchboard wired already, the mended hose brings the monster down: the video, then
