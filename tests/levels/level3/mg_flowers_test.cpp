@@ -225,12 +225,15 @@ TEST_F(FlowersTest, RealChoicesGrowThePathAndItsWinLeavesTheFlowerAndTheTape) {
 // within reach, on a narrow screen as on a wide one.
 class FlowersScreenTest : public FlowersTest, public testing::WithParamInterface<Vec2> {
  protected:
-  // Whatever lies at a point of the screen belongs to the board, or is nothing at all.
+  // Whatever lies at a point of the screen belongs to the board, or is nothing at all: not a
+  // button, the ruler or the way back.
   bool OnTheBoard(Vec2 point) {
     for (std::string name = engine().pointer().ObjectAt(point); !name.empty();
          name = Obj(name).parent()) {
       if (name == "obj_flowers_cells") return true;
-      if (name.starts_with("int_") || name == "obj_flowers_interface") return false;
+      if (name.starts_with("int_") || name.starts_with("grm_") || name == "obj_flowers_interface") {
+        return false;
+      }
     }
     return true;
   }
@@ -249,8 +252,8 @@ TEST_P(FlowersScreenTest, EveryRowOfAPathIsReachedByItsClick) {
   EXPECT_TRUE(IsDone("win_flowers"));
 }
 
-// Each cell, in the row in play, lies whole on the screen's field of play, clear of the ruler and
-// of the buttons beside the board, and its middle takes the click.
+// Each cell, in the row in play, lies whole on the screen's field of play, clear of the ruler, of
+// the way back and of the buttons beside the board, and its middle takes the click.
 TEST_P(FlowersScreenTest, EveryCellLiesClearOfTheButtons) {
   screen_size_ = GetParam();
   Start();
