@@ -41,8 +41,13 @@ void StoryEvent::AddPhase(const std::string& phase, const std::string& room, Ste
 }
 
 void StoryEvent::SetTalk(Conversation& talk, steps::Names held, Steps lead_in) {
-  script_ =
-      InOrder(FirePhase("inv"), FirePhase("beg"), Mark(name_), std::move(lead_in), talk.Begin());
+  // What the event plays comes before its mark, as in any other action, so that a game closed
+  // meanwhile has it still to do; the lead-in and the talk come after.
+  const Step plays = [this](Cmn& cmn, Callback next) {
+    Step(plays_.empty() ? Steps() : InOrder(Lock(), plays_))(cmn, next);
+  };
+  script_ = InOrder(FirePhase("inv"), FirePhase("beg"), plays, Mark(name_), std::move(lead_in),
+                    talk.Begin());
   Prepend(end_, talk.Stand());
   place_.OnOpen(If(Done(name_) && !AllDone(std::move(held)), {talk.Resume()}));
 }

@@ -91,9 +91,10 @@ class EventOptions : public StoryEvent {
     return self();
   }
   // The action is a talk with a character, whose conversation fires this event's "end" phase
-  // after the hand-over: the "inv" and "beg" phases fire, the event is marked, the lead-in plays
-  // and the character talks. The "end" phase leaves the character holding out what they give, so
-  // a load rebuilds that too, and until all of `held` are done each visit resumes the talk.
+  // after the hand-over: the "inv" and "beg" phases fire, what it `Plays` plays under the lock,
+  // the event is marked, the lead-in plays and the character talks. The "end" phase leaves the
+  // character holding out what they give, so a load rebuilds that too, and until all of `held` are
+  // done each visit resumes the talk.
   Self& Talks(Conversation& talk, steps::Names held, auto&&... lead_in) {
     SetTalk(talk, std::move(held), InOrder(lead_in...));
     return self();

@@ -71,6 +71,29 @@ TEST_F(ConversationTest, TheSkipGoesStraightToTheHandover) {
   EXPECT_NE(Caption(), "bbt_dlg_guard_answer_1");
 }
 
+// A talk's event is done once what it plays has ended, and before its lead-in and its lines: a
+// game closed while it plays has the whole of it still to do.
+TEST_F(ConversationTest, ATalksEventIsDoneWhenWhatItPlaysHasEnded) {
+  AddEvents({"clk_guard"});
+  AddStrings({{"bbt_dlg_guard_phrase_1", "Halt."}});
+  bool done_in_lead_in = false;
+  StartStage(kGuard, [&](Place& stage) {
+    Conversation& talk =
+        Conversation::Add(stage, {.name = "guard", .lines = {{"phrase_1", "", 5}}});
+    stage.Click("guard").Plays(steps::Wait(2)).Talks(talk, Names(std::vector<std::string>{}), [&] {
+      done_in_lead_in = IsDone("clk_guard");
+    });
+  });
+  Click("obj_stage_clk_guard");
+  Wait(1);
+  EXPECT_FALSE(IsDone("clk_guard"));
+  EXPECT_TRUE(status().locked);
+  Wait(1.5);
+  EXPECT_TRUE(IsDone("clk_guard"));
+  EXPECT_TRUE(done_in_lead_in);
+  EXPECT_EQ(Caption(), "bbt_dlg_guard_phrase_1");
+}
+
 // A radio on the stage, clicked to listen: two lines without buttons, each moved on by its time or
 // by a click anywhere, and then the radio falls silent.
 constexpr char kRadio[] = R"(

@@ -145,9 +145,9 @@ void UnderDome::DeclareZozadi() {
                .character = "zozadi",
                .in_sight = true});
 
-  evidence
-      .Talks(talk, Names("get_codenumber"), Lock(), Sfx("aud_use_evidence"), Hide(kHead),
-             Play(kBody, "func_camera_get"), Start(kBody, "func_zozadi_anm1"), Enable(kCurtain))
+  // He has the evidence once he has taken the camera.
+  evidence.Plays(Sfx("aud_use_evidence"), Hide(kHead), Play(kBody, "func_camera_get"))
+      .Talks(talk, Names("get_codenumber"), Start(kBody, "func_zozadi_anm1"), Enable(kCurtain))
       .End(Attach("anm_underdome_dialog_zozadi_head_2", "obj_underdome_dialog_zozadi_head_2"),
            Attach("spr_underdome_codenumber", "obj_underdome_codenumber"));
 

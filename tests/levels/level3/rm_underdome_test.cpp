@@ -301,6 +301,24 @@ TEST_F(UnderDomeTest, ALoadInTheSecondTalkComesBackAfterIt) {
   EXPECT_TRUE(Holds("inv_codenumber"));
 }
 
+// The evidence counts as shown once Zozadi has taken it: a game closed while he takes the camera
+// gives the evidence back, and showing it again makes him talk.
+TEST_F(UnderDomeTest, AGameClosedAsZozadiTakesTheEvidenceShowsItAgain) {
+  StartAt("use_evidence");
+  DropOn("inv_evidence", "obj_underdome_use_evidence");
+  Wait(0.3);
+  ASSERT_TRUE(Obj("anm_underdome_dialog_zozadi_body").playing());
+  EXPECT_FALSE(IsDone("use_evidence"));
+  Resume();
+  EXPECT_FALSE(IsDone("use_evidence"));
+  EXPECT_TRUE(Dialog().empty());
+  EXPECT_TRUE(Holds("inv_evidence"));
+  DropOn("inv_evidence", "obj_underdome_use_evidence");
+  Until("spr_character_dialog_continue");
+  EXPECT_TRUE(IsDone("use_evidence"));
+  EXPECT_EQ(Caption(), "bbt_dlg_zozadi_phrase_3");
+}
+
 TEST_F(UnderDomeTest, ALoadInTheHelmetsVideoComesBackAfterIt) {
   StartAt("clk_takeoffhelmet");
   Click("obj_underdome_clk_takeoffhelmet");
