@@ -84,7 +84,9 @@ void Conversation::Speak(size_t index) {
   if (lipsync_ != 0) Obj(Lipsync(lipsync_)).Delete();
   lipsync_ = line.lipsync;
   if (lipsync_ != 0) Obj(Lipsync(lipsync_)).AttachTo(Part("obj", "_head")).Play();
-  if (!script_.unseen) Obj(Part("anm", "_head")).SetAlpha(lipsync_ == 0);
+  if (!script_.unseen) {
+    Obj(Part("anm", "_head")).SetAlpha(lipsync_ == 0 || script_.head_under_lipsync);
+  }
   const std::string& says_as = script_.says_as.empty() ? script_.name : script_.says_as;
   location_.cmn().Run(Say(Name("dlg_{}_{}", says_as, line.text)), Voice(line.voice), line.during);
 

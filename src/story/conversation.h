@@ -40,6 +40,8 @@ class Conversation : public Module {
     std::string character = {};
     // The character stands in sight already: the talk begins without fading them in.
     bool in_sight = false;
+    // The lip-sync plays over the head, which stays in sight, rather than in its place.
+    bool head_under_lipsync = false;
   };
 
   // The conversation lives as long as the level.

@@ -114,7 +114,8 @@ ClickEvent& UnderDome::DeclareMeeting(Place& computers) {
                          Remark("underdome_after_dialog_1"),
                          [this] { level_.character_buttons.current_dialog.clear(); }},
                .skip_by_name = true,
-               .lock_only_when_skipped = true});
+               .lock_only_when_skipped = true,
+               .head_under_lipsync = true});
 
   first
       .Script(first.FirePhase("beg"), Mark(first.name()), StopAmbience(), Video("meeting"),

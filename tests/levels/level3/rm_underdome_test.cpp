@@ -150,6 +150,30 @@ TEST_F(UnderDomeTest, SkippingZozadiInHisLineDeletesItsLipSync) {
   EXPECT_TRUE(CanClick("obj_underdome_use_evidence"));
 }
 
+// In the first talk Zozadi's lip-sync plays over his head; in the second it takes the head's place.
+TEST_F(UnderDomeTest, OnlyTheSecondTalkHidesZozadisHeadUnderHisLipSync) {
+  StartAt("clk_underdomefirst");
+  Click("obj_underdome_clk_underdomefirst_2");
+  SkipVideo();
+  Until("spr_character_dialog_continue");
+  EXPECT_TRUE(Obj("vid_underdome_dialog_zozadi_lipsync1").playing());
+  EXPECT_EQ(Obj("anm_underdome_dialog_zozadi_head").alpha(), 1);
+  Click("spr_character_dialog_skip");
+  Settle();
+
+  DropOn("inv_evidence", "obj_underdome_use_evidence");
+  Until("spr_character_dialog_continue");
+  EXPECT_TRUE(Obj("vid_underdome_dialog_zozadi_lipsync2").playing());
+  EXPECT_EQ(Obj("anm_underdome_dialog_zozadi_head").alpha(), 0);
+  Click("spr_character_dialog_continue");
+  Wait(0.6);
+  EXPECT_EQ(Obj("anm_underdome_dialog_zozadi_head").alpha(), 1);
+  Click("spr_character_dialog_continue");
+  Wait(0.6);
+  EXPECT_TRUE(Obj("vid_underdome_dialog_zozadi_lipsync3").playing());
+  EXPECT_EQ(Obj("anm_underdome_dialog_zozadi_head").alpha(), 0);
+}
+
 // Picking the shield up first starts the meeting; picking it up afterwards starts nothing.
 TEST_F(UnderDomeTest, TheShieldTakenFirstStartsTheMeeting) {
   StartAt("clk_underdomefirst");
