@@ -154,6 +154,23 @@ TEST_F(Level3ItemsTest, TheLunchBoxOpenedWithoutTheOpenerDarkensItsStar) {
   EXPECT_TRUE(Holds("inv_lunchbox"));
 }
 
+// The open box asks for the opener first: the sedative's place answers clicks only once the opener
+// is in, also after a load.
+TEST_F(Level3ItemsTest, TheOpenLunchBoxAsksForTheSedativeOnlyAfterTheOpener) {
+  SkipTo("clk_openbox");
+  StartIn("rm_evacuationcamp");
+  Play({"clk_openbox"});
+  EXPECT_TRUE(CanClick("obj_complex_lunchbox_use_opener"));
+  EXPECT_FALSE(CanClick("obj_complex_lunchbox_use_sedative"));
+  CloseItem();
+  Resume();
+  GoToPlaceOf("use_opener");
+  EXPECT_TRUE(CanClick("obj_complex_lunchbox_use_opener"));
+  EXPECT_FALSE(CanClick("obj_complex_lunchbox_use_sedative"));
+  Play({"use_opener"});
+  EXPECT_TRUE(CanClick("obj_complex_lunchbox_use_sedative"));
+}
+
 // In either order of the two parts the rat falls asleep inside the tin, and the pills, waiting
 // for the opener, are never drawn over it.
 class LunchBoxOrderTest : public Level3ItemsTest,

@@ -24,8 +24,8 @@ void DeclareLunchBox(ComplexItem& box) {
   box.Click("openbox")
       .Plays(Play(kBox))
       .Inv(If(!Done("get_opener"), {SetMarker("lunchbox", false)}))
-      .End(Rewind(kBox, "func_tin_xx"),
-           Reveal("obj_complex_lunchbox_use_opener", "obj_complex_lunchbox_use_sedative"));
+      // The sedative's place answers only once the opener is in, though it takes the pills before.
+      .End(Rewind(kBox, "func_tin_xx"), Reveal("obj_complex_lunchbox_use_opener"));
   box.Use("opener")
       .Requires("clk_openbox")
       .Plays(Show(kOpener), Play(kOpener), Delete(kOpener), Play(kBox, "func_tin"),
