@@ -60,6 +60,23 @@ TEST(FinalRulesTest, AMalformedLayoutIsRefused) {
   }
 }
 
+// The info button explains the stage in play; a stage won keeps its rules shown until the next one
+// starts.
+TEST(FinalRulesTest, TheRulesExplainedAreThoseOfTheLastStageStarted) {
+  struct Case {
+    int stage;
+    bool running;
+    int explained;
+  };
+  for (const Case& each : {Case{1, false, 1}, Case{1, true, 1}, Case{2, false, 1}, Case{2, true, 2},
+                           Case{3, false, 2}, Case{3, true, 3}, Case{4, false, 3}}) {
+    FinalRules rules;
+    rules.stage = each.stage;
+    rules.running = each.running;
+    EXPECT_EQ(rules.ExplainedStage(), each.explained) << each.stage << ", " << each.running;
+  }
+}
+
 TEST(FinalRulesTest, LeversStopAtTheirTracksAndCountWithinTheirWindows) {
   EXPECT_EQ(FinalRules::OnTrack(1, 133 + 500), 163);
   EXPECT_EQ(FinalRules::OnTrack(2, -1000), -296);
@@ -299,6 +316,27 @@ TEST_P(FinalScreenTest, TheLeversAndTheWayBackAreInReach) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, FinalScreenTest,
                          testing::Values(Vec2{1366, 768}, Vec2{1024, 768}));
+
+// The saved stage moves on as the next stage starts, not as the one before is won; a game closed
+// in between comes back to the next stage's start.
+TEST_F(FinalTest, TheSavedStageMovesOnAsTheNextStageStarts) {
+  Start();
+  Slide(1, FinalRules::kLeverSolved[0] - Now().levers[0]);
+  Slide(2, FinalRules::kLeverSolved[1] - Now().levers[1]);
+  const Vec2 at = Obj("spr_final_lever_3").AbsolutePos();
+  Do(Name("drag {} {} to {} {}", at.x, at.y, at.x + FinalRules::kLeverSolved[2] - Now().levers[2],
+          at.y));
+  ASSERT_EQ(Now().stage, 2);
+  ASSERT_FALSE(Now().running);
+  EXPECT_EQ(record().stage->current, 1);
+
+  Resume();
+  EXPECT_EQ(status().room, "mg_final");
+  EXPECT_TRUE(Now().running);
+  EXPECT_EQ(record().stage->current, 2);
+  EXPECT_EQ(Obj("obj_final_game_2_int").alpha(), 1);
+  EXPECT_FALSE(status().locked);
+}
 
 TEST_F(FinalTest, AResumedStageGoesOnFromItsLayout) {
   FinalRules levers;

@@ -78,9 +78,10 @@ class FinalGame : public Puzzle {
 
  private:
   Rules rules() const { return Rules::From(record().state).value_or(Rules()); }
+  // The record's stage moves on as a stage starts, not as the one before it is won.
   void Store(const Rules& rules) const {
     record().state = rules.ToLayout();
-    record().stage = Stage{std::min(rules.stage, Rules::kStages), 0};
+    record().stage = Stage{rules.ExplainedStage(), 0};
   }
   void StartConditions() const {
     record().skip = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -65,6 +66,9 @@ class FinalRules {
   static FinalRules Solved();
   Layout ToLayout() const;
   bool IsSolved() const { return stage > kStages; }
+  // The stage whose rules the info button explains: the one in play, or the last one started
+  // while the next waits for its start.
+  int ExplainedStage() const { return running ? stage : std::clamp(stage - 1, 1, kStages); }
 
   // The lever stopped at the ends of its track.
   static int OnTrack(int lever, int x);
