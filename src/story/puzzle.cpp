@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/engine.h"
 #include "game/interface/extras/extras_facade.h"
 #include "game/interface/extras/result_window.h"
 #include "game/interface/focus_fade.h"
@@ -18,7 +19,8 @@ Puzzle::Puzzle(Place& place, const std::string& name, Frame frame)
       place_(place),
       cmn_(place.cmn()),
       win_(place.Win(name)),
-      frame_(frame) {
+      frame_(frame),
+      random_(FreshRandom()) {
   place.OnLoad([this] { LoadLayout(); });
 }
 
@@ -43,7 +45,10 @@ Step Puzzle::Begin(double pause) {
   };
 }
 
+Random Puzzle::FreshRandom() const { return Random(engine().options().seed, name()); }
+
 void Puzzle::Prepare() {
+  random_ = FreshRandom();
   if (!IsSettled()) Draw();
 }
 

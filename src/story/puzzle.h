@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/random.h"
 #include "game/mechanics/mini_games.h"
 #include "story/place.h"
 
@@ -76,6 +77,9 @@ class Puzzle : public Module, public PuzzleControls {
   ProgressRecord& record() const;
   // A highlight and the hand cursor, for the pointer's enter and leave.
   void Hover(const std::string& highlight, bool on) const;
+  // The puzzle's own chance, drawn afresh from the game's seed at each opening, so that the same
+  // moves play out the same way whatever was drawn before the puzzle opened.
+  Random& random() const { return random_; }
 
   Place& place_;
   Cmn& cmn_;
@@ -88,8 +92,11 @@ class Puzzle : public Module, public PuzzleControls {
   void EndWin();
   void CreditNoSkip();
 
+  Random FreshRandom() const;
+
   WinEvent& win_;
   Frame frame_;
+  mutable Random random_;
   bool buttons_shown_ = false;
   bool winning_ = false;
   bool toasts_to_owner_ = false;

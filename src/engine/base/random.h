@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace wh {
@@ -11,6 +12,8 @@ namespace wh {
 class Random {
  public:
   explicit Random(uint64_t seed) : state_(seed) {}
+  // A stream of its own for each name, from the same seed.
+  Random(uint64_t seed, std::string_view name) : state_(seed ^ Hash(name)) {}
 
   // Both ends included.
   int Between(int low, int high) {
@@ -25,6 +28,13 @@ class Random {
   }
 
  private:
+  // FNV-1a, which is the same everywhere, unlike std::hash.
+  static uint64_t Hash(std::string_view name) {
+    uint64_t hash = 0xcbf29ce484222325;
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    return hash;
+  }
+
   uint64_t Next() {
     uint64_t z = state_ += 0x9e3779b97f4a7c15;
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;

@@ -58,7 +58,7 @@ class FridgePuzzle : public PuzzleOf<FridgeRules> {
   Step LetFall(const FridgeRules& before, std::vector<FridgeRules::Fall> falls);
   void ShowNoMatches();
   // A little extra time, so that things do not fall in step.
-  double Jitter() const { return engine().random().Between(1, 100) / 1000.0; }
+  double Jitter() const { return random().Between(1, 100) / 1000.0; }
 };
 
 void FridgePuzzle::Init() {

@@ -171,7 +171,7 @@ void MemoriesGame::FocusCloud(int cloud, bool in) const {
   const double seconds =
       FadeHighlight(Obj(Name("spr_memories_cloud_{}_on", cloud)), in, kFocusTime);
   if (in && seconds > 0.2) {
-    cmn_.Run(Sfx(Name("aud_mg_memories_arrow_{}", engine().random().Between(1, 3))));
+    cmn_.Run(Sfx(Name("aud_mg_memories_arrow_{}", random().Between(1, 3))));
   }
 }
 
@@ -238,9 +238,9 @@ void MemoriesGame::SetPicturesState(int stage, bool stop) const {
     if (!picture) continue;
     picture.StopAnimation(Prop::kX).StopAnimation(Prop::kY);
     if (stop) continue;
-    Random& random = engine().random();
+    Random& chance = random();
     for (const auto& [prop, low, high] : {std::tuple{Prop::kY, 2, 8}, std::tuple{Prop::kX, 1, 6}}) {
-      const double amplitude = random.Between(low, high) * (random.Between(0, 1) ? 1 : -1);
+      const double amplitude = chance.Between(low, high) * (chance.Between(0, 1) ? 1 : -1);
       picture.AnimateLoop(prop, {{0, kEaseOut, 0.0},
                                  {1, kEaseOut, amplitude},
                                  {3, kEaseInOut, -amplitude},

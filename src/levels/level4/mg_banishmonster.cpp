@@ -318,7 +318,7 @@ void BanishGame::PointMEnterDrag(int n) {
   Obj(Light(stage, n)).Animate(Prop::kAlpha, Over(0.2, 0, 1));
   const int count = static_cast<int>(std::count(lit.begin(), lit.end(), true));
   if (Rules::Traced(stage, count)) Traced();
-  cmn_.Run(Sfx(Sound(Name("move_{}", engine().random().Between(1, 6)))));
+  cmn_.Run(Sfx(Sound(Name("move_{}", random().Between(1, 6)))));
 }
 
 void BanishGame::DropDrag() {

@@ -95,7 +95,7 @@ class DeerGame : public PuzzleOf<Rules> {
   // The tokens of `before` fly up and fade, the top row first.
   Steps Clear(const Rules& before) const;
   std::string Sound(std::string_view what) const {
-    return Name("aud_mmg_deerandbears_{}_{}", what, engine().random().Between(1, 3));
+    return Name("aud_mmg_deerandbears_{}_{}", what, random().Between(1, 3));
   }
   Step RandomSound(std::string_view what) const {
     return [this, what = std::string(what)](Cmn& cmn) { cmn.Run(Sfx(Sound(what))); };
@@ -223,7 +223,7 @@ void DeerGame::ComputerTurn() {
   if (column == -1) {
     const std::vector<int> open = now.OpenColumns();
     if (open.empty()) return cmn_.Run(Unlock());
-    column = open[engine().random().Between(0, static_cast<int>(open.size()) - 1)];
+    column = open[random().Between(0, static_cast<int>(open.size()) - 1)];
   }
   Fall(Rules::kBear, column);
 }
@@ -283,7 +283,7 @@ Steps DeerGame::Clear(const Rules& before) const {
       for (int column = 1; column <= Rules::kColumns; ++column) {
         if (before.at(row, column) == Rules::kEmpty) continue;
         const Object token = Obj(Token(row, column));
-        const double d = (row - first) / 5.0 + engine().random().Between(1, 100) / 1000.0;
+        const double d = (row - first) / 5.0 + random().Between(1, 100) / 1000.0;
         const double y = Rules::CellPos(row, column).y;
         token.Animate(Prop::kAlpha, {{0, kLinear, 1}, {0.5 + d, kLinear, 1}, {1 + d, kLinear, 0}});
         token.Animate(Prop::kY, {{0, kEaseIn, y}, {d, kEaseIn, y}, {1 + d, kEaseIn, y - 1000}});

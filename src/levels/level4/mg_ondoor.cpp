@@ -67,9 +67,8 @@ class RingLock : public PuzzleOf<Rules> {
   Steps TurnRings(const Rules& before, const Rules& after) const;
   Vec2 Pointer() const { return engine().pointer().pos(); }
   Step MoveSound() const {
-    return [this](Cmn& cmn) {
-      cmn.Run(Sfx(Name("aud_mg_ondoor_move_{}", engine().random().Between(1, 8))));
-    };
+    return
+        [this](Cmn& cmn) { cmn.Run(Sfx(Name("aud_mg_ondoor_move_{}", random().Between(1, 8)))); };
   }
 
   int drag_ring_ = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/random.h"
 #include "levels/level4/scenes_stand_in.h"
 
 namespace wh {
@@ -445,6 +446,31 @@ TEST_F(DeerAndBearsTest, RealMovesBeatTheBears) {
   EXPECT_EQ(record().skip, std::optional(false));
   EXPECT_TRUE(state().noskipgames.contains("win_deerandbears"));
   EXPECT_TRUE(CanClick("spr_deerandbears_crossbowbutt"));
+}
+
+// The bears' chance is the game's own, drawn afresh as it opens: the same deer win the same game
+// however much chance the chapter has spent before.
+TEST_F(DeerAndBearsTest, TheSameMovesWinWhateverWasDrawnBeforeTheGameOpened) {
+  SkipTo("win_deerandbears");
+  std::vector<int> moves;
+  Layout won;
+  for (int drawn : {0, 1, 2, 5}) {
+    SCOPED_TRACE(drawn);
+    drawn == 0 ? StartIn("rm_oldbridge") : StartOverIn("rm_oldbridge");
+    for (int draw = 0; draw < drawn; ++draw) engine().random().Between(1, 6);
+    Enter();
+    if (drawn == 0) {
+      for (int turn = 0; turn < 40 && !IsDone("win_deerandbears"); ++turn) {
+        moves.push_back(BestMove(Now()));
+        Drop(moves.back());
+      }
+      won = record().state;
+    } else {
+      for (int column : moves) Drop(column);
+    }
+    EXPECT_TRUE(IsDone("win_deerandbears"));
+    EXPECT_EQ(record().state, won);
+  }
 }
 
 TEST_F(DeerAndBearsTest, TheBearsFourClearsTheBoardForANewGame) {

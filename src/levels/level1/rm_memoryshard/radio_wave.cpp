@@ -95,7 +95,7 @@ void RadioWave::ClickSwitch(int number) {
   const int from = after.position(number);
   after.Turn(number);
   const int to = after.position(number);
-  const int sound = engine().random().Between(1, kHandleSounds);
+  const int sound = random().Between(1, kHandleSounds);
   Move(after, Sfx(Name("aud_mmg_zz_filecabinet_click_handle_{}", sound)),
        TurnSwitch(number, from, to, kTurnTime), ChangeSegment(number, from, to, kTurnTime));
 }

@@ -42,7 +42,7 @@ void DoorWheels::Init() {
 void DoorWheels::OnWheelFocus(int wheel, bool on) {
   const std::string glow = Name("spr_storedoor_minigame_wheel{}_glow", wheel);
   if (on && Obj(glow).alpha() < 1.0 / 3) {
-    cmn_.Run(Sfx(Name("aud_mmg_zz_storedoor_arrow_{}", engine().random().Between(1, 3))));
+    cmn_.Run(Sfx(Name("aud_mmg_zz_storedoor_arrow_{}", random().Between(1, 3))));
   }
   Hover(glow, on);
 }

@@ -11,9 +11,7 @@ void Maze::ShowFacing(int direction) const {
   for (int d = 1; d <= 4; ++d) Obj(Facing(d)).SetAlpha(d == direction);
 }
 
-Step Maze::Walk() const {
-  return Sfx(Name("aud_mg_birds_move_{}", engine().random().Between(1, 3)));
-}
+Step Maze::Walk() const { return Sfx(Name("aud_mg_birds_move_{}", random().Between(1, 3))); }
 
 Steps Maze::WalkIn() {
   cmn_.SetEventDone(kOpenedBy);

@@ -190,7 +190,7 @@ void Web::Turn(int wheel) {
   // From turn 0 the wheel goes on to -1, not back round to 7.
   const double to = from - kPi / 4;
   const std::string light = Name("spr_cobweb_minigame_poligon_{}_rotate_button_light", wheel);
-  const int click = cmn_.level.engine.random().Between(1, 3);
+  const int click = random().Between(1, 3);
   Move(
       after, Sfx(Name("aud_mmg_zz_cobweb_click_{}", click)),
       Meanwhile(

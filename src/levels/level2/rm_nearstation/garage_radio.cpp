@@ -48,7 +48,7 @@ void GarageRadio::Init() {
   win().HintsAt("gmg_garage_radio");
   Bind("ChooseSlider", [this](int slider) {
     dragged_ = slider;
-    cmn_.Run(Sfx(Name("aud_mmg_zz_garage_move_{}", cmn_.level.engine.random().Between(1, 3))));
+    cmn_.Run(Sfx(Name("aud_mmg_zz_garage_move_{}", random().Between(1, 3))));
     // A slider in hand shows no glow.
     Hover(Name("spr_garage_slider_{}_focus", slider), false);
   });
@@ -145,7 +145,7 @@ void GarageRadio::Beat() {
   const int colour = radio.Check(slider);
   ShowMark(slider, colour);
   if (colour != GarageRadioRules::kGreen) {
-    const int r = cmn_.level.engine.random().Between(1, 3);
+    const int r = random().Between(1, 3);
     cmn_.Run(
         Sfx(Name("aud_mmg_zz_garage_{}_{}", ColourSound(colour), r)),
         Meanwhile(Animate(

@@ -130,7 +130,7 @@ class FinalGame : public Puzzle {
     return [this, count](Cmn& cmn) {
       const std::string prefix =
           count == 7 ? "aud_mg_final_1_st_step_game_move_" : "aud_mg_final_3_step_game_move_";
-      cmn.Run(Sfx(prefix + std::to_string(engine().random().Between(1, count))));
+      cmn.Run(Sfx(prefix + std::to_string(random().Between(1, count))));
     };
   }
   void ShowInfoChange() const {

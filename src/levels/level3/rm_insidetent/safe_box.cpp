@@ -63,7 +63,7 @@ void SafeBox::ChooseButton(int button) {
   Steps turns;
   for (const int slot : SafeBoxRules::kQuarters.at(button - 1))
     turns.push_back(Meanwhile(MoveTo(Piece(box.piece(slot)), PosOf(slot), kTurn)));
-  const int click = level_.engine.random().Between(1, 3);
+  const int click = random().Between(1, 3);
   Move(box, Sfx(Name("aud_mmg_zz_lvl3safe_click_{}", click)), turns,
        Meanwhile(Animate(Button(button), Prop::kAlpha,
                          {{0, kLinear, 1.0}, {0.15, kLinear, 0.0}, {0.3, kLinear, 1.0}})),

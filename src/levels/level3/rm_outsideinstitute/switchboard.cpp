@@ -159,7 +159,7 @@ void Switchboard::DropWire() {
 Steps Switchboard::Relight(const Counts& before, const Counts& after) const {
   Steps steps = CrossFades(before, after);
   if (steps.empty()) return steps;
-  const int sound = engine().random().Between(1, 3);
+  const int sound = random().Between(1, 3);
   steps.push_back(Sfx(Name("aud_mmg_zz_switchboard_sound_{}", sound)));
   steps.push_back(Wait(kFade));
   return steps;
