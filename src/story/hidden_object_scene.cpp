@@ -52,6 +52,11 @@ void HiddenObjectScene::Init() {
       },
       name());
 
+  for (const std::string& object : setup_.replayed) snapshot_.Take(level_.scene, object);
+  for (const std::string& object : setup_.replayed_if_gone) {
+    snapshot_.TakeIfGone(level_.scene, object);
+  }
+  if (!setup_.replayed.empty() || !setup_.replayed_if_gone.empty()) return;
   for (const std::string& child : root().children()) snapshot_.Take(level_.scene, child);
   for (const std::string& loose : setup_.loose) snapshot_.Take(level_.scene, loose);
 }

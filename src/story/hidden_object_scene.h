@@ -28,6 +28,10 @@ class HiddenObjectScene : public HoScene {
     bool takes_drags = false;
     // The task panel's four doors cover its columns until objects of the scene open them.
     bool panel_doors = false;
+    // What a replay puts back as it was loaded, each with what hangs under it, parents first, and
+    // what it brings back only when it is gone. The whole scene when both are empty.
+    std::vector<std::string> replayed = {};
+    std::vector<std::string> replayed_if_gone = {};
   };
 
   HiddenObjectScene(Level& level, Setup setup);

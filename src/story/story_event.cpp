@@ -263,6 +263,11 @@ bool UseEvent::TryDrop() const {
 }
 
 Steps UseEvent::Action() const {
+  // A thing of the scene itself moves no item: only the place's beginning and end are told.
+  if (GetObjectPrefix(object_) != "inv") {
+    return InOrder(FirePhase("beg"), Locked(SoundIfAny(sound_), plays_), Mark(name()),
+                   FirePhase("end"), place_.LeaveIfEmptiedBy(name()));
+  }
   return InOrder(FirePhase("inv"), FirePhase("beg"), Locked(SoundIfAny(sound_), plays_),
                  Mark(name()), FirePhase("mid"), FirePhase("end"), place_.LeaveIfEmptiedBy(name()));
 }

@@ -185,7 +185,8 @@ class UseEvent : public EventOptions<UseEvent> {
   // An event named otherwise than "use_<item>", for an item with several uses.
   UseEvent(Place& place, const std::string& item, std::string event);
 
-  // What is dragged, when it is not "inv_<item>".
+  // What is dragged, when it is not "inv_<item>". A thing of the scene itself fires only the
+  // "beg" and "end" phases.
   UseEvent& Takes(std::string object);
   // The targets, when they are not the usual one. The hint points at the first.
   UseEvent& On(const auto&... targets) {

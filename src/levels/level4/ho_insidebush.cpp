@@ -72,6 +72,32 @@ constexpr double kRevealTime = 0.3;
 constexpr char kFly[] = "obj_insidebush_fly";
 constexpr char kTakeSound[] = "assets/levels/level2/audio/sfx/aud_ho_hointrunk_take";
 
+// What play changes, which a replay puts back: each use's things in the order of the uses, then
+// the things that can be found at once.
+const std::vector<std::string> kReplayed = {
+    "obj_insidebush_soldier",       "spr_insidebush_drum",         "spr_insidebush_drum_shadow",
+    "obj_insidebush_use_drum",      "spr_insidebush_soldier_2",    "spr_insidebush_soldier",
+    "obj_insidebush_powder",        "spr_insidebush_compact",      "obj_insidebush_use_compact",
+    "spr_insidebush_powder",        "spr_insidebush_powder_2",     "anm_insidebush_can",
+    "spr_insidebush_opener",        "obj_insidebush_opener_2",     "obj_insidebush_use_opener",
+    "obj_insidebush_fish",          "spr_insidebush_fish",         "obj_insidebush_fish_sh",
+    "spr_insidebush_fish_shadow",   "anm_insidebush_pocket",       "spr_insidebush_zipper",
+    "spr_insidebush_zipper_shadow", "obj_insidebush_use_zipper",   "obj_insidebush_pen",
+    "spr_insidebush_pen",           "obj_insidebush_pen_2",        "spr_insidebush_bone",
+    "spr_insidebush_bone_shadow",   "obj_insidebush_use_bone",     "obj_insidebush_collar",
+    "anm_insidebush_collar",        "obj_insidebush_collar_get",   "obj_insidebush_collar_get_2",
+    "spr_insidebush_glass",         "spr_insidebush_glass_shadow", "obj_insidebush_use_glass",
+    "obj_insidebush_loupe",         "spr_insidebush_loupe_2",      "obj_insidebush_loupe_get",
+    "spr_insidebush_loupe",         "spr_insidebush_loupe_shadow", "obj_insidebush_loupe_get_2",
+    "spr_insidebush_loupe_bl",      "spr_insidebush_butterfly",    "spr_insidebush_key",
+    "obj_insidebush_key_2",         "spr_insidebush_ruffle",       "spr_insidebush_slingshot",
+    "obj_insidebush_slingshot_2",   "obj_insidebush_slingshot_3",  "spr_insidebush_windmill",
+    "obj_insidebush_windmill_2",    "obj_insidebush_windmill_3",   "spr_insidebush_disk",
+    "obj_insidebush_disk_2"};
+// The shadows of the things found at once, which only their finding takes away.
+const std::vector<std::string> kReplayedIfGone = {"spr_insidebush_key_shadow",
+                                                  "spr_insidebush_ruffle_shadow"};
+
 constexpr char kKitten[] = "anm_insidebush_kitten";
 constexpr char kKittenTouch[] = "obj_insidebush_kitten_touch";
 
@@ -89,7 +115,9 @@ InsideBush::InsideBush(Level& level)
                                 .location = "rm_lvl4townsquare",
                                 .stages = 1,
                                 .marked = kMarked,
-                                .takes_drags = true}) {}
+                                .takes_drags = true,
+                                .replayed = kReplayed,
+                                .replayed_if_gone = kReplayedIfGone}) {}
 
 void InsideBush::Declare() {
   for (const Use& use : kUses) DeclareUse(use);

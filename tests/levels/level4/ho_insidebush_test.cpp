@@ -1,6 +1,8 @@
 #include <array>
 #include <string>
+#include <vector>
 
+#include "game/core/event_queue.h"
 #include "levels/level4/scenes_stand_in.h"
 
 namespace wh {
@@ -262,6 +264,20 @@ TEST_F(InsideBushTest, OnceTheFreeThingsAreFoundTheHintLeadsThroughThePlacings) 
   EXPECT_FALSE(state().nohintho.contains("win_insidebush"));
 }
 
+// A thing of the bush moves no item: its placing tells the bush its beginning and its end, and
+// nothing else.
+TEST_F(InsideBushTest, APlacingFiresItsBeginningAndItsEndOnly) {
+  Enter();
+  std::vector<std::string> fired;
+  for (const char* phase : {"inv", "beg", "mid", "end"}) {
+    level().queue.AddSubscriber(Name("use_holvl4drum_{}", phase),
+                                [&fired, phase] { fired.emplace_back(phase); });
+  }
+  Place(kUses[0]);
+  ASSERT_TRUE(IsDone("use_holvl4drum"));
+  EXPECT_EQ(fired, (std::vector<std::string>{"beg", "end"}));
+}
+
 TEST_F(InsideBushTest, TheKittenJumpsWhenTouchedAndCanBeTouchedAgain) {
   Enter();
   Click("obj_insidebush_kitten_touch");
@@ -295,6 +311,26 @@ class InsideBushReplayTest : public Level4ReplayTest {
     Rest();
   }
 };
+
+// A replay puts back what play changes in the bush, and only that: what play never touches is
+// left as it stands, and so is a shadow of a thing found at once until its finding takes it.
+TEST_F(InsideBushReplayTest, AReplayPutsBackWhatPlayChangesAndNothingElse) {
+  StartOnPageOf("ho_insidebush");
+  BeginReplay();
+  Find("spr_insidebush_key");
+  Place("drum");
+  Obj("spr_insidebush_jacket").SetAlpha(0.5);
+  Obj("spr_insidebush_ruffle_shadow").SetAlpha(0.5);
+  GiveUpReplay("grm_insidebush_lvl4townsquare");
+  BeginReplay();
+  EXPECT_TRUE(CanClick("spr_insidebush_key"));
+  EXPECT_EQ(Obj("spr_insidebush_key_shadow").alpha(), 1);
+  EXPECT_TRUE(CanClick("spr_insidebush_drum"));
+  EXPECT_TRUE(Obj("obj_insidebush_use_drum"));
+  EXPECT_EQ(Obj("spr_insidebush_soldier_2").alpha(), 0);
+  EXPECT_EQ(Obj("spr_insidebush_jacket").alpha(), 0.5);
+  EXPECT_EQ(Obj("spr_insidebush_ruffle_shadow").alpha(), 0.5);
+}
 
 TEST_F(InsideBushReplayTest, StartsWholeAndIsWonTwiceInARow) {
   StartOnPageOf("ho_insidebush");
