@@ -80,13 +80,16 @@ Step Puzzle::CheckWin() {
   return [this] {
     if (IsSettled()) return;
     if (!IsSolved()) return Proceed();
-    BeginWin();
-    cmn_.Run(Lock(), Finale(), Unlock(), [this] { EndWin(); });
+    winning_ = true;
+    if (!frame_through_finale_) BeginWin();
+    cmn_.Run(Lock(), Finale(), Unlock(), [this] {
+      if (frame_through_finale_) BeginWin();
+      EndWin();
+    });
   };
 }
 
 void Puzzle::BeginWin() {
-  winning_ = true;
   HideButtons();
   if (cmn_.IsReplay()) {
     if (auto* window = level_.Find<ResultWindow>()) window->StopTimer();

@@ -41,6 +41,8 @@ class Puzzle : public Module, public PuzzleControls {
   // The achievements held back at the win stay held for the owner to show, after what follows the
   // zone's closing.
   void HoldsToastsAfterWin() { toasts_to_owner_ = true; }
+  // The buttons stay up and the time keeps running while the finale plays; they go as it ends.
+  void KeepsFrameThroughFinale() { frame_through_finale_ = true; }
 
   // The owner's side: before the puzzle shows, and as it goes out of sight.
   void Prepare();
@@ -100,6 +102,7 @@ class Puzzle : public Module, public PuzzleControls {
   bool buttons_shown_ = false;
   bool winning_ = false;
   bool toasts_to_owner_ = false;
+  bool frame_through_finale_ = false;
 };
 
 // A puzzle's rules: a plain value that knows nothing of the scene. A default one is the start.

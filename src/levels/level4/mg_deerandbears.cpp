@@ -108,6 +108,7 @@ class DeerGame : public PuzzleOf<Rules> {
 };
 
 void DeerGame::Init() {
+  KeepsFrameThroughFinale();
   Bind("ClickWay", [this](int column) { ClickWay(column); });
   Bind("HoverWay", [this](int column, int on) { HoverWay(column, on != 0); });
   // Taken while the replay's track is still the current one: leaving a replay switches back to

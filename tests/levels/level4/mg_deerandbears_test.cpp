@@ -419,6 +419,28 @@ TEST_F(DeerAndBearsTest, FourDeerOpenTheFieldAndItsPrizesLeadBack) {
   EXPECT_EQ(Obj("spr_oldbridge_field_open").alpha(), 1);
 }
 
+// The game is still being played while its four glows and its board clears: the buttons stay up
+// and its time runs on until the field has opened.
+TEST_F(DeerAndBearsTest, TheFrameAndTheTimeLastUntilTheFieldHasOpened) {
+  StartWith(kOneToWin);
+  Do("click obj_deerandbears_input_4");
+  const double clicked = engine().time();
+  const double landing = (Rules::CellPos(5, 4).y - 36) / 800;
+  // The four's display, then the clearing of a board whose top token is in row 4.
+  const double cleared = landing + 1.5 + 1.1 + 1 / 5.0;
+  for (const double at : {landing + 0.1, cleared - 0.1, cleared + 0.1}) {
+    SCOPED_TRACE(at);
+    Wait(clicked + at - engine().time());
+    EXPECT_TRUE(Obj("int_button_info").input());
+    EXPECT_TRUE(state().start_room.contains("mg_deerandbears"));
+    EXPECT_FALSE(IsDone("win_deerandbears"));
+  }
+  Settle();
+  EXPECT_TRUE(IsDone("win_deerandbears"));
+  EXPECT_FALSE(Obj("int_button_info").input());
+  EXPECT_FALSE(state().start_room.contains("mg_deerandbears"));
+}
+
 TEST_F(DeerAndBearsTest, AWonGameEnteredAgainShowsOnlyWhatIsLeftToTake) {
   StartWith(kOneToWin);
   Drop(4);
