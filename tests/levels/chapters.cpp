@@ -89,9 +89,11 @@ const std::vector<TestedChapter>& TestedChapters() {
                    {"ho_beasthouse", "grm_beasthouse_outsidenightmarehouse",
                     "click spr_beasthouse_necklace"},
                    {"ho_insidekiosk", "grm_insidekiosk_lvl4street", "click spr_insidekiosk_candy"},
-                   // The battle's first move is a traced line, and the deer game's computer opens
-                   // on a column of chance: their own tests replay them.
-                   {"mg_ondoor", "grm_ondoor_outsidestation", "drag 582 384 to 512 314\nsettle"}}},
+                   // The battle's first move is a traced line: its own tests replay it. The deer
+                   // game's computer opens on the same column of chance at every opening.
+                   {"mg_ondoor", "grm_ondoor_outsidestation", "drag 582 384 to 512 314\nsettle"},
+                   {"mg_deerandbears", "grm_deerandbears_oldbridge",
+                    "click obj_deerandbears_input_1\nsettle"}}},
   };
   return kChapters;
 }
