@@ -33,6 +33,11 @@ struct FoundObject {
   std::string object;
 };
 
+// A task or item of a hidden-object scene that waits for an extra action before it can be found.
+struct MarkedTask {
+  bool done = false;  // the scene has unmarked it
+};
+
 struct Stage {
   int current = 1;
   int last = 1;  // 0 for a game that keeps the number of its stage alone, saved as that number
@@ -100,7 +105,7 @@ struct ProgressRecord {
   std::optional<Stage> stage;
   std::vector<FoundObject> found;
   std::vector<FoundObject> found_items_for_use;
-  NameMap<bool> unmark;  // marked tasks, and whether their action is done
+  NameMap<MarkedTask> unmark;
   bool is_hint = false;
   std::optional<std::array<int, 4>> panel_doors;
   // Of a scene whose doors take any of several things: which one each door was opened with.

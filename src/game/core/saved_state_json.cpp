@@ -51,6 +51,8 @@ void Fields(FoundObject& found, auto field) {
   field("object", Sparse{found.object});
 }
 
+void Fields(MarkedTask& task, auto field) { field("done", task.done); }
+
 void Fields(ProgressRecord& record, auto field) {
   field("done", record.done);
   field("start", record.start);
@@ -430,6 +432,25 @@ void KeepTimesInRange(SavedState& state) {
   }
 }
 
+// Earlier saves kept a marked task as its bare flag, {"lamp": 1}. It is read as if stored today.
+Json Upgraded(Json stored) {
+  if (!stored.is_object()) return stored;
+  const auto progress = stored.find("progress");
+  if (progress == stored.end() || !progress->is_object()) return stored;
+  for (Json& track : *progress) {
+    if (!track.is_object()) continue;
+    for (Json& record : track) {
+      if (!record.is_object() || !record.contains("unmark") || !record["unmark"].is_object()) {
+        continue;
+      }
+      for (Json& entry : record["unmark"]) {
+        if (entry.is_boolean() || entry.is_number()) entry = Json::object({{"done", Json(entry)}});
+      }
+    }
+  }
+  return stored;
+}
+
 // A flag may be stored in either form, and an empty field may be left out.
 Json Normalised(const Json& value) {
   if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
@@ -445,7 +466,7 @@ std::string ToJson(SavedState state) {
 
 std::optional<SavedState> SavedStateFromJson(std::string_view json) {
   SavedState state;
-  if (!Reader::Read(Json::parse(json, nullptr, /*allow_exceptions=*/false), state)) {
+  if (!Reader::Read(Upgraded(Json::parse(json, nullptr, /*allow_exceptions=*/false)), state)) {
     return std::nullopt;
   }
   KeepCountsFromZero(state);
@@ -455,7 +476,7 @@ std::optional<SavedState> SavedStateFromJson(std::string_view json) {
 }
 
 bool IsReadInFull(std::string_view json) {
-  const Json stored = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+  const Json stored = Upgraded(Json::parse(json, nullptr, /*allow_exceptions=*/false));
   SavedState state;
   if (!Reader::Read(stored, state)) return false;
   const Json kept = Writer::Write(state).flatten();

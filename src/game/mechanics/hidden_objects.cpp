@@ -108,7 +108,7 @@ void HiddenObjects::ProcessHoStart(std::string_view name, bool delete_shadows) c
 }
 
 void HiddenObjects::SetMarkedTask(std::string_view name, const std::string& task) const {
-  RecordOf(name).unmark[task] = false;
+  RecordOf(name).unmark[task] = {.done = false};
 }
 
 void HiddenObjects::UnmarkTask(std::string_view name, const std::string& task) const {
@@ -118,14 +118,14 @@ void HiddenObjects::UnmarkTask(std::string_view name, const std::string& task) c
 
 void HiddenObjects::UnmarkItem(std::string_view name, const std::string& item) const {
   ProgressRecord& record = RecordOf(name);
-  record.unmark[item] = true;
+  record.unmark[item].done = true;
   record.start = true;
 }
 
 bool HiddenObjects::IsUnmarkedTask(std::string_view name, std::string_view task) const {
-  const NameMap<bool>& unmark = RecordOf(name).unmark;
+  const NameMap<MarkedTask>& unmark = RecordOf(name).unmark;
   const auto entry = unmark.find(task);
-  return entry != unmark.end() && entry->second;
+  return entry != unmark.end() && entry->second.done;
 }
 
 void HiddenObjects::HoTaskFind(const std::string& sender, const std::string& task,

@@ -23,7 +23,7 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
   win.skiptimer = 0;
   win.stage = Stage{2, 3};
   win.found = {{"bat", "", "spr_cave_bat"}};
-  win.unmark["lamp"] = false;
+  win.unmark["lamp"] = {.done = false};
   win.panel_doors = {0, 1, 2, 3};
   win.state_use = {3, 0, 0, 0};
   state.nohintho = {"win_cave"};
@@ -48,7 +48,7 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
                              R"("skiptimer":0.0)",
                              R"("stage":[2,3])",
                              R"("found":[{"object":"spr_cave_bat","task":"bat"}])",
-                             R"("unmark":{"lamp":0})",
+                             R"("unmark":{"lamp":{"done":0}})",
                              R"("panel_doors":[0,1,2,3])",
                              R"("state_use":[3,0,0,0])",
                              R"("nohintho":{"win_cave":1})",
@@ -90,6 +90,24 @@ TEST(SavedState, ALayoutInAnotherShapeReadsAsNone) {
   EXPECT_TRUE(read.start);
   EXPECT_TRUE(read.state.empty());
   EXPECT_FALSE(IsReadInFull(json));
+}
+
+// Saves made before a marked task was a record keep its bare flag. They load whole, and are
+// stored in today's form from then on.
+TEST(SavedState, AMarkedTaskStoredAsItsFlagStillLoads) {
+  const std::string json =
+      R"({"progress":{"ext":{"win_insidebush":{"done":0,"start":1,)"
+      R"("unmark":{"dancer":1,"drum":0,"soldier":true,"zipper":{"done":1}}}}}})";
+  EXPECT_TRUE(IsReadInFull(json));
+  const SavedState state = SavedStateFromJson(json).value();
+  const NameMap<MarkedTask>& unmark = state.track(Track::kExt).records.at("win_insidebush").unmark;
+  const std::pair<std::string, bool> expected[] = {
+      {"dancer", true}, {"drum", false}, {"soldier", true}, {"zipper", true}};
+  ASSERT_EQ(unmark.size(), std::size(expected));
+  for (const auto& [task, done] : expected) EXPECT_EQ(unmark.at(task).done, done) << task;
+  EXPECT_THAT(ToJson(state), HasSubstr(R"("unmark":{"dancer":{"done":1},"drum":{"done":0},)"));
+  // Only a flag is taken for one.
+  EXPECT_FALSE(IsReadInFull(R"({"progress":{"std":{"win_a":{"unmark":{"lamp":2}}}}})"));
 }
 
 TEST(SavedState, MissingAndIllTypedFieldsTakeTheirDefaults) {

@@ -66,7 +66,7 @@ TEST_F(InsideBushTest, TwelveFindsAndSixPlacingsGiveTheTinSoldier) {
   for (const Use& use : kUses) {
     SCOPED_TRACE(use.task);
     EXPECT_FALSE(CanClick(use.object));
-    EXPECT_FALSE(Record().unmark.at(use.task));
+    EXPECT_FALSE(Record().unmark.at(use.task).done);
   }
   FindTheFree();
 
@@ -76,7 +76,7 @@ TEST_F(InsideBushTest, TwelveFindsAndSixPlacingsGiveTheTinSoldier) {
   EXPECT_FALSE(Obj("spr_insidebush_drum"));
   EXPECT_FALSE(Obj("obj_insidebush_use_drum"));
   EXPECT_EQ(Obj("spr_insidebush_soldier_2").alpha(), 1);
-  EXPECT_TRUE(Record().unmark.at("soldier"));
+  EXPECT_TRUE(Record().unmark.at("soldier").done);
   EXPECT_TRUE(CanClick("obj_insidebush_soldier"));
   Find("obj_insidebush_soldier");
 
