@@ -169,6 +169,11 @@ struct SavedState {
     std::string name;
     std::string version;
   };
+  // Entries into a hidden-object scene or mini-game that is not won yet.
+  struct Visit {
+    std::string room;
+    int visits = 0;
+  };
   struct Collectable {
     int num = 0;
     bool first_appearance = true;
@@ -227,8 +232,8 @@ struct SavedState {
   NameMap<ReplayTime> replay_time;
 
   NameMap<Achievement> achiev;
-  NameMap<int> start_room;  // visits to the scenes and games that are not won yet
-  int ho_count = 0;         // scenes won fast in a row
+  std::vector<Visit> start_room;  // one entry a room
+  int ho_count = 0;               // scenes won fast in a row
 
   std::vector<Collectable> collectable;
   NameMap<int> collect_found;  // by location

@@ -91,6 +91,11 @@ void Fields(decltype(SavedState::progress)& tracks, auto field) {
   }
 }
 
+void Fields(SavedState::Visit& visit, auto field) {
+  field("room", visit.room);
+  field("visits", visit.visits);
+}
+
 void Fields(SavedState::Collectable& collectable, auto field) {
   field("num", collectable.num);
   field("first_appearance", Boolean{collectable.first_appearance});
@@ -398,7 +403,6 @@ void KeepCountsFromZero(SavedState& state) {
   std::vector<int*> counts{&state.global_task_first,   &state.ho_count,
                            &state.bonus_count,         &state.bonus_count_total,
                            &state.bonus_count_counter, &state.bonus_count_current};
-  for (auto& [room, visits] : state.start_room) counts.push_back(&visits);
   for (auto& [room, found] : state.collect_found) counts.push_back(&found);
   for (auto& [name, achievement] : state.achiev) {
     counts.push_back(&achievement.count);
@@ -411,6 +415,12 @@ void DropImpossibleEntries(SavedState& state) {
   std::set<int> seen;
   std::erase_if(state.collectable, [&](const SavedState::Collectable& found) {
     return found.num < 1 || found.num > kCollectableCount || !seen.insert(found.num).second;
+  });
+  // An entry stands for at least one entry into its room, and a room's visits are counted in one
+  // entry, the first.
+  std::set<std::string> entered;
+  std::erase_if(state.start_room, [&](const SavedState::Visit& visit) {
+    return visit.room.empty() || visit.visits < 1 || !entered.insert(visit.room).second;
   });
   // Such a best time could never be beaten.
   std::erase_if(state.replay_time, [](const auto& entry) {
@@ -432,9 +442,18 @@ void KeepTimesInRange(SavedState& state) {
   }
 }
 
-// Earlier saves kept a marked task as its bare flag, {"lamp": 1}. It is read as if stored today.
+// Earlier saves kept a marked task as its bare flag, {"lamp": 1}, and the visits as a table by
+// room, {"ho_cave": 2}. They are read as if stored today.
 Json Upgraded(Json stored) {
   if (!stored.is_object()) return stored;
+  if (const auto visits = stored.find("start_room");
+      visits != stored.end() && visits->is_object()) {
+    Json list = Json::array();
+    for (const auto& [room, count] : visits->items()) {
+      list.push_back(Json::object({{"room", room}, {"visits", count}}));
+    }
+    *visits = std::move(list);
+  }
   const auto progress = stored.find("progress");
   if (progress == stored.end() || !progress->is_object()) return stored;
   for (Json& track : *progress) {

@@ -1,5 +1,6 @@
 #include "game/mechanics/achievements.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -72,12 +73,22 @@ void Achievements::PauseAchiev(bool hold) {
 
 void Achievements::StartTimePassing(const std::string& room) {
   Obj(kTimer).AttachTo(room);
-  if (++state().start_room[room] == 1) Obj(kTimer).StartTimer(kSlowTime, {});
+  std::vector<SavedState::Visit>& entered = state().start_room;
+  if (const auto entry = std::ranges::find(entered, room, &SavedState::Visit::room);
+      entry != entered.end()) {
+    ++entry->visits;
+    return;
+  }
+  entered.push_back({.room = room, .visits = 1});
+  Obj(kTimer).StartTimer(kSlowTime, {});
 }
 
 void Achievements::EndTimePassing(const std::string& room) {
-  const auto entry = state().start_room.extract(room);
-  if (!entry) return;
+  std::vector<SavedState::Visit>& entered = state().start_room;
+  const auto entry = std::ranges::find(entered, room, &SavedState::Visit::room);
+  if (entry == entered.end()) return;
+  const int visits = entry->visits;
+  entered.erase(entry);
   const std::string kind = GetObjectPrefix(room);
   const std::string name = GetObjectName(room);
   if (engine().IsPhone()) {
@@ -89,7 +100,7 @@ void Achievements::EndTimePassing(const std::string& room) {
   const bool skipped = kind == "mg" && win && win->skip.value_or(false);
   if (!skipped) {
     StopwatchHoClose();
-    if (entry.mapped() == 1) {
+    if (visits == 1) {
       JudgeTime(kind, Obj(kTimer).time());
     } else {
       state().ho_count = 0;

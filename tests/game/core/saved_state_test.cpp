@@ -29,6 +29,7 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
   state.nohintho = {"win_cave"};
   state.replay_time["win_cave"] = {0, 2, 5};
   state.achiev["collector"].count = 1;
+  state.start_room = {{"ho_cave", 2}};
   state.collectable = {{7, false}};
   state.bonus[149] = true;
   state.strategy_guide_page = -1;
@@ -55,6 +56,7 @@ TEST(SavedState, EveryKindOfFieldSurvivesTheRoundTrip) {
                              R"("win_cave":[0,2,5])",
                              R"("collector":[1,0,1])",
                              R"("seven_mg_without_skip":[0,0,5])",
+                             R"("start_room":[{"room":"ho_cave","visits":2}])",
                              R"({"first_appearance":false,"num":7})",
                              R"(0,0,1],"bonus_count")",
                              R"("strategy_guide_page":-1)"}) {
@@ -110,6 +112,30 @@ TEST(SavedState, AMarkedTaskStoredAsItsFlagStillLoads) {
   EXPECT_FALSE(IsReadInFull(R"({"progress":{"std":{"win_a":{"unmark":{"lamp":2}}}}})"));
 }
 
+// Saves made before the visits were a list keep them as a table by room.
+TEST(SavedState, VisitsStoredByRoomStillLoad) {
+  const std::string json = R"({"start_room":{"ho_checkpoint":1,"mg_ondoor":3}})";
+  EXPECT_TRUE(IsReadInFull(json));
+  const SavedState state = SavedStateFromJson(json).value();
+  ASSERT_EQ(state.start_room.size(), 2u);
+  EXPECT_EQ(state.start_room[0].room, "ho_checkpoint");
+  EXPECT_EQ(state.start_room[0].visits, 1);
+  EXPECT_EQ(state.start_room[1].room, "mg_ondoor");
+  EXPECT_EQ(state.start_room[1].visits, 3);
+  EXPECT_THAT(ToJson(state), HasSubstr(R"("start_room":[{"room":"ho_checkpoint","visits":1},)"));
+}
+
+// A room has one entry, and one without a room or a visit counts nothing.
+TEST(SavedState, AVisitListKeepsTheFirstEntryOfEachRoom) {
+  const std::string json =
+      R"({"start_room":[{"room":"ho_a","visits":2},{"visits":1},{"room":"ho_b","visits":0},)"
+      R"({"room":"ho_c","visits":"x"},{"room":"ho_a","visits":1}]})";
+  const SavedState state = SavedStateFromJson(json).value();
+  ASSERT_EQ(state.start_room.size(), 1u);
+  EXPECT_EQ(state.start_room[0].visits, 2);
+  EXPECT_FALSE(IsReadInFull(json));
+}
+
 TEST(SavedState, MissingAndIllTypedFieldsTakeTheirDefaults) {
   const std::string fresh = ToJson(SavedState());
   for (
@@ -123,6 +149,7 @@ TEST(SavedState, MissingAndIllTypedFieldsTakeTheirDefaults) {
           R"({"custom_gamemode":{"skip_time":9000},"nohintho":["win_cave"],"replay_time":{"a":1}})",
           R"({"bonus_count":-7,"ho_count":2000000,"achiev":{"collector":[-1,0,0]}})",
           R"({"collectable":[{"num":0},{"num":13}],"replay_time":{"win_a":[0,-1,5]}})",
+          R"({"start_room":{"ho_a":"x","ho_b":-1,"ho_c":0}})",
       }) {
     EXPECT_EQ(ToJson(SavedStateFromJson(json).value()), fresh) << json;
   }
@@ -162,7 +189,7 @@ TEST(SavedState, AResetKeepsTheWinAndWhatBelongsToTheProfile) {
   state.custom_gamemode.skip_time = 20;
   state.new_hint = state.lvl1_tutor_skip = state.inventory_autohide = true;
   state.ho_count = state.global_task_first = state.bonus_count = 2;
-  state.start_room["ho_cave"] = 1;
+  state.start_room = {{"ho_cave", 1}};
 
   SavedState expected;
   expected.played().common.gamewin = true;
