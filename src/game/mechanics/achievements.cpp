@@ -90,7 +90,8 @@ void Achievements::EndTimePassing(const std::string& room) {
   const int visits = entry->visits;
   entered.erase(entry);
   const std::string kind = GetObjectPrefix(room);
-  const std::string name = GetObjectName(room);
+  std::string name = GetObjectName(room);
+  if (name.empty()) name = GetObjectName(level_.rooms.GetCurrent());  // given without its kind
   if (engine().IsPhone()) {
     const bool skip_pressed = std::exchange(level_.port.skip_mg, false);
     engine().phone().Analytics(kPlaceWonReport, {name, skip_pressed ? "yes" : "no"});

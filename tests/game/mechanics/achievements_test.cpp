@@ -80,6 +80,21 @@ TEST_F(AchievementsTest, ASkipChangesNothingAndASecondVisitBreaksTheStreak) {
   EXPECT_EQ(Count("one_mg_less_one_min"), 1);
 }
 
+// A phone reports each win with the place's name; a name given without its kind is the room's
+// on screen.
+TEST_F(AchievementsTest, APhoneReportsTheWonPlaceByName) {
+  platform_ = PlatformName::kIos;
+  AllowUnknown("clock");  // where the timer is hung
+  StartChapter();
+  Enter("mg_clock");
+  for (const char* room : {"mg_clock", "clock"}) {
+    SCOPED_TRACE(room);
+    Win(room, 1);
+    EXPECT_TRUE(Logged("analytics 15 clock no"));
+    log_.clear();
+  }
+}
+
 TEST_F(AchievementsTest, QuickFindsCountWithinOneVisit) {
   StartChapter();
   Enter("ho_attic");
