@@ -1,0 +1,87 @@
+// The hint's window takes the player only to a place that the map shows open. Where the next thing
+// to do lies in a place not reached yet, it offers the open place whose gate leads there.
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "game/core/level.h"
+#include "levels/level4/level4_test.h"
+
+namespace wh {
+namespace {
+
+// The story done as far as the walkthrough has come: up to `skip_to`, and `also_done` out of turn.
+// Then `done_last` is done live.
+struct Lead {
+  std::string skip_to;
+  std::vector<std::string> also_done;
+  std::string done_last;
+  std::string room;  // where the player stands
+  std::string next;  // the place of what comes next, not open yet
+  std::string offered;
+};
+
+const Lead kLeads[] = {
+    // The cane laid on the ladle in the town square, with the ladle still open: the police
+    // station comes next.
+    {"opn_lvl4policestation",
+     {},
+     "use_foldingcaneladle",
+     "rm_lvl4townsquare",
+     "rm_lvl4policestation",
+     "rm_outsidestation"},
+    // The fishing line that the crow drops at the nightmare house, with all done at the bridge:
+    // the altar beyond it comes next, while the town lies blocked.
+    {"get_fishingline",
+     {"get_crossbowbolt", "win_lvl4bridge", "win_deerandbears", "get_crossbowbutt",
+      "get_amuletdove"},
+     "get_fishingline",
+     "rm_outsidenightmarehouse",
+     "rm_altar",
+     "rm_oldbridge"},
+};
+
+void PrintTo(const Lead& lead, std::ostream* out) { *out << lead.done_last; }
+
+class Level4HintLeadTest : public Level4Test, public testing::WithParamInterface<Lead> {
+ protected:
+  const MapRoom& OnMap(const std::string& room) { return level().game.map_rooms.at(room); }
+  // Charged at once.
+  void AskHint() {
+    level().interface.ButtonHintReload(0);
+    Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+  }
+  void ExpectOffer() {
+    const Lead& lead = GetParam();
+    EXPECT_FALSE(OnMap(lead.next).opened);
+    ASSERT_TRUE(CanClick("obj_int_dialog_hint_teleport"));
+    // The window shows the place's miniature, "assets/levels/level4/<room>/miniback".
+    const std::filesystem::path picture = Obj("spr_int_dialog_hint").picture();
+    EXPECT_EQ(picture.parent_path().filename(), lead.offered);
+    EXPECT_TRUE(OnMap(lead.offered).opened);
+    EXPECT_FALSE(OnMap(lead.offered).blocked);
+  }
+};
+
+TEST_P(Level4HintLeadTest, TheWindowOffersOnlyAnOpenPlace) {
+  const Lead& lead = GetParam();
+  SkipTo(lead.skip_to);
+  MarkDone(lead.also_done);
+  StartIn(lead.room);
+  Play({lead.done_last});
+  AskHint();
+  ExpectOffer();
+
+  Resume();
+  AskHint();
+  ExpectOffer();
+  Do("click obj_int_dialog_hint_teleport\nsettle");
+  EXPECT_EQ(status().room, lead.offered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level4, Level4HintLeadTest, testing::ValuesIn(kLeads),
+                         [](const auto& info) { return info.param.done_last; });
+
+}  // namespace
+}  // namespace wh
