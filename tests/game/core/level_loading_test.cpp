@@ -33,7 +33,10 @@ class LevelLoadingTest : public FixtureLevelTest {
   void EditProfile(std::string_view from, std::string_view to) {
     const std::string file = FilesHolding(R"("gamemode")").at(0);
     std::string text = data_.Read(file);
-    text = text.substr(0, text.rfind(R"(,"checksum")")) + "}";
+    // Gone after the first edit.
+    if (const size_t checksum = text.rfind(R"(,"checksum")"); checksum != text.npos) {
+      text = text.substr(0, checksum) + "}";
+    }
     data_.Write(file, text.replace(text.find(from), from.size(), to));
   }
   void BlockDataFolder() {
@@ -169,6 +172,26 @@ TEST_F(LevelLoadingTest, AProfileThatIsReadInPartIsSetAsideAndReportedOnce) {
     ASSERT_THAT(kept, ElementsAre(testing::HasSubstr(".damaged-")));
     data_.Write(kept.front(), "");
   }
+}
+
+// Marked tasks as bare flags and the visits as a table by room, as earlier versions stored them.
+TEST_F(LevelLoadingTest, AProfileInAnEarlierShapeLoadsWholeAndIsStoredAnew) {
+  profile_.played().records["win_attic"].unmark["dancer"].done = true;
+  profile_.start_room = {{"ho_attic", 2}};
+  StartMenu();
+  Close();
+  EditProfile(R"("unmark":{"dancer":{"done":1}})", R"("unmark":{"dancer":1})");
+  EditProfile(R"("start_room":[{"room":"ho_attic","visits":2}])", R"("start_room":{"ho_attic":2})");
+  StartMenu();
+  EXPECT_EQ(Message(), "");
+  EXPECT_THAT(FilesHolding(R"("unmark":{"dancer":1})"), IsEmpty());
+  SwitchTo(kFixtureLevel);
+  SavedState stored = Stored();
+  EXPECT_TRUE(stored.played().records.at("win_attic").unmark.at("dancer").done);
+  ASSERT_EQ(stored.start_room.size(), 1u);
+  EXPECT_EQ(stored.start_room[0].room, "ho_attic");
+  EXPECT_EQ(stored.start_room[0].visits, 2);
+  EXPECT_THAT(FilesHolding(R"("start_room":[{"room":"ho_attic","visits":2}])"), testing::SizeIs(1));
 }
 
 TEST_F(LevelLoadingTest, ProgressThatCannotBeWrittenOutlastsTheLevel) {
