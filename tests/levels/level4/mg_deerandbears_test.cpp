@@ -259,6 +259,12 @@ class DeerAndBearsTest : public ScenesStandInTest {
     StartIn("rm_oldbridge");
     Enter();
   }
+  // Whether the game's time still runs, as its entry among the visits shows.
+  bool IsBeingTimed() {
+    return std::ranges::any_of(state().start_room, [](const SavedState::Visit& visit) {
+      return visit.room == "mg_deerandbears";
+    });
+  }
   // A saved game on the player's turn.
   void StartWith(const Board& board) {
     SkipTo("win_deerandbears");
@@ -432,13 +438,13 @@ TEST_F(DeerAndBearsTest, TheFrameAndTheTimeLastUntilTheFieldHasOpened) {
     SCOPED_TRACE(at);
     Wait(clicked + at - engine().time());
     EXPECT_TRUE(Obj("int_button_info").input());
-    EXPECT_TRUE(state().start_room.contains("mg_deerandbears"));
+    EXPECT_TRUE(IsBeingTimed());
     EXPECT_FALSE(IsDone("win_deerandbears"));
   }
   Settle();
   EXPECT_TRUE(IsDone("win_deerandbears"));
   EXPECT_FALSE(Obj("int_button_info").input());
-  EXPECT_FALSE(state().start_room.contains("mg_deerandbears"));
+  EXPECT_FALSE(IsBeingTimed());
 }
 
 TEST_F(DeerAndBearsTest, AWonGameEnteredAgainShowsOnlyWhatIsLeftToTake) {
