@@ -55,6 +55,12 @@ void TownSquare::DeclareFinds() {
   // The weight is for the scale whose pan this is; the pan is still out of reach.
   ambulance.Refuses("weight", "obj_ambulance_scalepan_remark",
                     Remark("obj_ambulance_scalepan_remark"));
+  // The crowbar looks long and hooked enough to reach the pan, so it says why it will not.
+  for (const char* place :
+       {"obj_ambulance_scalepan_remark", "obj_ambulance_use_foldingcaneambulance"}) {
+    ambulance.Refuses("lvl4crowbar", place, CommonSfx("aud_game_use_stuff_wrong"),
+                      Remark("ambulance_not_lvl4crowbar"));
+  }
   here().Pickup("wheelchair");
   here().Pickup("lvl4button").Lights("firstaidkit");
   here().Pickup("figshard3").PartOf("figshard", 3).Inv(LightFigurineIfWhole());

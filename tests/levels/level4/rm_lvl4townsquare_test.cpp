@@ -255,6 +255,22 @@ TEST_F(Lvl4TownSquareTest, ThePanUnderTheAmbulanceAsksForTheCaneUntilItIsHookedO
   EXPECT_TRUE(Holds("inv_scalepan"));
 }
 
+// The crowbar looks long and hooked enough to reach the pan: dropped on it, it says why it will
+// not, and stays in the bag for the crate that it is for.
+TEST_F(Lvl4TownSquareTest, TheCrowbarUnderTheAmbulanceSaysWhyItWillNotReachThePan) {
+  SkipTo("use_foldingcaneambulance");
+  MarkDone({"get_foldingcane", "get_firstaidkit"});
+  StartIn(kRoom);
+  Give({"lvl4crowbar"});
+  Do(Name("tap {}", kAmbulance));
+  ASSERT_EQ(status().zone, "zz_ambulance");
+  const Object pan = Obj("spr_ambulance_scalepan");
+  Do(Name("put inv_lvl4crowbar on {} {}\nwait 0.5", pan.AbsolutePos().x, pan.AbsolutePos().y));
+  EXPECT_EQ(Caption(), "bbt_ambulance_not_lvl4crowbar");
+  EXPECT_TRUE(Holds("inv_lvl4crowbar"));
+  EXPECT_FALSE(IsDone("use_foldingcaneambulance"));
+}
+
 // The hint pressed inside the ambulance lands on the pan that the cane hooks out, and the cane
 // dragged where it lands reaches under the chassis.
 TEST_F(Lvl4TownSquareTest, TheHintUnderTheAmbulanceLandsOnThePan) {
