@@ -196,6 +196,14 @@ void OutsideStation::DeclareFire() {
                Remark("outsidestation_hydrant_wrench"));
   view.Refuses("lvl4lever", kHydrant, CommonSfx("aud_game_use_stuff_wrong"),
                If(!Done("use_lvl4wrenchfire"), {Remark("outsidestation_hydrant_lever")}, {wants}));
+  // A click on the hydrant, or on the wrench left on its valve, says the same.
+  view.Touch("hydrant", If(!Done("use_lvl4wrenchfire"),
+                           {Remark("obj_outsidestation_use_lvl4wrenchfire")}, {wants}));
+  // Until it is offered, the fire says what it still waits for: water, then what the way beyond
+  // asks for.
+  const Condition hose_ready = Done("use_firehose", "use_electricaltapefire", "use_lvl4wrenchfire");
+  view.Touch("fire", If(!hose_ready, {Remark("obj_outsidestation_fire_remark")},
+                        {Remark("outsidestation_fire_unready")}));
   ClickEvent& fire = view.Click("putoutfire");
   fire.Plays(Play("anm_outsidestation_fire", "func_put_out"))
       .End(Delete("anm_outsidestation_fire", "spr_outsidestation_fire_hose",

@@ -292,6 +292,51 @@ TEST_F(OutsideStationTest, TheHydrantSaysWhatItWantsOfTheWrenchAndTheLever) {
   EXPECT_EQ(Caption(), "bbt_wrongapply");
 }
 
+// A click on the hydrant, or on the wrench left gripping its valve, says what the hydrant wants
+// next, and that it is done with once the hose holds.
+TEST_F(OutsideStationTest, AClickOnTheHydrantSaysWhatItWantsNext) {
+  SkipTo("opn_outsidestation");
+  MarkDone(
+      {"get_stationkey", "use_stationkey", "get_lvl4wrench", "get_firehose", "get_electricaltape"});
+  StartIn("rm_outsidestation");
+  const Vec2 hydrant = Obj("obj_outsidestation_hydrant").AbsolutePos();
+  const auto click = [&](Vec2 at, const std::string& said) {
+    SCOPED_TRACE(said);
+    Do(Name("click {} {}\nwait 0.5", at.x, at.y));
+    EXPECT_EQ(Caption(), said);
+    Do("wait 4");
+  };
+  const Vec2 foot{hydrant.x - 20, hydrant.y + 34};
+  Play({"use_lvl4wrenchfire", "use_firehose"});
+  Wait(4);
+  const Vec2 wrench = Obj("spr_outsidestation_valve_wrench").AbsolutePos();
+  click(foot, "bbt_obj_outsidestation_use_electricaltapefire");
+  Play({"use_electricaltapefire"});
+  Wait(4);
+  click(foot, "bbt_outsidestation_hydrant_done");
+  click(wrench, "bbt_outsidestation_hydrant_done");
+}
+
+// Until the fire is offered it says what it still waits for, and never that the town must be
+// left with nothing more to do: the way on asks only for water and for what the beast will need.
+TEST_F(OutsideStationTest, TheFireSaysWhatItStillWaitsFor) {
+  SkipTo("opn_outsidestation");
+  MarkDone(
+      {"get_stationkey", "use_stationkey", "get_lvl4wrench", "get_firehose", "get_electricaltape"});
+  StartIn("rm_outsidestation");
+  const auto click_fire = [&](const std::string& said) {
+    SCOPED_TRACE(said);
+    Do("click obj_outsidestation_fire_remark\nwait 0.5");
+    EXPECT_EQ(Caption(), said);
+    Do("wait 4");
+  };
+  Wait(4);
+  click_fire("bbt_obj_outsidestation_fire_remark");
+  Play({"use_lvl4wrenchfire", "use_firehose", "use_electricaltapefire"});
+  Wait(4);
+  click_fire("bbt_outsidestation_fire_unready");
+}
+
 // The tape's first use leaves it in the bag, and says that there is more of it; the second takes
 // it, whichever of its two places comes first.
 TEST_F(OutsideStationTest, TheTapeSaysItHasMoreLeftAfterItsFirstUse) {
