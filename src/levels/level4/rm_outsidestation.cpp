@@ -1,5 +1,7 @@
 #include "levels/level4/rm_outsidestation.h"
 
+#include <string_view>
+
 #include "game/port/port.h"
 #include "levels/level4/items/items.h"
 #include "levels/level4/rm_outsidestation/station_window.h"
@@ -106,6 +108,16 @@ void OutsideStation::DeclareBoard() {
                                  Reveal("spr_outsidestation_lvl4switch")}));
   }
   view.Pickup("lvl4switch").CountsMapTask();
+  // Each hook keeps the outline of its own award; anything else hung there says which that is.
+  const char* hung[] = {"award1", "award2", "goldengunaward", "silverstarfish", "goldenstarfish"};
+  for (const char* hook : {"award1", "award2", "goldengunaward"}) {
+    for (const char* item : hung) {
+      if (std::string_view(item) == hook) continue;
+      view.Refuses(item, Name("obj_outsidestation_use_{}", hook),
+                   CommonSfx("aud_game_use_stuff_wrong"),
+                   Remark(Name("outsidestation_board_wants_{}", hook)));
+    }
+  }
 }
 
 // The old weighing scale: its pan, its weight and the mark of the right weight drawn on its dial

@@ -126,6 +126,21 @@ TEST_F(OutsideStationTest, TheBoardAndTheScaleGiveTheSwitchAndTheLever) {
   Shot("outsidestation_board_scale");
 }
 
+// A star hung on the honours board's first hook says which award belongs there, and stays in
+// the bag; the bronze medal then takes the hook.
+TEST_F(OutsideStationTest, AHookOfTheBoardSaysWhichAwardBelongsThere) {
+  Enter({"get_stationkey", "use_stationkey"});
+  Give({"silverstarfish", "award1"});
+  Wait(4);
+  Apply("inv_silverstarfish", "obj_outsidestation_use_award1");
+  Wait(0.5);
+  EXPECT_EQ(Caption(), "bbt_outsidestation_board_wants_award1");
+  EXPECT_TRUE(Holds("inv_silverstarfish"));
+  Wait(4);
+  Play({"use_award1"});
+  EXPECT_EQ(Obj("spr_outsidestation_board_award1").alpha(), 1);
+}
+
 TEST_F(OutsideStationTest, TheWindowIsAPuzzleSolvedByTurningItsPanes) {
   Enter({"get_stationkey", "use_stationkey"});
   MarkDone({"get_puzzlepiece3", "get_puzzlepiece4"});
