@@ -70,8 +70,8 @@ void TownSquare::DeclareFinds() {
   here().Pickup("weight");
 }
 
-// Once the captain has been wheeled here he waits by the bus; a click on the bus takes him in, and
-// the driver leaves his pliers on the step.
+// Once the captain has been wheeled here he waits by the bus; a click on the bus takes him in, it
+// drives off, and the driver's pliers are left at the stop.
 void TownSquare::DeclareBus() {
   PlainEvent& chair = here().Event("opn_lvl4townsquarechair");
   chair.End(Show(kCaptain))
@@ -83,7 +83,8 @@ void TownSquare::DeclareBus() {
       .Click("onbus")
       .Inv(CountMapTask(kRoom))
       .Plays(Sfx("aud_rm_lvl4townsquare_bus"), Play(kCaptain, "func_board"))
-      .End(Delete(kCaptain, "obj_lvl4townsquare_clk_onbus"), Reveal("spr_lvl4townsquare_pliers"))
+      .End(Delete(kCaptain, "obj_lvl4townsquare_clk_onbus", "obj_lvl4townsquare_bus"),
+           Reveal("spr_lvl4townsquare_pliers"))
       .Then(Remark("lvl4townsquare_after_bus"));
   here().Pickup("pliers");
 }

@@ -142,6 +142,20 @@ TEST_F(Lvl4TownSquareTest, TheCaptainWaitsByTheBusWhichTakesHimAndLeavesThePlier
   EXPECT_FALSE(Obj("anm_lvl4neartown_captain_2"));
 }
 
+// The bus drives off with the captain aboard, and is gone on coming back; the pliers stay at the
+// stop.
+TEST_F(Lvl4TownSquareTest, TheBusLeavesWithTheCaptainAndStaysGone) {
+  SkipTo("opn_lvl4townsquarechair");
+  StartIn(kRoom);
+  ASSERT_TRUE(Obj("obj_lvl4townsquare_bus"));
+  Play({"clk_onbus"});
+  EXPECT_FALSE(Obj("obj_lvl4townsquare_bus"));
+  EXPECT_TRUE(CanClick("spr_lvl4townsquare_pliers"));
+  Resume();
+  EXPECT_FALSE(Obj("obj_lvl4townsquare_bus"));
+  EXPECT_TRUE(CanClick("spr_lvl4townsquare_pliers"));
+}
+
 TEST_F(Lvl4TownSquareTest, TheRibbonWaitsForTheDogToGoAndThenShowsTheBush) {
   Arrive();
   Give({"patty", "ribbon"});
