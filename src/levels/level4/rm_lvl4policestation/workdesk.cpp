@@ -43,7 +43,7 @@ void PoliceStation::DeclareWorkdesk() {
   scare
       .End(Delete("obj_workdesk_clk_workdeskfrst", "obj_workdesk_clk_workdeskfrst_2", kRinging,
                   "spr_lvl4policestation_desk_phone_1"),
-           Rest(kPhone, "func_phone_melted"),
+           Show("obj_lvl4policestation_desk_phone_2"), Rest(kPhone, "func_phone_melted"),
            [](Cmn& cmn) { cmn.Obj(kPhone).SetLayer(kMeltedLayer); })
       .Script(
           If(!Done(scare.name()),

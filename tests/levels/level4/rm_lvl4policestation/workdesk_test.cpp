@@ -48,6 +48,19 @@ TEST_F(WorkdeskTest, TheTelephoneScaresOnceAndMelts) {
   EXPECT_EQ(Obj("anm_workdesk_phone").clip(), "func_phone_melted");
 }
 
+// The room's desk shows the telephone as the close-up left it, melted, also after a load.
+TEST_F(WorkdeskTest, TheRoomsDeskShowsTheMeltedTelephone) {
+  StartWith({});
+  EXPECT_EQ(Obj("obj_lvl4policestation_desk_phone_2").alpha(), 0);
+  OpenZone("workdesk");
+  Click("obj_workdesk_clk_workdeskfrst");
+  Settle();
+  EXPECT_EQ(Obj("obj_lvl4policestation_desk_phone_2").alpha(), 1);
+  Resume();
+  EXPECT_EQ(Obj("obj_lvl4policestation_desk_phone_2").alpha(), 1);
+  EXPECT_FALSE(Obj("spr_lvl4policestation_desk_phone_1"));
+}
+
 // Whatever the player first does at the desk, the telephone goes first.
 TEST_F(WorkdeskTest, TheFirstTouchOfTheDeskRunsTheScareInstead) {
   for (const char* touch :
