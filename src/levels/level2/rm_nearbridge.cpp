@@ -195,11 +195,14 @@ Place& NearBridge::DeclareRiverbank() {
     const char* anim;
     const char* rest;
     const char* sprite;
+    const char* place;  // the part's outline, which goes as the part lies in it
   };
   const Part parts[] = {
-      {"woodplanks", "anm_riverbank_boards", "func_boards_xx", "spr_nearbridge_riverbank_boards"},
-      {"rope", "anm_riverbank_rope", "func_rope_xx", "spr_nearbridge_riverbank_rope2"},
-      {"paddle", "anm_riverbank_paddle", "func_paddle_xx", "spr_nearbridge_riverbank_paddle"}};
+      {"woodplanks", "anm_riverbank_boards", "func_boards_xx", "spr_nearbridge_riverbank_boards",
+       "spr_riverbank_woodplanks_place"},
+      {"rope", "anm_riverbank_rope", "func_rope_xx", "spr_nearbridge_riverbank_rope2", ""},
+      {"paddle", "anm_riverbank_paddle", "func_paddle_xx", "spr_nearbridge_riverbank_paddle",
+       "spr_riverbank_paddle_place"}};
   // The planks take the rope, and the rope or the paddle, whichever came first, the other one.
   const std::string rope = "obj_riverbank_use_rope";
   const std::string paddle = "obj_riverbank_use_paddle";
@@ -216,7 +219,8 @@ Place& NearBridge::DeclareRiverbank() {
                Show(part.anim), Play(part.anim, "func_put"),
                If(is_last, {Sfx("aud_zz_riverbank_put_river"), Delete("obj_riverbank_raft_parts"),
                             Show("anm_riverbank_raft"), Play("anm_riverbank_raft", "func_raft")}))
-        .End(If(is_last,
+        .End(*part.place ? Delete(part.place) : Step(Steps()),
+             If(is_last,
                 {Start("anm_nearbridge_raft", "func_raft_2"), Reveal("grm_nearbridge_nearstation"),
                  [this] { level_.port.GrmEventLightOn("grm_nearbridge_nearstation_focus"); },
                  Delete("spr_nearbridge_riverbank_rope2", "spr_nearbridge_riverbank_boards",

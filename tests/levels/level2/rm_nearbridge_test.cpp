@@ -287,6 +287,30 @@ TEST_F(NearBridgeTest, ThePartsGoOnWhereverTheyAreDroppedOnTheRaft) {
   EXPECT_EQ(Remark(), "bbt_obj_riverbank_use_rope");
 }
 
+// Each part's outline on the raft shows where it goes until it lies there, and no longer, also
+// after a load; the paddle lands on its own outline, over the planks' place.
+TEST_F(NearBridgeTest, ThePlanksAndThePaddleFillTheirOutlinesOnTheRaft) {
+  StartAfterVuvidu({"get_rope", "win_intrunk", "opn_nearbridgeafterho", "use_crowbar", "get_paddle",
+                    "get_woodplanks"});
+  Do("tap gzz_nearbridge_riverbank");
+  ASSERT_TRUE(Obj("spr_riverbank_woodplanks_place"));
+  ASSERT_TRUE(Obj("spr_riverbank_paddle_place"));
+  const Vec2 place = Obj("spr_riverbank_paddle_place").AbsolutePos();
+  const Vec2 paddle = Obj("anm_riverbank_paddle_part").AbsolutePos();
+  EXPECT_NEAR(place.x, paddle.x, 2);
+  EXPECT_NEAR(place.y, paddle.y, 8);
+  Do("put inv_paddle on obj_riverbank_use_paddle\nsettle");
+  ASSERT_TRUE(IsDone("use_paddle"));
+  EXPECT_FALSE(Obj("spr_riverbank_paddle_place"));
+  EXPECT_TRUE(Obj("spr_riverbank_woodplanks_place"));
+  Do("put inv_woodplanks on obj_riverbank_use_woodplanks\nsettle");
+  EXPECT_FALSE(Obj("spr_riverbank_woodplanks_place"));
+  Resume();
+  Do("tap gzz_nearbridge_riverbank");
+  EXPECT_FALSE(Obj("spr_riverbank_woodplanks_place"));
+  EXPECT_FALSE(Obj("spr_riverbank_paddle_place"));
+}
+
 // A look at the half-built raft shakes each part that lies there, and frees the input as they stop.
 TEST_F(NearBridgeTest, ALookAtTheRaftShakesWhatIsLaidAndThenLetsGo) {
   StartAfterVuvidu({"use_crowbar", "get_paddle", "get_woodplanks", "get_shovel", "use_woodplanks",
