@@ -362,10 +362,11 @@ void NearStation::DeclareJeep() {
   jeep.Pickup("wrench").Script(TakeWhatIsLeft(Names("get_wrench", "get_paint")),
                                jeep.LeaveIfEmptiedBy("get_wrench"));
 
+  // The flap, once opened, stays open over the filler: the can and the hose go there.
   const ClickEvent& flap =
       jeep.Click("emptycan")
           .Plays(Play("anm_jeep_gas"))
-          .End(Rewind("anm_jeep_gas", "func_benzine_arrow_click"), Enable("obj_jeep_use_emptycan"),
+          .End(Rest("anm_jeep_gas", "func_benzine_arrow_click"), Enable("obj_jeep_use_emptycan"),
                Show("spr_nearstation_benzine_door_open"));
   jeep.Use("emptycan")
       .Before(If(!Done("clk_emptycan"), {flap.Perform(), Lock()}))

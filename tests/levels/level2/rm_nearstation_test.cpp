@@ -565,6 +565,23 @@ TEST_F(NearStationTest, TheCanUnderTheHoseGivesTheGasoline) {
   EXPECT_EQ(Obj("spr_jeep_gasoline_cap_2").alpha(), 1);
 }
 
+// The can and the hose are dropped on the tank's flap, from which the fuel is drawn, and the
+// flap, once opened, stays open, also after a load.
+TEST_F(NearStationTest, TheCanAndTheHoseGoOnTheFuelTanksFlap) {
+  StartAt("use_emptycan");
+  if (!Holds("inv_hose")) Give({"hose"});
+  Do("tap gzz_nearstation_jeep");
+  const Vec2 flap = Obj("spr_jeep_flap").AbsolutePos();
+  Do(Name("put inv_emptycan on {} {}\nsettle", flap.x, flap.y));
+  ASSERT_TRUE(IsDone("use_emptycan"));
+  EXPECT_LT(Obj("spr_jeep_flap").scale().x, 0.5);  // the flap stays open over the can
+  Resume();
+  Do("tap gzz_nearstation_jeep");
+  EXPECT_LT(Obj("spr_jeep_flap").scale().x, 0.5);
+  Do(Name("put inv_hose on {} {}\nsettle", flap.x, flap.y));
+  EXPECT_TRUE(IsDone("use_hose"));
+}
+
 // The fuel stays in the jeep until the hose that the wrench frees draws it.
 TEST_F(NearStationTest, TheWrenchTakesThePaintWithItAndTheFuelWaits) {
   screen_size_ = {1024, 768};
