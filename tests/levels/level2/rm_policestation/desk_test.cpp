@@ -247,6 +247,10 @@ TEST_F(PoliceDeskTest, BeforeThePasswordAKeySaysWhatTheComputerWaitsFor) {
   Do(Name("click {}", at));
   Rest();
   EXPECT_EQ(Caption(), "bbt_obj_vuvidusdesk_use_password");
+  // The screen is lit by now, so the remark asks for the password and not for power.
+  const std::string remark = Obj("txt_int_blackbartext").ShownText();
+  EXPECT_NE(remark.find("password"), std::string::npos) << remark;
+  EXPECT_EQ(remark.find("power"), std::string::npos) << remark;
   EXPECT_EQ(Display(), "");
   EXPECT_EQ(state().played().records["win_vuvidusdesk"].state, (Layout{1, {0, 0, 0, 0}}));
   Shot("policestation_desk_keys_waiting");
