@@ -69,6 +69,7 @@ class SafeLock : public PuzzleOf<Rules> {
 
   // The stethoscope's place for the pointer's, 80 above it and within the limits.
   Vec2 StethoscopeAt(Vec2 pointer) const;
+  Vec2 InGame(Vec2 field) const;
   // The mechanism seen through the lens at `lens`, or nothing while it is not carried.
   void ShowWindow(Vec2 lens, bool open) const;
   void PutPointerOn(int node) const;
@@ -201,16 +202,24 @@ void SafeLock::StartDrag() const {
 }
 
 void SafeLock::DragStick() const {
-  const Vec2 at = StethoscopeAt(engine().pointer().pos());
+  const Vec2 at = StethoscopeAt(InGame(engine().pointer().pos()));
   Obj(kStethoscope).SetPos(at);
   ShowWindow(at, true);
 }
 
 void SafeLock::DropStick() const {
   level_.cursors.ShowCursor(CURSOR_GET);
-  const Vec2 at = StethoscopeAt(engine().pointer().pos());
+  const Vec2 at = StethoscopeAt(InGame(engine().pointer().pos()));
   Obj(kStethoscope).SetPos(at);
   ShowWindow(at, false);
+}
+
+// The board may be drawn scaled; the stethoscope and its limits are in the board's own units.
+Vec2 SafeLock::InGame(Vec2 field) const {
+  const Object game = Obj(kGame);
+  const Vec2 origin = game.AbsolutePos();
+  const Vec2 scale = game.AbsoluteScale();
+  return {(field.x - origin.x) / scale.x, (field.y - origin.y) / scale.y};
 }
 
 Vec2 SafeLock::StethoscopeAt(Vec2 pointer) const {
@@ -218,9 +227,11 @@ Vec2 SafeLock::StethoscopeAt(Vec2 pointer) const {
           std::clamp(pointer.y - kStethoscopeAbovePointer, kLimits.y, kLimits.y + kLimits.h)};
 }
 
-// Each layer lies still under the lens, and its crop opens where the lens is.
+// Each layer lies still under the lens, and its crop opens where the lens is. The mechanism stays
+// in view through the lens while it rests too, so that the player sees what the buttons do; only
+// the lens's dark backing goes with the carrying.
 void SafeLock::ShowWindow(Vec2 lens, bool open) const {
-  const double size = open ? kLensSize : 0;
+  const double size = kLensSize;
   const Vec2 node = Rules::NodePos(rules().position());
   Obj(kLens).SetPos(lens).SetCrop(open ? Rect{kLensLeft, kLensTop, size, size} : Rect{0, 0, 0, 0});
   Obj(kCursor).SetCrop(Rect{lens.x - node.x - 85, lens.y - node.y - 92, size, size});

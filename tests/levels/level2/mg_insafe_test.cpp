@@ -172,22 +172,60 @@ TEST_F(InSafeTest, RealMovesOpenTheSafeAndItsRewardsLeadBack) {
   EXPECT_TRUE(Logged("drag mode on"));
 }
 
+// The board may be drawn scaled: the stethoscope's place and its limits are in the board's units.
 TEST_F(InSafeTest, TheStethoscopeShowsTheLockWithinItsLimits) {
   screen_size_ = {1024, 768};
   Start();
   EXPECT_EQ(Obj(kLens).crop()->w, 0);
-  const Vec2 start = Obj("obj_insafe_stethoscope").pos();
-  Do(Name("move {} {}\npress\nmove 600 420\nmove 620 440", start.x, start.y));
-  EXPECT_EQ(Obj("obj_insafe_stethoscope").pos(), (Vec2{620, 360}));
+  const Object game = Obj("obj_insafe_game");
+  const auto field = [&](double x, double y) {
+    return Name("{} {}", game.AbsolutePos().x + game.AbsoluteScale().x * x,
+                game.AbsolutePos().y + game.AbsoluteScale().y * y);
+  };
+  const auto expect_at = [&](Vec2 at) {
+    EXPECT_NEAR(Obj("obj_insafe_stethoscope").pos().x, at.x, 1e-6);
+    EXPECT_NEAR(Obj("obj_insafe_stethoscope").pos().y, at.y, 1e-6);
+  };
+  const Vec2 start = Obj("obj_insafe_stethoscope").AbsolutePos();
+  Do(Name("move {} {}\npress\nmove {}\nmove {}", start.x, start.y, field(600, 420),
+          field(620, 440)));
+  expect_at({620, 360});
   EXPECT_EQ(Obj(kLens).crop()->w, 200);
-  EXPECT_EQ(Obj("spr_insafe_back3").crop()->x, 620 - 602);
+  EXPECT_NEAR(Obj("spr_insafe_back3").crop()->x, 620 - 602, 1e-6);
   Shot("insafe_lens_narrow");
   Do("move 1100 -50\nmove 1100 -60");
-  EXPECT_EQ(Obj("obj_insafe_stethoscope").pos(), (Vec2{923, 100}));
+  expect_at({923, 100});
   Do("move 0 900\nrelease\nsettle");
-  EXPECT_EQ(Obj("obj_insafe_stethoscope").pos(), (Vec2{97, 580}));
+  expect_at({97, 580});
   EXPECT_EQ(Obj(kLens).crop()->w, 0);
-  EXPECT_EQ(Obj("spr_insafe_back3").crop()->w, 0);
+  // The mechanism stays in view through the resting lens.
+  EXPECT_EQ(Obj("spr_insafe_back3").crop()->w, 200);
+}
+
+// The whole board lies in the field on a narrow screen: the lens at each of its limits, the
+// buttons clear of the frame's, and the mechanism's lowest row above the way back and the bar.
+TEST_F(InSafeTest, TheBoardStaysInsideTheFieldAboveTheBar) {
+  screen_size_ = {1024, 768};
+  Start();
+  const Object game = Obj("obj_insafe_game");
+  const Vec2 origin = game.AbsolutePos();
+  const double scale = game.AbsoluteScale().x;
+  const double ring = 150 * scale;  // the lens's brass ring, 300 across
+  for (const Vec2 limit : {Vec2{97, 100}, Vec2{923, 100}, Vec2{97, 580}, Vec2{923, 580}}) {
+    const Vec2 at{origin.x + scale * (limit.x - 7), origin.y + scale * limit.y};
+    EXPECT_GE(at.x - ring, 0) << limit.x << " " << limit.y;
+    EXPECT_LE(at.x + ring, 1024) << limit.x << " " << limit.y;
+    EXPECT_LE(at.y + ring, 645) << limit.x << " " << limit.y;
+  }
+  const double info_left = Obj("obj_int_button_info").AbsolutePos().x - 36;
+  for (const char* button : {"left", "start", "right"}) {
+    const Object it = Obj(Name("obj_insafe_button_{}", button));
+    EXPECT_LE(it.AbsolutePos().x + 33 * scale, std::min(984.0, info_left)) << button;
+  }
+  const Vec2 pointer = Obj("obj_insafe_cursor").AbsolutePos();
+  const double lowest =
+      pointer.y + scale * (SafeLockRules::NodePos(24).y - SafeLockRules::NodePos(15).y);
+  EXPECT_LT(lowest + 20 * scale, Obj("grm_insafe_policestation").AbsolutePos().y - 28);
 }
 
 // The frame's buttons stand at the right of the field: none of them may cover the game's own.
