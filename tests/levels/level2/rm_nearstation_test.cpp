@@ -123,6 +123,17 @@ TEST_F(NearStationTest, ClosingTheMemorialWithTheNoteOpenTakesThePencil) {
   EXPECT_TRUE(Heard("aud_game_take_stuff"));
 }
 
+// The note reads the same before and after the pencil beside it is taken, so it never speaks of
+// a pencil that is gone.
+TEST_F(NearStationTest, TheNoteSaysNothingOfThePencilOnceItIsTaken) {
+  StartAt("use_shovel");
+  ASSERT_TRUE(IsDone("get_pencil"));
+  Do("tap gzz_nearstation_memorial\nsettle\nclick spr_memorial_note_small\nsettle");
+  const std::string text = Obj("txt_int_blackbartext").ShownText();
+  EXPECT_EQ(Caption(), "bbt_obj_memorial_note");
+  EXPECT_EQ(text.find("pencil"), std::string::npos) << text;
+}
+
 TEST_F(NearStationTest, TheFirstLookAtTheMemorialShowsTheBoyOnce) {
   StartAt("opn_memorial");
   Do("tap gzz_nearstation_memorial\nsettle");
