@@ -268,6 +268,16 @@ TEST_F(NearStationTest, AWinchLeftHalfWayFinishesOnComingBack) {
   EXPECT_FALSE(Obj("obj_nearstation_winch"));
 }
 
+// The hook that the winch has brought lies beside the doors: a click on it hooks the chain, as a
+// click on the chain does.
+TEST_F(NearStationTest, AClickOnTheWinchsHookHooksTheChain) {
+  StartAt("clk_hookthechain");
+  Do("tap gzz_nearstation_stationdoors\nsettle");
+  const Vec2 hook = Obj("spr_stationdoors_hook").AbsolutePos();
+  Do(Name("click {} {}\nsettle", hook.x, hook.y));
+  EXPECT_TRUE(IsDone("clk_hookthechain"));
+}
+
 TEST_F(NearStationTest, TheHookedChainTearsTheDoorsOpen) {
   StartAt("clk_hookthechain");
   Play({"clk_hookthechain"});
