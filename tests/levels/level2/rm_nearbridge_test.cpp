@@ -349,6 +349,18 @@ TEST_F(NearBridgeTest, TheFloatingRaftLeavesTheWayAcrossOpenOnEveryEntry) {
   EXPECT_TRUE(CanClick("grm_nearbridge_nearstation"));
 }
 
+// The raft that took the player across lies at the bank when the bridge is entered again, and not
+// before it is built.
+TEST_F(NearBridgeTest, TheBuiltRaftShowsAtTheBank) {
+  StartAt("opn_nearstation");
+  EXPECT_EQ(Obj("anm_nearbridge_raft").alpha() * Obj("spr_nearbridge_raft").alpha(), 1);
+}
+
+TEST_F(NearBridgeTest, NoRaftShowsAtTheBankBeforeItIsBuilt) {
+  StartAfterVuvidu();
+  EXPECT_EQ(Obj("anm_nearbridge_raft").alpha() * Obj("spr_nearbridge_raft").alpha(), 0);
+}
+
 // Every zone, as a stranger sees it on a narrow screen.
 TEST_F(NearBridgeTest, EachZoneShowsWhatItWantsOnANarrowScreen) {
   screen_size_ = {1024, 768};
