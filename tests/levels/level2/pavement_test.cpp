@@ -237,6 +237,19 @@ TEST_F(PavementTest, AResetHandsTheGlowToTheLastPartAtATurnsPace) {
   }
 }
 
+// From the profile a reset shows the first view's parts at their start at once, while that view
+// fades in.
+TEST_F(PavementTest, AResetFromTheProfileShowsTheFirstViewAtItsStartAtOnce) {
+  StartWithJimmy();
+  PlaceJimmy();
+  Press(2);
+  Press(1);
+  Do("click obj_int_button_reset\nwait 0.1");
+  EXPECT_LT(Obj("obj_pavement_jimmy_1").alpha(), 1);
+  EXPECT_EQ(Obj("spr_pavement_jimmy_1_part_4_3").alpha(), 1);
+  EXPECT_EQ(Obj("spr_pavement_jimmy_1_part_4_1").alpha(), 0);
+}
+
 TEST_F(PavementTest, ASkipWinsWithoutCountingForTheAchievement) {
   StartWithJimmy();
   PlaceJimmy();

@@ -206,11 +206,17 @@ Steps Pavement::TurnTo(const Rules& before, const Rules& after) {
     seconds = kViewTime;
     view_ = 1;
     SetButton(kTurnButton, true, kViewTime);
+    // The first view comes in showing `after` already.
     for (int part = 1; part <= Rules::kParts; ++part) {
-      for (int side = 1; side <= Rules::kSides; ++side) StopGlow(part, side);
+      for (int side = 1; side <= Rules::kSides; ++side) {
+        StopGlow(part, side);
+        Obj(Picture(1, part, side)).SetAlpha(side == after.side(part));
+      }
     }
     steps.push_back(Meanwhile(Fade(View(2), 1, 0, kViewTime)));
     steps.push_back(Meanwhile(Fade(View(1), 0, 1, kViewTime)));
+    steps.push_back(Wait(seconds));
+    return steps;
   }
   for (int part = 1; part <= Rules::kParts; ++part) {
     if (before.side(part) == after.side(part)) continue;
