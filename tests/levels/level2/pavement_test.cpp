@@ -250,6 +250,25 @@ TEST_F(PavementTest, AResetFromTheProfileShowsTheFirstViewAtItsStartAtOnce) {
   EXPECT_EQ(Obj("spr_pavement_jimmy_1_part_4_1").alpha(), 0);
 }
 
+// While the last part, chosen, turns back, its glow stays as it stood; the redraw then lights its
+// start side.
+TEST_F(PavementTest, AResetHoldsTheChosenLastPartsGlowWhileItTurnsBack) {
+  StartWithJimmy();
+  PlaceJimmy();
+  Press(2);
+  Wait(0.5);
+  const Object glow = Obj("spr_pavement_jimmy_1_part_4_1_focus");
+  ASSERT_GT(glow.alpha(), 0.25);
+  Do("click obj_int_button_reset");
+  const double held = glow.alpha();
+  EXPECT_GT(held, 0.25);
+  Wait(0.2);
+  EXPECT_EQ(glow.alpha(), held);
+  Do("wait 0.2\nsettle");
+  EXPECT_EQ(glow.alpha(), 0);
+  EXPECT_GT(Obj("spr_pavement_jimmy_1_part_4_3_focus").alpha(), 0);
+}
+
 TEST_F(PavementTest, ASkipWinsWithoutCountingForTheAchievement) {
   StartWithJimmy();
   PlaceJimmy();

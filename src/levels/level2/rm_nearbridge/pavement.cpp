@@ -89,7 +89,8 @@ void Pavement::Reset() {
     fading = Glow(chosen, before.side(chosen));
     Obj(fading).FadeTo(0, kTurnTime);
   } else if (before.side(chosen) != Rules().side(chosen)) {
-    StopGlow(chosen, before.side(chosen));
+    // It stays as it stands while the part turns back, until the redraw.
+    Obj(Glow(chosen, before.side(chosen))).StopAnimation(Prop::kAlpha);
   }
   SetPartButtons(Rules::kParts, kTurnTime);
   Move(Rules(), steps, [this, fading] { DrawLayout(fading); });
