@@ -182,9 +182,11 @@ void DeerGame::Draw() {
 void DeerGame::PrepareReplay() {
   cleared_ = false;
   // The rows that the last replay left still sound as they go, though nothing is left to fly.
+  // Their sounds are drawn now, before the opening draws the game's chance afresh, so that they
+  // leave the bears' opening alone.
   const int first = FirstRow(std::exchange(left_, Rules()));
   for (int row = first; row <= Rules::kRows; ++row) {
-    cmn_.Run(Wait((row - first) / 5.0 + 0.3), RandomSound("up"));
+    cmn_.Run(Wait((row - first) / 5.0 + 0.3), Sfx(Sound("up")));
   }
 }
 

@@ -737,5 +737,31 @@ TEST_F(Level4ReplayTest, TheDeerAndBearsReplayStartsWithTheLastBoardsRowsGoingUp
   EXPECT_EQ(drawn, 1);
 }
 
+// The rows that the last replay left still sound as the next begins, and leave its chance alone:
+// the bears open on the same column however much the last replay's board held.
+TEST_F(Level4ReplayTest, TheBearsOpenEveryReplayAlikeWhateverTheLastOneLeft) {
+  StartOnPageOf("mg_deerandbears");
+  const auto opening = [this] {
+    const Rules board = Rules::From(state().played().records["win_deerandbears"].state).value();
+    for (int column = 1; column <= Rules::kColumns; ++column) {
+      if (board.at(Rules::kRows, column) == Rules::kBear) return column;
+    }
+    return 0;
+  };
+  BeginReplay();
+  const int first = opening();
+  ASSERT_NE(first, 0);
+  // Boards of more and more rows.
+  for (int moves = 1; moves <= 4; ++moves) {
+    SCOPED_TRACE(moves);
+    for (int column = 1; column <= moves; ++column) {
+      Do(Name("click obj_deerandbears_input_{}\nsettle", column));
+    }
+    GiveUpReplay("grm_deerandbears_oldbridge");
+    BeginReplay();
+    EXPECT_EQ(opening(), first);
+  }
+}
+
 }  // namespace
 }  // namespace wh
