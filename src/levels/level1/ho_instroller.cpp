@@ -35,6 +35,11 @@ constexpr Thing kThings[] = {
     {"car", {754, 378}, {762, 321}, "wheel"},       {"hat", {658, 395}, {822, 385}},
     {"glasses", {578, 455}, {633, 331}, "glasses"}, {"cat", {660, 445}, {771, 482}},
 };
+// The task panel and its tabs cover the bottom of the basket, so the pile lies this much higher.
+constexpr double kPileLift = 80;
+
+Vec2 InThePile(const Thing& thing) { return thing.end - Vec2{0, kPileLift}; }
+
 constexpr int kLeopardStage = std::ssize(kThings) + 1;
 constexpr char kLeopard[] = "spr_instroller_leopard";
 constexpr char kLeopardShadow[] = "spr_instroller_leopard_sh";
@@ -100,7 +105,9 @@ TaskList InStroller::Tasks(int stage) {
 void InStroller::DrawScene() {
   for (int number = 1; const Thing& thing : kThings) {
     const bool is_found = number < stage();
-    Obj(thing.sprite()).SetPos(is_found ? thing.end : thing.start).SetInput(number == stage());
+    Obj(thing.sprite())
+        .SetPos(is_found ? InThePile(thing) : thing.start)
+        .SetInput(number == stage());
     if (thing.is_picture()) Obj(thing.part()).SetAlpha(is_found);
     ++number;
   }
@@ -120,7 +127,7 @@ void InStroller::ItemUse(const std::string& task) {
 void InStroller::ItemFound(const std::string& task) {
   const Thing& thing = ThingOf(task);
   cmn_.Run(Sfx("aud_ho_instroller_slide"));
-  Obj(thing.sprite()).SetInput(false).MoveTo(thing.end, kSlideTime);
+  Obj(thing.sprite()).SetInput(false).MoveTo(InThePile(thing), kSlideTime);
   level_.ho.HoTaskFind("obj_instroller_" + task, task);
 }
 

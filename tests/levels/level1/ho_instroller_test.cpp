@@ -32,7 +32,7 @@ TEST_F(InStrollerTest, IsClearedAcrossARestartAndGivesTheLeopard) {
   PlayStages(1, 4);
   Resume();
   LetPanelRest();
-  EXPECT_EQ(Obj("spr_instroller_pyramid").pos(), (Vec2{567, 575}));
+  EXPECT_EQ(Obj("spr_instroller_pyramid").pos(), (Vec2{567, 495}));
   EXPECT_EQ(Obj("spr_instroller_pyramid_2").alpha(), 1);
   EXPECT_EQ(Obj("spr_instroller_socks_2").alpha(), 0);
   PlayStages(5, 16);
@@ -45,6 +45,18 @@ TEST_F(InStrollerTest, IsClearedAcrossARestartAndGivesTheLeopard) {
   Resume();
   EXPECT_TRUE(Holds("inv_leopardfigurine"));
   EXPECT_FALSE(Obj("gho_townsquare_instroller"));
+}
+
+TEST_F(InStrollerTest, WhatIsPutInTheStrollerStaysInSightAboveThePanel) {
+  Enter("townsquare", "win_instroller");
+  PlayStages(1, 16);
+  for (const char* task : kOrder) {
+    const std::string thing = Name("spr_instroller_{}", task);
+    for (const char* panel : {"obj_int_taskpanel_panel", "obj_int_taskheader_taskpanel",
+                              "obj_int_taskheader_inventory"}) {
+      EXPECT_FALSE(Obj(thing).Overlaps(panel)) << thing << " under " << panel;
+    }
+  }
 }
 
 TEST_F(InStrollerTest, OnlyThePartOnItsOwnThingEndsAPictureStage) {
