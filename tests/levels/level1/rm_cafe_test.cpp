@@ -67,6 +67,17 @@ TEST_F(CafeTest, TheFirstVisitOffersWhatLiesInTheOpenAndNoMore) {
   }
 }
 
+// The room is on screen a second after the click, and the smoke keeps input locked to its end.
+TEST_F(CafeTest, TheFirstSmokeHoldsThePlayerUpForASecond) {
+  SkipTo("opn_cafe");
+  StartIn("rm_townsquare");
+  Do("click grm_townsquare_cafe\nwait 1.8");
+  EXPECT_TRUE(status().locked);
+  Do("wait 0.4");
+  EXPECT_FALSE(status().locked);
+  EXPECT_TRUE(CanClick("gzz_cafe_signboardcontrol"));
+}
+
 TEST_F(CafeTest, TheLockSpellsTheCodeWordAndGivesUpTheCase) {
   SkipTo("use_radiowithcodeword");
   profile_.played().records["win_table"].state = {9, 0};

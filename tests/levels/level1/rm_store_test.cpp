@@ -95,6 +95,17 @@ TEST_F(StoreTest, ThreePassesOfTheStripOpenTheStoreRoom) {
   EXPECT_FALSE(Obj("gzz_store_storeroom"));
 }
 
+// The last press lights its button in 0.3 s and the panel fades for 1.5 s; then the door swings.
+TEST_F(StoreTest, TheBottleCanBeTakenAsSoonAsTheDoorHasSwungOpen) {
+  StartAt("win_storeroom");
+  OpenPanel();
+  Press({4, 3, 5, 1, 2, 8, 10, 6, 9, 13, 14, 12, 7, 11});
+  Do("click obj_storeroom_button_15\nwait 2.3");
+  EXPECT_FALSE(CanClick("spr_storeroom_inflammablemixture"));
+  Do("wait 0.4");
+  EXPECT_TRUE(CanClick("spr_storeroom_inflammablemixture"));
+}
+
 TEST_F(StoreTest, AWrongButtonOrAResetDarkensThePanelAndASkipOpensTheDoor) {
   StartAt("win_storeroom");
   OpenPanel();
