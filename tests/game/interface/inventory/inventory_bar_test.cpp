@@ -321,6 +321,19 @@ TEST_P(ObjectiveTest, SlidesInOnceAndLeavesByItself) {
   EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_8");
 }
 
+TEST_P(ObjectiveTest, LiesClearOfACloseUpsCloseButton) {
+  screen_size_.x = GetParam();
+  profile_.global_task_first = 7;
+  StartChapter();
+  level().items.InventoryComplexItemAdd("inv_toybox");
+  Settle();
+  Click("inv_toybox");
+  Settle();
+  Click("obj_int_inventory_btn_global_task");
+  Wait(1);
+  EXPECT_FALSE(Obj("spr_int_global_task").Overlaps("btn_int_complex_inv_impl_close"));
+}
+
 INSTANTIATE_TEST_SUITE_P(ScreenWidths, ObjectiveTest, testing::Values(1024, 1366));
 
 }  // namespace
