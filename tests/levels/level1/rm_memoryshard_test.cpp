@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "levels/level1/level1_test.h"
 #include "levels/level1/rm_memoryshard/radio_wave_rules.h"
 #include "levels/level1/rm_memoryshard/safe_dial_rules.h"
@@ -187,6 +189,23 @@ TEST_F(MemoryShardTest, TheHintLeadsThroughTheSafeWhichGivesTheRadioBack) {
   Shot("shard_safe");
   EXPECT_TRUE(Holds("inv_radio2"));
   EXPECT_TRUE(state().noskipgames.empty());
+}
+
+// Once the radio has gone in, and out again as the second one, its socket asks for none.
+TEST_F(MemoryShardTest, TheCabinetShowsNoRadioOnceBothAreTaken) {
+  StartAt("get_greeneye");
+  GoToPlaceOf("get_greeneye");
+  std::vector<std::string> shown;
+  const std::function<void(const std::string&, double)> look = [&](const std::string& name,
+                                                                   double alpha) {
+    const Object object = Obj(name);
+    alpha *= object.alpha();
+    if (!object.visible() || alpha <= 0) return;
+    if (object.picture().starts_with("assets/items/radio")) shown.push_back(name);
+    for (const std::string& child : object.children()) look(child, alpha);
+  };
+  look("zz_filecabinet", 1);
+  EXPECT_TRUE(shown.empty()) << shown.front();
 }
 
 TEST_F(MemoryShardTest, TheCaseHoldsAFileAndTheGreenEye) {
