@@ -92,14 +92,22 @@ void Credits::Close() {
   Obj(kCharacter).Stop().SetFrame(0);
 }
 
-void Credits::Exit() {
-  if (level_.rooms.change_inprogress()) return;
-  level_.audio.StopAllMus();
-  if (!IsStoryUnderWay()) return level_.loader.LevelSwitch(kMenuLevel, kFromGame);
+// The story may leave the credits by itself: an action begun before them ends by going to a
+// room. Whichever way they are left for it, the interface and the music come back.
+void Credits::PreClose() {
+  if (!IsStoryUnderWay()) return;
   level_.widgets.InterfaceSetVisible(true, /*fade=*/true);
   level_.widgets.InterfaceSetInput(true);
-  level_.rooms.GotoRoom(level_.rooms.GetCurrentRoom());
   level_.audio.PlayBackgroundMusic();
+}
+
+void Credits::Exit() {
+  if (level_.rooms.change_inprogress()) return;
+  if (!IsStoryUnderWay()) {
+    level_.audio.StopAllMus();
+    return level_.loader.LevelSwitch(kMenuLevel, kFromGame);
+  }
+  level_.rooms.GotoRoom(level_.rooms.GetCurrentRoom());
 }
 
 void Credits::PlaceLines() const {

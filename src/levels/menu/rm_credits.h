@@ -13,6 +13,7 @@ class Credits : public Room, public SideRoomHooks {
   void Init() override;
   void PreOpen() override;
   void Open() override;
+  void PreClose() override;
   void Close() override;
   // Back into a story that is under way, else to the main menu.
   void Exit() override;

@@ -173,6 +173,28 @@ TEST_F(CctvTest, TheSafeFollowsTheTwelveAndOpensThePoliceStationsSafe) {
   EXPECT_EQ(state().played().common.currentroom, "rm_policestation");
 }
 
+// The safe's find lands while the options show, so the win runs on under them, and the credits
+// taken from them are cut short by its way back to the police station, which must have its
+// interface again.
+TEST_F(CctvTest, TheWinLeavingTheCreditsGivesTheInterfaceBack) {
+  Enter();
+  FindAll();
+  Click("obj_cctv_control_3");
+  Do(R"(click obj_int_button_menu
+        until dialog_options_button_credits
+        wait 1
+        expect /locked true
+        click dialog_options_button_credits
+        wait 3
+        settle)");
+  EXPECT_TRUE(IsDone("win_cctv"));
+  EXPECT_EQ(status().room, "rm_policestation");
+  EXPECT_FALSE(status().locked);
+  EXPECT_TRUE(CanClick("obj_int_button_hint_button"));
+  EXPECT_TRUE(CanClick("obj_int_button_menu"));
+  EXPECT_EQ(Obj(kInterfaceRoot).alpha(), 1);
+}
+
 // What was found before a load is gone from the screen and takes no click, on the camera shown
 // and, by the arrows, on the others.
 TEST_F(CctvTest, ThingsFoundBeforeALoadTakeNoClick) {
