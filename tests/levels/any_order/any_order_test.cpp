@@ -62,6 +62,7 @@ class AnyOrderTest : public RecordedGame, public testing::WithParamInterface<Gam
     }
     // A later chapter starts where the walkthrough of the one before it left the game.
     const TestedChapter& chapter = *GetParam().chapter;
+    track_ = chapter.is_bonus ? Track::kExt : Track::kStd;
     if (const TempFolder* start = DataAtStartOf(chapter)) CopyFiles(*start, data_);
     std::vector<std::string> before;
     for (const std::string& script : WalkthroughsBefore(chapter)) {

@@ -36,11 +36,13 @@ class RecordedGame : public GameTest {
   using GameTest::status;
   const Level& level() { return *app().level(); }
   const SavedState& state() { return app().state(); }
-  const TrackProgress& progress() { return state().track(Track::kStd); }
+  // The track of the chapter played: the bonus chapter keeps its own.
+  const TrackProgress& progress() { return state().track(track_); }
   bool IsDone(std::string_view event);
   bool IsInChapter();
 
  protected:
+  Track track_ = Track::kStd;
   // `before` are shell commands that make the data folder "$data" that the game starts from.
   void StartRecording(const std::string& name, const std::vector<std::string>& before = {});
   // Keeps the script and says where it is when the test has failed.
