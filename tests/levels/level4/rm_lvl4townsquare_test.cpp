@@ -28,6 +28,17 @@ class Lvl4TownSquareTest : public Level4Test {
     StartIn(kRoom);
   }
   int TasksLeft() { return level().game.map_rooms.at(kRoom).tasks_left; }
+  // The ambulance open, the cane held and the pan still under it; gives where the pan lies.
+  std::string OpenAmbulance(const std::vector<std::string>& held = {}) {
+    SkipTo("use_foldingcaneambulance");
+    MarkDone({"get_foldingcane", "get_firstaidkit"});
+    StartIn(kRoom);
+    Give(held);
+    Do(Name("tap {}", kAmbulance));
+    EXPECT_EQ(status().zone, "zz_ambulance");
+    const Object pan = Obj("spr_ambulance_scalepan");
+    return Name("{} {}", pan.AbsolutePos().x, pan.AbsolutePos().y);
+  }
 };
 
 TEST_F(Lvl4TownSquareTest, TheFirstVisitOpensTheSquareAndItsWayBack) {
@@ -245,15 +256,8 @@ TEST_F(Lvl4TownSquareTest, TheAmbulanceClosesWithTheLastThingTakenFromIt) {
 // The scale's pan, seen under the ambulance, answers a click with what it wants until the cane
 // reaches it; the cane dropped right on it still reaches under the chassis.
 TEST_F(Lvl4TownSquareTest, ThePanUnderTheAmbulanceAsksForTheCaneUntilItIsHookedOut) {
-  SkipTo("use_foldingcaneambulance");
-  MarkDone({"get_foldingcane", "get_firstaidkit"});
-  StartIn(kRoom);
-  Give({"weight"});
-  Do(Name("tap {}", kAmbulance));
-  ASSERT_EQ(status().zone, "zz_ambulance");
+  const std::string at = OpenAmbulance({"weight"});
   Shot("lvl4townsquare_ambulance_close");
-  const Object pan = Obj("spr_ambulance_scalepan");
-  const std::string at = Name("{} {}", pan.AbsolutePos().x, pan.AbsolutePos().y);
   // The weight belongs on the scale that the pan is missing, not on the pan out of reach.
   Do("put inv_weight on " + at + "\nwait 0.5");
   EXPECT_EQ(Caption(), "bbt_obj_ambulance_scalepan_remark");
@@ -272,14 +276,8 @@ TEST_F(Lvl4TownSquareTest, ThePanUnderTheAmbulanceAsksForTheCaneUntilItIsHookedO
 // The crowbar looks long and hooked enough to reach the pan: dropped on it, it says why it will
 // not, and stays in the bag for the crate that it is for.
 TEST_F(Lvl4TownSquareTest, TheCrowbarUnderTheAmbulanceSaysWhyItWillNotReachThePan) {
-  SkipTo("use_foldingcaneambulance");
-  MarkDone({"get_foldingcane", "get_firstaidkit"});
-  StartIn(kRoom);
-  Give({"lvl4crowbar"});
-  Do(Name("tap {}", kAmbulance));
-  ASSERT_EQ(status().zone, "zz_ambulance");
-  const Object pan = Obj("spr_ambulance_scalepan");
-  Do(Name("put inv_lvl4crowbar on {} {}\nwait 0.5", pan.AbsolutePos().x, pan.AbsolutePos().y));
+  const std::string at = OpenAmbulance({"lvl4crowbar"});
+  Do("put inv_lvl4crowbar on " + at + "\nwait 0.5");
   EXPECT_EQ(Caption(), "bbt_ambulance_not_lvl4crowbar");
   EXPECT_TRUE(Holds("inv_lvl4crowbar"));
   EXPECT_FALSE(IsDone("use_foldingcaneambulance"));
@@ -288,11 +286,7 @@ TEST_F(Lvl4TownSquareTest, TheCrowbarUnderTheAmbulanceSaysWhyItWillNotReachThePa
 // The hint pressed inside the ambulance lands on the pan that the cane hooks out, and the cane
 // dragged where it lands reaches under the chassis.
 TEST_F(Lvl4TownSquareTest, TheHintUnderTheAmbulanceLandsOnThePan) {
-  SkipTo("use_foldingcaneambulance");
-  MarkDone({"get_foldingcane", "get_firstaidkit"});
-  StartIn(kRoom);
-  Do(Name("tap {}", kAmbulance));
-  ASSERT_EQ(status().zone, "zz_ambulance");
+  OpenAmbulance();
   level().interface.ButtonHintReload(0);
   Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
   const Object comet = Obj("fx_hint_place_zz_ambulance");
