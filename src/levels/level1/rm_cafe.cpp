@@ -244,6 +244,13 @@ void Cafe::DeclareSkeleton() {
   skeleton.OnPreClose(If(leaving, transfer));
   OnPreOpen(If(leaving, {Lock()}));
   OnOpen(If(leaving, {Unlock(), transfer}));
+  // The map's travel records its own room before the zone's closing starts the transfer, so a game
+  // closed during the video goes on here, where the transfer starts again.
+  here().OnLoad([this, leaving] {
+    if (leaving.Holds(cmn()) && !cmn().IsEventDone("opn_monsterhouse")) {
+      cmn().level.state.played().common.currentroom = "rm_cafe";
+    }
+  });
 }
 
 // The badge counts as seen when its close-up is put away, or the zone is closed over it.

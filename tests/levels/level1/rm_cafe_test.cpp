@@ -207,5 +207,18 @@ TEST_F(CafeTest, ClosingTheZoneOverTheBadgeCountsAndTheTransferSurvivesAResume) 
   EXPECT_EQ(status().room, "rm_monsterhouse");
 }
 
+// The map's travel records the room it leads to before the zone's closing starts the transfer, so
+// a game closed during the video would wake up there, with nothing left to lead on.
+TEST_F(CafeTest, ATransferBegunByTheMapsTravelSurvivesAResume) {
+  StartAt("clk_mindysbadge");
+  GoToPlaceOf("clk_mindysbadge");
+  Do("click obj_skeleton_note_small\nsettle");
+  Do("click obj_int_button_map\nsettle\nclick spr_int_map_rm_townsquare\nwait 1");
+  EXPECT_TRUE(Heard("aud_vid_acquaintance_mus"));
+
+  Resume();
+  EXPECT_EQ(status().room, "rm_monsterhouse");
+}
+
 }  // namespace
 }  // namespace wh
