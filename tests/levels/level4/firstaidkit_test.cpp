@@ -103,6 +103,23 @@ TEST_F(Level4KitTest, TheButtonIsRefusedUntilThePocketIsOpen) {
   EXPECT_EQ(PartAt(1), Rules::Centre(2));
 }
 
+// The strap that the refusal speaks of holds the clasp until the pocket opens, and stays gone
+// when the pocket shuts on the taken scalpel and after a load.
+TEST_F(Level4KitTest, TheStrapRoundTheClaspGoesWithThePocket) {
+  constexpr char kStrap[] = "spr_firstaidkit_bag_strap";
+  StartWithKit();
+  GoToPlaceOf("use_lvl4button");
+  ASSERT_TRUE(Obj(kStrap));
+  EXPECT_EQ(Obj(kStrap).alpha(), 1);
+  Play({"clk_openpocket"});
+  EXPECT_EQ(Obj(kStrap).alpha(), 0);
+  Play({"get_scalpel"});
+  EXPECT_EQ(Obj(kStrap).alpha(), 0);
+  Resume();
+  GoToPlaceOf("use_lvl4button");
+  EXPECT_EQ(Obj(kStrap).alpha(), 0);
+}
+
 // The kit stands in the middle of its cloth, steps aside for the lock while the lock is in play,
 // clear of it, and comes back to the middle once the bag is open; a load puts it where it was.
 TEST_F(Level4KitTest, TheKitStandsInTheMiddleButWhileTheLockIsBesideIt) {
