@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/core/saved_state.h"
 #include "game/interface/interface.h"
 #include "levels/level2/chapel_stand_in.h"
@@ -33,6 +35,30 @@ class HoCubeTest : public ChapelStandInTest {
     for (const char* object : {"semafor", "police"}) PlaceUncovered(object);
   }
 };
+
+// On the narrow screen each side's slab (780 by 480 with its border, about the items' middle at
+// 620 315) lies wholly in the field with a margin, clear of the turn button and above the bar;
+// the hint objects share the sides' frame, so that the hint points at what it names.
+TEST_F(HoCubeTest, TheBoardLiesInsideTheFieldClearOfTheTurnButton) {
+  screen_size_ = {1024, 768};
+  Enter();
+  const Object button = Obj("spr_cube_button_turn");
+  const double button_right = button.AbsolutePos().x + 65;
+  EXPECT_GE(button.AbsolutePos().x - 65, 40);
+  for (const char* side : {"obj_cube_side_1", "obj_cube_side_2"}) {
+    const Object it = Obj(side);
+    const double scale = it.AbsoluteScale().x;
+    const Vec2 middle{it.AbsolutePos().x + scale * 620, it.AbsolutePos().y + scale * 315};
+    EXPECT_GE(middle.x - scale * 395, button_right + 20) << side;
+    EXPECT_LE(middle.x + scale * 395, 984 - 20) << side;
+    EXPECT_GE(middle.y - scale * 245, 70) << side;
+    EXPECT_LE(middle.y + scale * 245, Obj("obj_int_inventory_panel").AbsolutePos().y - 20) << side;
+  }
+  Turn();
+  const Vec2 hint = Obj("obj_cube_bridge").AbsolutePos();
+  const Vec2 bridge = Obj("spr_cube_bridge").AbsolutePos();
+  EXPECT_LT(std::abs(hint.x - bridge.x) + std::abs(hint.y - bridge.y), 2);
+}
 
 TEST_F(HoCubeTest, TheHintLeadsToTheBridgeByWayOfTheTurnButton) {
   Enter();

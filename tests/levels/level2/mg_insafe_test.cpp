@@ -1,5 +1,6 @@
 #include "levels/level2/mg_insafe/safe_lock_rules.h"
 
+#include <cmath>
 #include <deque>
 #include <map>
 #include <numbers>
@@ -133,6 +134,12 @@ class InSafeTest : public Level2Test {
     }
   }
   ProgressRecord& record() { return state().played().records["win_insafe"]; }
+  double BoardScale() { return Obj("obj_insafe_game").AbsoluteScale().x; }
+  // The lens's middle in the field, for the stethoscope at `at` in the board's units.
+  Vec2 LensInField(Vec2 at) {
+    const Vec2 origin = Obj("obj_insafe_game").AbsolutePos();
+    return {origin.x + BoardScale() * (at.x - 7), origin.y + BoardScale() * at.y};
+  }
   bool PinOpen(int lock) { return Obj(Name("obj_insafe_pin{}", lock)).x() == 60; }
 };
 
@@ -207,12 +214,10 @@ TEST_F(InSafeTest, TheStethoscopeShowsTheLockWithinItsLimits) {
 TEST_F(InSafeTest, TheBoardStaysInsideTheFieldAboveTheBar) {
   screen_size_ = {1024, 768};
   Start();
-  const Object game = Obj("obj_insafe_game");
-  const Vec2 origin = game.AbsolutePos();
-  const double scale = game.AbsoluteScale().x;
+  const double scale = BoardScale();
   const double ring = 150 * scale;  // the lens's brass ring, 300 across
   for (const Vec2 limit : {Vec2{97, 100}, Vec2{923, 100}, Vec2{97, 580}, Vec2{923, 580}}) {
-    const Vec2 at{origin.x + scale * (limit.x - 7), origin.y + scale * limit.y};
+    const Vec2 at = LensInField(limit);
     EXPECT_GE(at.x - ring, 0) << limit.x << " " << limit.y;
     EXPECT_LE(at.x + ring, 1024) << limit.x << " " << limit.y;
     EXPECT_LE(at.y + ring, 645) << limit.x << " " << limit.y;
@@ -226,6 +231,38 @@ TEST_F(InSafeTest, TheBoardStaysInsideTheFieldAboveTheBar) {
   const double lowest =
       pointer.y + scale * (SafeLockRules::NodePos(24).y - SafeLockRules::NodePos(15).y);
   EXPECT_LT(lowest + 20 * scale, Obj("grm_insafe_policestation").AbsolutePos().y - 28);
+}
+
+// The first look through the resting lens shows the pointer that the buttons move.
+TEST_F(InSafeTest, TheLensFirstRestsOverThePointer) {
+  screen_size_ = {1024, 768};
+  Start();
+  const Vec2 lens = LensInField(Obj("obj_insafe_stethoscope").pos());
+  const Vec2 pointer = Obj("obj_insafe_cursor").AbsolutePos();
+  EXPECT_LT(std::hypot(pointer.x - lens.x, pointer.y - lens.y), 60 * BoardScale());
+}
+
+// The lens is drawn under the controls, so at none of its limits may it reach them.
+TEST_F(InSafeTest, TheLensNeverPassesUnderTheControls) {
+  screen_size_ = {1024, 768};
+  Start();
+  const double scale = BoardScale();
+  const double ring = 150 * scale;
+  const std::pair<const char*, double> kControls[] = {
+      {"obj_insafe_button_left", 36},  {"obj_insafe_button_right", 36},
+      {"obj_insafe_button_start", 42}, {"spr_insafe_gear_1", 55},
+      {"spr_insafe_gear_2", 38},       {"obj_insafe_pin1", 30},
+      {"obj_insafe_pin2", 30},         {"obj_insafe_pin3", 30}};
+  for (const double x : {97.0, 510.0, 923.0}) {
+    for (const double y : {100.0, 340.0, 580.0}) {
+      const Vec2 at = LensInField({x, y});
+      for (const auto& [control, half] : kControls) {
+        const Vec2 it = Obj(control).AbsolutePos();
+        EXPECT_GT(std::hypot(it.x - at.x, it.y - at.y), ring + half * scale)
+            << control << " " << x << " " << y;
+      }
+    }
+  }
 }
 
 // The frame's buttons stand at the right of the field: none of them may cover the game's own.

@@ -259,6 +259,18 @@ TEST_F(PoliceDeskTest, BeforeThePasswordAKeySaysWhatTheComputerWaitsFor) {
   EXPECT_EQ(Display(), "1");
 }
 
+// A code is entered on the keypad: the password dropped on its keys is taken as on the screen.
+TEST_F(PoliceDeskTest, ThePasswordDroppedOnTheKeypadWakesTheKeys) {
+  StartAt("use_password");
+  OpenDesk();
+  const Vec2 key = Obj("obj_vuvidusdesk_pass_1").AbsolutePos();
+  Do(Name("put inv_password on {} {}\nsettle", key.x, key.y));
+  EXPECT_TRUE(IsDone("use_password"));
+  EXPECT_FALSE(Holds("inv_password"));
+  Do(Name("click {} {}\nsettle", key.x, key.y));
+  EXPECT_EQ(Display(), "1");
+}
+
 TEST_F(PoliceDeskTest, TheEntryStaysOverALeaveAndALoad) {
   StartAt("win_vuvidusdesk");
   // The fresh entry is written at the load, with no skip.
