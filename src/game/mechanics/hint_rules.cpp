@@ -59,8 +59,15 @@ std::string FindHintEvent(const ChapterTables& tables, const IsDone& is_done,
 }
 
 std::string NextStoryEvent(const ChapterTables& tables, const IsDone& is_done) {
+  // What the story has closed behind the player waits until it opens again; it is no way on
+  // meanwhile, and the window may not go there.
+  const auto is_closed = [&](const HintRecord& record) {
+    const auto room = tables.map_rooms.find(record.room);
+    return room != tables.map_rooms.end() && room->second.blocked;
+  };
   const auto next = std::ranges::find_if(tables.progress_names, [&](const std::string& event) {
-    return tables.hint.contains(event) && !is_done(event);
+    const auto record = tables.hint.find(event);
+    return record != tables.hint.end() && !is_done(event) && !is_closed(record->second);
   });
   return next == tables.progress_names.end() ? "" : *next;
 }

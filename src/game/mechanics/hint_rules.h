@@ -15,7 +15,8 @@ using IsDone = std::function<bool(std::string_view event)>;
 std::string FindHintEvent(const ChapterTables& tables, const IsDone& is_done,
                           std::string_view place);
 
-// The first event of the story that has a hint record and is not done.
+// The first event of the story that has a hint record and is not done, in a location that the
+// map does not hold closed.
 std::string NextStoryEvent(const ChapterTables& tables, const IsDone& is_done);
 
 }  // namespace wh

@@ -72,5 +72,14 @@ TEST(HintRules, TheNextStoryEventHasARecordAndIsNotDone) {
   EXPECT_EQ(NextStoryEvent(story, [](std::string_view) { return true; }), "");
 }
 
+TEST(HintRules, TheNextStoryEventWaitsInALocationClosedBehindThePlayer) {
+  ChapterTables story = Story();
+  story.map_rooms["rm_hall"].blocked = true;
+  // The hall's zone waits with it.
+  EXPECT_EQ(NextStoryEvent(story, Among({})), "use_saw");
+  story.map_rooms["rm_hall"].blocked = false;
+  EXPECT_EQ(NextStoryEvent(story, Among({})), "clk_bell");
+}
+
 }  // namespace
 }  // namespace wh

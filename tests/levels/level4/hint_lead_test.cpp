@@ -1,5 +1,6 @@
 // The hint's window takes the player only to a place that the map shows open. Where the next thing
-// to do lies in a place not reached yet, it offers the open place whose gate leads there.
+// to do lies in a place not reached yet, it offers the open place whose gate leads there; what is
+// left in a place closed behind the player waits, and the hint leads on without it.
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -44,7 +45,7 @@ const Lead kLeads[] = {
 
 void PrintTo(const Lead& lead, std::ostream* out) { *out << lead.done_last; }
 
-class Level4HintLeadTest : public Level4Test, public testing::WithParamInterface<Lead> {
+class Level4HintTest : public Level4Test {
  protected:
   const MapRoom& OnMap(const std::string& room) { return level().game.map_rooms.at(room); }
   // Charged at once.
@@ -52,6 +53,10 @@ class Level4HintLeadTest : public Level4Test, public testing::WithParamInterface
     level().interface.ButtonHintReload(0);
     Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
   }
+};
+
+class Level4HintLeadTest : public Level4HintTest, public testing::WithParamInterface<Lead> {
+ protected:
   void ExpectOffer() {
     const Lead& lead = GetParam();
     EXPECT_FALSE(OnMap(lead.next).opened);
@@ -82,6 +87,45 @@ TEST_P(Level4HintLeadTest, TheWindowOffersOnlyAnOpenPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Level4, Level4HintLeadTest, testing::ValuesIn(kLeads),
                          [](const auto& info) { return info.param.done_last; });
+
+// The fire is put out while something is still to do on the station square, and the town closes
+// behind: the lever left in the scale's box, or the window unsolved. The nightmare house, the
+// bridge and the deer are done, and the wind chime's four parts are in the bag. The town waits
+// until the altar sends the player back; the hint leads to the chime meanwhile.
+struct LeftBehind {
+  std::string name;
+  std::vector<std::string> left;
+};
+
+const LeftBehind kLeftBehind[] = {
+    {"lever", {"get_lvl4lever"}},
+    {"window", {"win_stationwindow", "get_triangle1", "use_award2", "use_goldengunaward"}},
+};
+
+void PrintTo(const LeftBehind& behind, std::ostream* out) { *out << behind.name; }
+
+class Level4LeftBehindTest : public Level4HintTest,
+                             public testing::WithParamInterface<LeftBehind> {};
+
+TEST_P(Level4LeftBehindTest, TheHintLeadsOnWhileTheTownIsClosed) {
+  SkipTo("opn_altar");
+  MarkDone(GetParam().left, false);
+  MarkDone({"use_bonenecklace", "use_feathers", "use_redthreads", "use_littlebells",
+            "get_windchime", "use_windchime", "get_fishingline"},
+           false);
+  StartIn("rm_outsidenightmarehouse");
+  ASSERT_TRUE(OnMap("rm_outsidestation").blocked);
+
+  AskHint();
+  EXPECT_FALSE(CanClick("obj_int_dialog_hint_teleport"));
+  EXPECT_TRUE(Obj("obj_hint_inv_windchimebase"));
+  Do("click inv_windchimebase\nsettle");
+  AskHint();
+  EXPECT_TRUE(Obj("obj_hint_inv_bonenecklace"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Level4, Level4LeftBehindTest, testing::ValuesIn(kLeftBehind),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace wh
