@@ -1,4 +1,5 @@
 #include "engine/input/pointer.h"
+#include "game/core/object_names.h"
 #include "game/interface/inventory/inventory_test.h"
 #include "game/interface/inventory/task_header.h"
 #include "game/mechanics/input_lock.h"
@@ -150,6 +151,42 @@ TEST_F(InventoryBarTest, AnItemDroppedAsItsSlotScrollsAwayIsInItAfterwards) {
   Click(kLeft);
   Wait(0.5);
   ExpectAtHome("toyspanner");
+}
+
+// A pick-up scrolls a full bar while its find is in the air; once the find has landed the bar
+// stands still, and a press takes the item drawn under it, also in the slot that the find took.
+TEST_F(InventoryBarTest, APickUpScrollsTheBarOnlyWhileItsFindFlies) {
+  StartChapter();
+  GiveTools(7);
+  const auto item_at = [this](double x) { return engine().pointer().ObjectAt({x, 722}); };
+  const double last_slot = 760;
+  ASSERT_EQ(item_at(last_slot), "inv_toyspade");
+  Click("spr_nursery_coin1");
+  const auto slots = [this] {
+    std::vector<double> xs;
+    for (const auto& [item, pos] : bar().GetInvObjects()) {
+      xs.push_back(Obj(Name("hub_int_inventory_{}", GetObjectName(item))).x());
+    }
+    return xs;
+  };
+  while (Obj("spr_nursery_coin1")) {
+    // Whatever moves, a press takes what is drawn under it.
+    for (const auto& [item, pos] : bar().GetInvObjects()) {
+      const Object holder = Obj(Name("itm_int_inventory_{}", GetObjectName(item)));
+      const bool drawn = Obj(Name("sub_int_inventory_{}", GetObjectName(item))).visible();
+      if (pos < 0 || pos >= 7 || !drawn || holder.AbsoluteScale().x < 0.5) continue;
+      EXPECT_EQ(item_at(holder.AbsolutePos().x), item);
+    }
+    Wait(1.0 / 60);
+  }
+  const std::vector<double> landed = slots();
+  Wait(2);
+  EXPECT_EQ(slots(), landed) << "no slot moves after the find has landed";
+  EXPECT_EQ(item_at(last_slot), "inv_toycoin");
+  EXPECT_EQ(item_at(last_slot - 80), "inv_toyspade");
+  Do(Name("move {} 722\npress\nmove 600 300\nwait 0.2", last_slot));
+  EXPECT_EQ(bar().GetDraggingObject(), "inv_toycoin");
+  Do("release\nwait 0.5");
 }
 
 TEST_F(InventoryBarTest, AUsedItemLeavesAndTheOthersCloseUp) {
