@@ -38,6 +38,8 @@ void Rooms::GotoRoom(std::string room, bool dontsave) {
     if (!level_.is_inmenunow && !dontsave) Record(room);
     return level_.app.ReturnUnavailable(level_.name);
   }
+  // What was said in one room is not said in the next.
+  level_.interface.BBTHide();
   if (!level_.is_inmenunow && !dontsave) {
     Record(room);
     level_.queue.CallRoomEventHandlers(room);

@@ -8,6 +8,7 @@
 #include "game/interface/extras/extras_facade.h"
 #include "game/interface/inventory/task_header.h"
 #include "game/interface/messages.h"
+#include "game/interface/text/black_bar_text.h"
 #include "game/mechanics/achievements.h"
 #include "game/mechanics/audio.h"
 
@@ -49,6 +50,11 @@ InventoryBar::InventoryBar(Level& level)
                 [this] {
                   EndFlight();
                   Hide(false);
+                },
+            // A drop gets its own answer, so the remark on the one before must not outlast it.
+            .dropping =
+                [this] {
+                  if (auto* caption = level_.Find<BlackBarText>()) caption->HideRemark();
                 }}) {}
 
 void InventoryBar::Add(double layer) {

@@ -139,7 +139,10 @@ void SlotRow::Drop(const std::string& item) {
   engine().flights().Stop(FlightKind::kInventoryToCursor, Holder(item).name());
   Obj(item).SetInput(false);
   // While a sequence holds the input, a drop uses nothing: the item only goes home.
-  if (!Obj(kTopLock).input()) RunOwnHandler(item, Trigger::kDrop);
+  if (!Obj(kTopLock).input()) {
+    Run(listeners_.dropping);
+    RunOwnHandler(item, Trigger::kDrop);
+  }
 
   // The handler may have used the item up.
   if (item != dragged_) return;

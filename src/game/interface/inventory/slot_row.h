@@ -26,6 +26,7 @@ class SlotRow : public Module {
     Callback unfocused;
     Callback return_started;
     Callback returned;
+    Callback dropping;  // before the item's own drop handler
   };
 
   SlotRow(Level& level, std::string widget, Look look, Listeners listeners = {});

@@ -30,6 +30,7 @@ void BlackBarText::Add(double layer) {
 
 void BlackBarText::Show(const std::string& key, bool remark) {
   Obj(kReadTimer).Stop();
+  is_remark_ = remark;
   if (isalreadyshow_) {
     FadeOut([this, key, remark] { Appear(key, remark); });
   } else {
@@ -40,6 +41,10 @@ void BlackBarText::Show(const std::string& key, bool remark) {
 void BlackBarText::Hide() {
   Obj(kReadTimer).Stop();
   if (std::exchange(isalreadyshow_, false)) FadeOut({});
+}
+
+void BlackBarText::HideRemark() {
+  if (is_remark_) Hide();
 }
 
 void BlackBarText::Appear(const std::string& key, bool remark) {

@@ -18,6 +18,8 @@ class BlackBarText : public Widget {
   // it has been up long enough to be read; a line of a conversation stays until it is replaced.
   void Show(const std::string& key, bool remark = false);
   void Hide();
+  // Hides the caption only when it is a remark: one that answered what the player did last.
+  void HideRemark();
 
   // The speaker icon for the next caption that appears, counted from 1.
   std::optional<int> character_shown;
@@ -30,6 +32,7 @@ class BlackBarText : public Widget {
   void FadeOut(Callback done);
 
   bool isalreadyshow_ = false;
+  bool is_remark_ = false;  // the caption up, or the one about to replace it
 };
 
 }  // namespace wh

@@ -1,5 +1,6 @@
 #include "engine/input/pointer.h"
 #include "game/core/object_names.h"
+#include "game/core/rooms.h"
 #include "game/interface/inventory/inventory_test.h"
 #include "game/interface/inventory/task_header.h"
 #include "game/mechanics/input_lock.h"
@@ -109,6 +110,37 @@ TEST_F(InventoryBarTest, AWrongUseRemarkGoesOnceReadAndALineOfTalkStays) {
   EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_line");
   Wait(8);
   EXPECT_EQ(caption.alpha(), 1) << "the remark's time does not end the line that replaced it";
+}
+
+// The answer to one drop does not stand over the next one's success, and nothing said in one room
+// is left lying over the next.
+TEST_F(InventoryBarTest, ARemarkGoesWithTheNextDropAndEveryCaptionWithTheRoom) {
+  AddStrings({{"bbt_line", "A line of talk"}});
+  AddRoom("rm_hall", R"(<obj name="rm_hall"/>)");
+  OnInit([](Level& level) {
+    level.scene["inv_toyscissors"].On(
+        Trigger::kDrop, [&level] { level.interface.InventoryItemRemove("inv_toyscissors"); });
+  });
+  StartChapter();
+  GiveTools(2);
+  const Object caption = Obj("int_blackbartext_impl");
+  Drag("inv_toyspanner", "700 200");
+  Wait(0.5);
+  ASSERT_EQ(caption.alpha(), 1);
+  Drag("inv_toyscissors", "700 200");
+  Wait(0.5);
+  EXPECT_EQ(caption.alpha(), 0) << "the wrong-use remark outlasts the use after it";
+
+  level().interface.BBTShow("bbt_line");
+  Drag("inv_toyspanner", "700 200");
+  Wait(0.8);
+  EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_wrongapply") << "each wrong use answered";
+  level().interface.BBTShow("bbt_line");
+  Wait(0.8);
+  level().rooms.GotoRoom("rm_hall");
+  Settle();
+  ASSERT_EQ(status().room, "rm_hall");
+  EXPECT_EQ(caption.alpha(), 0) << "a line of talk from the room before";
 }
 
 // An item's name stands above the bar, clear of the bar's own buttons, wherever its slot is.
