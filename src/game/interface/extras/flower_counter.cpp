@@ -20,8 +20,8 @@ constexpr char kPanel[] = "spr_int_bonus";
 constexpr char kHideTimer[] = "tmr_bonus";
 
 constexpr double kWidgetX = 1125;
-constexpr double kInWingY = 108;    // on a wide screen, in the wing beside the play
-constexpr double kAbovePlayY = 31;  // on a screen without wings, in the strip above the play
+constexpr double kInWingY = 108;      // on a wide screen, in the wing beside the play
+constexpr double kBesidePlayY = 190;  // on a screen without wings, at the play's right edge
 constexpr double kHiddenX = 5;
 constexpr double kShownX = -165;
 constexpr double kPlateX = -23;  // the plate's place on the panel
@@ -71,11 +71,12 @@ void FlowerCounter::Add(double layer) {
   Bind("GotoSecretroom", [this] { GotoSecretroom(); });
 }
 
-// Without a wing to stand in, the panel keeps above the play, clear of the close buttons that a
-// zone's frame and the map have near the top right corner, which a click on it would otherwise
-// take for the secret room.
+// Without a wing to stand in, the panel keeps below the captions' strip and below the close
+// buttons that a zone's frame and the map have near the top right corner, which a click on it
+// would otherwise take for the secret room; it lies right of a close-up's frame and above the
+// objective panel.
 void FlowerCounter::WideScreenUpdate() {
-  impl().SetY(engine().screen().is_wide() ? kInWingY : kAbovePlayY);
+  impl().SetY(engine().screen().is_wide() ? kInWingY : kBesidePlayY);
 }
 
 bool FlowerCounter::GetBonus(int num, int count) {

@@ -7,6 +7,7 @@
 #include "game/interface/extras/extras_facade.h"
 #include "game/interface/extras/result_window.h"
 #include "game/interface/extras/toasts.h"
+#include "game/interface/interface.h"
 #include "game/mechanics/achievements.h"
 #include "game/mechanics/tutorials.h"
 
@@ -108,6 +109,29 @@ TEST_F(ExtrasWidgetsTest, TheCounterShowsWholeWhenOut) {
     EXPECT_GT(edges().first, right - 300) << screen_size_.x;
     Wait(6);
     EXPECT_GE(edges().first, right) << screen_size_.x;
+  }
+}
+
+// Out, the counter leaves a caption, even one that fills its line, to be read, on a screen with
+// wings and on one without.
+TEST_F(ExtrasWidgetsTest, TheCounterLeavesTheCaptionClear) {
+  AddStrings({{"bbt_long",
+               "Wasps! A whole nest of them over the lane. I'd need something to put "
+               "them to sleep."}});
+  profile_.secretroom.prize_unlocked = {true, true, true};
+  for (const double width : {1024, 1366}) {
+    screen_size_ = {width, 768};
+    if (width == 1024) {
+      StartChapter();
+    } else {
+      Resume();
+    }
+    level().interface.BBTShow("bbt_long");
+    Click(Name("spr_bonus_{}", width == 1024 ? 1 : 2));
+    Wait(1.2);
+    Shot(Name("counter_caption_{}", width));
+    EXPECT_FALSE(Obj("spr_int_bonus_plate").Overlaps("txt_int_blackbartext")) << width;
+    Wait(6);
   }
 }
 
