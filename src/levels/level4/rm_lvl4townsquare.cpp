@@ -61,6 +61,10 @@ void TownSquare::DeclareFinds() {
     ambulance.Refuses("lvl4crowbar", place, CommonSfx("aud_game_use_stuff_wrong"),
                       Remark("ambulance_not_lvl4crowbar"));
   }
+  // Hooked out, the two lie within reach; the cane dropped on them again says so.
+  for (const char* find : {"spr_ambulance_scalepan", "spr_ambulance_figshard1"}) {
+    ambulance.Refuses("foldingcane", find, Remark("ambulance_not_foldingcane"));
+  }
   here().Pickup("wheelchair");
   here().Pickup("lvl4button").Lights("firstaidkit");
   here().Pickup("figshard3").PartOf("figshard", 3).Inv(LightFigurineIfWhole());

@@ -265,11 +265,18 @@ TEST_F(Lvl4TownSquareTest, ThePanUnderTheAmbulanceAsksForTheCaneUntilItIsHookedO
   Do("wait 4\nclick " + at + "\nwait 0.5");
   EXPECT_EQ(Caption(), "bbt_obj_ambulance_scalepan_remark");
   EXPECT_FALSE(CanClick("spr_ambulance_scalepan"));
+  const double under = Obj("spr_ambulance_scalepan").AbsolutePos().y;
   Do("put inv_foldingcane on " + at + "\nwait 2\nsettle");
   EXPECT_TRUE(IsDone("use_foldingcaneambulance"));
   EXPECT_FALSE(Obj("obj_ambulance_scalepan_remark"));
   EXPECT_TRUE(CanClick("spr_ambulance_scalepan"));
-  Do("click " + at + "\nwait 2\nsettle");
+  // Drawn out of the shadow, where the change is seen; the cane dropped again says why not.
+  const Object pan = Obj("spr_ambulance_scalepan");
+  EXPECT_GT(pan.AbsolutePos().y, under + 10);
+  const std::string out = Name("{} {}", pan.AbsolutePos().x, pan.AbsolutePos().y);
+  Do("wait 4\nput inv_foldingcane on " + out + "\nwait 0.5");
+  EXPECT_EQ(Caption(), "bbt_ambulance_not_foldingcane");
+  Do("wait 4\nclick " + out + "\nwait 2\nsettle");
   EXPECT_TRUE(Holds("inv_scalepan"));
 }
 

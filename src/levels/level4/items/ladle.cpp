@@ -50,9 +50,11 @@ void DeclareLadle(ComplexItem& ladle, Place& ambulance) {
       .Sound("aud_use_foldingcaneambulance")
       .SharedBy(cane_uses)
       .Plays(Show("anm_ambulance_cane"), Start("anm_ambulance_scalepan", "func_use_cane_2"),
+             Start("anm_ambulance_finds", "func_use_cane_3"),
              Play("anm_ambulance_cane", "func_use_cane_1"))
       .End(Delete("anm_ambulance_scalepan"), Show("anm_ambulance_cane"),
            Rest("anm_ambulance_cane", "func_use_cane_1"),
+           Rest("anm_ambulance_finds", "func_use_cane_3"),
            Enable("spr_ambulance_scalepan", "spr_ambulance_figshard1"));
 
   ladle.Use("foldingcane", "use_foldingcaneladle")
