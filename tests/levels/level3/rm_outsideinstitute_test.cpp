@@ -398,6 +398,22 @@ TEST_F(OutsideInstituteTest, TheSwitchboardTakesItsPartsInTurn) {
   EXPECT_EQ(Obj("spr_outsideinstitute_switchboard_rubbergloves").alpha(), 1);
 }
 
+// What goes behind the shut door says that the door is in the way, rather than that it does not
+// work there.
+TEST_F(OutsideInstituteTest, PartsHeldToTheShutSwitchboardSayWhatStandsInTheWay) {
+  SkipTo("use_lightning");
+  StartIn(kRoom);
+  OpenZone("switchboard");
+  Give({"rubbergloves", "lvl3screwdriver", "electricmeter"});
+  const auto door = Obj("obj_switchboard_use_lightning").AbsolutePos();
+  for (const char* item : {"inv_rubbergloves", "inv_lvl3screwdriver", "inv_electricmeter"}) {
+    Drag(item, Name("{} {}", door.x, door.y));
+    Settle();
+    EXPECT_EQ(Caption(), "bbt_obj_switchboard_use_lightning") << item;
+    EXPECT_TRUE(Holds(item)) << item;
+  }
+}
+
 TEST_F(OutsideInstituteTest, TheLastOfTheFuseTheMeterAndTheGlovesBringsUpTheWires) {
   SkipTo("use_safefuse");
   StartIn(kRoom);
