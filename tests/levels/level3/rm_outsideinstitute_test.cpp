@@ -398,8 +398,8 @@ TEST_F(OutsideInstituteTest, TheSwitchboardTakesItsPartsInTurn) {
   EXPECT_EQ(Obj("spr_outsideinstitute_switchboard_rubbergloves").alpha(), 1);
 }
 
-// What goes behind the shut door says that the door is in the way, rather than that it does not
-// work there.
+// What goes behind the shut door, or behind the panel before its screws are out, says what is in
+// the way, rather than that it does not work there.
 TEST_F(OutsideInstituteTest, PartsHeldToTheShutSwitchboardSayWhatStandsInTheWay) {
   SkipTo("use_lightning");
   StartIn(kRoom);
@@ -412,6 +412,15 @@ TEST_F(OutsideInstituteTest, PartsHeldToTheShutSwitchboardSayWhatStandsInTheWay)
     EXPECT_EQ(Caption(), "bbt_obj_switchboard_use_lightning") << item;
     EXPECT_TRUE(Holds(item)) << item;
   }
+  // Behind the opened door, the fuse and the meter at the panel hear that it is screwed on.
+  Give({"lightning"});
+  Play({"use_lightning"});
+  const auto panel = Obj("obj_switchboard_use_lvl3screwdriver").AbsolutePos();
+  Drag("inv_electricmeter", Name("{} {}", panel.x, panel.y));
+  Settle();
+  Wait(0.5);
+  EXPECT_EQ(Caption(), "bbt_obj_switchboard_use_lvl3screwdriver");
+  EXPECT_TRUE(Holds("inv_electricmeter"));
 }
 
 TEST_F(OutsideInstituteTest, TheLastOfTheFuseTheMeterAndTheGlovesBringsUpTheWires) {
