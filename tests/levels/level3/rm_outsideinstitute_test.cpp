@@ -412,11 +412,12 @@ TEST_F(OutsideInstituteTest, PartsHeldToTheShutSwitchboardSayWhatStandsInTheWay)
     EXPECT_EQ(Caption(), "bbt_obj_switchboard_use_lightning") << item;
     EXPECT_TRUE(Holds(item)) << item;
   }
-  // Behind the opened door, the fuse and the meter at the panel hear that it is screwed on.
+  // Behind the opened door the panel covers the meter's place, and the meter held there hears
+  // that the panel is screwed on.
   Give({"lightning"});
   Play({"use_lightning"});
-  const auto panel = Obj("obj_switchboard_use_lvl3screwdriver").AbsolutePos();
-  Drag("inv_electricmeter", Name("{} {}", panel.x, panel.y));
+  const auto meter = Obj("obj_switchboard_use_electricmeter").AbsolutePos();
+  Drag("inv_electricmeter", Name("{} {}", meter.x, meter.y));
   Settle();
   Wait(0.5);
   EXPECT_EQ(Caption(), "bbt_obj_switchboard_use_lvl3screwdriver");
