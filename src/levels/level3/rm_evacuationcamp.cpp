@@ -143,6 +143,9 @@ Place& EvacuationCamp::DeclareAbandonedSupply() {
   DeclareBox(supply, part1);
   supply.EmptiedBy("get_briefcaseamulet", "get_lunchbox");
 
+  // The mug at the barrel before the bung is out hears why no oil comes.
+  supply.Refuses("mug", "obj_abandonedsupply_use_lvl3hammer", CommonSfx("aud_game_use_stuff_wrong"),
+                 Remark("obj_abandonedsupply_use_lvl3hammer"));
   supply.Touch("abandonedsupply_lvl3hammer", Sfx("aud_xx_zz_abandonedsupply_lvl3hammer"),
                Remark("obj_abandonedsupply_use_lvl3hammer"), Play(kBarrel));
   supply.Touch("abandonedsupply_sieve", Sfx("aud_xx_zz_abandonedsupply_sieve"),

@@ -204,6 +204,16 @@ void OutsideInstitute::DeclareSwitchboard(Place& board) {
 
   DeclarePower(board);
 
+  // What goes behind the shut door, or behind the panel, says what is in the way.
+  for (const char* item : {"rubbergloves", "lvl3screwdriver", "safefuse", "electricmeter"}) {
+    board.Refuses(item, "obj_switchboard_use_lightning", CommonSfx("aud_game_use_stuff_wrong"),
+                  Remark("obj_switchboard_use_lightning"));
+  }
+  for (const char* item : {"safefuse", "electricmeter"}) {
+    board.Refuses(item, "obj_switchboard_use_lvl3screwdriver",
+                  CommonSfx("aud_game_use_stuff_wrong"),
+                  Remark("obj_switchboard_use_lvl3screwdriver"));
+  }
   board.Touch("switchboard_door", Sfx("aud_xx_zz_switchboard_door"),
               Remark("obj_switchboard_use_lightning"), Play(kDoorAnim));
   board.Touch("switchboard_screw", Sfx("aud_xx_zz_switchboard_screw"),

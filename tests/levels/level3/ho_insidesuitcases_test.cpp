@@ -221,7 +221,8 @@ TEST_F(InsideSuitcasesTest, ComesBackAfterALoadWithItsPairsGoneAndEveryCaseShut)
   Rest();
   Shot("insidesuitcases_after_load");
   EXPECT_EQ(Finds(), 5);
-  EXPECT_EQ(Obj("txt_int_taskpanel_task_1").ShownText(), "Pairs (7)");
+  EXPECT_EQ(Obj("txt_int_taskpanel_task_1").ShownText(),
+            "Twins: open two cases, then click a thing in one and its twin in the other (7)");
   EXPECT_FALSE(Obj(Half("nut", 1)));
   EXPECT_FALSE(Obj(Half("nut", 2) + "_sh"));
   EXPECT_EQ(Obj("anm_insidesuitcases_case_1_win").alpha(), 1);

@@ -105,6 +105,17 @@ TEST_F(Level3ItemsTest, TheMatchesAreStruckAtTheWickWhereItIsDrawn) {
   EXPECT_TRUE(CanClick("obj_complex_oldlamp"));
 }
 
+// The gauze goes over the whole ring, so it is taken wherever on the ring it is dropped.
+TEST_F(Level3ItemsTest, TheGauzeIsTakenAnywhereOnTheSievesRing) {
+  SkipTo("use_torngauze");
+  StartIn("rm_evacuationcamp");
+  GoToPlaceOf("use_torngauze");
+  const auto ring = Obj("anm_complex_sievebase_sieve").AbsolutePos();
+  Drag("inv_torngauze", Name("{} {}", ring.x + 140, ring.y));
+  Do("settle");
+  EXPECT_TRUE(IsDone("use_torngauze"));
+}
+
 TEST_F(Level3ItemsTest, MatchesSetDownFirstLightTheLampWithTheLastPart) {
   SkipTo("clk_openlamp");
   StartIn("rm_evacuationcamp");

@@ -287,6 +287,18 @@ TEST_F(EvacuationCampTest, TheKeyAndTheMugWaitForWhatComesBeforeThem) {
   EXPECT_TRUE(Holds("inv_mug"));
 }
 
+// The mug held to the barrel before the bung is out hears why no oil comes.
+TEST_F(EvacuationCampTest, TheMugAtTheCorkedBarrelSaysItIsCorked) {
+  StartAfterVuvidu({"get_mug"});
+  Give({"mug"});
+  OpenZone("abandonedsupply");
+  const auto bung = Obj("anm_abandonedsupply_barrel").AbsolutePos();
+  Drag("inv_mug", Name("{} {}", bung.x, bung.y + 20));
+  Do("settle");
+  EXPECT_EQ(Remark(), "bbt_obj_abandonedsupply_use_lvl3hammer");
+  EXPECT_TRUE(Holds("inv_mug"));
+}
+
 // Where a player holds the mug: at the knocked-out bung, and under it along the drip.
 class CampMugTest : public EvacuationCampTest, public testing::WithParamInterface<double> {};
 

@@ -398,6 +398,32 @@ TEST_F(OutsideInstituteTest, TheSwitchboardTakesItsPartsInTurn) {
   EXPECT_EQ(Obj("spr_outsideinstitute_switchboard_rubbergloves").alpha(), 1);
 }
 
+// What goes behind the shut door, or behind the panel before its screws are out, says what is in
+// the way, rather than that it does not work there.
+TEST_F(OutsideInstituteTest, PartsHeldToTheShutSwitchboardSayWhatStandsInTheWay) {
+  SkipTo("use_lightning");
+  StartIn(kRoom);
+  OpenZone("switchboard");
+  Give({"rubbergloves", "lvl3screwdriver", "electricmeter"});
+  const auto door = Obj("obj_switchboard_use_lightning").AbsolutePos();
+  for (const char* item : {"inv_rubbergloves", "inv_lvl3screwdriver", "inv_electricmeter"}) {
+    Drag(item, Name("{} {}", door.x, door.y));
+    Settle();
+    EXPECT_EQ(Caption(), "bbt_obj_switchboard_use_lightning") << item;
+    EXPECT_TRUE(Holds(item)) << item;
+  }
+  // Behind the opened door the panel covers the meter's place, and the meter held there hears
+  // that the panel is screwed on.
+  Give({"lightning"});
+  Play({"use_lightning"});
+  const auto meter = Obj("obj_switchboard_use_electricmeter").AbsolutePos();
+  Drag("inv_electricmeter", Name("{} {}", meter.x, meter.y));
+  Settle();
+  Wait(0.5);
+  EXPECT_EQ(Caption(), "bbt_obj_switchboard_use_lvl3screwdriver");
+  EXPECT_TRUE(Holds("inv_electricmeter"));
+}
+
 TEST_F(OutsideInstituteTest, TheLastOfTheFuseTheMeterAndTheGlovesBringsUpTheWires) {
   SkipTo("use_safefuse");
   StartIn(kRoom);
