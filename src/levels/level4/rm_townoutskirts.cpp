@@ -158,6 +158,11 @@ const ClickEvent& TownOutskirts::DeclareBoxOpening(Place& box) {
                   "obj_bridgemechanism_touch_gears"),
            Show("spr_townoutskirts_door_open", "spr_townoutskirts_box_elements",
                 "spr_townoutskirts_ho_item"));
+  // The repairs go behind the door: held to it while it is shut, they say so.
+  for (const char* part : {"lvl4lever", "cosmeticoil", "bicyclechain", "lvl4gear", "lvl4switch"}) {
+    box.Refuses(part, "obj_bridgemechanism_clk_opendoor", CommonSfx("aud_game_use_stuff_wrong"),
+                Remark("bridgemechanism_door_shut"));
+  }
   return door;
 }
 

@@ -131,6 +131,11 @@ TEST_F(TownOutskirtsTest, TheBoxRefusesRepairsOutOfOrder) {
   // The wings amulet hung in the ivy, and came along.
   EXPECT_TRUE(IsDone("get_amuletwings"));
   EXPECT_TRUE(Holds("inv_amuletwings"));
+  // The lever held to the shut door says that the door must open first.
+  Apply("inv_lvl4lever", "obj_bridgemechanism_clk_opendoor");
+  Wait(0.5);
+  EXPECT_EQ(Caption(), "bbt_bridgemechanism_door_shut");
+  EXPECT_TRUE(Holds("inv_lvl4lever"));
   Click("obj_bridgemechanism_clk_opendoor");
   Settle();
   EXPECT_TRUE(IsDone("clk_openbridgemechanismdoor"));
