@@ -648,7 +648,15 @@ TEST_P(DeerScreenTest, TheWinIsToldClearOfTheBoardThatRisesStraightUp) {
   };
   // What wins is said beside the board, not over its frame.
   EXPECT_FALSE(overlap(Obj("txt_deerandbears_goal"), Obj("spr_deerandbears_board")));
-  const double bottom_row = Rules::CellPos(Rules::kRows, 1).y;
+  // The board's frame stands wholly above the inventory bar and its tab, and below the captions.
+  const Object frame = Obj("spr_deerandbears_board");
+  EXPECT_LE(frame.AbsolutePos().y + half(frame).y, 645);
+  EXPECT_GE(frame.AbsolutePos().y - half(frame).y, 70);
+  const Object blocks = Obj("obj_deerandbears_blocks");
+  const auto bottom_row = [&] {
+    return blocks.AbsolutePos().y + blocks.AbsoluteScale().y * Rules::CellPos(Rules::kRows, 1).y;
+  };
+  const double played_at = bottom_row();
   Do("click obj_deerandbears_input_4");
   bool rose = false;
   for (int step = 0; step < 600 && Obj("spr_deerandbears_board"); ++step) {
@@ -656,7 +664,7 @@ TEST_P(DeerScreenTest, TheWinIsToldClearOfTheBoardThatRisesStraightUp) {
     const Object board = Obj("spr_deerandbears_board");
     if (!board) break;
     SCOPED_TRACE(step);
-    EXPECT_LE(Obj("obj_deerandbears_blocks").AbsolutePos().y + bottom_row, bottom_row + 0.01);
+    EXPECT_LE(bottom_row(), played_at + 0.01);
     rose = rose || Obj("obj_deerandbears_cover").y() < 0;
     if (Obj("obj_deerandbears_won").alpha() > 0 && Obj("obj_deerandbears_cover").alpha() > 0) {
       EXPECT_FALSE(overlap(Obj("spr_deerandbears_won_plate"), board));

@@ -226,6 +226,23 @@ TEST_F(StationSafeTest, SixteenRightTrianglesOpenTheBox) {
 }
 
 // The reset brings back every triangle found, and zeroes the dial's saved digits as well.
+// The board of triangles lies over the box, wholly inside the close-up's frame, whose border
+// runs about ten in from the close-up's 600 by 450.
+TEST_F(StationSafeTest, TheTrianglesLieInsideTheFrame) {
+  StartAtTheBox();
+  Play({"use_triangle"});
+  const Object zone = Obj("zz_lvl4safe");
+  const Object board = Obj("obj_lvl4safe_triangles_mmg");
+  const double scale = board.AbsoluteScale().x / zone.AbsoluteScale().x;
+  const Vec2 at = (board.AbsolutePos() - zone.AbsolutePos()) * (1 / zone.AbsoluteScale().x);
+  const double half_w = 388 / 2.0 * scale;  // its dark edge
+  const double half_h = 448 / 2.0 * scale;
+  EXPECT_LE(at.x + half_w, 300 - 12);
+  EXPECT_GE(at.x - half_w, -300 + 12);
+  EXPECT_LE(at.y + half_h, 225 - 12);
+  EXPECT_GE(at.y - half_h, -225 + 12);
+}
+
 TEST_F(StationSafeTest, TheResetBringsTheTrianglesBack) {
   StartWith(
       {"use_lvl4safecode", "win_lvl4safe2", "get_triangle2", "get_triangle3", "use_triangle"});
