@@ -23,7 +23,18 @@ void Items::Init() {
 bool Items::ApplyObj(std::string_view item, std::string_view area) const {
   return level_.zones.ApplyObj(item, area) && !level_.rooms.change_inprogress() &&
          level_.interface.GetCurrentComplexInv().empty() && level_.texts.GetCurrentNote().empty() &&
-         level_.character_buttons.current_dialog.empty() && !level_.video.video_inprogress();
+         !DialogHoldsItemsBack() && !level_.video.video_inprogress();
+}
+
+// A character keeps the player's items back while the player faces them: where their talk stands,
+// with no zone open over it. Elsewhere, away from them, the refusal would leave every drop failing,
+// also the one the hint points at, so that nothing leads back to them.
+bool Items::DialogHoldsItemsBack() const {
+  const std::string& dialog = level_.character_buttons.current_dialog;
+  if (dialog.empty()) return false;
+  const std::string& view =
+      level_.zones.IsInSubRoom() ? level_.zones.GetCurrentSubRoom() : level_.rooms.GetCurrent();
+  return Obj(dialog).IsInside(view);
 }
 
 bool Items::ObjIntersectCheck(std::string_view obj, std::string_view target) const {

@@ -14,8 +14,8 @@ class Items : public Module {
 
   void Init() override;
 
-  // Whether `item` was dropped on `area`, with no room switch, close-up, note, conversation or
-  // video in the way.
+  // Whether `item` was dropped on `area`, with no room switch, close-up, note, video, or
+  // conversation on screen in the way.
   bool ApplyObj(std::string_view item, std::string_view area) const;
   // The drop test inside a close-up; `target` is "obj_complex_<item>_use_<x>".
   bool ObjIntersectCheck(std::string_view obj, std::string_view target) const;
@@ -33,6 +33,7 @@ class Items : public Module {
 
  private:
   bool HasPiece(std::string_view name, int piece) const;
+  bool DialogHoldsItemsBack() const;
 };
 
 }  // namespace wh

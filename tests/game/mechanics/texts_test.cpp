@@ -129,15 +129,20 @@ TEST_F(TextsTest, ConversationButtonsKeepToANarrowScreen) {
   EXPECT_TRUE(CanClick("spr_character_dialog_skip"));
 }
 
+// While the character stands on screen. One left behind in another room keeps nothing back there,
+// where the drop the hint points at would fail with nothing leading back to them.
 TEST_F(TextsTest, NoItemAppliesDuringAConversation) {
   StartAfter({"get_key"});
   profile_.played().common.currentroom = "rm_shed";
   StartChapter();
   Do("click gzz_shed_chest\nsettle");
-  level().character_buttons.current_dialog = "obj_shed_dialog_ghost";
+  const Object ghost = Obj("obj_study_dialog_ghost");
+  ASSERT_TRUE(ghost);
+  level().character_buttons.current_dialog = ghost.name();
+  ghost.AttachTo("zz_chest");
   Do("drag inv_key to obj_chest_use_key\nsettle");
   EXPECT_FALSE(level().flags.IsEventDone("use_key"));
-  level().character_buttons.current_dialog.clear();
+  ghost.AttachTo("rm_study");
   Do("drag inv_key to obj_chest_use_key\nsettle");
   EXPECT_TRUE(level().flags.IsEventDone("use_key"));
 }

@@ -208,7 +208,7 @@ TEST_F(UnderDomeTest, TheEvidenceWaitsForZozadi) {
 }
 
 // The evidence makes Zozadi talk again; then he holds out the code number, and no item can be used
-// anywhere until it is taken.
+// in the hall until it is taken.
 TEST_F(UnderDomeTest, TheEvidenceMakesZozadiHoldOutTheCode) {
   StartAt("use_evidence");
   Give({"pushbutton"});
@@ -260,6 +260,24 @@ TEST_F(UnderDomeTest, TheEvidenceMakesZozadiHoldOutTheCode) {
   EXPECT_FALSE(Obj(kZozadi));
   Apply("inv_pushbutton", "gzz_underdome_computers");
   EXPECT_EQ(status().zone, "zz_computers");
+}
+
+// Zozadi holding out the code number keeps the items back in the hall alone. A player who skips
+// his talk and walks off to the computers and on to the terminal can go on there as the hints
+// lead, and takes the code from him on coming back.
+TEST_F(UnderDomeTest, ZozadiHoldingOutTheCodeKeepsItemsBackInTheHallAlone) {
+  StartAt("use_evidence");
+  Give({"pushbutton"});
+  DropOn("inv_evidence", "obj_underdome_use_evidence");
+  Until("spr_character_dialog_skip");
+  Click("spr_character_dialog_skip");
+  Settle();
+  ASSERT_EQ(Dialog(), kZozadi);
+  Play({"get_goldentriangle", "use_pushbutton", "use_goldentriangle"});
+  EXPECT_TRUE(IsDone("get_electrospear"));
+  EXPECT_EQ(Dialog(), kZozadi);
+  Play({"get_codenumber"});
+  EXPECT_TRUE(Dialog().empty());
 }
 
 // A skip ends the talk as its end does: the paper comes out, and Zozadi holds it out, also after a
