@@ -1,6 +1,7 @@
 #include "game/mechanics/button_handlers.h"
 
 #include "game/core/object_names.h"
+#include "game/core/rooms.h"
 #include "game/dialogs/dialogs.h"
 #include "game/interface/interface.h"
 #include "game/interface/widgets.h"
@@ -56,7 +57,12 @@ void ApplyCheat(int keycode, SavedState& state) {
 }  // namespace
 
 void ButtonHandlers::ButtonInfo_Click() const {
-  const std::string place = level_.minigames.PlaceOnScreen();
+  std::string place = level_.minigames.PlaceOnScreen();
+  // An item's close-up opened from the bar over a puzzle has no rules of its own: the puzzle's
+  // hold.
+  if (GetObjectPrefix(place) == "inv" && !level_.minigames.PuzzleOnScreen()) {
+    place = level_.rooms.GetCurrent();
+  }
   const std::string name = GetObjectName(place);
   const std::string puzzle = GetObjectPrefix(place) == "inv" ? GetObjectName(name) : name;
   std::string key = "info_" + name;
