@@ -174,6 +174,9 @@ Place& NearBridge::DeclarePavement() {
       .Plays(Play("anm_pavement_bullet", "func_bullet_get"))
       .Then(bullet.Perform());
 
+  // A crowbar is a jimmy to some: it hears why it will not do for this lock.
+  pavement.Refuses("crowbar", "obj_pavement_use_jimmy", CommonSfx("aud_game_use_stuff_wrong"),
+                   Remark("pavement_crowbar"));
   pavement.Touch(
       "pavement_case", Sfx("aud_xx_zz_pavement_case"), Remark("obj_pavement_use_jimmy"),
       If(!Done("get_carkey"), {Meanwhile(MoveTo("obj_pavement_carkey", {-14, -119}, 0.15),

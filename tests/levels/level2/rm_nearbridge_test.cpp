@@ -211,6 +211,16 @@ TEST_F(NearBridgeTest, TheTweezersFreeTheBulletAtTheMemorial) {
   EXPECT_FALSE(Obj("anm_memorial_bullet"));
 }
 
+// A crowbar is a jimmy to some: at the suitcase it hears why it will not do.
+TEST_F(NearBridgeTest, TheCrowbarAtTheSuitcaseHearsWhyItWillNotDo) {
+  StartAfterVuvidu({"win_intrunk", "opn_nearbridgeafterho"});
+  ASSERT_TRUE(Holds("inv_crowbar"));
+  Do("tap gzz_nearbridge_pavement\nsettle\nput inv_crowbar on obj_pavement_use_jimmy\nwait 0.5");
+  EXPECT_EQ(Remark(), "bbt_pavement_crowbar");
+  EXPECT_TRUE(Holds("inv_crowbar"));
+  EXPECT_FALSE(IsDone("use_jimmy"));
+}
+
 TEST_F(NearBridgeTest, TheTweezersAreWrongElsewhere) {
   StartAfterVuvidu({"get_tweezers"});
   Do("tap gzz_nearbridge_riverbank\nput inv_tweezers on obj_riverbank_use_woodplanks");
