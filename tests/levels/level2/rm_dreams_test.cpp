@@ -276,6 +276,19 @@ TEST_F(DreamsTest, TheLitTorchComesAtOnceAndTheFireStaysOpen) {
   EXPECT_TRUE(Holds("inv_torch"));
 }
 
+// The torch held straight to the flames is lit as well as from its holder.
+TEST_F(DreamsTest, TheTorchDroppedOnTheFlamesIsLit) {
+  StartAt("use_taredtorch");
+  Give({"taredtorch"});
+  Apply("inv_taredtorch", "gzz_dreams_bonfire");
+  ASSERT_EQ(status().zone, "zz_bonfire");
+  const Vec2 fire = Obj("anm_bonfire_fire").AbsolutePos();
+  Drag("inv_taredtorch", Name("{} {}", fire.x, fire.y));
+  Settle();
+  EXPECT_TRUE(IsDone("use_taredtorch"));
+  EXPECT_TRUE(Holds("inv_torch"));
+}
+
 class BonfireTest : public DreamsTest {
  protected:
   // The powder is in the fire, and the close-up open.
