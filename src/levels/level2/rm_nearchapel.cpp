@@ -157,6 +157,9 @@ void NearChapel::DeclareChapelWindow() {
            Reveal("spr_chapelwindow_bell2", "spr_chapelwindow_spring", kChest),
            Rest(kChest, "func_ballerina_use"));
 
+  // The bride is a figurine too, but the stand is a dancer's and the bride goes to the cake.
+  window.Refuses("bridefigurine", "obj_chapelwindow_use_ballerina",
+                 CommonSfx("aud_game_use_stuff_wrong"), Remark("chapelwindow_bridefigurine"));
   window.Touch("chapelwindow_ballerina", Sfx("aud_xx_zz_chapelwindow_left"),
                Remark("obj_chapelwindow_use_ballerina"), Play(kChest, "func_chest_clk"));
   window.Touch("chapelwindow_girl", Sfx("aud_xx_zz_chapelwindow_nurse"),

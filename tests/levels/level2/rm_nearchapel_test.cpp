@@ -110,6 +110,17 @@ TEST_F(NearChapelTest, TheFigurineIsTakenFromTheWindow) {
   EXPECT_TRUE(Holds("inv_bridefigurine"));
 }
 
+// The bride is a figurine as well, and the empty stand says that it wants a dancer instead.
+TEST_F(NearChapelTest, TheBrideOnTheMusicBoxHearsThatTheStandIsADancers) {
+  StartAt("get_bridefigurine");
+  OpenWindow();
+  Play({"get_bridefigurine"});
+  ASSERT_TRUE(Holds("inv_bridefigurine"));
+  Do("put inv_bridefigurine on obj_chapelwindow_use_ballerina\nwait 0.5");
+  EXPECT_EQ(Caption(), "bbt_chapelwindow_bridefigurine");
+  EXPECT_TRUE(Holds("inv_bridefigurine"));
+}
+
 TEST_F(NearChapelTest, TheBoxAndTheFigurineGiveTheirThings) {
   StartAt("use_ballerina");
   ASSERT_TRUE(Holds("inv_ballerina"));
