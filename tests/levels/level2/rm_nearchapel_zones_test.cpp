@@ -162,6 +162,31 @@ TEST_F(NearChapelZonesTest, EachThingThatWaitsForAnItemSaysWhich) {
   }
 }
 
+struct PuppyLineCase {
+  const char* placed;
+  const char* target;
+  const char* remark;
+};
+
+class PuppyLineTest : public NearChapelZonesTest,
+                      public testing::WithParamInterface<PuppyLineCase> {};
+
+// Once its ear or its lamp is back, the puppy's line asks only for what it still lacks.
+TEST_P(PuppyLineTest, AsksOnlyForWhatItStillLacks) {
+  const auto& [placed, target, remark] = GetParam();
+  Arrive({"opn_bigtree", placed});
+  Open("bigtree");
+  Click(target);
+  Settle();
+  EXPECT_EQ(Caption(), remark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EitherPart, PuppyLineTest,
+    testing::Values(PuppyLineCase{"use_spring", "obj_bigtree_use_bulb", "bbt_bigtree_puppy_lamp"},
+                    PuppyLineCase{"use_bulb", "obj_bigtree_use_spring", "bbt_bigtree_puppy_ear"}),
+    [](const auto& info) { return std::string(info.param.placed); });
+
 TEST_F(NearChapelZonesTest, TheTreeMaskSpeaksOnTheFirstLookOnly) {
   Arrive();
   Do("click gzz_nearchapel_bigtree\nwait 3");

@@ -82,8 +82,12 @@ void NearChapel::DeclareBigTree() {
 
   tree.Touch("bigtree_cage", Sfx("aud_xx_zz_bigtree_cage"), Remark("obj_bigtree_use_cagekey"),
              Play(kCage, "func_cell_door_click"), Start(kCage, "func_cell"));
-  tree.Touch("bigtree_puppy", Sfx("aud_xx_zz_bigtree_puppy"), Remark("obj_bigtree_use_spring"),
-             Play(kPuppy, "func_dog_click"), Start(kPuppy, "func_dog_sitting_sad"));
+  // The puppy's line tells only what it still lacks, once its ear or its lamp is back.
+  tree.Touch(
+      "bigtree_puppy", Sfx("aud_xx_zz_bigtree_puppy"),
+      If(Done("use_spring"), {Remark("bigtree_puppy_lamp")},
+         {If(Done("use_bulb"), {Remark("bigtree_puppy_ear")}, {Remark("obj_bigtree_use_spring")})}),
+      Play(kPuppy, "func_dog_click"), Start(kPuppy, "func_dog_sitting_sad"));
   tree.Touch("bigtree_branch", Sfx("aud_xx_zz_bigtree_branch"),
              Remark("obj_bigtree_use_healingwater"), Play(kVine, "func_vine_click"),
              Start(kVine, "func_vine"));
