@@ -47,6 +47,16 @@ Step BindZoneGates() {
   };
 }
 
+// Until the first look the gates open nothing, so their glints stay hidden and the monster's face
+// is the one thing that sparkles.
+Step ShowZoneGates(double alpha) {
+  return [alpha](Cmn& cmn) {
+    for (const ZoneGate& each : kZoneGates) {
+      if (const Object gate = cmn.Obj(each.gate)) gate.SetAlpha(alpha);
+    }
+  };
+}
+
 const Names kGifts("use_weddingring1", "use_weddingring2", "use_happypicture");
 
 }  // namespace
@@ -76,7 +86,8 @@ void NearChapel::DeclareRoom() {
               first.FirePhase("end"), Remark("nearchapel_after_vid_chapelmonster"), RoomAmbience(),
               Music("aud_scare_1_mus", 25))
       .Beg(Delete("obj_nearchapel_clk_nearchapelfirst", "obj_nearchapel_clk_nearchapelfirst_2"))
-      .End(Delete("anm_nearchapel_monster"), BindZoneGates());
+      .End(Delete("anm_nearchapel_monster"), BindZoneGates(), ShowZoneGates(1));
+  OnPreOpen(If(!Done(first.name()), {ShowZoneGates(0)}));
 
   // Once both rings and the picture are given, the couple stands before the chapel.
   OnPreOpen(If(Done("use_happypicture", "use_weddingring1", "use_weddingring2"),

@@ -83,6 +83,21 @@ TEST_F(NearChapelTest, TheCloseUpsWakeOnlyWithTheFirstLook) {
   EXPECT_EQ(status().zone, "zz_chapelwindow");
 }
 
+// Before the first look only the monster's face sparkles; the gates' glints come with their zones.
+TEST_F(NearChapelTest, OnlyTheMonstersFaceSparklesBeforeTheFirstLook) {
+  StartAt("clk_nearchapelfirst");
+  const char* gates[] = {"gzz_nearchapel_chapelwindow", "gzz_nearchapel_bigtree",
+                         "gzz_nearchapel_statue", "gzz_nearchapel_cobweb",
+                         "gzz_nearchapel_talkinggate"};
+  for (const char* gate : gates) EXPECT_EQ(Obj(gate).alpha(), 0) << gate;
+  EXPECT_EQ(Obj("obj_nearchapel_clk_nearchapelfirst_2").alpha(), 1);
+  Do("click obj_nearchapel_clk_nearchapelfirst_2\nwait 2");
+  Settle();
+  for (const char* gate : gates) EXPECT_EQ(Obj(gate).alpha(), 1) << gate;
+  Resume();
+  for (const char* gate : gates) EXPECT_EQ(Obj(gate).alpha(), 1) << gate;
+}
+
 // On a 4:3 screen every way in and every flower lies in reach, clear of the panels.
 TEST_F(NearChapelTest, EverythingIsInReachOnANarrowScreen) {
   screen_size_ = {1024, 768};
