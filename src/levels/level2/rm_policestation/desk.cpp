@@ -173,7 +173,11 @@ void PoliceStation::DeclareLocker() {
       .Requires("use_pencil")
       .Plays(ShowAndPlay("anm_generator_knife", "func_knife"))
       .End(Enable("obj_lvl2locker_package_inside"), Reveal("spr_lvl2locker_tweezers"),
-           Rest("anm_generator_knife", "func_knife"));
+           Rest("anm_generator_knife", "func_knife"),
+           // The room's locker shows the package cut open as well.
+           Delete("spr_policestation_lvl2locker_package_1",
+                  "spr_policestation_lvl2locker_package_1_1"),
+           Show("spr_policestation_lvl2locker_package_open"));
 
   locker.Pickup("mop").End(
       Delete("spr_lvl2locker_rubber_glove_sh", "spr_policestation_lvl2locker_rubber_glove"));

@@ -423,6 +423,22 @@ TEST_F(PoliceLockerTest, TheCaseGivesBothItsThings) {
   Shot("policestation_locker_case_taken");
 }
 
+// The locker in the room follows its close-up: the mop goes with its handle, and the package
+// shows cut open.
+TEST_F(PoliceLockerTest, TheRoomsLockerShowsTheMopTakenAndThePackageCut) {
+  StartAt("use_knife");
+  Play({"use_knife"});
+  CloseZone();
+  for (const bool reloaded : {false, true}) {
+    SCOPED_TRACE(reloaded ? "after a load" : "live");
+    if (reloaded) Resume();
+    EXPECT_FALSE(Obj("spr_policestation_lvl2locker_rubber_glove_overlap"));
+    EXPECT_FALSE(Obj("spr_policestation_lvl2locker_package_1"));
+    EXPECT_FALSE(Obj("spr_policestation_lvl2locker_package_1_1"));
+    EXPECT_EQ(Obj("spr_policestation_lvl2locker_package_open").alpha(), 1);
+  }
+}
+
 TEST_F(PoliceLockerTest, TheTweezersCloseTheLockerForGood) {
   StartAt("use_knife");
   Play({"use_knife"});
