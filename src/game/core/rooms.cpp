@@ -60,6 +60,7 @@ void Rooms::GotoStartRoom(const std::string& room) {
 void Rooms::Switch(std::string room) {
   if (RefuseWhileSwitching(room)) return;
   change_inprogress_ = true;
+  switching_to_ = room;
   if (current_.empty()) return Show(room);
 
   Execute(&Room::PreClose);
@@ -123,6 +124,7 @@ void Rooms::Show(const std::string& room) {
 
 void Rooms::ShowEnd() {
   change_inprogress_ = false;
+  switching_to_.clear();
   Obj(kBlack).SetVisible(false).SetActive(false).AttachTo(kRoomHub);
   if (auto action = before_open_.extract(current_)) Run(std::move(action.mapped()));
   Execute(&Room::Open);

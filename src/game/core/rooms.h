@@ -35,6 +35,8 @@ class Rooms : public Module {
 
   // From the start of a switch until the new room's Open.
   bool change_inprogress() const { return change_inprogress_; }
+  // The room that a running switch goes to; empty when none runs.
+  const std::string& switching_to() const { return switching_to_; }
 
   // Parks a room's object until it is entered.
   void Define(std::string_view room) const;
@@ -58,6 +60,7 @@ class Rooms : public Module {
   std::string currentroom_;
   std::string previousroom_;
   bool change_inprogress_ = false;
+  std::string switching_to_;
   bool is_autosave_ = false;
   NameMap<Callback> before_open_;
 };

@@ -71,6 +71,10 @@ void Items::InventoryComplexItemAdd(const std::string& inv_obj, const std::strin
 }
 
 void Items::ShowComplexItem(std::string_view name) const {
+  Rooms& rooms = level_.rooms;
+  // A close-up never stands over a mini-game: the way in has closed the open one, and one opened
+  // on the way would take the game's skip and rules for its own.
+  if (GetObjectPrefix(rooms.switching_to()) == "mg") return;
   if (level_.interface.GetCurrentComplexInv().empty()) {
     const std::string close_up = Name("inv_complex_{}", name);
     level_.audio.PlayCommon("aud_game_click_inv_stuff");
@@ -81,7 +85,6 @@ void Items::ShowComplexItem(std::string_view name) const {
   }
   if (level_.zones.IsInSubRoom()) level_.zones.CloseSubRoom();
   Send(Command_DialogHint_Hide{});
-  Rooms& rooms = level_.rooms;
   if (GetObjectPrefix(rooms.GetCurrent()) == "mg") rooms.GotoRoom(rooms.GetPrevRoom());
 }
 

@@ -330,6 +330,10 @@ TEST_F(DeerAndBearsTest, TheBearsOpenEveryGameAndAnswerEachDeer) {
 TEST_F(DeerAndBearsTest, TheRulesAreShownAndTheHintsLeadThroughTheOldBridgesGate) {
   Start();
   // The rules are a click away.
+  EXPECT_TRUE(CanClick("int_button_skip"));
+  EXPECT_TRUE(CanClick("int_button_reset"));
+  EXPECT_TRUE(CanClick("obj_int_button_info"));
+  EXPECT_FALSE(CanClick("int_button_hint"));
   Do("click obj_int_button_info\nsettle\nwait 1");
   EXPECT_EQ(Obj("txt_int_dialog").text(), "info_deerandbears");
   EXPECT_NE(Obj("txt_int_dialog").ShownText(), "info_deerandbears");
@@ -603,6 +607,26 @@ TEST_F(DeerAndBearsTest, ASkipWinsWithoutNoSkipCredit) {
   Enter();
   EXPECT_FALSE(Obj("obj_deerandbears_block_1_1"));
   EXPECT_FALSE(Obj("obj_deerandbears_blocks"));
+}
+
+// The wind chime's base clicked in the bag while the screen goes black on the way in: no close-up
+// stands over the game, whose skip and rules would then belong to the close-up and do nothing.
+TEST_F(DeerAndBearsTest, ACloseUpClickedOnTheWayInStaysShut) {
+  SkipTo("win_deerandbears");
+  // The wind chime still waits for its four parts, as when the game is played first.
+  MarkDone({"use_bonenecklace", "use_feathers", "use_redthreads", "use_littlebells",
+            "get_windchime", "use_windchime", "get_fishingline"},
+           false);
+  StartIn("rm_oldbridge");
+  ASSERT_TRUE(Holds("inv_windchimebase"));
+  Do("click gmg_oldbridge_deerandbears\nwait 0.45\nclick inv_windchimebase\nsettle");
+  ASSERT_EQ(status().room, "mg_deerandbears");
+  EXPECT_EQ(level().interface.GetCurrentComplexInv(), "");
+  EXPECT_FALSE(CanClick("btn_int_complex_inv_impl_close"));
+  SkipPuzzle();
+  Settle();
+  EXPECT_TRUE(IsDone("win_deerandbears"));
+  EXPECT_EQ(record().skip, std::optional(true));
 }
 
 TEST_F(DeerAndBearsTest, ASkipCutShortWinsAtTheNextVisit) {

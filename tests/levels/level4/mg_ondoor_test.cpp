@@ -274,15 +274,15 @@ TEST_F(OnDoorTest, TheRulesAreShownAndTheHintsLeadThroughTheStationsGate) {
   }
 }
 
-// The ladle looked at from the bar as the rings come up has no rules of its own: the rings' are
-// shown.
-TEST_F(OnDoorTest, TheRulesOverAnItemsCloseUpAreThePuzzles) {
+// The ladle clicked in the bar as the rings come up opens no close-up over them, and the rules
+// shown are the rings'.
+TEST_F(OnDoorTest, AnItemClickedOnTheWayInLeavesTheRulesThePuzzles) {
   screen_size_ = {1366, 768};
   SkipTo("win_ondoor");
   StartIn("rm_outsidestation");
   Give({"ladle"});
   Do("click gmg_outsidestation_ondoor\nwait 0.45\nclick inv_ladle\nsettle");
-  ASSERT_EQ(level().interface.GetCurrentComplexInv(), "inv_complex_ladle");
+  ASSERT_EQ(level().interface.GetCurrentComplexInv(), "");
   Do("click obj_int_button_info\nsettle\nwait 1");
   EXPECT_EQ(Obj("txt_int_dialog").text(), "info_ondoor");
 }
