@@ -105,6 +105,17 @@ TEST_F(InventoryTest, AFittedPartAndTheDarkStarSurviveAResume) {
   EXPECT_FALSE(CanClick("obj_complex_brokenradio_clk_radioturn"));
 }
 
+TEST_F(InventoryTest, AnEarlyScrewdriverSaysWhatTheCoverWaitsFor) {
+  SkipTo("use_smallscrewdriver");
+  MarkDone({"use_radioantenna"}, false);
+  StartIn("rm_neartown");
+  GoToPlaceOf("use_smallscrewdriver");
+  Play({"use_smallscrewdriver"});
+  EXPECT_EQ(Caption(), "bbt_complex_brokenradio_cover_waits_radioantenna");
+  Play({"use_radioantenna"});
+  EXPECT_TRUE(CanClick("obj_complex_brokenradio_clk_radioturn"));
+}
+
 TEST_F(InventoryTest, TheMendedRadioTalksAndShowsTheCodeWord) {
   SkipTo("clk_radioturn");
   MarkDone({"use_batteries"}, false);
