@@ -213,6 +213,18 @@ TEST_F(InventoryTest, TwoGearsAreNotEnoughForTheHand) {
   EXPECT_TRUE(Holds("inv_gear"));
 }
 
+TEST_F(InventoryTest, MendedScissorsAreWholeInTheBarBeforeTheyAreTaken) {
+  SkipTo("get_scissors");
+  MarkDone({"use_screw"}, false);
+  StartIn("rm_neartown");
+  GoToPlaceOf("use_screw");
+  EXPECT_EQ(Obj("inv_brokenscissors").picture(), "assets/items/brokenscissors");
+  Play({"use_screw"});
+  EXPECT_EQ(Obj("inv_brokenscissors").picture(), "assets/items/scissors");
+  Resume();
+  EXPECT_EQ(Obj("inv_brokenscissors").picture(), "assets/items/scissors");
+}
+
 struct Repair {
   std::string item;
   std::vector<std::string> uses;
