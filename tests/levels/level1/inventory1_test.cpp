@@ -105,6 +105,17 @@ TEST_F(InventoryTest, AFittedPartAndTheDarkStarSurviveAResume) {
   EXPECT_FALSE(CanClick("obj_complex_brokenradio_clk_radioturn"));
 }
 
+TEST_F(InventoryTest, AnEarlyScrewdriverSaysWhatTheCoverWaitsFor) {
+  SkipTo("use_smallscrewdriver");
+  MarkDone({"use_radioantenna"}, false);
+  StartIn("rm_neartown");
+  GoToPlaceOf("use_smallscrewdriver");
+  Play({"use_smallscrewdriver"});
+  EXPECT_EQ(Caption(), "bbt_complex_brokenradio_cover_waits_radioantenna");
+  Play({"use_radioantenna"});
+  EXPECT_TRUE(CanClick("obj_complex_brokenradio_clk_radioturn"));
+}
+
 TEST_F(InventoryTest, TheMendedRadioTalksAndShowsTheCodeWord) {
   SkipTo("clk_radioturn");
   MarkDone({"use_batteries"}, false);
@@ -200,6 +211,18 @@ TEST_F(InventoryTest, TwoGearsAreNotEnoughForTheHand) {
   Apply("inv_gear", "obj_complex_brokenmechanicalhand_use_gear");
   EXPECT_TRUE(Heard("use_stuff_wrong"));
   EXPECT_TRUE(Holds("inv_gear"));
+}
+
+TEST_F(InventoryTest, MendedScissorsAreWholeInTheBarBeforeTheyAreTaken) {
+  SkipTo("get_scissors");
+  MarkDone({"use_screw"}, false);
+  StartIn("rm_neartown");
+  GoToPlaceOf("use_screw");
+  EXPECT_EQ(Obj("inv_brokenscissors").picture(), "assets/items/brokenscissors");
+  Play({"use_screw"});
+  EXPECT_EQ(Obj("inv_brokenscissors").picture(), "assets/items/scissors");
+  Resume();
+  EXPECT_EQ(Obj("inv_brokenscissors").picture(), "assets/items/scissors");
 }
 
 struct Repair {

@@ -40,6 +40,17 @@ void DeclareBreak(ComplexItem& radio) {
   radio.OpenedBy(falls_apart.name(), If(!Done(falls_apart.name()), {falls_apart.Perform()}));
 }
 
+// The screwdriver fitted early only waits on the cover, which looks like a drop that did nothing:
+// it says what must go in before the cover can close.
+Step CoverWaits() {
+  Step waits = Remark("complex_brokenradio_cover_waits_loudspeaker");
+  for (const char* part : {"batteries", "radioantenna"}) {
+    waits = If(!Done(Name("use_{}", part)),
+               {Remark(Name("complex_brokenradio_cover_waits_{}", part))}, {waits});
+  }
+  return waits;
+}
+
 // The four parts go in in any order, and the last one closes the case.
 void DeclareRepair(ComplexItem& radio) {
   const Names uses("use_radioantenna", "use_batteries", "use_loudspeaker", "use_smallscrewdriver");
@@ -49,14 +60,15 @@ void DeclareRepair(ComplexItem& radio) {
                                        {"smallscrewdriver", "screwdriver"}}) {
     const std::string fitting = Name("anm_complex_brokenradio_use_{}", shown_as);
     const Condition is_last = OthersDone(uses, Name("use_{}", part));
-    radio.Use(part)
-        .Plays(Show(fitting), Play(fitting),
-               If(is_last, {Sfx("aud_inv_brokenradio_fix"), Delete(kLooseParts),
-                            Play(kRadio, "func_anm_repair")}))
+    UseEvent& use = radio.Use(part);
+    use.Plays(Show(fitting), Play(fitting),
+              If(is_last, {Sfx("aud_inv_brokenradio_fix"), Delete(kLooseParts),
+                           Play(kRadio, "func_anm_repair")}))
         .End(If(is_last,
                 {Delete(kLooseParts), Enable("obj_complex_brokenradio_clk_radioturn"),
                  Rewind(kRadio, "func_clk_radioset")},
                 {Show(fitting), Rest(fitting)}));
+    if (std::string_view{part} == "smallscrewdriver") use.Then(If(!is_last, {CoverWaits()}));
   }
   radio.MarkerFollows({"radioantenna", "batteries", "loudspeaker", "smallscrewdriver"});
 

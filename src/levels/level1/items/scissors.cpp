@@ -25,9 +25,16 @@ void DeclareScissors(ComplexItem& scissors) {
   const Steps repaired = {Delete(kScrew, kStone), Rest(kScissors, "func_use_grinding_stone"),
                           Enable(kTakeArea), SwitchOn("gfx_complex_brokenscissors_scissors")};
 
+  // Mended, they are whole scissors in the bar too, though still taken from the close-up.
+  const Step whole_in_bar = [item = scissors.cmn().Obj("inv_brokenscissors")] {
+    item.SetPicture("assets/items/scissors");
+  };
   const auto add_part = [&](const char* part, const Steps& laying, const Steps& laid) {
     const Condition is_last = OthersDone(uses, Name("use_{}", part));
-    scissors.Use(part).Plays(laying, If(is_last, repair)).End(laid, If(is_last, repaired));
+    scissors.Use(part)
+        .Inv(If(is_last, {whole_in_bar}))
+        .Plays(laying, If(is_last, repair))
+        .End(laid, If(is_last, repaired));
   };
   add_part("screw", {Show(kScrew), Play(kScrew)}, {Show(kScrew), Rest(kScrew)});
   add_part("grindstone", {Show(kStone), Play(kStone)}, {Show(kStone), Rest(kStone)});
