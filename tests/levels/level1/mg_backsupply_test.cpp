@@ -68,6 +68,25 @@ TEST_F(BackSupplyTest, RealMovesLightTheCafe) {
   EXPECT_TRUE(CanClick("gzz_cafe_skeleton"));
 }
 
+// The board stands above the way back and the bar: its lowest dials and the red sources under
+// them end above the arrow, the lamps below the top of the field.
+TEST_F(BackSupplyTest, TheBoardLiesAboveTheWayBack) {
+  Start();
+  const double way_back_top = Obj("grm_backsupply_cafe").AbsolutePos().y - 28;
+  for (int n = 1; n <= 3; ++n) {
+    const std::string power = Name("spr_backsupply_power_{}", n);
+    ASSERT_TRUE(Obj(power)) << power;
+    EXPECT_LT(Obj(power).AbsolutePos().y + 21, way_back_top) << power;
+  }
+  for (int n = 1; n <= BackSupplyRules::kCrosspoints; ++n) {
+    const std::string dial = Name("obj_backsupply_crosspoint_{}", n);
+    EXPECT_LT(Obj(dial).AbsolutePos().y + 32, way_back_top) << dial;
+  }
+  for (int n = 1; n <= 4; ++n) {
+    EXPECT_GE(Obj(Name("spr_backsupply_lamp_{}", n)).AbsolutePos().y - 31, 66) << n;
+  }
+}
+
 TEST_F(BackSupplyTest, TheBoardIsResumedQuietlyAndReset) {
   Start();
   Solve(/*last_piece=*/3);
