@@ -97,6 +97,28 @@ bool Place::AnswerRefusal(const std::string& object) const {
   return std::ranges::any_of(answers, [](const auto& answer) { return answer(); });
 }
 
+void Place::WantsAt(const std::string& target) {
+  cmn_.level.game.wanting_places.push_back({target, [this, target](const std::string& object) {
+                                              if (!IsDroppedOn(object, target)) return false;
+                                              const Callback line = ClickLine(cmn_.Obj(target));
+                                              if (!line) return false;
+                                              cmn_.Run(CommonSfx("aud_game_use_stuff_wrong"));
+                                              line();
+                                              return true;
+                                            }});
+}
+
+Callback Place::ClickLine(const Object& target) {
+  if (Callback press = target.handler(Trigger::kPress)) return press;
+  return target.handler(Trigger::kRelease);
+}
+
+bool Place::AnswerWithClickLine(const std::string& object) const {
+  // Copied, since a line may declare more.
+  const auto places = cmn_.level.game.wanting_places;
+  return std::ranges::any_of(places, [&](const auto& place) { return place.answer(object); });
+}
+
 void Place::AddHook(Steps Hooks::*hook, Steps steps) {
   (hooks_.*hook).push_back(Fork(std::move(steps)));
 }

@@ -115,6 +115,12 @@ class Place {
   void Declare(const std::string& event);
   // Runs the answer that a place gives to this refused drop; false when none has one.
   bool AnswerRefusal(const std::string& object) const;
+  // A drop target of the place's, which answers any refused drop on it as a click on it does.
+  void WantsAt(const std::string& target);
+  // What a click on the target does: its press, or its release for one that is aimed at.
+  static Callback ClickLine(const Object& target);
+  // Runs that answer of the target that this refused drop hit; false when it hit none with a line.
+  bool AnswerWithClickLine(const std::string& object) const;
   void Bind(const std::string& handler, Callback run);
   HintRecord Hint(HintRecord::Type type) const;
   bool IsDroppedOn(const std::string& item, const std::string& target) const;

@@ -237,10 +237,14 @@ void UseEvent::Finish() {
     Prepend(inv_, If(OthersDone(shared_by_, name()), {RemoveItem(GetObjectName(object_))}));
   }
   Prepend(beg_, Delete(targets_));
+  for (const std::string& target : targets_) place_.WantsAt(target);
 }
 
+// A refused drop on a place that wants an item says what the place wants, as a click on it does,
+// rather than the plain wrong-use remark, which is left for a drop that hit no such place.
 void UseEvent::Drop() const {
-  if (!TryDrop() && !place_.AnswerRefusal(object_)) place_.cmn().level.texts.WrongApply();
+  if (TryDrop() || place_.AnswerRefusal(object_) || place_.AnswerWithClickLine(object_)) return;
+  place_.cmn().level.texts.WrongApply();
 }
 
 bool UseEvent::TryDrop() const {

@@ -35,5 +35,58 @@ TEST_F(UseEventTest, TheFollowUpTakesOverTheLockWithoutAGap) {
   Settle();
 }
 
+// A lock that the key opens, whose click plays a second's remark, and a socket for the gem, which
+// waits for the lock and says so with the plain line of its target. The key is too small for the
+// socket, and says that.
+class WrongDropTest : public StoryTest {
+ protected:
+  void SetUp() override {
+    StartAfter({"get_key", "get_gem"});
+    AddEvents({"use_gem"});
+    AddStrings({{"bbt_obj_stage_use_key", "A keyhole."},
+                {"bbt_obj_stage_use_gem", "A socket for something that shines."},
+                {"bbt_stage_key_too_small", "The key would rattle in there."}});
+    StartStage(
+        R"xml(<obj name="obj_stage_use_key" pos="300 300" rect="200 200" press="rm_stage.touch_lock"/>
+           <obj name="obj_stage_use_gem" pos="700 300" rect="200 200"
+                press="common_impl.ShowBbt(obj_stage_use_gem)"/>)xml",
+        [](Place& stage) {
+          stage.Use("key");
+          stage.Use("gem").Requires("use_key");
+          stage.Touch("lock", Remark("obj_stage_use_key"), steps::Wait(1));
+          stage.Refuses("key", "obj_stage_use_gem", CommonSfx("aud_game_use_stuff_wrong"),
+                        Remark("stage_key_too_small"));
+        });
+    Wait(1);
+  }
+};
+
+// The wrong-use remark is left for a drop that hits no place.
+TEST_F(WrongDropTest, ARefusedDropOnAPlaceSaysWhatThePlaceSaysWhenClicked) {
+  struct Case {
+    const char* item;
+    const char* place;
+    const char* caption;
+    bool locks;
+  };
+  const Case kCases[] = {
+      {"inv_gem", "obj_stage_use_key", "bbt_obj_stage_use_key", true},
+      {"inv_gem", "obj_stage_use_gem", "bbt_obj_stage_use_gem", false},
+      {"inv_key", "obj_stage_use_gem", "bbt_stage_key_too_small", false},
+      {"inv_gem", "512 120", "bbt_wrongapply", false},
+  };
+  for (const Case& each : kCases) {
+    SCOPED_TRACE(Name("{} on {}", each.item, each.place));
+    mixer_.played.clear();
+    Drag(each.item, each.place);
+    EXPECT_EQ(Obj("txt_int_blackbartext").text(), each.caption);
+    EXPECT_EQ(status().locked, each.locks);
+    EXPECT_TRUE(Heard("aud_game_use_stuff_wrong"));
+    Settle();
+  }
+  EXPECT_FALSE(IsDone("use_key") || IsDone("use_gem"));
+  EXPECT_EQ(status().inventory, (std::vector<std::string>{"inv_key", "inv_gem"}));
+}
+
 }  // namespace
 }  // namespace wh

@@ -62,6 +62,13 @@ struct ChapterTables {
   // wrong-use remark, by the dragged object: each answers, and says so, when the drop hit its
   // target.
   NameMap<std::vector<std::function<bool()>>> refusals;
+  // The drop target of every use, which answers a refused drop of the given object that landed on
+  // it with what a click on it says, and says so: the place tells what it still wants.
+  struct WantingPlace {
+    std::string target;
+    std::function<bool(const std::string& object)> answer;
+  };
+  std::vector<WantingPlace> wanting_places;
   NameMap<Relation> relations;
   bool play_hint_aud = false;  // off while the level is being built
 };

@@ -282,6 +282,12 @@ void PoliceStation::DeclareGenerator() {
   generator.Touch("generator_hose", Sfx("aud_xx_zz_generator_hose"),
                   Remark("obj_generator_use_mop"), Play(kSparks, "func_sparks_xx"),
                   Start(kSparks, "func_sparks"));
+  // The wrench and the fuel held to their places while the cable still sparks hear that it comes
+  // first, where those places' own lines would ask for the very thing held.
+  for (const char* item : {"wrench", "gasoline"}) {
+    generator.Refuses(item, Name("obj_generator_use_{}", item),
+                      CommonSfx("aud_game_use_stuff_wrong"), Remark("obj_generator_use_mop"));
+  }
   generator.Touch("generator_gasoline", Sfx("aud_xx_zz_generator_gasoline"),
                   Remark("obj_generator_use_gasoline"), Play(kPetrol, "func_petrol_xx"));
   generator.Touch("generator_wrench", Hide("obj_generator_hose_sh2"),

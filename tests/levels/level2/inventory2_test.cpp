@@ -108,7 +108,7 @@ TEST_F(ComplexItemsTest, TwoBulletsOfThreeAreAWrongUse) {
   EXPECT_FALSE(IsLit("gun"));
   GoToPlaceOf("clk_pulloutclip");
   Apply("inv_bullet", "obj_complex_gun_use_bullet");
-  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_EQ(Caption(), "bbt_obj_complex_gun_use_bullet") << "the clip's own line";
   EXPECT_TRUE(Holds("inv_bullet"));
   EXPECT_FALSE(IsDone("clk_pulloutclip") || IsDone("use_bullet"));
 }

@@ -224,7 +224,7 @@ TEST_F(NearBridgeTest, TheCrowbarAtTheSuitcaseHearsWhyItWillNotDo) {
 TEST_F(NearBridgeTest, TheTweezersAreWrongElsewhere) {
   StartAfterVuvidu({"get_tweezers"});
   Do("tap gzz_nearbridge_riverbank\nput inv_tweezers on obj_riverbank_use_woodplanks");
-  EXPECT_EQ(Remark(), "bbt_wrongapply");
+  EXPECT_EQ(Remark(), "bbt_obj_riverbank_use_woodplanks") << "the place's own line";
   EXPECT_TRUE(Holds("inv_tweezers"));
 }
 

@@ -311,7 +311,7 @@ TEST_F(NearChapelTest, TheGiftsFreeTheCoupleInAnyOrder) {
   Apply("inv_weddingring2", "obj_chapelwindow_use_weddingring2");
   Wait(1);
   EXPECT_TRUE(Holds("inv_weddingring2"));
-  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_EQ(Caption(), "bbt_obj_chapelwindow_use_heartshard") << "the heart comes first";
 
   Play({"use_heartshard1", "use_heartshard2"});
   Press("spr_character_dialog_skip");

@@ -168,7 +168,7 @@ TEST_F(PoliceStationTest, TheGeneratorTakesTheMopBeforeTheWrenchAndTheGasoline) 
                                      std::pair{"inv_gasoline", "obj_generator_use_gasoline"}}) {
     SCOPED_TRACE(item);
     Apply(item, target);
-    EXPECT_EQ(Caption(), "bbt_wrongapply");
+    EXPECT_EQ(Caption(), "bbt_obj_generator_use_mop") << "the cable comes first";
     EXPECT_TRUE(Holds(item));
   }
   // Dropped on the gate, an item opens the zone and stays.

@@ -332,7 +332,7 @@ TEST_F(SwampTest, TheBookPagesLeadIntoTheMemoriesAndBack) {
   Apply("inv_bookpage", "gzz_swamp_bookcase");
   EXPECT_EQ(status().zone, "zz_bookcase");
   Apply("inv_bookpage", "obj_bookcase_use_bookpage");
-  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_EQ(Caption(), "bbt_obj_bookcase_use_bookpage") << "the bookcase's own line";
   EXPECT_TRUE(Holds("inv_bookpage"));
   GivePage3();
   Shot("bookcase");

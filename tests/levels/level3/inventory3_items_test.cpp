@@ -243,7 +243,8 @@ TEST_F(Level3ItemsTest, TheShutLunchBoxTakesNeitherPart) {
   GoToPlaceOf("clk_openbox");
   for (const char* part : {"opener", "sedative"}) {
     Apply(Name("inv_{}", part), "obj_complex_lunchbox_clk_openbox");
-    EXPECT_EQ(Caption(), "bbt_wrongapply");
+    EXPECT_EQ(Caption(), "bbt_obj_complex_lunchbox_use_opener")
+        << "the tin inside says what it wants";
     EXPECT_TRUE(Holds(Name("inv_{}", part)));
     EXPECT_FALSE(IsDone(Name("use_{}", part)));
   }
@@ -291,7 +292,7 @@ TEST_F(Level3ItemsTest, APartOnTheWrongItemChangesNothing) {
   EXPECT_EQ(Caption(), "bbt_wrongapply");
   Do("tap inv_collar");
   Apply("inv_clip", "obj_complex_collar_use_smallnippers");
-  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_EQ(Caption(), "bbt_obj_complex_collar_use_smallnippers") << "the collar's own line";
   EXPECT_TRUE(Holds("inv_clip"));
   EXPECT_FALSE(IsDone("use_clip") || IsDone("use_smallnippers"));
   EXPECT_TRUE(Obj("obj_complex_collar_use_smallnippers"));

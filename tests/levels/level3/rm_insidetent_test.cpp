@@ -331,7 +331,7 @@ TEST_F(InsideTentTest, ThePuzzlePartsOpenTheRightZoneAndNeedAllFour) {
   Apply("inv_puzzlepart", "gzz_insidetent_lvl3safe2");
   EXPECT_EQ(status().zone, "zz_lvl3safe2");
   Apply("inv_puzzlepart", "obj_lvl3safe2_use_puzzlepart");
-  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_EQ(Caption(), "bbt_obj_lvl3safe_use_puzzlepart") << "the lid's own line";
   EXPECT_TRUE(Holds("inv_puzzlepart"));
   EXPECT_FALSE(IsDone("use_puzzlepart"));
 

@@ -388,7 +388,7 @@ TEST_F(UnderDomeTest, ThePushButtonTakesTheSpearAndLightsTheScreen) {
   EXPECT_EQ(status().zone, "zz_computers");
   EXPECT_TRUE(Holds("inv_pushbutton"));
   Apply("inv_codenumber", "obj_computers_use_pushbutton");
-  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_EQ(Caption(), "bbt_obj_computers_use_pushbutton") << "the socket's own line";
   EXPECT_FALSE(CanClick("obj_computers_use_codenumber"));
   // Before the button is in, the slot takes no paper and the keypad is dead.
   const Vec2 slot = Obj("obj_computers_use_codenumber").AbsolutePos();

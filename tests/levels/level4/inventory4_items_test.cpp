@@ -213,16 +213,19 @@ TEST_F(Level4ItemsTest, AMissedDropIsAWrongUse) {
   const struct {
     const char* item;
     const char* where;
+    const char* caption;
   } drops[] = {
-      {"inv_jackpart", "512 560"},
-      {"inv_jackpart", "780 350"},
-      {"inv_irondowel", "obj_complex_jackhalf_use_jackpart"},
+      {"inv_jackpart", "512 560", "bbt_wrongapply"},
+      {"inv_jackpart", "780 350", "bbt_wrongapply"},
+      // The jack's place says what it wants.
+      {"inv_irondowel", "obj_complex_jackhalf_use_jackpart",
+       "bbt_obj_complex_jackhalf_use_jackpart"},
   };
-  for (const auto& [item, where] : drops) {
+  for (const auto& [item, where, caption] : drops) {
     SCOPED_TRACE(where);
     mixer_.played.clear();
     Do(Name("put {} on {}\nwait 0.5", item, where));
-    EXPECT_EQ(Caption(), "bbt_wrongapply");
+    EXPECT_EQ(Caption(), caption);
     EXPECT_TRUE(Holds(item));
     EXPECT_TRUE(std::ranges::any_of(mixer_.played, [](const auto& sound) {
       return sound.id.find("wrong") != std::string::npos;

@@ -187,7 +187,8 @@ TEST_F(Level4FigurineTest, TheShardsGoInAllThreeTogetherAndTheTinAfterThem) {
   for (const char* item : {"inv_figshard", "inv_tin"}) {
     SCOPED_TRACE(item);
     Apply(item, "obj_complex_brokenfigurine_use_figshard");
-    EXPECT_EQ(Caption(), "bbt_wrongapply");
+    EXPECT_EQ(Caption(), "bbt_obj_complex_brokenfigurine_use_figshard")
+        << "the figurine's own line";
     EXPECT_TRUE(Holds(item));
     Do("wait 1");
   }

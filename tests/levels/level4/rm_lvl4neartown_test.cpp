@@ -484,7 +484,7 @@ TEST_F(EdgeOfTownTest, AnItemOnTheWrongPlaceIsAWrongUse) {
   Give({"chainsaw"});
   OpenCabin();
   Apply("inv_chainsaw", "obj_carcabin_use_scalpel");
-  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_EQ(Caption(), "bbt_obj_carcabin_use_scalpel") << "the place's own line";
   EXPECT_TRUE(Holds("inv_chainsaw"));
   EXPECT_FALSE(IsDone("use_chainsaw"));
 }

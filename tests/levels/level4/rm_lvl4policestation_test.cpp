@@ -78,7 +78,7 @@ TEST_F(Lvl4PoliceStationTest, AnItemOnAGateOpensItsZoneAndAnywhereElseIsWrong) {
   EXPECT_EQ(Caption(), "bbt_wrongapply");
   OpenZone("firecabinet");
   Apply("inv_stationsign", "obj_firecabinet_use_twoprongedfork");
-  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_EQ(Caption(), "bbt_obj_firecabinet_use_twoprongedfork") << "the place's own line";
   EXPECT_TRUE(Holds("inv_stationsign"));
   EXPECT_FALSE(IsDone("use_stationsign"));
 }

@@ -176,7 +176,7 @@ TEST_F(Lvl4StreetTest, TheCrowbarAndTheBoatEachUncoverAGear) {
   EXPECT_FALSE(CanClick("spr_lvl4street_lvl4gear4"));
   // Each wants its own place.
   Apply("inv_lvl4crowbar", "obj_lvl4street_use_boatfigurine");
-  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_EQ(Caption(), "bbt_obj_lvl4street_use_boatfigurine") << "the place's own line";
   EXPECT_TRUE(Holds("inv_lvl4crowbar"));
 
   Apply("inv_lvl4crowbar", "obj_lvl4street_use_lvl4crowbar");

@@ -199,10 +199,10 @@ TEST_F(Lvl4TownSquareTest, TheLassoOnTheBushSaysWhyItWillNotTieTheBranches) {
   EXPECT_EQ(Caption(), "bbt_lvl4townsquare_bush_lasso");
   EXPECT_TRUE(Holds("inv_lasso"));
   EXPECT_FALSE(IsDone("use_ribbon"));
-  // Anywhere else it is refused as any wrong item is.
+  // Anywhere else it hears what the place there wants.
   Apply("inv_lasso", "obj_lvl4townsquare_use_lvl4hairpin");
   Do("wait 1");
-  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_EQ(Caption(), "bbt_obj_lvl4townsquare_use_lvl4hairpin");
 }
 
 TEST_F(Lvl4TownSquareTest, TheHairpinOpensTheMailboxOnItsPuzzlePiece) {

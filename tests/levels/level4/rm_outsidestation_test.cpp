@@ -301,10 +301,10 @@ TEST_F(OutsideStationTest, TheHydrantSaysWhatItWantsOfTheWrenchAndTheLever) {
   Play({"use_electricaltapefire"});
   drop("lvl4lever", foot, "bbt_outsidestation_hydrant_done");
   Shot("outsidestation_hydrant_done");
-  // Away from the hydrant the lever is the plain wrong use.
+  // Away from the hydrant the lever hears what the place there wants.
   Apply("inv_lvl4lever", "obj_outsidestation_use_elongatedladle");
   Wait(0.5);
-  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_EQ(Caption(), "bbt_obj_outsidestation_use_elongatedladle");
 }
 
 // A click on the hydrant, or on the wrench left gripping its valve, says what the hydrant wants

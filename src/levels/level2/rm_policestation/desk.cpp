@@ -199,6 +199,12 @@ void PoliceStation::DeclareLocker() {
                Remark("obj_lvl2locker_use_knife"), Play("anm_generator_knife", "func_knife_xx"));
   locker.Touch("lvl2locker_hairpin", Sfx("aud_xx_zz_lvl2locker_hairpin"),
                Remark("obj_lvl2locker_use_hairpin"), Play("anm_generator_zip", "func_zip_xx"));
+  // The lock's own line asks for something thin, which the hairpin and the knife are too; each says
+  // why it will not do.
+  for (const char* item : {"hairpin", "knife"}) {
+    locker.Refuses(item, "obj_lvl2locker_use_pencil", CommonSfx("aud_game_use_stuff_wrong"),
+                   Remark(Name("lvl2locker_{}_at_lock", item)));
+  }
   locker.OnClose(CloseNote(false));
 }
 

@@ -401,7 +401,7 @@ TEST_F(PoliceLockerTest, TheHairpinWaitsForTheOpenLocker) {
   Do("tap gzz_policestation_lvl2locker\nsettle");
   Put("hairpin", "obj_lvl2locker_use_hairpin");
   Rest();
-  EXPECT_EQ(Caption(), "bbt_wrongapply");
+  EXPECT_EQ(Caption(), "bbt_lvl2locker_hairpin_at_lock");
   EXPECT_TRUE(Holds("inv_hairpin"));
 }
 
