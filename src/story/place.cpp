@@ -98,14 +98,17 @@ bool Place::AnswerRefusal(const std::string& object) const {
 }
 
 void Place::WantsAt(const std::string& target) {
-  cmn_.level.game.wanting_places.push_back({target, [this, target](const std::string& object) {
-                                              if (!IsDroppedOn(object, target)) return false;
-                                              const Callback line = ClickLine(cmn_.Obj(target));
-                                              if (!line) return false;
-                                              cmn_.Run(CommonSfx("aud_game_use_stuff_wrong"));
-                                              line();
-                                              return true;
-                                            }});
+  cmn_.level.game.wanting_places.push_back(
+      {target, [this, target](const std::string& object) { return SayLine(object, target); }});
+}
+
+bool Place::SayLine(const std::string& object, const std::string& target) {
+  if (!IsDroppedOn(object, target)) return false;
+  const Callback line = ClickLine(cmn_.Obj(target));
+  if (!line) return false;
+  cmn_.Run(CommonSfx("aud_game_use_stuff_wrong"));
+  line();
+  return true;
 }
 
 Callback Place::ClickLine(const Object& target) {

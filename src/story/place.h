@@ -141,6 +141,8 @@ class Place {
   }
   void AddHook(Steps Hooks::*hook, Steps steps);
   void AddRefusal(const std::string& item, const std::string& target, Step answer);
+  // Gives the target's click line, with the wrong-use sound, when the refused drop hit it.
+  bool SayLine(const std::string& object, const std::string& target);
   void DefineZone();
   void RemoveGateWhenEmpty();
   bool IsEmptiedBy(const std::string& event) const;
