@@ -243,8 +243,7 @@ TEST_F(Level3ItemsTest, TheShutLunchBoxTakesNeitherPart) {
   GoToPlaceOf("clk_openbox");
   for (const char* part : {"opener", "sedative"}) {
     Apply(Name("inv_{}", part), "obj_complex_lunchbox_clk_openbox");
-    EXPECT_EQ(Caption(), "bbt_obj_complex_lunchbox_use_opener")
-        << "the tin inside says what it wants";
+    EXPECT_EQ(Caption(), "bbt_complex_lunchbox_shut") << "the box opens first";
     EXPECT_TRUE(Holds(Name("inv_{}", part)));
     EXPECT_FALSE(IsDone(Name("use_{}", part)));
   }

@@ -47,7 +47,10 @@ void DeclareLunchBox(ComplexItem& box) {
 
   box.NumberedHandler(
       "touch_lunchbox",
-      {Locked(Sfx("aud_xx_inv_lunchbox_closed"), box.AskFor("opener"), Play(kBox)),
+      // Dropped on while the lid is still down, the tin's place says that the box opens first.
+      {Locked(Sfx("aud_xx_inv_lunchbox_closed"),
+              If(Done("clk_openbox"), {box.AskFor("opener")}, {Remark("complex_lunchbox_shut")}),
+              Play(kBox)),
        Locked(Sfx("aud_xx_inv_lunchbox_open"), box.AskFor("sedative"), Play(kBox))});
 }
 
