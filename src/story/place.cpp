@@ -103,7 +103,10 @@ void Place::WantsAt(const std::string& target) {
 }
 
 bool Place::SayLine(const std::string& object, const std::string& target) {
-  if (!IsDroppedOn(object, target)) return false;
+  return IsDroppedOn(object, target) && SayLineOf(target);
+}
+
+bool Place::SayLineOf(const std::string& target) {
   const Callback line = ClickLine(cmn_.Obj(target));
   if (!line) return false;
   cmn_.Run(CommonSfx("aud_game_use_stuff_wrong"));

@@ -121,6 +121,8 @@ class Place {
   static Callback ClickLine(const Object& target);
   // Runs that answer of the target that this refused drop hit; false when it hit none with a line.
   bool AnswerWithClickLine(const std::string& object) const;
+  // Gives the target's click line with the wrong-use sound; false when it has none.
+  bool SayLineOf(const std::string& target);
   void Bind(const std::string& handler, Callback run);
   HintRecord Hint(HintRecord::Type type) const;
   bool IsDroppedOn(const std::string& item, const std::string& target) const;

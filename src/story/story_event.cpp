@@ -243,8 +243,22 @@ void UseEvent::Finish() {
 // A refused drop on a place that wants an item says what the place wants, as a click on it does,
 // rather than the plain wrong-use remark, which is left for a drop that hit no such place.
 void UseEvent::Drop() const {
-  if (TryDrop() || place_.AnswerRefusal(object_) || place_.AnswerWithClickLine(object_)) return;
+  if (TryDrop() || place_.AnswerRefusal(object_) || AnswerWaiting() ||
+      place_.AnswerWithClickLine(object_)) {
+    return;
+  }
   place_.cmn().level.texts.WrongApply();
+}
+
+bool UseEvent::AnswerWaiting() const {
+  const auto is_hit = [this](const std::string& target) {
+    return place_.IsDroppedOn(object_, target);
+  };
+  if (waits_for_.empty() || !std::ranges::any_of(targets_, is_hit)) return false;
+  const auto& hints = place_.cmn().level.game.hint;
+  const auto awaited = hints.find(waits_for_);
+  if (awaited == hints.end() || awaited->second.type != HintRecord::Type::kUse) return false;
+  return place_.SayLineOf(awaited->second.use_place);
 }
 
 bool UseEvent::TryDrop() const {

@@ -193,7 +193,11 @@ class UseEvent : public EventOptions<UseEvent> {
     targets_ = steps::Names(targets...);
     return *this;
   }
-  UseEvent& Requires(const char* event) { return Requires(steps::Done(event)); }
+  // The event that the use waits for, whose place then answers a drop of the item on its own.
+  UseEvent& Requires(const char* event) {
+    waits_for_ = event;
+    return Requires(steps::Done(event));
+  }
   UseEvent& Requires(Condition condition);
   UseEvent& GateRequires(Condition condition);
   // A zone that takes the place of `other` once `here` holds: a drop on either's gate opens this
@@ -214,10 +218,14 @@ class UseEvent : public EventOptions<UseEvent> {
   void Finish() override;
   // Whether the drop meant something here.
   bool TryDrop() const;
+  // The item on its own target, which still waits for an earlier use: that use's place says what it
+  // wants, where the target's own line would ask for the very item held.
+  bool AnswerWaiting() const;
 
   std::string object_;
   std::vector<std::string> targets_;
   std::vector<std::string> shared_by_;
+  std::string waits_for_;
   Condition requires_ = [] { return true; };
   Condition gate_requires_ = [] { return true; };
   Place* gate_partner_ = nullptr;

@@ -35,24 +35,28 @@ TEST_F(UseEventTest, TheFollowUpTakesOverTheLockWithoutAGap) {
   Settle();
 }
 
-// A lock that the key opens, whose click plays a second's remark, and a socket for the gem, which
-// waits for the lock and says so with the plain line of its target. The key is too small for the
-// socket, and says that.
+// A lock that the key opens, whose click plays a second's remark; a socket for the gem, which waits
+// for the lock, and which the key is too small for; and a plain place for the stage's ring.
 class WrongDropTest : public StoryTest {
  protected:
   void SetUp() override {
     StartAfter({"get_key", "get_gem"});
-    AddEvents({"use_gem"});
+    AddEvents({"use_gem", "use_ring"});
     AddStrings({{"bbt_obj_stage_use_key", "A keyhole."},
                 {"bbt_obj_stage_use_gem", "A socket for something that shines."},
+                {"bbt_obj_stage_use_ring", "A hook for a ring."},
                 {"bbt_stage_key_too_small", "The key would rattle in there."}});
     StartStage(
-        R"xml(<obj name="obj_stage_use_key" pos="300 300" rect="200 200" press="rm_stage.touch_lock"/>
-           <obj name="obj_stage_use_gem" pos="700 300" rect="200 200"
-                press="common_impl.ShowBbt(obj_stage_use_gem)"/>)xml",
+        R"xml(<obj name="obj_stage_use_key" pos="200 300" rect="200 200" press="rm_stage.touch_lock"/>
+           <obj name="obj_stage_use_gem" pos="500 300" rect="200 200"
+                press="common_impl.ShowBbt(obj_stage_use_gem)"/>
+           <obj name="obj_stage_use_ring" pos="800 300" rect="200 200"
+                press="common_impl.ShowBbt(obj_stage_use_ring)"/>
+           <obj name="spr_stage_ring" pos="800 600" rect="40 40"/>)xml",
         [](Place& stage) {
           stage.Use("key");
           stage.Use("gem").Requires("use_key");
+          stage.Use("ring").Takes("spr_stage_ring");
           stage.Touch("lock", Remark("obj_stage_use_key"), steps::Wait(1));
           stage.Refuses("key", "obj_stage_use_gem", CommonSfx("aud_game_use_stuff_wrong"),
                         Remark("stage_key_too_small"));
@@ -71,7 +75,9 @@ TEST_F(WrongDropTest, ARefusedDropOnAPlaceSaysWhatThePlaceSaysWhenClicked) {
   };
   const Case kCases[] = {
       {"inv_gem", "obj_stage_use_key", "bbt_obj_stage_use_key", true},
-      {"inv_gem", "obj_stage_use_gem", "bbt_obj_stage_use_gem", false},
+      {"inv_gem", "obj_stage_use_ring", "bbt_obj_stage_use_ring", false},
+      // The socket waits for the lock, which says what it wants.
+      {"inv_gem", "obj_stage_use_gem", "bbt_obj_stage_use_key", true},
       {"inv_key", "obj_stage_use_gem", "bbt_stage_key_too_small", false},
       {"inv_gem", "512 120", "bbt_wrongapply", false},
   };
