@@ -73,10 +73,10 @@ void DeclareRepair(ComplexItem& radio) {
   radio.MarkerFollows({"radioantenna", "batteries", "loudspeaker", "smallscrewdriver"});
 
   const Step rattle = Locked(Sfx("aud_inv_xx_phone_broken"), Play(kRadio));
-  radio.NumberedHandler(
-      "touch_brokenradio",
-      {InOrder(radio.AskFor("loudspeaker"), rattle), InOrder(radio.AskFor("batteries"), rattle),
-       InOrder(radio.AskFor("smallscrewdriver"), rattle), rattle});
+  radio.NumberedHandler("touch_brokenradio", {InOrder(radio.AskFor("loudspeaker"), rattle),
+                                              InOrder(radio.AskFor("batteries"), rattle),
+                                              InOrder(radio.AskFor("smallscrewdriver"), rattle),
+                                              InOrder(radio.AskFor("radioantenna"), rattle)});
 }
 
 }  // namespace
