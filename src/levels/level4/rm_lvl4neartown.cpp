@@ -21,6 +21,8 @@ constexpr char kCaptain[] = "anm_carcabin_dived";
 // Wheeled out of the car, he waits in his chair by the gate until the square is reached.
 constexpr char kCaptainAtGate[] = "anm_lvl4neartown_captain_2";
 constexpr char kTent[] = "anm_lvl4tententrance_tent";
+// The tent standing on its pole, which outlasts the way in under it.
+constexpr char kTentUp[] = "obj_lvl4neartown_tent_up";
 constexpr char kLogs[] = "anm_lvl4towngate_logs";
 constexpr char kSaw[] = "vid_lvl4towngate_use_chainsaw";
 constexpr char kWheelchairPlace[] = "obj_carcabin_use_wheelchair";
@@ -161,8 +163,8 @@ Place& NearTown::DeclareTentEntrance() {
   // The prop holds the fallen tent up, and the way into the checkpoint opens under it.
   tent.Use("prop")
       .Plays(TakeIfLeft(sign), Play(kTent, "func_support_use"))
-      .End(Delete(tent.gate(), "spr_lvl4neartown_tent"), SwitchOn("gho_lvl4neartown_checkpoint"),
-           Enable("gho_lvl4neartown_checkpoint"))
+      .End(Delete(tent.gate(), "spr_lvl4neartown_tent"), Show(kTentUp),
+           SwitchOn("gho_lvl4neartown_checkpoint"), Enable("gho_lvl4neartown_checkpoint"))
       .Then(CloseZone());
 
   tent.Touch("lvl4tententrance", Sfx("aud_xx_zz_lvl4tententrance_tent"),
@@ -181,7 +183,8 @@ Place& NearTown::DeclareTownGate() {
   gate.Use("chainsaw")
       .Plays(TakeIfLeft(lasso), Attach(kSaw, gate.id()),
              Delete(kLogs, "spr_lvl4towngate_gate_1", "spr_lvl4towngate_gate_2"), Play(kSaw))
-      .End(Delete(gate.gate(), "spr_lvl4neartown_logs"), Reveal("grm_lvl4neartown_lvl4townsquare"),
+      .End(Delete(gate.gate(), "spr_lvl4neartown_logs", "spr_lvl4neartown_town_gate"),
+           Show("spr_lvl4neartown_town_gate_open"), Reveal("grm_lvl4neartown_lvl4townsquare"),
            LightGate("grm_lvl4neartown_lvl4townsquare_focus"))
       .Then(CloseZone());
 

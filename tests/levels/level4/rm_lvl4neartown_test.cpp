@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -439,6 +440,7 @@ TEST_F(EdgeOfTownTest, ThePropTakesTheSignAndOpensTheWayIntoTheCheckpoint) {
   EXPECT_FALSE(Obj("spr_lvl4neartown_tent"));
   EXPECT_FALSE(Obj("spr_lvl4neartown_tent_sign"));
   EXPECT_TRUE(CanClick(kCheckpointGate));
+  EXPECT_EQ(Obj("obj_lvl4neartown_tent_up").alpha(), 1);
   Resume();
   EXPECT_TRUE(CanClick(kCheckpointGate));
   Do(Name("tap {}\nsettle", kCheckpointGate));
@@ -461,9 +463,34 @@ TEST_F(EdgeOfTownTest, TheChainsawTakesTheLassoAndOpensTheTownGate) {
   EXPECT_FALSE(Obj("spr_lvl4neartown_logs"));
   EXPECT_TRUE(CanClick(kSquareGate));
   Shot("lvl4neartown_way_open");
+  // The room shows the gate as the close-up left it: open, its bars no longer across the road.
+  EXPECT_FALSE(Obj("spr_lvl4neartown_town_gate"));
+  EXPECT_EQ(Obj("spr_lvl4neartown_town_gate_open").alpha(), 1);
   Resume();
   EXPECT_TRUE(CanClick(kSquareGate));
   EXPECT_FALSE(Obj("spr_lvl4neartown_logs_lasso"));
+  EXPECT_FALSE(Obj("spr_lvl4neartown_town_gate"));
+  EXPECT_EQ(Obj("spr_lvl4neartown_town_gate_open").alpha(), 1);
+}
+
+// The saw cuts the logs in front of the gate's bars, not behind them.
+TEST_F(EdgeOfTownTest, TheChainsawIsDrawnInFrontOfTheGate) {
+  StartAfterRadio({"get_prop", "get_stationsign", "use_prop", "win_checkpoint"});
+  const std::vector<std::string> cut = Obj("vid_lvl4towngate_use_chainsaw").children();
+  const auto at = [&cut](const char* name) { return std::ranges::find(cut, name) - cut.begin(); };
+  ASSERT_LT(at("spr_lvl4towngate_saw"), std::ssize(cut));
+  for (const char* wing : {"spr_lvl4towngate_open_left", "spr_lvl4towngate_open_right"}) {
+    EXPECT_GT(at("spr_lvl4towngate_saw"), at(wing)) << wing;
+  }
+}
+
+// The tent stays standing on its pole once the checkpoint under it is done, after a load too.
+TEST_F(EdgeOfTownTest, TheTentStaysUpAfterTheCheckpoint) {
+  StartAfterRadio({"get_prop", "get_stationsign", "use_prop", "win_checkpoint"});
+  EXPECT_FALSE(Obj(kCheckpointGate));
+  EXPECT_FALSE(Obj("spr_lvl4neartown_tent"));
+  EXPECT_EQ(Obj("obj_lvl4neartown_tent_up").alpha(), 1);
+  Shot("lvl4neartown_tent_after_checkpoint");
 }
 
 TEST_F(EdgeOfTownTest, TheSignAndTheLassoCanBeTakenOnTheirOwn) {
