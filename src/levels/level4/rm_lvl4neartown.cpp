@@ -16,6 +16,8 @@ constexpr char kSafe[] = "anm_carcabin_safe";
 constexpr char kPeroxide[] = "anm_carcabin_peroxide";
 constexpr char kCotton[] = "anm_carcabin_cotton";
 constexpr char kBandage[] = "anm_carcabin_bandage";
+constexpr char kCuts[] = "spr_carcabin_cuts";
+constexpr char kCleanCuts[] = "spr_carcabin_cuts_clean";
 constexpr char kChair[] = "anm_carcabin_ambulance_chair";
 constexpr char kCaptain[] = "anm_carcabin_dived";
 // Wheeled out of the car, he waits in his chair by the gate until the square is reached.
@@ -104,16 +106,20 @@ Place& NearTown::DeclareCarCabin() {
 
   // The three treatments, in any order; the last of them readies the man to be moved. Each says
   // what it did, and the last what he needs next.
+  // The peroxide leaves the cuts washed clean, no longer red.
   const struct {
     const char* item;
     const char* animation;
-  } treatments[] = {{"peroxide", kPeroxide}, {"cotton", kCotton}, {"lvl4bandage", kBandage}};
-  for (const auto& [item, animation] : treatments) {
+    Step leaves;
+  } treatments[] = {{"peroxide", kPeroxide, InOrder(Hide(kCuts), Show(kCleanCuts))},
+                    {"cotton", kCotton, InOrder()},
+                    {"lvl4bandage", kBandage, InOrder()}};
+  for (const auto& [item, animation, leaves] : treatments) {
     const std::string use = Name("use_{}", item);
     const Condition last = OthersDone(kTreatments, use);
     cabin.Use(item)
         .Plays(Play(animation, "func_use"))
-        .End(Rest(animation, "func_use"), If(last, {Reveal(kWheelchairPlace)}))
+        .End(Rest(animation, "func_use"), leaves, If(last, {Reveal(kWheelchairPlace)}))
         .Then(If(AllDone(kTreatments), {Mark(kTreated), Remark("carcabin_treated")},
                  {Remark(Name("carcabin_{}_done", item))}));
   }

@@ -280,6 +280,36 @@ TEST_F(EdgeOfTownTest, TheChairBroughtTooEarlyNamesTheTreatmentStillToDo) {
   }
 }
 
+// The peroxide washes the red cuts clean, after a load too, and the bandage goes on over them.
+TEST_F(EdgeOfTownTest, TheCleanedArmLosesItsRedCutsAndIsBandagedOverThem) {
+  StartAfterRadio();
+  Give({"peroxide", "lvl4bandage"});
+  OpenCabin();
+  EXPECT_EQ(Obj("spr_carcabin_cuts").alpha(), 1);
+  EXPECT_EQ(Obj("spr_carcabin_cuts_clean").alpha(), 0);
+  Apply("inv_peroxide", "obj_carcabin_use_peroxide");
+  Wait(0.5);
+  EXPECT_EQ(Caption(), "bbt_carcabin_peroxide_done");
+  EXPECT_EQ(Obj("spr_carcabin_cuts").alpha(), 0);
+  EXPECT_EQ(Obj("spr_carcabin_cuts_clean").alpha(), 1);
+  Apply("inv_lvl4bandage", "obj_carcabin_use_lvl4bandage");
+  Shot("lvl4neartown_arm_bandaged");
+  const Vec2 cuts = Obj("spr_carcabin_cuts_clean").AbsolutePos();
+  for (const char* bandage : {"spr_carcabin_bandage", "spr_carcabin_captain_dressed"}) {
+    const Object drawn = Obj(bandage);
+    const Vec2 off = drawn.AbsolutePos() - cuts;
+    EXPECT_LT(std::abs(off.x), 6) << bandage;
+    EXPECT_LT(std::abs(off.y), 6) << bandage;
+    // No wider than the arm it is wound round.
+    EXPECT_LE(drawn.DrawnSize().x * drawn.AbsoluteScale().x, 36) << bandage;
+  }
+  CloseZone();
+  Resume();
+  OpenCabin();
+  EXPECT_EQ(Obj("spr_carcabin_cuts").alpha(), 0);
+  EXPECT_EQ(Obj("spr_carcabin_cuts_clean").alpha(), 1);
+}
+
 // While he is lifted into the chair and wheeled off, the captain keeps his bandage: whenever he
 // can be seen, so can a bandage on his arm.
 TEST_F(EdgeOfTownTest, TheCaptainStaysBandagedAsHeIsMoved) {
