@@ -30,8 +30,10 @@ constexpr char kSaw[] = "vid_lvl4towngate_use_chainsaw";
 constexpr char kWheelchairPlace[] = "obj_carcabin_use_wheelchair";
 constexpr char kPliersPlace[] = "obj_carcabin_use_pliers";
 constexpr char kTreated[] = "use_firstidcaptain";
-// The radio's message runs this long before the radio is put away.
+// The radio's message runs this long before the radio is put away; over its last seconds the
+// captain, hurt in the car, answers it, so that the call leads to him.
 constexpr double kRadioCall = 9.6;
+constexpr double kCaptainAnswers = 3.6;
 constexpr double kChapterMusic = 30;
 
 // The three treatments, in whichever order.
@@ -205,7 +207,8 @@ void NearTown::DeclareRadio(Step open_zones) {
   call.End(Delete(kRadio), open_zones)
       .Script(call.FirePhase("beg"), Mark(call.name()), Lock(), Sfx("aud_rm_lvl4neartown_click"),
               Show(kRadio), Play(kRadio), Voice("aud_walkie_talkie_voc"), Say("dlg_radio_phrase_1"),
-              Start(kRadio, "func_radio"), Wait(kRadioCall), HideRemark(),
+              Start(kRadio, "func_radio"), Wait(kRadioCall - kCaptainAnswers),
+              Say("lvl4neartown_captain_answers"), Wait(kCaptainAnswers), HideRemark(),
               Play(kRadio, "func_radio_out"), Unlock(), call.FirePhase("end"),
               Remark("lvl4neartown_after_radio"));
 }

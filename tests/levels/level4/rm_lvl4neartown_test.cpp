@@ -88,7 +88,11 @@ TEST_F(EdgeOfTownTest, TheRadioCallUnlocksTheThreeZones) {
   EXPECT_TRUE(IsDone("clk_lvl4neartownfirst"));
   EXPECT_EQ(Caption(), "bbt_dlg_radio_phrase_1");
   EXPECT_TRUE(status().locked);
-  Do("wait 10\nsettle");
+  // Before the call ends, the captain answers it from the car, under the same lock.
+  Do("wait 6");
+  EXPECT_EQ(Caption(), "bbt_lvl4neartown_captain_answers");
+  EXPECT_TRUE(status().locked);
+  Do("wait 4\nsettle");
   EXPECT_FALSE(status().locked);
   EXPECT_EQ(Caption(), "bbt_lvl4neartown_after_radio");
   EXPECT_FALSE(Obj("anm_lvl4neartown_radio"));
