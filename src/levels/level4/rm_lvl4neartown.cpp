@@ -85,12 +85,10 @@ Place& NearTown::DeclareCarCabin() {
                   {Mark("opn_carcabin"), Voice("aud_4lvl_derez_1_voc"), Say("carcabin_phrase_1")}));
   cabin.OnClose([](Cmn& cmn) { cmn.level.texts.HideNote({.fade = false}); });
 
-  // The gas and the flare gun lie in the safe together; the gas brings the flare gun along.
-  const PickupEvent& flaregun = cabin.Pickup("flaregun");
-  cabin.Pickup("soporificgas")
-      .CountsMapTask()
-      .Script(TakeWhatIsLeft({"get_soporificgas", flaregun.name()}))
-      .Then(CloseZone());
+  // The gas and the flare gun lie in the safe side by side, each taken by its own click; the
+  // cabin closes with its last find, not with the gas while the flare gun still lies there.
+  cabin.Pickup("flaregun");
+  cabin.Pickup("soporificgas").CountsMapTask();
   cabin.Pickup("prop")
       .Inv(SetObjective(41))
       .End(Delete("spr_carcabin_prop_shadow", "spr_lvl4neartown_carcabin_prop"))

@@ -380,8 +380,8 @@ TEST_F(EdgeOfTownTest, TheCabinsThingsLieApartAndTheSafeOpensOnItsFinds) {
   }
 }
 
-// The gas closes the cabin; a second click where the safe's finds lay lands in the room, which
-// must not walk the player through the gate to the town square.
+// The last of the safe's finds closes the cabin; a further click where they lay lands in the
+// room, which must not walk the player through the gate to the town square.
 TEST_F(EdgeOfTownTest, AClickWhereTheSafesFindsLayKeepsThePlayerAtTheEdgeOfTown) {
   StartAfterRadio({"use_scalpel", "get_patty", "get_puzzlepiece2", "get_prop", "use_firstidcaptain",
                    "use_peroxide", "use_cotton", "use_lvl4bandage", "use_wheelchair", "use_pliers",
@@ -390,6 +390,8 @@ TEST_F(EdgeOfTownTest, AClickWhereTheSafesFindsLayKeepsThePlayerAtTheEdgeOfTown)
   const Vec2 places[] = {Obj("spr_carcabin_soporificgas").AbsolutePos(),
                          Obj("spr_carcabin_flaregun").AbsolutePos()};
   Click("spr_carcabin_soporificgas");
+  Settle();
+  Click("spr_carcabin_flaregun");
   Settle();
   ASSERT_EQ(status().zone, "");
   ASSERT_TRUE(CanClick(kSquareGate));
@@ -444,8 +446,8 @@ TEST_F(EdgeOfTownTest, TheCaptainWaitingAtTheGateAnswersAClick) {
   EXPECT_EQ(status().zone, "");
 }
 
-// The gas brings the flare gun along; the cabin stays open until its last find is taken,
-// whichever order they are taken in.
+// The gas and the flare gun are taken one click each; the cabin stays open until its last find
+// is taken, whichever order they are taken in.
 TEST_F(EdgeOfTownTest, TheCabinStaysOpenUntilItsLastFind) {
   StartAfterRadio({"use_firstidcaptain", "use_peroxide", "use_cotton", "use_lvl4bandage",
                    "use_wheelchair", "use_scalpel"});
@@ -453,11 +455,14 @@ TEST_F(EdgeOfTownTest, TheCabinStaysOpenUntilItsLastFind) {
   Play({"use_pliers"});
   EXPECT_TRUE(CanClick("spr_carcabin_flaregun"));
   Play({"get_soporificgas"});
-  EXPECT_TRUE(IsDone("get_flaregun"));
   EXPECT_TRUE(Holds("inv_soporificgas"));
-  EXPECT_TRUE(Holds("inv_flaregun"));
   EXPECT_EQ(level().game.map_rooms["rm_lvl4neartown"].tasks_left, 0);
-  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(IsDone("get_flaregun"));
+  EXPECT_EQ(status().zone, "zz_carcabin");
+  EXPECT_TRUE(CanClick("spr_carcabin_flaregun"));
+  Play({"get_flaregun"});
+  EXPECT_TRUE(Holds("inv_flaregun"));
+  EXPECT_EQ(status().zone, "zz_carcabin");
   // The prop, the sandwich and the puzzle piece are still in there.
   EXPECT_FALSE(IsSwitchedOff(kCabinGate));
   Resume();
