@@ -106,7 +106,12 @@ void TownSquare::DeclareLane() {
 
 // The sandwich lures the dog away from the bush, and the ribbon ties its thorny branches back.
 void TownSquare::DeclareBush() {
-  here().Use("patty").Plays(Play(kDog, "func_use_patty")).End(Delete(kDog));
+  // Fed, the dog leaves the bush free, and says so, for the thorns are still in the way.
+  here()
+      .Use("patty")
+      .Plays(Play(kDog, "func_use_patty"))
+      .End(Delete(kDog))
+      .Then(Remark("lvl4townsquare_dog_fed"));
   here()
       .Use("ribbon")
       .Requires("use_patty")

@@ -175,6 +175,8 @@ TEST_F(Lvl4TownSquareTest, TheRibbonWaitsForTheDogToGoAndThenShowsTheBush) {
   EXPECT_TRUE(Holds("inv_ribbon"));
   Play({"use_patty"});
   EXPECT_FALSE(Obj("anm_lvl4townsquare_dog"));
+  // Gone with the sandwich, it leaves word that the bush is free but for its thorns.
+  EXPECT_EQ(Caption(), "bbt_lvl4townsquare_dog_fed");
   EXPECT_FALSE(CanClick(kBushGate));
   Play({"use_ribbon"});
   EXPECT_TRUE(CanClick(kBushGate));
