@@ -91,6 +91,8 @@ void TownSquare::DeclareBus() {
            Reveal("spr_lvl4townsquare_pliers"))
       .Then(Remark("lvl4townsquare_after_bus"));
   here().Pickup("pliers");
+  // Before then the bus says that it waits for the captain, still at the edge of town.
+  here().Touch("bus", Remark("lvl4townsquare_bus_waits"));
 }
 
 // The gas puts the wasps to sleep, and the lane to the station square is free.
