@@ -152,6 +152,13 @@ Place& NearTown::DeclareCarCabin() {
       .End(Reveal("spr_carcabin_soporificgas", "spr_carcabin_flaregun"),
            Rest(kSafe, "func_use_pliers"));
 
+  // The kit itself, shut, is no use to him: what he needs is inside it.
+  for (const char* place :
+       {"spr_carcabin_captain", "obj_carcabin_use_peroxide", "gzz_lvl4neartown_carcabin"}) {
+    cabin.Refuses("firstaidkit", place, CommonSfx("aud_game_use_stuff_wrong"),
+                  Remark("carcabin_not_firstaidkit"));
+  }
+
   // Out of the car, he says what he waits for.
   here().Touch("captain", Remark("lvl4neartown_captain"));
 

@@ -284,6 +284,26 @@ TEST_F(EdgeOfTownTest, TheChairBroughtTooEarlyNamesTheTreatmentStillToDo) {
   }
 }
 
+// The shut kit carried to the captain, in the car or in the room, says that what he needs is
+// inside it, and leaves the player where they were; a click on it still opens it.
+TEST_F(EdgeOfTownTest, TheKitHeldToTheCaptainSaysItMustBeOpenedFirst) {
+  StartAfterRadio();
+  Give({"firstaidkit"});
+  for (const char* zone : {"zz_carcabin", ""}) {
+    SCOPED_TRACE(zone);
+    if (*zone) OpenCabin();
+    const char* place = *zone ? "spr_carcabin_captain" : kCabinGate;
+    Do(Name("drag inv_firstaidkit to {}\nwait 0.5", place));
+    EXPECT_EQ(Caption(), "bbt_carcabin_not_firstaidkit");
+    EXPECT_EQ(status().zone, zone);
+    EXPECT_EQ(level().interface.GetCurrentComplexInv(), "");
+    EXPECT_TRUE(Holds("inv_firstaidkit"));
+    if (*zone) CloseZone();
+  }
+  Do("click inv_firstaidkit\nsettle");
+  EXPECT_EQ(level().interface.GetCurrentComplexInv(), "inv_complex_firstaidkit");
+}
+
 // The peroxide washes the red cuts clean, after a load too, and the bandage goes on over them.
 TEST_F(EdgeOfTownTest, TheCleanedArmLosesItsRedCutsAndIsBandagedOverThem) {
   StartAfterRadio();
