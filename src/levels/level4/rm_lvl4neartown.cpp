@@ -162,6 +162,17 @@ Place& NearTown::DeclareCarCabin() {
   // Out of the car, he says what he waits for.
   here().Touch("captain", Remark("lvl4neartown_captain"));
 
+  // The captain himself says what his arm still wants, or, treated, that he waits for a chair;
+  // once he has been wheeled out, his empty seat says nothing.
+  cabin.Touch("carcabin_captain",
+              If(!Done("use_wheelchair"),
+                 {If(Done(kTreated), {Remark("carcabin_treated")},
+                     {If(!Done("use_peroxide") && !Done("use_cotton") && !Done("use_lvl4bandage"),
+                         {Remark("carcabin_captain_wound")},
+                         {If(!Done("use_peroxide"), {Remark("obj_carcabin_use_peroxide")},
+                             {If(!Done("use_cotton"), {Remark("obj_carcabin_use_cotton")},
+                                 {Remark("obj_carcabin_use_lvl4bandage")})})})})}));
+
   cabin.Touch("carcabin_bag", Sfx("aud_xx_zz_carcabin_bag"), Remark("obj_carcabin_use_scalpel"),
               Play(kBag));
   cabin.Touch("carcabin_safe", Sfx("aud_xx_zz_carcabin_safe"), Remark("obj_carcabin_use_pliers"),

@@ -334,6 +334,38 @@ TEST_F(EdgeOfTownTest, TheCleanedArmLosesItsRedCutsAndIsBandagedOverThem) {
   EXPECT_EQ(Obj("spr_carcabin_cuts_clean").alpha(), 1);
 }
 
+// A click on the captain says what his arm still wants, whichever treatments came first, and
+// once he is treated, that he waits for a chair.
+TEST_F(EdgeOfTownTest, TheCaptainSaysWhatHisArmStillWants) {
+  const struct {
+    std::vector<std::string> done;
+    const char* line;
+  } cases[] = {
+      {{}, "bbt_carcabin_captain_wound"},
+      {{"use_peroxide"}, "bbt_obj_carcabin_use_cotton"},
+      {{"use_peroxide", "use_cotton"}, "bbt_obj_carcabin_use_lvl4bandage"},
+      {{"use_cotton", "use_lvl4bandage"}, "bbt_obj_carcabin_use_peroxide"},
+      {{"use_peroxide", "use_cotton", "use_lvl4bandage", "use_firstidcaptain"},
+       "bbt_carcabin_treated"},
+  };
+  for (const auto& [done, line] : cases) {
+    SCOPED_TRACE(line);
+    if (&done == &cases[0].done) {
+      StartAfterRadio(done);
+    } else {
+      MarkDone(done);
+      StartOverIn("rm_lvl4neartown");
+    }
+    OpenCabin();
+    // His head, clear of the places on his arm.
+    const Vec2 at = Obj("spr_carcabin_captain").AbsolutePos() + Vec2{0, -110};
+    Do(Name("click {} {}\nsettle", at.x, at.y));
+    EXPECT_EQ(Caption(), line);
+    EXPECT_FALSE(status().locked);
+    MarkDone(done, false);
+  }
+}
+
 // While he is lifted into the chair and wheeled off, the captain keeps his bandage: whenever he
 // can be seen, so can a bandage on his arm.
 TEST_F(EdgeOfTownTest, TheCaptainStaysBandagedAsHeIsMoved) {
