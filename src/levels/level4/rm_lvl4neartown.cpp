@@ -198,10 +198,12 @@ Place& NearTown::DeclareTentEntrance() {
 
 Place& NearTown::DeclareTownGate() {
   Place& gate = AddZone("lvl4towngate");
+  // Taken, it says that it is a rope, which is what the station's shutter later asks for.
   const PickupEvent& lasso = gate.Pickup("lasso")
                                  .From("obj_lvl4towngate_lasso")
                                  .At("obj_lvl4towngate_lasso")
-                                 .End(Delete("spr_lvl4neartown_logs_lasso"));
+                                 .End(Delete("spr_lvl4neartown_logs_lasso"))
+                                 .Then(Remark("lvl4towngate_lasso_taken"));
 
   // The chainsaw cuts through the logs, and the gate to the town square swings free.
   gate.Use("chainsaw")

@@ -611,6 +611,8 @@ TEST_F(EdgeOfTownTest, TheTentStaysUpAfterTheCheckpoint) {
 TEST_F(EdgeOfTownTest, TheSignAndTheLassoCanBeTakenOnTheirOwn) {
   StartAfterRadio();
   Play({"get_stationsign", "get_lasso"});
+  // The lasso says that it is a rope, which the station's shutter asks for later.
+  EXPECT_EQ(Caption(), "bbt_lvl4towngate_lasso_taken");
   CloseZone();
   EXPECT_TRUE(Holds("inv_stationsign"));
   EXPECT_TRUE(Holds("inv_lasso"));
