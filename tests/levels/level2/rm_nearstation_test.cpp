@@ -329,7 +329,8 @@ class GarageRadioTest : public NearStationTest {
   std::vector<int> Stops() { return Saved(0); }
 };
 
-// A lamp keeps a core of its last reading after the flash, and a reset clears them all.
+// A lamp keeps a core of its last reading after the flash until its slider moves, and a reset
+// clears them all.
 TEST_F(GarageRadioTest, ALampKeepsTheColourOfItsLastReading) {
   OpenRadio();
   Wait(4);
@@ -338,6 +339,8 @@ TEST_F(GarageRadioTest, ALampKeepsTheColourOfItsLastReading) {
   EXPECT_EQ(Obj("spr_garage_mark_1_2").alpha(), 0);
   EXPECT_EQ(Obj("spr_garage_color_1_4").alpha(), 0);
   SlideTo(1, 4);
+  // Moved, the slider's lamp no longer shows the reading of its old stop.
+  EXPECT_EQ(Obj("spr_garage_mark_1_4").alpha(), 0);
   Wait(4);
   EXPECT_EQ(Obj("spr_garage_mark_1_2").alpha(), 1);
   EXPECT_EQ(Obj("spr_garage_mark_1_4").alpha(), 0);

@@ -123,8 +123,11 @@ void GarageRadio::Drop(int slider) {
   int stop = 1;
   while (std::abs(y - kStopY[stop - 1]) > kReach) ++stop;
   GarageRadioRules radio = rules();
+  const int before = radio.stop(slider);
   radio.Set(slider, stop);
   Store(radio);
+  // The lamp's last reading was of the old stop: it goes dark until the beat reads the new one.
+  if (radio.stop(slider) != before) ShowMark(slider, 0);
   const Object sprite = cmn_.Obj(Slider(slider));
   cmn_.Run(
       Lock(), Put(sprite.name(), {0, y}), MoveTo(sprite.name(), {0, kStopY[stop - 1]}, kSnapTime),
