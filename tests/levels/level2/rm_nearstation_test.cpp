@@ -216,6 +216,29 @@ TEST_F(NearStationTest, TouchingTheGarageAndTheMemorialLeavesThemAsTheyWere) {
   EXPECT_EQ(Obj("anm_garage_door").pos().y, -20);
 }
 
+// The heap of loose earth answers a click anywhere that it is drawn, and so does its place in the
+// room's memorial until the shovel has dug it flat.
+TEST_F(NearStationTest, TheWholeHeapOfEarthSaysWhatItHides) {
+  StartAt("use_shovel");
+  Do("tap gzz_nearstation_memorial\nsettle");
+  const Object heap = Obj("spr_memorial_earth");
+  const Vec2 centre = heap.AbsolutePos();
+  const Vec2 half = {heap.DrawnSize().x * heap.AbsoluteScale().x / 2 - 3,
+                     heap.DrawnSize().y * heap.AbsoluteScale().y / 2 - 3};
+  for (const Vec2 at : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{0, -1}}) {
+    const Vec2 point = {centre.x + at.x * half.x, centre.y + at.y * half.y};
+    SCOPED_TRACE(Name("{} {}", point.x, point.y));
+    mixer_.played.clear();
+    Do(Name("click {} {}\nsettle", point.x, point.y));
+    EXPECT_TRUE(Heard("aud_xx_zz_memorial_ground"));
+    EXPECT_EQ(Caption(), "bbt_obj_memorial_use_shovel");
+  }
+  EXPECT_EQ(Obj("spr_nearstation_mound").alpha(), 1);
+  Play({"use_shovel"});
+  EXPECT_FALSE(Obj("spr_nearstation_mound"));
+  EXPECT_EQ(Obj("spr_nearstation_ground").alpha(), 1);
+}
+
 // A touch on the shut box, or on its locked inner lid, only rattles it: what lies inside stays
 // covered until its items are put in.
 TEST_F(NearStationTest, TouchingTheBoxAndItsInnerLidLeavesThemShut) {
