@@ -194,20 +194,36 @@ TEST_F(PoliceStationTest, TheGeneratorTakesTheMopBeforeTheWrenchAndTheGasoline) 
   EXPECT_EQ(Obj("spr_policestation_generator_light").alpha(), 0);
 }
 
-// A click on a place that waits for an item names what it waits for.
+// A click on a place that waits for an item names what it waits for: the wrench's and the fuel's
+// places name the sparks first, which the mop must deal with before they can be used.
 TEST_F(PoliceStationTest, TheGeneratorSaysWhatItWaitsFor) {
   StartAt("use_mop");
+  Give({"mop"});
   Do("tap gzz_policestation_generator");
-  for (const auto& [area, remark, animation] :
-       {std::tuple{"obj_generator_use_mop", "bbt_obj_generator_use_mop", "anm_generator_sparks"},
-        {"obj_generator_use_gasoline", "bbt_obj_generator_use_gasoline", "anm_generator_petrol"},
-        {"obj_generator_use_wrench", "bbt_obj_generator_use_wrench", "anm_generator_hose"}}) {
-    SCOPED_TRACE(area);
-    Click(area);
-    EXPECT_TRUE(status().locked);
-    EXPECT_TRUE(Obj(animation).playing());
-    Settle();
-    EXPECT_EQ(Caption(), remark);
+  struct Spot {
+    const char* area;
+    const char* before_mop;
+    const char* after_mop;
+    const char* animation;
+  };
+  const Spot spots[] = {
+      {"obj_generator_use_mop", "bbt_obj_generator_use_mop", nullptr, "anm_generator_sparks"},
+      {"obj_generator_use_gasoline", "bbt_generator_sparks_first", "bbt_obj_generator_use_gasoline",
+       "anm_generator_petrol"},
+      {"obj_generator_use_wrench", "bbt_generator_sparks_first", "bbt_obj_generator_use_wrench",
+       "anm_generator_hose"}};
+  for (const bool mopped : {false, true}) {
+    if (mopped) Play({"use_mop"});
+    for (const Spot& place : spots) {
+      const char* remark = mopped ? place.after_mop : place.before_mop;
+      if (!remark) continue;
+      SCOPED_TRACE(place.area);
+      Click(place.area);
+      EXPECT_TRUE(status().locked);
+      EXPECT_TRUE(Obj(place.animation).playing());
+      Settle();
+      EXPECT_EQ(Caption(), remark);
+    }
   }
   EXPECT_EQ(Obj("obj_generator_hose_sh2").alpha(), 1);
 }
