@@ -179,7 +179,7 @@ Step PoliceStation::DeclareMedallion(Place& cell) {
             }
           },
           Delete("obj_cell_swanmedallion", kDoorWithMedallion,
-                 "spr_policestation_cell_swanmedallion"),
+                 "spr_policestation_cell_swanmedallion", "spr_policestation_cell_swanchain"),
           Show(kDoor),
           [rattle_door = RattleDoor()](Cmn& cmn) {
             cmn.Obj(kDoorTarget).On(Trigger::kRelease, [&cmn, rattle_door] {

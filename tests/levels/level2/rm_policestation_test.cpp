@@ -93,7 +93,9 @@ TEST_F(PoliceStationTest, TheMedallionTakenByHandLeavesTheDoorRattlingAlone) {
   EXPECT_FALSE(status().locked);
   EXPECT_TRUE(Holds("inv_swanmedallion"));
   EXPECT_FALSE(Obj("anm_cell_door_1"));
+  // In the room too, the medallion goes with its chain, and the rings stay on the bar.
   EXPECT_FALSE(Obj("spr_policestation_cell_swanmedallion"));
+  EXPECT_FALSE(Obj("spr_policestation_cell_swanchain"));
   EXPECT_TRUE(Obj("obj_cell_swanmedallion_3").IsInside("anm_cell_door"));
   Click("obj_cell_use_loadedgun");
   EXPECT_EQ(Obj("anm_cell_door").clip(), "func_door_xx");
