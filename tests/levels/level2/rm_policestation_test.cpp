@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -127,10 +128,19 @@ TEST_F(PoliceStationTest, ThreeShotsOpenTheDoorAndTheFilesLeadAway) {
   EXPECT_EQ(Plays("aud_use_loadedgun"), 1);
   EXPECT_FALSE(status().locked);
 
-  // The door stays shut until the third shot.
+  // The door stays shut until the third shot, and each shot shows: the lock is knocked further
+  // askew, no flash lingers over it, and the aim moves on.
   EXPECT_FALSE(CanClick("obj_cell_clk_lookfiles"));
+  const Vec2 first_aim = Obj("obj_cell_clk_shoot1").AbsolutePos();
+  const double askew = Obj("spr_cell_lock").angle();
+  EXPECT_GT(askew, 0);
+  EXPECT_EQ(Obj("spr_cell_flash").alpha(), 0);
   Play({"clk_shoot1"});
   EXPECT_FALSE(CanClick("obj_cell_clk_lookfiles"));
+  EXPECT_GT(Obj("spr_cell_lock").angle(), askew);
+  EXPECT_EQ(Obj("spr_cell_flash").alpha(), 0);
+  const Vec2 second_aim = Obj("obj_cell_clk_shoot2").AbsolutePos();
+  EXPECT_GT(std::hypot(second_aim.x - first_aim.x, second_aim.y - first_aim.y), 40);
   const double ring_on_the_bars = Obj("obj_cell_swanmedallion_4").ToField().origin.x;
   Play({"clk_shoot2"});
   EXPECT_EQ(Plays("aud_clk_shoot1"), 1);
