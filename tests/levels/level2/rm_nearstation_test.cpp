@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -371,6 +373,21 @@ TEST_F(GarageRadioTest, ALampKeepsTheColourOfItsLastReading) {
   Settle();
   for (int colour = 2; colour <= 4; ++colour)
     EXPECT_EQ(Obj(Name("spr_garage_mark_1_{}", colour)).alpha(), 0);
+}
+
+// A ring of light goes round the lamps with the beat, showing which slider is read now.
+TEST_F(GarageRadioTest, TheRingOfLightGoesRoundTheLampsWithTheBeat) {
+  OpenRadio();
+  std::set<long> visited;
+  for (int beat = 0; beat < 10; ++beat) {
+    visited.insert(std::lround(Obj("spr_garage_beat").ToField().origin.x));
+    Wait(60.0 / 130);
+  }
+  EXPECT_EQ(visited.size(), 8u);
+  std::set<long> lamps;
+  for (int slider = 1; slider <= 8; ++slider)
+    lamps.insert(std::lround(Obj(Name("spr_garage_color_{}_1", slider)).ToField().origin.x));
+  EXPECT_EQ(visited, lamps);
 }
 
 TEST_F(GarageRadioTest, ASliderLandsOnTheNearestStop) {
