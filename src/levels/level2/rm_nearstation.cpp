@@ -243,7 +243,7 @@ void NearStation::DeclareMemorial() {
   memorial.Use("shovel")
       .Plays(Show("anm_memorial_shovel", "obj_memorial_boxbutton3_sh", "obj_memorial_boxbutton3"),
              Play("anm_memorial_shovel", "func_shovel"))
-      .End(Delete("obj_memorial_shovel_touch"),
+      .End(Delete("obj_memorial_shovel_touch", "spr_nearstation_mound"),
            Enable("anm_memorial_shovel", "obj_memorial_boxbutton3"),
            Rest("anm_memorial_shovel", "func_shovel"),
            Show("obj_memorial_boxbutton3_sh", "obj_memorial_boxbutton3", "spr_nearstation_ground"));

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -216,6 +218,29 @@ TEST_F(NearStationTest, TouchingTheGarageAndTheMemorialLeavesThemAsTheyWere) {
   EXPECT_EQ(Obj("anm_garage_door").pos().y, -20);
 }
 
+// The heap of loose earth answers a click anywhere that it is drawn, and so does its place in the
+// room's memorial until the shovel has dug it flat.
+TEST_F(NearStationTest, TheWholeHeapOfEarthSaysWhatItHides) {
+  StartAt("use_shovel");
+  Do("tap gzz_nearstation_memorial\nsettle");
+  const Object heap = Obj("spr_memorial_earth");
+  const Vec2 centre = heap.AbsolutePos();
+  const Vec2 half = {heap.DrawnSize().x * heap.AbsoluteScale().x / 2 - 3,
+                     heap.DrawnSize().y * heap.AbsoluteScale().y / 2 - 3};
+  for (const Vec2 at : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{0, -1}}) {
+    const Vec2 point = {centre.x + at.x * half.x, centre.y + at.y * half.y};
+    SCOPED_TRACE(Name("{} {}", point.x, point.y));
+    mixer_.played.clear();
+    Do(Name("click {} {}\nsettle", point.x, point.y));
+    EXPECT_TRUE(Heard("aud_xx_zz_memorial_ground"));
+    EXPECT_EQ(Caption(), "bbt_obj_memorial_use_shovel");
+  }
+  EXPECT_EQ(Obj("spr_nearstation_mound").alpha(), 1);
+  Play({"use_shovel"});
+  EXPECT_FALSE(Obj("spr_nearstation_mound"));
+  EXPECT_EQ(Obj("spr_nearstation_ground").alpha(), 1);
+}
+
 // A touch on the shut box, or on its locked inner lid, only rattles it: what lies inside stays
 // covered until its items are put in.
 TEST_F(NearStationTest, TouchingTheBoxAndItsInnerLidLeavesThemShut) {
@@ -329,7 +354,8 @@ class GarageRadioTest : public NearStationTest {
   std::vector<int> Stops() { return Saved(0); }
 };
 
-// A lamp keeps a core of its last reading after the flash, and a reset clears them all.
+// A lamp keeps a core of its last reading after the flash until its slider moves, and a reset
+// clears them all.
 TEST_F(GarageRadioTest, ALampKeepsTheColourOfItsLastReading) {
   OpenRadio();
   Wait(4);
@@ -338,6 +364,8 @@ TEST_F(GarageRadioTest, ALampKeepsTheColourOfItsLastReading) {
   EXPECT_EQ(Obj("spr_garage_mark_1_2").alpha(), 0);
   EXPECT_EQ(Obj("spr_garage_color_1_4").alpha(), 0);
   SlideTo(1, 4);
+  // Moved, the slider's lamp no longer shows the reading of its old stop.
+  EXPECT_EQ(Obj("spr_garage_mark_1_4").alpha(), 0);
   Wait(4);
   EXPECT_EQ(Obj("spr_garage_mark_1_2").alpha(), 1);
   EXPECT_EQ(Obj("spr_garage_mark_1_4").alpha(), 0);
@@ -345,6 +373,21 @@ TEST_F(GarageRadioTest, ALampKeepsTheColourOfItsLastReading) {
   Settle();
   for (int colour = 2; colour <= 4; ++colour)
     EXPECT_EQ(Obj(Name("spr_garage_mark_1_{}", colour)).alpha(), 0);
+}
+
+// A ring of light goes round the lamps with the beat, showing which slider is read now.
+TEST_F(GarageRadioTest, TheRingOfLightGoesRoundTheLampsWithTheBeat) {
+  OpenRadio();
+  std::set<long> visited;
+  for (int beat = 0; beat < 10; ++beat) {
+    visited.insert(std::lround(Obj("spr_garage_beat").ToField().origin.x));
+    Wait(60.0 / 130);
+  }
+  EXPECT_EQ(visited.size(), 8u);
+  std::set<long> lamps;
+  for (int slider = 1; slider <= 8; ++slider)
+    lamps.insert(std::lround(Obj(Name("spr_garage_color_{}_1", slider)).ToField().origin.x));
+  EXPECT_EQ(visited, lamps);
 }
 
 TEST_F(GarageRadioTest, ASliderLandsOnTheNearestStop) {
