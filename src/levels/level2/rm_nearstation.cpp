@@ -419,10 +419,14 @@ void NearStation::DeclareWinch(Place& jeep) {
   const Steps winch_answer = {Play("anm_jeep_hook", "func_winch_part_click"),
                               If(Done("use_lever"), {Start("anm_jeep_lever")}),
                               Start("anm_jeep_hook", "func_winch_part")};
+  // The winch names what it still lacks, the hook, the lever or both, rather than always the lever.
+  const Step winch_lacks =
+      If(Done("use_hook"), {Remark("obj_jeep_use_lever")},
+         {If(Done("use_lever"), {Remark("obj_jeep_use_hook")}, {Remark("jeep_winch_bare")})});
   jeep.NumberedHandler(
       "touch_jeep_winch",
       {Locked(Sfx("aud_xx_zz_jeep_winch"), Remark("obj_jeep_use_masteremblempart"), winch_answer),
-       Locked(Sfx("aud_xx_zz_jeep_winch"), Remark("obj_jeep_use_lever"), winch_answer)});
+       Locked(Sfx("aud_xx_zz_jeep_winch"), winch_lacks, winch_answer)});
 }
 
 }  // namespace wh::level2

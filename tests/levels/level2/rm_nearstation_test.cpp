@@ -62,7 +62,7 @@ TEST_F(NearStationTest, TouchesAnswerWithWhatTheyWaitFor) {
                    "bbt_obj_stationdoors_door_touch"},
         {"gzz_nearstation_garage", "obj_garage_use_saw", "bbt_obj_garage_use_saw"},
         {"gzz_nearstation_memorial", "obj_memorial_use_tweezers", "bbt_obj_memorial_use_tweezers"},
-        {"gzz_nearstation_jeep", "obj_jeep_winch_touch", "bbt_obj_jeep_use_lever"},
+        {"gzz_nearstation_jeep", "obj_jeep_winch_touch", "bbt_jeep_winch_bare"},
         {"gzz_nearstation_jeep", "obj_jeep_use_emptycan", "bbt_obj_jeep_use_emptycan"}}) {
     SCOPED_TRACE(area);
     if (!status().zone.empty()) CloseZone();
@@ -261,6 +261,64 @@ TEST_P(WinchOrderTest, TheSecondOfHookAndLeverSetsTheWinchGoing) {
 INSTANTIATE_TEST_SUITE_P(Orders, WinchOrderTest,
                          testing::Values(std::pair{"use_hook", "use_lever"},
                                          std::pair{"use_lever", "use_hook"}));
+
+// What glints in a close-up is what a click there takes now; the bullet waits for the tweezers.
+TEST_F(NearStationTest, OnlyWhatAClickTakesNowGlints) {
+  StartAt("get_pencil");
+  for (const char* gate : {"gzz_nearstation_memorial", "gzz_nearstation_stationdoors",
+                           "gzz_nearstation_jeep", "gzz_nearstation_garage"}) {
+    Do(Name("tap {}\nsettle", gate));
+    const std::string zone = status().zone;
+    ASSERT_FALSE(zone.empty()) << gate;
+    for (const std::string& glint : Glints(zone)) {
+      EXPECT_TRUE(CanClick(Obj(glint).parent())) << glint;
+    }
+    CloseZone();
+  }
+}
+
+// The lever stands beside the fuel tank: a click on its socket, or on the lever once it is in,
+// answers for the winch and names what the winch still lacks.
+TEST_F(NearStationTest, AClickOnTheLeversSocketSaysWhatTheWinchLacks) {
+  StartAt("use_hook");
+  Do("tap gzz_nearstation_jeep\nsettle");
+  const auto click_socket = [this] {
+    const Vec2 socket = Obj("spr_jeep_lever_socket").AbsolutePos();
+    Do(Name("click {} {}\nsettle", socket.x, socket.y));
+    return Caption();
+  };
+  EXPECT_EQ(click_socket(), "bbt_obj_jeep_use_lever");
+  Play({"use_lever"});
+  EXPECT_EQ(click_socket(), "bbt_obj_jeep_use_hook") << "the lever is in; the hook is not";
+}
+
+// The winch drags the hook to the doors' foot, where their close-up shows it lying; only the
+// click in the close-up puts it on the chain.
+TEST_F(NearStationTest, TheHookLiesBesideTheChainUntilItIsHookedOn) {
+  StartAt("clk_hookthechain");
+  Shot("nearstation_hook_brought");
+  const Vec2 hook = Obj("spr_nearstation_hook_end").AbsolutePos();
+  const Vec2 chain = Obj("spr_nearstation_chain").AbsolutePos();
+  EXPECT_GT((hook - chain).Length(), 50);
+  Do("tap gzz_nearstation_stationdoors\nsettle");
+  EXPECT_LT(Obj("spr_stationdoors_hook").AbsolutePos().x,
+            Obj("spr_stationdoors_chain").AbsolutePos().x - 100);
+}
+
+// The saw lies on the doors' steps: every part of it that the street draws opens their close-up.
+TEST_F(NearStationTest, TheSawOnTheStepsOpensTheDoorsCloseUpWhereverItIsClicked) {
+  StartAt("get_rustysaw");
+  const Object saw = Obj("spr_nearstation_rustysaw");
+  ASSERT_TRUE(saw);
+  const Vec2 at = saw.AbsolutePos();
+  const Vec2 half = saw.DrawnSize() * 0.5 - Vec2{3, 3};
+  for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+    SCOPED_TRACE(corner.x * 10 + corner.y);
+    Do(Name("click {} {}\nsettle", at.x + corner.x * half.x, at.y + corner.y * half.y));
+    EXPECT_EQ(status().zone, "zz_stationdoors");
+    CloseZone();
+  }
+}
 
 TEST_F(NearStationTest, AWinchLeftHalfWayFinishesOnComingBack) {
   StartAt("use_leverhook");
