@@ -292,8 +292,8 @@ TEST_F(NearStationTest, AClickOnTheLeversSocketSaysWhatTheWinchLacks) {
   EXPECT_EQ(click_socket(), "bbt_obj_jeep_use_hook") << "the lever is in; the hook is not";
 }
 
-// The winch drags the hook to the doors' foot, where their close-up shows it lying; only the
-// click in the close-up puts it on the chain.
+// The winch drags the hook to the doors, where it hangs beside the chain on the jeep's side, as
+// their close-up shows it; only the click in the close-up puts it on the chain.
 TEST_F(NearStationTest, TheHookLiesBesideTheChainUntilItIsHookedOn) {
   StartAt("clk_hookthechain");
   Shot("nearstation_hook_brought");
@@ -301,8 +301,14 @@ TEST_F(NearStationTest, TheHookLiesBesideTheChainUntilItIsHookedOn) {
   const Vec2 chain = Obj("spr_nearstation_chain").AbsolutePos();
   EXPECT_GT((hook - chain).Length(), 50);
   Do("tap gzz_nearstation_stationdoors\nsettle");
-  EXPECT_LT(Obj("spr_stationdoors_hook").AbsolutePos().x,
-            Obj("spr_stationdoors_chain").AbsolutePos().x - 100);
+  EXPECT_GT(
+      (Obj("spr_stationdoors_hook").AbsolutePos() - Obj("spr_stationdoors_chain").AbsolutePos())
+          .Length(),
+      100);
+  // Both lie on the jeep's side of the chain.
+  EXPECT_GT(hook.x, chain.x);
+  EXPECT_GT(Obj("spr_stationdoors_hook").AbsolutePos().x,
+            Obj("spr_stationdoors_chain").AbsolutePos().x);
 }
 
 // The saw lies on the doors' steps: every part of it that the street draws opens their close-up.
