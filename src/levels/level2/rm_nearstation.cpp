@@ -376,7 +376,10 @@ void NearStation::DeclareJeep() {
       .Requires("use_emptycan")
       .Beg(Delete("anm_jeep_gas", "obj_jeep_gas_touch"))
       .Plays(Play("anm_jeep_can", "func_hose_use"))
-      .End(Rest("anm_jeep_can", "func_hose_use"), Enable("anm_jeep_can"));
+      // The filled can stands by the jeep in the street as it does in the close-up.
+      .End(Rest("anm_jeep_can", "func_hose_use"), Enable("anm_jeep_can"), [](Cmn& cmn) {
+        cmn.Obj("spr_nearstation_canister").SetPicture("assets/items/gasoline");
+      });
   jeep.Pickup("gasoline")
       .Before(Show("spr_jeep_gasoline_cap_2"))
       .End(Delete("spr_jeep_gasoline_cap", "spr_nearstation_canister"));

@@ -638,6 +638,18 @@ TEST_F(NearStationTest, TheMemorialGateIsSwitchedOffOnceItIsEmpty) {
   EXPECT_EQ(gate.alpha(), 0);
 }
 
+// The street shows the can by the jeep as the close-up does: empty under the filler, then full.
+TEST_F(NearStationTest, TheStreetShowsTheCanAsItIsInTheCloseUp) {
+  StartAt("clk_emptycan");
+  Give({"hose"});
+  Play({"use_emptycan"});
+  EXPECT_EQ(Obj("spr_nearstation_canister").picture(), Obj("spr_jeep_can").picture());
+  Play({"use_hose"});
+  EXPECT_EQ(Obj("spr_nearstation_canister").picture(), Obj("spr_jeep_gasoline").picture());
+  Resume();
+  EXPECT_EQ(Obj("spr_nearstation_canister").picture(), Obj("spr_jeep_gasoline").picture());
+}
+
 TEST_F(NearStationTest, TheCanUnderTheHoseGivesTheGasoline) {
   StartAt("clk_emptycan");
   Give({"hose"});
