@@ -64,7 +64,7 @@ TEST_F(NearStationTest, TouchesAnswerWithWhatTheyWaitFor) {
                    "bbt_obj_stationdoors_door_touch"},
         {"gzz_nearstation_garage", "obj_garage_use_saw", "bbt_obj_garage_use_saw"},
         {"gzz_nearstation_memorial", "obj_memorial_use_tweezers", "bbt_obj_memorial_use_tweezers"},
-        {"gzz_nearstation_jeep", "obj_jeep_winch_touch", "bbt_obj_jeep_use_lever"},
+        {"gzz_nearstation_jeep", "obj_jeep_winch_touch", "bbt_jeep_winch_bare"},
         {"gzz_nearstation_jeep", "obj_jeep_use_emptycan", "bbt_obj_jeep_use_emptycan"}}) {
     SCOPED_TRACE(area);
     if (!status().zone.empty()) CloseZone();
@@ -286,6 +286,70 @@ TEST_P(WinchOrderTest, TheSecondOfHookAndLeverSetsTheWinchGoing) {
 INSTANTIATE_TEST_SUITE_P(Orders, WinchOrderTest,
                          testing::Values(std::pair{"use_hook", "use_lever"},
                                          std::pair{"use_lever", "use_hook"}));
+
+// What glints in a close-up is what a click there takes now; the bullet waits for the tweezers.
+TEST_F(NearStationTest, OnlyWhatAClickTakesNowGlints) {
+  StartAt("get_pencil");
+  for (const char* gate : {"gzz_nearstation_memorial", "gzz_nearstation_stationdoors",
+                           "gzz_nearstation_jeep", "gzz_nearstation_garage"}) {
+    Do(Name("tap {}\nsettle", gate));
+    const std::string zone = status().zone;
+    ASSERT_FALSE(zone.empty()) << gate;
+    for (const std::string& glint : Glints(zone)) {
+      EXPECT_TRUE(CanClick(Obj(glint).parent())) << glint;
+    }
+    CloseZone();
+  }
+}
+
+// The lever stands beside the fuel tank: a click on its socket, or on the lever once it is in,
+// answers for the winch and names what the winch still lacks.
+TEST_F(NearStationTest, AClickOnTheLeversSocketSaysWhatTheWinchLacks) {
+  StartAt("use_hook");
+  Do("tap gzz_nearstation_jeep\nsettle");
+  const auto click_socket = [this] {
+    const Vec2 socket = Obj("spr_jeep_lever_socket").AbsolutePos();
+    Do(Name("click {} {}\nsettle", socket.x, socket.y));
+    return Caption();
+  };
+  EXPECT_EQ(click_socket(), "bbt_obj_jeep_use_lever");
+  Play({"use_lever"});
+  EXPECT_EQ(click_socket(), "bbt_obj_jeep_use_hook") << "the lever is in; the hook is not";
+}
+
+// The winch drags the hook to the doors, where it hangs beside the chain on the jeep's side, as
+// their close-up shows it; only the click in the close-up puts it on the chain.
+TEST_F(NearStationTest, TheHookLiesBesideTheChainUntilItIsHookedOn) {
+  StartAt("clk_hookthechain");
+  Shot("nearstation_hook_brought");
+  const Vec2 hook = Obj("spr_nearstation_hook_end").AbsolutePos();
+  const Vec2 chain = Obj("spr_nearstation_chain").AbsolutePos();
+  EXPECT_GT((hook - chain).Length(), 50);
+  Do("tap gzz_nearstation_stationdoors\nsettle");
+  EXPECT_GT(
+      (Obj("spr_stationdoors_hook").AbsolutePos() - Obj("spr_stationdoors_chain").AbsolutePos())
+          .Length(),
+      100);
+  // Both lie on the jeep's side of the chain.
+  EXPECT_GT(hook.x, chain.x);
+  EXPECT_GT(Obj("spr_stationdoors_hook").AbsolutePos().x,
+            Obj("spr_stationdoors_chain").AbsolutePos().x);
+}
+
+// The saw lies on the doors' steps: every part of it that the street draws opens their close-up.
+TEST_F(NearStationTest, TheSawOnTheStepsOpensTheDoorsCloseUpWhereverItIsClicked) {
+  StartAt("get_rustysaw");
+  const Object saw = Obj("spr_nearstation_rustysaw");
+  ASSERT_TRUE(saw);
+  const Vec2 at = saw.AbsolutePos();
+  const Vec2 half = saw.DrawnSize() * 0.5 - Vec2{3, 3};
+  for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+    SCOPED_TRACE(corner.x * 10 + corner.y);
+    Do(Name("click {} {}\nsettle", at.x + corner.x * half.x, at.y + corner.y * half.y));
+    EXPECT_EQ(status().zone, "zz_stationdoors");
+    CloseZone();
+  }
+}
 
 TEST_F(NearStationTest, AWinchLeftHalfWayFinishesOnComingBack) {
   StartAt("use_leverhook");
@@ -615,6 +679,18 @@ TEST_F(NearStationTest, TheMemorialGateIsSwitchedOffOnceItIsEmpty) {
   ASSERT_TRUE(gate);
   EXPECT_FALSE(gate.active());
   EXPECT_EQ(gate.alpha(), 0);
+}
+
+// The street shows the can by the jeep as the close-up does: empty under the filler, then full.
+TEST_F(NearStationTest, TheStreetShowsTheCanAsItIsInTheCloseUp) {
+  StartAt("clk_emptycan");
+  Give({"hose"});
+  Play({"use_emptycan"});
+  EXPECT_EQ(Obj("spr_nearstation_canister").picture(), Obj("spr_jeep_can").picture());
+  Play({"use_hose"});
+  EXPECT_EQ(Obj("spr_nearstation_canister").picture(), Obj("spr_jeep_gasoline").picture());
+  Resume();
+  EXPECT_EQ(Obj("spr_nearstation_canister").picture(), Obj("spr_jeep_gasoline").picture());
 }
 
 TEST_F(NearStationTest, TheCanUnderTheHoseGivesTheGasoline) {
