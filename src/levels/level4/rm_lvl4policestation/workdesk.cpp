@@ -67,7 +67,8 @@ void PoliceStation::DeclareWorkdesk() {
   desk.Pickup("lvl4hairpin");
   desk.Pickup("award2");
   // Taking the tape is a first touch of the desk too; the scare plays before the desk can close.
-  PickupEvent& tape = desk.Pickup("electricaltape").Lights("ladle");
+  PickupEvent& tape =
+      desk.Pickup("electricaltape").Lights("ladle").End(Delete("spr_lvl4policestation_desk_tape"));
   tape.Script(Mark(tape.name()), Fire(tape.name()), TakeSound(),
               If(!Done(scare.name()), {scare_first}), desk.LeaveIfEmptiedBy(tape.name()));
 

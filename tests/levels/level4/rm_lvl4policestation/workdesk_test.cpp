@@ -61,6 +61,19 @@ TEST_F(WorkdeskTest, TheRoomsDeskShowsTheMeltedTelephone) {
   EXPECT_FALSE(Obj("spr_lvl4policestation_desk_phone_1"));
 }
 
+// The room's desk shows the roll of tape that lies on it in the close-up, until it is taken.
+TEST_F(WorkdeskTest, TheRoomsDeskShowsTheTapeUntilItIsTaken) {
+  StartWith({"clk_workdeskfrst"});
+  EXPECT_EQ(Obj("spr_lvl4policestation_desk_tape").alpha(), 1);
+  Shot("policestation_desk_tape");
+  OpenZone("workdesk");
+  Click("spr_workdesk_electricaltape");
+  Settle();
+  EXPECT_FALSE(Obj("spr_lvl4policestation_desk_tape"));
+  Resume();
+  EXPECT_FALSE(Obj("spr_lvl4policestation_desk_tape"));
+}
+
 // Whatever the player first does at the desk, the telephone goes first.
 TEST_F(WorkdeskTest, TheFirstTouchOfTheDeskRunsTheScareInstead) {
   for (const char* touch :
