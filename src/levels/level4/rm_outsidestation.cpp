@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/scene/object.h"
 #include "game/port/port.h"
 #include "levels/level4/items/items.h"
 #include "levels/level4/rm_outsidestation/station_window.h"
@@ -29,6 +30,17 @@ const Names& TapeUses() {
 
 // The tape stays in the bag after the first of its two uses: say so, lest it look refused.
 Step TapeLeft() { return If(!AllDone(TapeUses()), {Remark("outsidestation_tape_left")}); }
+
+// Whether the dragged item was let go with its middle, where the pointer holds it, over the
+// target's area.
+Condition IsOver(std::string dragged, std::string target) {
+  return Condition([dragged = std::move(dragged), target = std::move(target)](const Cmn& cmn) {
+    const Object area = cmn.Obj(target);
+    const std::optional<Rect> rect = area.input_rect();
+    const std::optional<Transform> inward = area.ToField().Inverse();
+    return rect && inward && rect->Contains(inward->Apply(cmn.Obj(dragged).AbsolutePos()));
+  });
+}
 
 // Taken and not yet used up.
 Condition Holds(const std::string& taken, const std::string& used) {
@@ -97,11 +109,15 @@ void OutsideStation::DeclareDrain() {
 }
 
 // Three empty hooks on the notice board for the station's awards; all three hung, its drawer gives.
+// A dragged award covers more than one row of the board, so the row that its middle is let go over
+// is the one that takes it, or says which award hangs there.
 void OutsideStation::DeclareBoard() {
   Place& view = here();
+  const char* hooks[] = {"award1", "award2", "goldengunaward"};
   const Names awards("use_award1", "use_award2", "use_goldengunaward");
-  for (const char* item : {"award1", "award2", "goldengunaward"}) {
+  for (const char* item : hooks) {
     UseEvent& use = view.Use(item);
+    use.Requires(IsOver(Name("inv_{}", item), Name("obj_outsidestation_use_{}", item)));
     use.End(Show(Name("spr_outsidestation_board_{}", item)),
             If(AllDone(awards), {Delete("spr_outsidestation_board_drawer_closed"),
                                  Show("spr_outsidestation_board_drawer_open"),
@@ -109,14 +125,19 @@ void OutsideStation::DeclareBoard() {
   }
   view.Pickup("lvl4switch").CountsMapTask();
   // Each hook keeps the outline of its own award; anything else hung there says which that is.
-  const char* hung[] = {"award1", "award2", "goldengunaward", "silverstarfish", "goldenstarfish"};
-  for (const char* hook : {"award1", "award2", "goldengunaward"}) {
-    for (const char* item : hung) {
-      if (std::string_view(item) == hook) continue;
-      view.Refuses(item, Name("obj_outsidestation_use_{}", hook),
-                   CommonSfx("aud_game_use_stuff_wrong"),
-                   Remark(Name("outsidestation_board_wants_{}", hook)));
+  for (const char* item :
+       {"award1", "award2", "goldengunaward", "silverstarfish", "goldenstarfish"}) {
+    const std::string dragged = Name("inv_{}", item);
+    Steps rows;
+    for (const char* hook : hooks) {
+      rows.push_back(If(IsOver(dragged, Name("obj_outsidestation_use_{}", hook)),
+                        {Remark(Name("outsidestation_board_wants_{}", hook))}));
     }
+    const Condition on_a_row = IsOver(dragged, "obj_outsidestation_use_award1") ||
+                               IsOver(dragged, "obj_outsidestation_use_award2") ||
+                               IsOver(dragged, "obj_outsidestation_use_goldengunaward");
+    view.Refuses(item, "obj_outsidestation_board", CommonSfx("aud_game_use_stuff_wrong"),
+                 If(on_a_row, rows, {Remark("outsidestation_board_which_hook")}));
   }
 }
 

@@ -141,6 +141,36 @@ TEST_F(OutsideStationTest, AHookOfTheBoardSaysWhichAwardBelongsThere) {
   EXPECT_EQ(Obj("spr_outsidestation_board_award1").alpha(), 1);
 }
 
+// An award takes the row that it is let go over, which its picture, wider than a row, also
+// overlaps: one dropped on another's row says whose row that is and stays in the bag.
+TEST_F(OutsideStationTest, AnAwardTakesOnlyTheRowItIsLetGoOver) {
+  Enter({"get_stationkey", "use_stationkey"});
+  Give({"award1", "award2", "goldengunaward"});
+  const struct {
+    const char* item;
+    const char* row;
+  } wrong[] = {{"award2", "award1"},
+               {"award1", "award2"},
+               {"goldengunaward", "award2"},
+               {"award1", "goldengunaward"}};
+  for (const auto& [item, row] : wrong) {
+    SCOPED_TRACE(Name("{} on {}", item, row));
+    Wait(4);
+    // Let go over the label in the middle of the row.
+    const Vec2 label = Obj(Name("obj_outsidestation_use_{}", row)).AbsolutePos();
+    Do(Name("put inv_{} on {} {}\nwait 0.5", item, label.x + 30, label.y));
+    EXPECT_EQ(Caption(), Name("bbt_outsidestation_board_wants_{}", row));
+    EXPECT_TRUE(Holds(Name("inv_{}", item)));
+    EXPECT_FALSE(IsDone(Name("use_{}", item)));
+  }
+  Wait(4);
+  const Vec2 service = Obj("obj_outsidestation_use_award2").AbsolutePos();
+  Do(Name("put inv_award2 on {} {}\nsettle", service.x + 30, service.y));
+  EXPECT_TRUE(IsDone("use_award2"));
+  EXPECT_EQ(Obj("spr_outsidestation_board_award2").alpha(), 1);
+  EXPECT_EQ(Obj("spr_outsidestation_board_award1").alpha(), 0);
+}
+
 TEST_F(OutsideStationTest, TheWindowIsAPuzzleSolvedByTurningItsPanes) {
   Enter({"get_stationkey", "use_stationkey"});
   MarkDone({"get_puzzlepiece3", "get_puzzlepiece4"});
