@@ -18,6 +18,7 @@ constexpr char kStationGate[] = "grm_outsidestation_lvl4policestation";
 constexpr char kStreetGate[] = "grm_outsidestation_lvl4street";
 constexpr char kFireClick[] = "obj_outsidestation_clk_putoutfire";
 constexpr char kHydrant[] = "obj_outsidestation_hydrant";
+constexpr char kScale[] = "anm_outsidestation_scale";
 
 Step LightGate(std::string focus) {
   return [focus](Cmn& cmn) { cmn.level.port.GrmEventLightOn(focus); };
@@ -142,7 +143,8 @@ void OutsideStation::DeclareBoard() {
 }
 
 // The old weighing scale: its pan, its weight and the mark of the right weight drawn on its dial
-// open the box under it.
+// open the box under it. A sack weighs its right side down; the pan hangs on the bare hook on the
+// left, the weight in it balances the beam, and the needle then stands where the mark goes.
 void OutsideStation::DeclareScale() {
   Place& view = here();
   const Names parts("use_scalepan", "use_weight", "use_marker");
@@ -153,12 +155,33 @@ void OutsideStation::DeclareScale() {
   for (const auto& [item, after] : steps_in_turn) {
     UseEvent& use = view.Use(item);
     if (after != nullptr) use.Requires(after);
+    // The weight in the pan brings the beam level.
+    if (std::string_view(item) == "weight") {
+      use.Plays(Show("spr_outsidestation_scale_weight"), Play(kScale, "func_balance"))
+          .End(Rest(kScale, "func_balance"));
+    }
     use.End(Show(Name("spr_outsidestation_scale_{}", item)),
             If(AllDone(parts), {Delete("spr_outsidestation_scale_box_closed"),
                                 Show("spr_outsidestation_scale_box_open"),
                                 Reveal("spr_outsidestation_lvl4lever")}));
   }
   view.Pickup("lvl4lever").CountsMapTask();
+
+  // What the scale still wants, in its order: a click anywhere on it says so, and so does a drop
+  // that comes too early or on the sack's side.
+  const Step wants = If(!Done("use_scalepan"), {Remark("obj_outsidestation_use_scalepan")},
+                        {If(!Done("use_weight"), {Remark("obj_outsidestation_use_weight")},
+                            {If(!Done("use_marker"), {Remark("obj_outsidestation_use_marker")},
+                                {Remark("outsidestation_scale_done")})})});
+  view.Touch("scale", wants);
+  const auto refuse = [&view](const char* item, const char* target, const char* remark) {
+    view.Refuses(item, target, CommonSfx("aud_game_use_stuff_wrong"), Remark(remark));
+  };
+  refuse("weight", "obj_outsidestation_use_scalepan", "outsidestation_scale_weight_no_pan");
+  refuse("weight", "obj_outsidestation_use_weight", "outsidestation_scale_weight_no_pan");
+  refuse("weight", "obj_outsidestation_scale_sack", "outsidestation_scale_weight_on_sack");
+  refuse("scalepan", "obj_outsidestation_scale_sack", "outsidestation_scale_pan_on_sack");
+  refuse("marker", "obj_outsidestation_use_marker", "outsidestation_scale_mark_unbalanced");
 }
 
 // The shutter is pulled down with the lasso, the glass is made whole with the four pieces, and

@@ -171,6 +171,49 @@ TEST_F(OutsideStationTest, AnAwardTakesOnlyTheRowItIsLetGoOver) {
   EXPECT_EQ(Obj("spr_outsidestation_board_award1").alpha(), 0);
 }
 
+// The scale hangs down to its sack until the pan and the weight balance it: a click on it, and a
+// drop that comes too early or on the sack's side, say what it wants next.
+TEST_F(OutsideStationTest, TheScaleLeansToItsSackUntilTheWeightInThePanBalancesIt) {
+  Enter({"get_stationkey", "use_stationkey"});
+  Give({"scalepan", "weight", "marker"});
+  const auto says = [&](const std::string& commands, const std::string& said) {
+    SCOPED_TRACE(commands);
+    Do("wait 4");
+    Do(commands + "\nwait 0.5");
+    EXPECT_EQ(Caption(), said);
+  };
+  const auto beam = [&] { return Obj("spr_outsidestation_scale_beam").angle(); };
+  EXPECT_LT(beam(), -0.1);
+  says("click obj_outsidestation_scale_remark", "bbt_obj_outsidestation_use_scalepan");
+  says("put inv_weight on obj_outsidestation_use_weight", "bbt_outsidestation_scale_weight_no_pan");
+  says("put inv_marker on obj_outsidestation_use_marker",
+       "bbt_outsidestation_scale_mark_unbalanced");
+  says("put inv_scalepan on obj_outsidestation_scale_sack", "bbt_outsidestation_scale_pan_on_sack");
+  Play({"use_scalepan"});
+  EXPECT_LT(beam(), -0.1);
+  says("click obj_outsidestation_scale_sack", "bbt_obj_outsidestation_use_weight");
+  says("put inv_weight on obj_outsidestation_scale_sack",
+       "bbt_outsidestation_scale_weight_on_sack");
+  says("put inv_marker on obj_outsidestation_use_marker",
+       "bbt_outsidestation_scale_mark_unbalanced");
+  EXPECT_TRUE(Holds("inv_weight"));
+  EXPECT_TRUE(Holds("inv_marker"));
+  // The weight goes into the pan just hung.
+  Do("wait 4\nput inv_weight on spr_outsidestation_scale_scalepan\nsettle");
+  EXPECT_TRUE(IsDone("use_weight"));
+  const auto level = [&] {
+    EXPECT_NEAR(beam(), 0, 0.01);
+    EXPECT_NEAR(Obj("spr_outsidestation_scale_needle").angle(), 0, 0.01);
+    EXPECT_NEAR(Obj("obj_outsidestation_scale_left").AbsolutePos().y,
+                Obj("obj_outsidestation_scale_right").AbsolutePos().y, 0.5);
+  };
+  level();
+  Shot("outsidestation_scale_balanced");
+  says("click obj_outsidestation_scale_remark", "bbt_obj_outsidestation_use_marker");
+  Resume();
+  level();
+}
+
 TEST_F(OutsideStationTest, TheWindowIsAPuzzleSolvedByTurningItsPanes) {
   Enter({"get_stationkey", "use_stationkey"});
   MarkDone({"get_puzzlepiece3", "get_puzzlepiece4"});
