@@ -214,13 +214,16 @@ void OutsideStation::DeclareWindow() {
 // handcuffs in the bag, since the town closes behind.
 void OutsideStation::DeclareFire() {
   Place& view = here();
-  const Condition ready =
-      Done("use_firehose", "use_electricaltapefire", "use_lvl4wrenchfire") &&
-      Holds("get_ampoulewithparalyzingsolution", "use_ampoulewithparalyzingsolution") &&
-      Holds("get_handcuffs", "use_handcuffs");
+  const Condition hose_ready = Done("use_firehose", "use_electricaltapefire", "use_lvl4wrenchfire");
+  const Condition stops =
+      Holds("get_ampoulewithparalyzingsolution", "use_ampoulewithparalyzingsolution");
+  const Condition holds = Holds("get_handcuffs", "use_handcuffs");
+  const Condition ready = hose_ready && stops && holds;
   const Step offer = If(ready && !Done("clk_putoutfire"), {Reveal(kFireClick)});
+  // Said as the last of them comes, live: the fire is now the way on.
+  const Step announce = If(ready && !Done("clk_putoutfire"), {Remark("outsidestation_fire_ready")});
   view.OnPreOpen(offer);
-  handcuffs_->Then(offer);
+  handcuffs_->Then(offer, announce);
   // The hydrant's valve is rusted shut until the wrench turns it; then water runs at its outlet,
   // and once the hose is on, at the hose's joint until the tape binds it.
   view.Use("lvl4wrench", "use_lvl4wrenchfire")
@@ -228,26 +231,27 @@ void OutsideStation::DeclareFire() {
       .Sound("aud_use_lvl4wrenchfire")
       .Plays(Play("anm_outsidestation_valve", "func_use_wrench"))
       .End(Rest("anm_outsidestation_valve", "func_use_wrench"))
-      .Then(offer);
+      .Then(offer, announce);
   view.Use("firehose")
       .Requires("use_lvl4wrenchfire")
       .End(Show("spr_outsidestation_fire_hose", "spr_outsidestation_fire_leak"),
            Delete("spr_outsidestation_hydrant_water"),
            Reveal("obj_outsidestation_use_electricaltapefire"))
-      .Then(offer);
+      .Then(offer, announce);
   view.Use("electricaltape", "use_electricaltapefire")
       .On("obj_outsidestation_use_electricaltapefire")
       .Requires("use_firehose")
       .Sound("aud_use_electricaltapefire")
       .SharedBy(TapeUses())
       .End(Show("spr_outsidestation_fire_tape"), Delete("spr_outsidestation_fire_leak"))
-      .Then(TapeLeft(), offer);
+      .Then(offer, If(ready, {announce}, {TapeLeft()}));
   // The wrench off its valve and the lever anywhere on the hydrant say what it wants instead,
   // or that it is done with.
   const Step wants =
       If(!Done("use_firehose"), {Remark("obj_outsidestation_use_firehose")},
          {If(!Done("use_electricaltapefire"), {Remark("obj_outsidestation_use_electricaltapefire")},
-             {Remark("outsidestation_hydrant_done")})});
+             {If(ready, {Remark("outsidestation_hydrant_ready")},
+                 {Remark("outsidestation_hydrant_done")})})});
   view.Refuses("lvl4wrench", kHydrant, CommonSfx("aud_game_use_stuff_wrong"),
                Remark("outsidestation_hydrant_wrench"));
   view.Refuses("lvl4lever", kHydrant, CommonSfx("aud_game_use_stuff_wrong"),
@@ -256,10 +260,11 @@ void OutsideStation::DeclareFire() {
   view.Touch("hydrant", If(!Done("use_lvl4wrenchfire"),
                            {Remark("obj_outsidestation_use_lvl4wrenchfire")}, {wants}));
   // Until it is offered, the fire says what it still waits for: water, then what the way beyond
-  // asks for.
-  const Condition hose_ready = Done("use_firehose", "use_electricaltapefire", "use_lvl4wrenchfire");
+  // asks for, naming the kind of thing still missing.
   view.Touch("fire", If(!hose_ready, {Remark("obj_outsidestation_fire_remark")},
-                        {Remark("outsidestation_fire_unready")}));
+                        {If(stops, {Remark("outsidestation_fire_wants_hold")},
+                            {If(holds, {Remark("outsidestation_fire_wants_stop")},
+                                {Remark("outsidestation_fire_unready")})})}));
   ClickEvent& fire = view.Click("putoutfire");
   fire.Plays(Play("anm_outsidestation_fire", "func_put_out"))
       .End(Delete("anm_outsidestation_fire", "spr_outsidestation_fire_hose",

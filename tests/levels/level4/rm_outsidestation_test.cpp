@@ -293,6 +293,9 @@ TEST_F(OutsideStationTest, TheFireLeadsOnOnlyWithTheAmpouleAndTheHandcuffs) {
   EXPECT_FALSE(CanClick("obj_outsidestation_clk_putoutfire"));
   Play({"use_elongatedladle", "get_handcuffs"});
   EXPECT_TRUE(CanClick("obj_outsidestation_clk_putoutfire"));
+  // The last of what the way on asks for says that the fire can go now.
+  Wait(0.5);
+  EXPECT_EQ(Caption(), "bbt_outsidestation_fire_ready");
   Resume();
   EXPECT_TRUE(CanClick("obj_outsidestation_clk_putoutfire"));
   Shot("outsidestation_fire");
@@ -422,7 +425,40 @@ TEST_F(OutsideStationTest, TheFireSaysWhatItStillWaitsFor) {
   click_fire("bbt_obj_outsidestation_fire_remark");
   Play({"use_lvl4wrenchfire", "use_firehose", "use_electricaltapefire"});
   Wait(4);
-  click_fire("bbt_outsidestation_fire_unready");
+  // The ampoule from the town square is in the bag by now: only something to hold the beast is
+  // missing.
+  click_fire("bbt_outsidestation_fire_wants_hold");
+}
+
+// With the hose ready, the fire names the kind of thing still missing for the way beyond: what
+// stops the beast, what holds it, or both.
+TEST_F(OutsideStationTest, TheReadyHoseNamesWhatTheWayBeyondStillWants) {
+  const struct {
+    std::vector<std::string> held;
+    const char* said;
+  } cases[] = {{{}, "bbt_outsidestation_fire_unready"},
+               {{"get_ampoulewithparalyzingsolution"}, "bbt_outsidestation_fire_wants_hold"},
+               {{"get_handcuffs"}, "bbt_outsidestation_fire_wants_stop"}};
+  bool first = true;
+  for (const auto& [held, said] : cases) {
+    SCOPED_TRACE(said);
+    SkipTo("opn_outsidestation");
+    MarkDone({"get_stationkey", "use_stationkey", "get_lvl4wrench", "get_firehose",
+              "get_electricaltape", "use_lvl4wrenchfire", "use_firehose",
+              "use_electricaltapefire"});
+    MarkDone({"get_ampoulewithparalyzingsolution", "get_handcuffs"}, false);
+    MarkDone(held);
+    if (first) {
+      StartIn("rm_outsidestation");
+    } else {
+      StartOverIn("rm_outsidestation");
+    }
+    first = false;
+    Do("wait 4\nclick obj_outsidestation_fire_remark\nwait 0.5");
+    EXPECT_EQ(Caption(), said);
+    Do("wait 4\nclick obj_outsidestation_hydrant\nwait 0.5");
+    EXPECT_EQ(Caption(), "bbt_outsidestation_hydrant_done");
+  }
 }
 
 // The tape's first use leaves it in the bag, and says that there is more of it; the second takes
