@@ -48,6 +48,21 @@ TEST_F(WorkdeskTest, TheTelephoneScaresOnceAndMelts) {
   EXPECT_EQ(Obj("anm_workdesk_phone").clip(), "func_phone_melted");
 }
 
+// The voice on the line cuts in at full strength, and is never seen dim and half faded in.
+TEST_F(WorkdeskTest, TheVoiceOnTheLineStandsAtFullStrengthAtOnce) {
+  StartWith({});
+  OpenZone("workdesk");
+  Click("obj_workdesk_clk_workdeskfrst");
+  int frames = 0;
+  for (; frames < 240 && Caption() != "bbt_workdesk_phrase_1"; ++frames) Wait(1.0 / 60);
+  ASSERT_EQ(Caption(), "bbt_workdesk_phrase_1");
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 1);
+  Wait(1.0 / 60);
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 1);
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_workdesk_after_scare");
+}
+
 // The room's desk shows the telephone as the close-up left it, melted, also after a load.
 TEST_F(WorkdeskTest, TheRoomsDeskShowsTheMeltedTelephone) {
   StartWith({});
