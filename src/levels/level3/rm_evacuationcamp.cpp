@@ -209,13 +209,16 @@ Place& EvacuationCamp::DeclareIronBox() {
       .End(Delete("spr_evacuationcamp_cover_box_close"),
            Rewind(kIronBox, "func_box_door_small_close_click"),
            Enable("obj_ironbox_amuletvelin", "obj_ironbox_matches", "obj_ironbox_use_ironkey"),
-           Show("spr_evacuationcamp_cover_box_open"));
+           Show("spr_evacuationcamp_cover_box_open"),
+           If(!Done("get_amuletvelin"), {Show("spr_evacuationcamp_amuletvelin")}),
+           If(!Done("get_matches"), {Show("spr_evacuationcamp_matches")}));
   iron.Use("ironkey")
       .Requires("use_adjuster")
       .Plays(Play(kIronBox, "func_key_use"))
       .End(Delete("spr_evacuationcamp_door_close"), Rest(kIronBox, "func_key_use"),
            Enable("obj_ironbox_fuse", "obj_ironbox_lvl3hammer"),
-           Show("spr_evacuationcamp_door_open"));
+           Show("spr_evacuationcamp_door_open"),
+           If(!Done("get_lvl3hammer"), {Show("spr_evacuationcamp_hammer")}));
 
   iron.Touch("ironbox_box_1", Sfx("aud_xx_zz_ironbox_box_1"), Remark("obj_ironbox_use_adjuster"),
              Play(kIronBox));

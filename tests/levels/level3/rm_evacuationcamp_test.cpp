@@ -331,6 +331,31 @@ TEST_F(EvacuationCampTest, TheHammerFreesTheOilThatTheMugCatches) {
   EXPECT_FALSE(CanClick("obj_abandonedsupply_lvl3oil_get"));
 }
 
+// The iron box in the camp shows what its close-up shows: shut, none of what it holds; the lid up,
+// the amulet and the matches; the small door open, the hammer too; and a load shows the same.
+TEST_F(EvacuationCampTest, TheCampsIronBoxShowsWhatItsCloseUpHasOpened) {
+  StartAfterVuvidu({"get_adjuster"});
+  Give({"adjuster"});
+  const auto shown = [this] {
+    std::vector<std::string> seen;
+    for (const char* thing : {"opener", "amuletvelin", "matches", "hammer"}) {
+      const Object sprite = Obj(Name("spr_evacuationcamp_{}", thing));
+      if (sprite && sprite.alpha() > 0) seen.emplace_back(thing);
+    }
+    return seen;
+  };
+  EXPECT_EQ(shown(), (std::vector<std::string>{"opener"}));
+  Play({"use_adjuster"});
+  EXPECT_EQ(shown(), (std::vector<std::string>{"amuletvelin", "matches"}));
+  Play({"get_matches"});
+  MarkDone({"use_amuletvelin", "get_ironkey"});
+  Give({"ironkey"});
+  Play({"use_ironkey"});
+  EXPECT_EQ(shown(), (std::vector<std::string>{"amuletvelin", "hammer"}));
+  Resume();
+  EXPECT_EQ(shown(), (std::vector<std::string>{"amuletvelin", "hammer"}));
+}
+
 // A load rebuilds the close-ups from their end poses: the iron box's lid stays up and the barrel
 // stays uncorked, as play left them.
 TEST_F(EvacuationCampTest, ALoadShowsTheIronBoxOpenAndTheBarrelUncorked) {
