@@ -356,6 +356,20 @@ TEST_F(EvacuationCampTest, TheCampsIronBoxShowsWhatItsCloseUpHasOpened) {
   EXPECT_EQ(shown(), (std::vector<std::string>{"amuletvelin", "hammer"}));
 }
 
+// The old lamp, opened at the barrel that its oil comes from, hears what the oil still waits on:
+// the bung, and then something to catch the drip in.
+TEST_F(EvacuationCampTest, TheLampOpenedAtTheBarrelHearsWhatTheOilWaitsOn) {
+  StartAfterVuvidu({"get_oldlamp", "get_lvl3hammer"});
+  Give({"lvl3hammer", "oldlamp"});
+  OpenZone("abandonedsupply");
+  Do("tap inv_oldlamp");
+  EXPECT_EQ(level().interface.GetCurrentComplexInv(), "inv_complex_oldlamp");
+  EXPECT_EQ(Remark(), "bbt_obj_abandonedsupply_use_lvl3hammer");
+  Play({"use_lvl3hammer"});
+  Do("tap inv_oldlamp");
+  EXPECT_EQ(Remark(), "bbt_obj_abandonedsupply_use_mug");
+}
+
 // A load rebuilds the close-ups from their end poses: the iron box's lid stays up and the barrel
 // stays uncorked, as play left them.
 TEST_F(EvacuationCampTest, ALoadShowsTheIronBoxOpenAndTheBarrelUncorked) {
