@@ -39,9 +39,12 @@ const Steps kWires = {Show("spr_contactpoint_wire_1", "spr_contactpoint_wire_2",
                            "spr_contactpoint_wire_3", "spr_contactpoint_wire_4",
                            "spr_contactpoint_wire_5")};
 
-// Both the radio and the wire are in: the adjuster can be taken from the station.
+// Both the radio and the wire are in: the adjuster can be taken from the station, which has gone
+// dark, in the room as in the close-up.
 const Steps kStationReady = {Rest(kStation, "func_adjuster_get"), Enable(kStation),
-                             Rest(kRadio, "func_portable_radio_off")};
+                             Rest(kRadio, "func_portable_radio_off"),
+                             Hide("spr_insidetent_station_light"),
+                             If(!Done("get_adjuster"), {Show("spr_insidetent_adjuster")})};
 
 }  // namespace
 

@@ -121,6 +121,9 @@ class CallTest : public InsideTentTest {
   void Wire(const std::string& first, const std::string& second) {
     StartAt("use_lvl3radio");
     Give({"lvl3radio"});
+    // The room's station glows as its close-up does, its adjuster still under the cap.
+    EXPECT_GT(Obj("spr_insidetent_station_light").alpha(), 0);
+    EXPECT_EQ(Obj("spr_insidetent_adjuster").alpha(), 0);
     OpenZone("contactpoint");
     Apply("inv_" + first, "obj_contactpoint_use_" + first);
     EXPECT_TRUE(IsDone("use_" + first));
@@ -150,6 +153,9 @@ class CallTest : public InsideTentTest {
       EXPECT_EQ(Obj(Name("spr_contactpoint_wire_{}", wire)).alpha(), 1);
     }
     Shot("contactpoint_after_call");
+    // Dark after the call in the room as in the close-up, with the adjuster bared.
+    EXPECT_EQ(Obj("spr_insidetent_station_light").alpha(), 0);
+    EXPECT_EQ(Obj("spr_insidetent_adjuster").alpha(), 1);
     Play({"get_adjuster"});
     EXPECT_TRUE(Holds("inv_adjuster"));
     EXPECT_FALSE(Obj("spr_insidetent_adjuster"));
