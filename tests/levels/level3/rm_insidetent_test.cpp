@@ -100,10 +100,13 @@ TEST_F(InsideTentTest, TheContactPointCracklesOnlyAtItsFirstOpening) {
   Click("gzz_insidetent_contactpoint");
   Wait(2.5);
   EXPECT_TRUE(status().locked);
+  // The mug cannot be taken while the station wakes, and does not glint.
+  EXPECT_FALSE(Obj("gfx_contactpoint_mug").visible());
   Settle();
   EXPECT_FALSE(status().locked);
   EXPECT_TRUE(IsDone("opn_contactpoint"));
   EXPECT_EQ(Caption(), "bbt_contactpoint_open");
+  EXPECT_TRUE(Obj("gfx_contactpoint_mug").visible());
   Shot("contactpoint");
   EXPECT_EQ(Plays("aud_scare_5_mus"), 1);
   EXPECT_EQ(Plays("aud_zz_contactpoint_first_appear"), 1);
