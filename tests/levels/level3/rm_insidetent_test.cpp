@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/pointer.h"
 #include "game/core/level.h"
 #include "game/core/saved_state.h"
 #include "game/interface/inventory/inventory_bar.h"
@@ -47,6 +48,24 @@ TEST_F(InsideTentTest, EverythingIsInReachOnANarrowScreen) {
         "obj_insidetent_use_lvl3lamp", "grm_insidetent_evacuationcamp", "spr_bonus_33",
         "spr_bonus_34", "spr_bonus_35", "obj_col_8"}) {
     EXPECT_TRUE(CanClick(name)) << name;
+  }
+}
+
+// What the room draws of a close-up's things is its gate's to the very edges: a click on any part
+// of it opens the close-up where the thing is taken.
+TEST_F(InsideTentTest, TheCloseUpsThingsInTheRoomLieWhollyOnTheirGates) {
+  StartAt("get_mug");
+  for (const auto& [thing, gate] :
+       {std::pair{"spr_insidetent_lvl3wire", "gzz_insidetent_stand"},
+        std::pair{"spr_insidetent_camera", "gzz_insidetent_contactpoint"},
+        std::pair{"spr_insidetent_cup", "gzz_insidetent_contactpoint"}}) {
+    const Vec2 at = Obj(thing).AbsolutePos();
+    const Vec2 half = Obj(thing).DrawnSize() * 0.5 - Vec2{2, 2};
+    for (const Vec2 edge : {Vec2{0, -half.y}, Vec2{0, half.y}, Vec2{-half.x, 0}, Vec2{half.x, 0}}) {
+      std::string hit = engine().pointer().ObjectAt(at + edge);
+      while (!hit.empty() && hit != gate) hit = Obj(hit).parent();
+      EXPECT_EQ(hit, gate) << thing << " " << edge.x << " " << edge.y;
+    }
   }
 }
 
