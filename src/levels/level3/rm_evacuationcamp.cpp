@@ -206,7 +206,7 @@ Place& EvacuationCamp::DeclareIronBox() {
 
   iron.Use("adjuster")
       .Plays(TakeIfLeft(opener), Play(kIronBox, "func_cover_box_part_2_use"))
-      .End(Delete("spr_evacuationcamp_cover_box_close"),
+      .End(Delete("spr_evacuationcamp_cover_box_close", "obj_ironbox_small_door_shut"),
            Rewind(kIronBox, "func_box_door_small_close_click"),
            Enable("obj_ironbox_amuletvelin", "obj_ironbox_matches", "obj_ironbox_use_ironkey"),
            Show("spr_evacuationcamp_cover_box_open"),
@@ -224,6 +224,11 @@ Place& EvacuationCamp::DeclareIronBox() {
              Play(kIronBox));
   iron.Touch("ironbox_box_2", Sfx("aud_xx_zz_ironbox_box_2"), Remark("obj_ironbox_use_ironkey"),
              Play(kIronBox));
+  // Before the lid is off, the small door says that both stand in the way.
+  iron.Touch("ironbox_small_door", Sfx("aud_xx_zz_ironbox_box_2"),
+             Remark("obj_ironbox_small_door_shut"), Play(kIronBox));
+  iron.Refuses("ironkey", "obj_ironbox_small_door_shut", CommonSfx("aud_game_use_stuff_wrong"),
+               Remark("obj_ironbox_small_door_shut"));
   return iron;
 }
 

@@ -280,6 +280,8 @@ TEST_F(EvacuationCampTest, TheKeyAndTheMugWaitForWhatComesBeforeThem) {
   Do("put inv_ironkey on obj_ironbox_use_ironkey\nsettle");
   EXPECT_FALSE(IsDone("use_ironkey"));
   EXPECT_TRUE(Holds("inv_ironkey"));
+  // The small door says that the lid stands in the way as well.
+  EXPECT_EQ(Remark(), "bbt_obj_ironbox_small_door_shut");
   CloseZone();
   OpenZone("abandonedsupply");
   Do("put inv_mug on obj_abandonedsupply_use_mug\nsettle");
@@ -452,6 +454,7 @@ TEST_F(EvacuationCampTest, TouchesSayWhatTheyWaitFor) {
                                     {"abandonedsupply", "obj_abandonedsupply_use_sieve"},
                                     {"abandonedsupply", "obj_abandonedsupply_use_armysign"},
                                     {"ironbox", "obj_ironbox_use_adjuster"},
+                                    {"ironbox", "obj_ironbox_small_door_shut"},
                                     {"lvl3barrier", "obj_lvl3barrier_use_cardkey"}}) {
     SCOPED_TRACE(place);
     if (status().zone != Name("zz_{}", zone)) {
