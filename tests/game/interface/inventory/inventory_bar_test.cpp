@@ -1,6 +1,7 @@
 #include "engine/input/pointer.h"
 #include "game/core/object_names.h"
 #include "game/core/rooms.h"
+#include "game/interface/extras/extras_facade.h"
 #include "game/interface/inventory/inventory_test.h"
 #include "game/interface/inventory/task_header.h"
 #include "game/mechanics/input_lock.h"
@@ -390,6 +391,26 @@ TEST_P(ObjectiveTest, SlidesInOnceAndLeavesByItself) {
   EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_8");
 }
 
+// In, the card keeps clear of the screen's right edge; out, nothing of it shows.
+TEST_P(ObjectiveTest, TheCardShowsWholeAndGoesWholly) {
+  screen_size_.x = GetParam();
+  profile_.global_task_first = 7;
+  StartChapter();
+  const double right = 1024 + (GetParam() - 1024) / 2.0;
+  const Object card = Obj("spr_int_global_task_card");
+  const auto edges = [&] {
+    const double half = card.DrawnSize().x / 2;
+    return std::pair{card.AbsolutePos().x - half, card.AbsolutePos().x + half};
+  };
+  EXPECT_GE(edges().first, right);
+  level().extras.ShowGlobalTask();
+  Wait(1);
+  Shot(Name("objective_{}", GetParam()));
+  EXPECT_LE(edges().second, right - 36);
+  Wait(6);
+  EXPECT_GE(edges().first, right);
+}
+
 TEST_P(ObjectiveTest, LiesClearOfACloseUpsCloseButton) {
   screen_size_.x = GetParam();
   profile_.global_task_first = 7;
@@ -400,7 +421,7 @@ TEST_P(ObjectiveTest, LiesClearOfACloseUpsCloseButton) {
   Settle();
   Click("obj_int_inventory_btn_global_task");
   Wait(1);
-  EXPECT_FALSE(Obj("spr_int_global_task").Overlaps("btn_int_complex_inv_impl_close"));
+  EXPECT_FALSE(Obj("spr_int_global_task_card").Overlaps("btn_int_complex_inv_impl_close"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenWidths, ObjectiveTest, testing::Values(1024, 1366));
