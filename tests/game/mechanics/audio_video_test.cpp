@@ -109,6 +109,25 @@ TEST_F(FullscreenVideoTest, CoversTheSceneAndHandsBackToTheMusic) {
   EXPECT_TRUE(CanClick("spr_yard_key"));
 }
 
+// The stripes hide what lies under them, the bar included, and the picture shows only between
+// them, also while they slide in.
+TEST_F(FullscreenVideoTest, ThePictureShowsOnlyBetweenOpaqueStripes) {
+  Play();
+  Wait(1.5);
+  const Object top = Obj("spr_int_dialog_video_top");
+  const Object bottom = Obj("spr_int_dialog_video_bot");
+  const Object video = Obj("vid_fullscreen_video");
+  EXPECT_EQ(top.alpha(), 1);
+  EXPECT_EQ(bottom.alpha(), 1);
+  const std::optional<Rect> crop = video.crop();
+  ASSERT_TRUE(crop);
+  EXPECT_EQ(video.AbsolutePos().y + crop->y, top.AbsolutePos().y + top.DrawnSize().y / 2);
+  EXPECT_EQ(video.AbsolutePos().y + crop->y + crop->h,
+            bottom.AbsolutePos().y - bottom.DrawnSize().y / 2);
+  EXPECT_LE(video.AbsolutePos().x + crop->x, -kWideMargin);
+  EXPECT_GE(video.AbsolutePos().x + crop->x + crop->w, kFieldSize.x + kWideMargin);
+}
+
 TEST_F(FullscreenVideoTest, EndsOnceWhenItRunsOutDuringTheSkipsFade) {
   Play(/*skipmus=*/false);
   Wait(2.7);
