@@ -108,6 +108,10 @@ void Interface::BBTHide() const {
   if (auto* caption = level_.Find<BlackBarText>()) caption->Hide();
 }
 
+void Interface::BBTHideRemark() const {
+  if (auto* caption = level_.Find<BlackBarText>()) caption->HideRemark();
+}
+
 void Interface::DialogShow(const std::string& key, Vec2 pos) const {
   if (auto* dialog = level_.Find<TextDialog>()) dialog->Show(key, pos);
 }

@@ -44,6 +44,8 @@ class Interface : public Module {
   // A remark goes by itself once read; see BlackBarText.
   void BBTShow(const std::string& key, bool remark = false) const;
   void BBTHide() const;
+  // Hides the caption only when it is a remark, which belongs to the view and the action before.
+  void BBTHideRemark() const;
   void DialogShow(const std::string& key, Vec2 pos = kFieldCentre) const;
   void DialogHide() const;
   void PopupShow(const std::string& key, std::vector<std::string> args = {}) const;
