@@ -27,11 +27,12 @@ class Interface : public Module {
   std::string_view GetGameModeDesc() const;
 
   // A `reload_time` is the share of the full recharge that is still to run.
-  void ButtonHintShow() const;
+  void ButtonHintShow(double after = 0) const;
   void ButtonHintHide() const;
   void ButtonHintReload(double reload_time) const;
   double ButtonHintGetTime() const;
-  void ButtonSkipShow() const;
+  // After `after` seconds, answering at once; see RechargingButton.
+  void ButtonSkipShow(double after = 0) const;
   void ButtonSkipHide() const;
   void ButtonSkipReload(double reload_time) const;
   double ButtonSkipGetTime() const;
