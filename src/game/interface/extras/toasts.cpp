@@ -21,6 +21,8 @@ constexpr double kShownX = 170;
 constexpr double kSlideDistance = 360;
 constexpr double kStayTime = 4;  // from the start of the slide in
 constexpr double kPanelPitch = 168;
+constexpr char kWaitTimer[] = "tmr_int_achiev_wait";
+constexpr double kWaitCheck = 0.25;
 
 bool IsCollectable(std::string_view toast) { return toast.starts_with(kCollectableToast); }
 
@@ -34,6 +36,7 @@ void Slide(const Object& panel, double x, Callback done = {}) {
 void Toasts::Add(double layer) {
   LoadImplementation({.direction = -1});
   Mount(layer);
+  level_.scene.Create(Kind::kTimer, kWaitTimer).AttachTo(name());
   Bind("AchMouseEnter", [this](int panel) { AchMouseEnter(panel); });
   Bind("AchMouseLeave", [this](int panel) { AchMouseLeave(panel); });
   Bind("Open", [this](int panel) {
@@ -47,6 +50,10 @@ void Toasts::Announce(std::string toast) {
 }
 
 void Toasts::SetAchiev() {
+  if (HasWaitingToasts() && IsHeldBack()) {
+    Obj(kWaitTimer).StartTimer(kWaitCheck, [this] { SetAchiev(); });
+    return;
+  }
   for (int panel = 1; panel <= kPanels && HasWaitingToasts(); ++panel) {
     if (busy_panel(panel)) continue;
     shown_[panel - 1] = std::move(stack_name_.front());
@@ -129,6 +136,13 @@ void Toasts::AchMouseLeave(int panel, bool from_tutor) {
   }
 }
 
+// On a screen without wings a panel would lie over the left part of a close-up that is open, so
+// what comes meanwhile waits until it has closed.
+bool Toasts::IsHeldBack() const {
+  if (engine().screen().is_wide()) return false;
+  return level_.zones.IsInSubRoom() || !level_.interface.GetCurrentComplexInv().empty();
+}
+
 // A toast must not take a click meant for what it lies over: a close-up or a zone that is open, or
 // what answers a click in the room, such as a way on.
 bool Toasts::LiesOverPlay(int panel) const {
@@ -161,7 +175,7 @@ bool Toasts::PointOutAchievement(int number) {
     ShowAchieveTutor(*panel, number);
     return true;
   }
-  if (!HasWaitingToasts()) return false;
+  if (!HasWaitingToasts() || IsHeldBack()) return false;
 
   level_.lock.LockRoom();
   ShowAchieveTutor(1, number);
