@@ -317,6 +317,25 @@ TEST_F(InventoryBarTest, MakesWayForAPanelAndComesBack) {
   }
 }
 
+// An open bar comes back from under a scene's panel, as the win dialog grows, in one rise: it
+// never rests half off the screen's bottom edge on its way.
+TEST_F(InventoryBarTest, AnOpenBarComesBackInOneRise) {
+  StartChapter();
+  bar().ShowForTaskHeader();
+  Wait(1.5);
+  bar().HideForTaskHeader();
+  double last = BarY();
+  int resting = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    Wait(1.0 / 60);
+    const double y = BarY();
+    if (y > kOpen + 10 && y < 790 && std::abs(y - last) < 0.5) ++resting;
+    last = y;
+  }
+  EXPECT_EQ(resting, 0);
+  EXPECT_EQ(BarY(), kOpen);
+}
+
 TEST_F(InventoryBarTest, TheLockButtonWorksAtOnceAfterAPanel) {
   StartChapter();
   bar().ShowForTaskHeader();
