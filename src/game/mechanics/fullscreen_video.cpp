@@ -63,8 +63,9 @@ void FullscreenVideo::Start(const std::string& path, VideoOptions options) {
   if (!options.voc.empty()) audio.PlayAudio(Channel::kVoc, options.voc);
 
   playing_ = std::move(options);
+  // The dialog holds the clicks too, since the picture, and so its own hold, ends at the stripes.
   level_.interface.DialogVideoShow(
-      kVideo, false, [this] { StopFullscreenVideo(true); }, playing_->skiptime);
+      kVideo, true, [this] { StopFullscreenVideo(true); }, playing_->skiptime);
   video.Play([this] { StopFullscreenVideo(false); });
 }
 
