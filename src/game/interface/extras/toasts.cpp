@@ -1,5 +1,6 @@
 #include "game/interface/extras/toasts.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/input/pointer.h"
@@ -50,17 +51,28 @@ void Toasts::Announce(std::string toast) {
 }
 
 void Toasts::SetAchiev() {
-  if (HasWaitingToasts() && IsHeldBack()) {
-    Obj(kWaitTimer).StartTimer(kWaitCheck, [this] { SetAchiev(); });
-    return;
-  }
-  for (int panel = 1; panel <= kPanels && HasWaitingToasts(); ++panel) {
+  for (int panel = 1; panel <= kPanels && HasWaitingToasts() && !IsHeldBack(); ++panel) {
     if (busy_panel(panel)) continue;
     shown_[panel - 1] = std::move(stack_name_.front());
     stack_name_.pop_front();
     Fill(panel, shown_[panel - 1]);
     ShowAnim(panel);
   }
+  Watch();
+}
+
+// While toasts are out or waiting, a close-up that opens on a narrow screen sends those that are
+// out away, unless one is held, and keeps the rest waiting until it has closed.
+void Toasts::Watch() {
+  const bool out =
+      std::ranges::any_of(shown_, [](const std::string& toast) { return !toast.empty(); });
+  if (!out && !HasWaitingToasts()) return;
+  Obj(kWaitTimer).StartTimer(kWaitCheck, [this] {
+    for (int panel = 1; panel <= kPanels && IsHeldBack(); ++panel) {
+      if (busy_panel(panel) && panel != mouseon_ && !leaving_[panel - 1]) HideAnim(panel);
+    }
+    SetAchiev();
+  });
 }
 
 void Toasts::Fill(int panel, const std::string& toast) {
@@ -84,6 +96,7 @@ void Toasts::Fill(int panel, const std::string& toast) {
 }
 
 void Toasts::ShowAnim(int panel) {
+  leaving_[panel - 1] = false;
   Slide(Obj("spr_int_achiev_{}", panel), kShownX);
   if (panel == mouseon_) {
     Obj("tmr_ach_{}", panel).Stop();
@@ -98,11 +111,13 @@ void Toasts::StartStay(int panel) {
 }
 
 void Toasts::HideAnim(int panel) {
+  leaving_[panel - 1] = true;
   level_.audio.PlayCommon("aud_game_help_dissappears");
   const Object timer = Obj("tmr_ach_{}", panel).Stop();
   const Object sprite = Obj("spr_int_achiev_{}", panel);
   Slide(sprite, sprite.x() - kSlideDistance, [this, panel, timer] {
     timer.Stop();
+    leaving_[panel - 1] = false;
     shown_[panel - 1].clear();
     Obj("txt_int_achiev_{}", panel).SetLiteral("");
     Obj("txt_int_achiev_{}_text", panel).SetLiteral("");

@@ -265,6 +265,21 @@ TEST_F(ExtrasWidgetsTest, OnANarrowScreenAToastWaitsForTheCloseUpToClose) {
   }
 }
 
+// One that is out as a close-up opens on a screen without wings makes way for it.
+TEST_F(ExtrasWidgetsTest, OnANarrowScreenAToastThatIsOutMakesWayForACloseUp) {
+  screen_size_ = {1024, 768};
+  profile_.played().common.currentroom = "rm_shed";
+  StartChapter();
+  Complete("three_item_ho");
+  Wait(1.2);
+  const Object panel = Obj("spr_int_achiev_1");
+  ASSERT_GT(panel.AbsolutePos().x, 0);
+  Do("tap gzz_shed_chest");
+  Wait(1.2);
+  Shot("toast_gone_for_zone");
+  EXPECT_LE(panel.AbsolutePos().x + panel.DrawnSize().x / 2, 0);
+}
+
 TEST_F(ExtrasWidgetsTest, TheTwelfthCollectableMakesACollector) {
   screen_size_ = {1024, 768};
   for (int num = 1; num < kCollectableCount; ++num) profile_.collectable.push_back({num});
