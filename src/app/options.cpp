@@ -38,6 +38,12 @@ uint64_t ParseSeed(std::string_view text) {
   throw UsageError(fmt::format("--seed: \"{}\" is not a whole number from 0 up", text));
 }
 
+// An empty name would otherwise stand for the user's data folder, which was not asked for.
+std::string ParseFolder(const std::string& text) {
+  if (text.empty()) throw UsageError("--data-dir: an empty name is not a folder");
+  return text;
+}
+
 void AddSetting(const std::string& text, NameMap<std::string>& config) {
   const size_t equals = text.find('=');
   if (equals == 0 || equals == text.npos) {
@@ -47,8 +53,9 @@ void AddSetting(const std::string& text, NameMap<std::string>& config) {
 }
 
 void DeclareCommon(CLI::App& parser, Options& options) {
-  parser.add_option("--data-dir", options.data_dir, "Where profiles and settings are kept")
-      ->type_name("DIR");
+  parser.add_option("--data-dir", "Where profiles and settings are kept")
+      ->type_name("DIR")
+      ->each([&options](const std::string& text) { options.data_dir = ParseFolder(text); });
   parser.add_option("--assets", options.assets, "Content to lay over the built-in content")
       ->type_name("DIR");
   parser.add_option("--screen", "The window's size")

@@ -45,7 +45,7 @@ struct Desktop::Devices {
   explicit Devices(const DesktopOptions& options)
       : headless(options.headless),
         display(OpenDisplay(options)),
-        graphics(*display, options.large_drawings),
+        graphics(*display, options.large_drawings, options.log),
         mixer(headless ? MakeHeadlessMixer() : OpenMixer()),
         system(headless) {}
 

@@ -133,12 +133,14 @@ double TextMagnification(const Transform& to) {
 
 }  // namespace
 
-SdlGraphics::SdlGraphics(Display& display, LargeDrawings large_drawings)
+SdlGraphics::SdlGraphics(Display& display, LargeDrawings large_drawings,
+                         std::function<void(std::string_view line)> log)
     : display_(display),
       renderer_(&display.renderer()),
       is_software_(IsSoftware(*renderer_)),
       large_drawings_(large_drawings),
       unseen_(large_drawings),
+      typesetter_({.log = std::move(log)}),
       text_cache_(*renderer_, typesetter_),
       scaled_copies_(*renderer_) {}
 

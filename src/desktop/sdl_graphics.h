@@ -25,7 +25,9 @@ namespace wh {
 // only the places where they can differ from the last frame's are drawn again.
 class SdlGraphics : public Graphics {
  public:
-  SdlGraphics(Display& display, LargeDrawings large_drawings);
+  // `log` hears of a font file that cannot be read.
+  SdlGraphics(Display& display, LargeDrawings large_drawings,
+              std::function<void(std::string_view line)> log = {});
 
   std::unique_ptr<Texture> LoadPicture(const PictureSource& source) override;
   std::unique_ptr<VideoStream> OpenVideo(const std::string& file) override;

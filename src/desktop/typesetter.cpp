@@ -41,9 +41,13 @@ constexpr double kBoldGrowth = 0.014;
 constexpr int kPointsPerPixel = 8;
 constexpr int kDotsPerInch = 72 / kPointsPerPixel;
 
-std::string FindFont(const FontFile& file) {
+std::vector<std::string> SystemFontFolders() {
   std::vector<std::string> roots = {"/usr/share/fonts", "/usr/local/share/fonts", "/Library/Fonts"};
   if (const char* home = std::getenv("HOME")) roots.push_back(Name("{}/.local/share/fonts", home));
+  return roots;
+}
+
+std::string FindFont(const FontFile& file, const std::vector<std::string>& roots) {
   for (const std::string& root : roots) {
     for (const char* folder : {file.family_folder, "OTF", "TTF", "."}) {
       std::string path = Name("{}/{}/{}", root, folder, file.name);
@@ -81,10 +85,13 @@ int RenderedBaseline(TTF_Font* font, std::string_view utf8) {
 
 }  // namespace
 
-Typesetter::Typesetter() {
+Typesetter::Typesetter(Setup setup) : setup_(std::move(setup)) {
+  if (setup_.roots.empty()) setup_.roots = SystemFontFolders();
   TTF_Init();
   if (!Open(kRegular)) {
     TTF_Quit();
+    const std::string& path = typefaces_[kRegular].path;
+    if (!path.empty()) throw std::runtime_error(Name("the font file {} is damaged", path));
     throw std::runtime_error(Name("the font {} is missing (Debian package fonts-ebgaramond)",
                                   kFontFiles[kRegular].name));
   }
@@ -140,14 +147,24 @@ Typesetter::Rendering Typesetter::Render(std::string_view utf8, const Font& font
 Typesetter::Typeface* Typesetter::Open(File file) {
   Typeface& typeface = typefaces_[file];
   if (!std::exchange(typeface.looked_for, true)) {
-    const std::string path = FindFont(kFontFiles[file]);
+    typeface.path = FindFont(kFontFiles[file], setup_.roots);
+    if (typeface.path.empty()) return nullptr;
+    const char* path = typeface.path.c_str();
     const double size_factor = kFontFiles[file].size_factor;
-    OwnedFont measuring(TTF_OpenFont(path.c_str(), std::lround(kReferenceSize * size_factor)));
-    OwnedFont rendering(TTF_OpenFont(path.c_str(), kReferenceSize));
-    if (!measuring || !rendering) return nullptr;
+    OwnedFont measuring(TTF_OpenFont(path, std::lround(kReferenceSize * size_factor)));
+    OwnedFont rendering(TTF_OpenFont(path, kReferenceSize));
+    if (!measuring || !rendering) {
+      // The book face's own failure ends the game with its own line.
+      if (file != kRegular && setup_.log) {
+        setup_.log(Name("the font file {} is damaged; its text is set in another face", path));
+      }
+      return nullptr;
+    }
     TTF_SetFontHinting(measuring.get(), TTF_HINTING_NONE);
     TTF_SetFontHinting(rendering.get(), TTF_HINTING_LIGHT_SUBPIXEL);
-    typeface = {true, size_factor, std::move(measuring), std::move(rendering)};
+    typeface.size_factor = size_factor;
+    typeface.measuring = std::move(measuring);
+    typeface.rendering = std::move(rendering);
   }
   return typeface.measuring ? &typeface : nullptr;
 }

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,14 @@ class Typesetter {
     int margin = 0;
   };
 
-  // Throws std::runtime_error when the book face is not installed.
-  Typesetter();
+  // Where the fonts are looked for, and who hears of one that cannot be read.
+  struct Setup {
+    std::vector<std::string> roots;  // empty: the system's font folders
+    std::function<void(std::string_view line)> log;
+  };
+
+  // Throws std::runtime_error when the book face is not installed or its file is damaged.
+  explicit Typesetter(Setup setup = {});
   ~Typesetter();
 
   double Width(std::string_view utf8, const Font& font);
@@ -38,6 +45,7 @@ class Typesetter {
   // One font file, opened when first needed.
   struct Typeface {
     bool looked_for = false;
+    std::string path;  // empty when the file is not installed
     double size_factor = 1;
     OwnedFont measuring;  // always at the reference size
     OwnedFont rendering;
@@ -51,12 +59,13 @@ class Typesetter {
 
   enum File { kRegular, kItalic, kMono, kDigits, kSans, kOtherScripts, kFileCount };
 
-  // Null when the file is not installed.
+  // Null when the file is not installed or cannot be read; a damaged file is logged once.
   Typeface* Open(File file);
   Typeface& Primary(Face face);
   Typeface& TypefaceFor(char32_t character, Face face);
   std::vector<Piece> Split(std::string_view utf8, Face face);
 
+  Setup setup_;
   std::array<Typeface, kFileCount> typefaces_;
   std::map<Face, NameHashMap<int>> reference_widths_;
 };

@@ -133,7 +133,11 @@ Engine::Engine(const Platform& platform, EngineOptions options)
     : state_(new State{platform, std::move(options)}),
       services_(std::make_unique<Services>(state_->options)) {
   if (const auto file = assets().Find("assets/config", {".xml"})) config().Load(*file);
-  for (const auto& [key, value] : state_->options.config) config().Set(key, value);
+  for (const auto& [key, value] : state_->options.config) {
+    if (const auto refused = config().Override(key, value)) {
+      log().Write("--set: {}", *refused);
+    }
+  }
   config().Set("project_version", config().Text("project_version", Version()));
 
   const auto build = [this](auto&... service) { (service.emplace(*this), ...); };

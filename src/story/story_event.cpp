@@ -4,6 +4,7 @@
 
 #include "game/core/event_queue.h"
 #include "game/core/object_names.h"
+#include "game/interface/interface.h"
 #include "game/mechanics/texts.h"
 #include "story/conversation.h"
 #include "story/place.h"
@@ -27,7 +28,12 @@ StoryEvent::StoryEvent(Place& place, std::string name) : place_(place), name_(st
   Subscribe("inv", EventQueue::kInstant, [this, &cmn] { cmn.Run(inv_); });
   Subscribe("mid", cmn.room(), [this, &cmn] { cmn.Run(mid_); });
   Subscribe("end", cmn.room(), [this, &cmn] { cmn.Run(end_); });
-  place.Bind(name_, [this, &cmn] { cmn.Run(Perform()); });
+  place.Bind(name_, [this, &cmn] { cmn.Run(Played()); });
+}
+
+// A click that does what it should answers itself: the remark on the one before goes.
+Step StoryEvent::Played() const {
+  return InOrder([](Cmn& cmn) { cmn.level.interface.BBTHideRemark(); }, Perform());
 }
 
 Step StoryEvent::Perform() const {
@@ -66,7 +72,7 @@ void StoryEvent::BindTo(const std::string& name, Trigger trigger) const {
   const Object object = cmn.Obj(name);
   if (object.handler(trigger)) return;
   object.On(trigger, [this, &cmn] {
-    if (!cmn.IsEventDone(name_)) cmn.Run(Perform());
+    if (!cmn.IsEventDone(name_)) cmn.Run(Played());
   });
 }
 

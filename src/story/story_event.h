@@ -27,6 +27,8 @@ class StoryEvent {
   bool is_staged() const { return !plays_.empty(); }
   // Does what the player's click would, and waits for it.
   Step Perform() const;
+  // The same, as the answer to the player's click.
+  Step Played() const;
   // "<event>_<phase>", for a script that fires its phases itself.
   std::string PhaseName(std::string_view phase) const;
   Step FirePhase(std::string_view phase) const;

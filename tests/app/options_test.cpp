@@ -50,6 +50,7 @@ TEST(OptionsTest, NamesABadOptionInOneLine) {
       {"--platform", "tv"},  {"--screen", "99999999999x600"},
       {"--set", "novalue"},  {"--set", "=1"},
       {"--seed", "-1"},      {"--seed", "1.5"},
+      {"--data-dir", ""},
   };
   for (const auto& arguments : kCases) {
     EXPECT_THAT([&] { Parse(Build::kDeveloper, arguments); },

@@ -301,9 +301,11 @@ class ResumeTest : public ChapterTest,
   }
 
   // Until the event is done: a note or a photo takes a second click once it is open, where its
-  // hint points then, and a note of pages one click on each, while the hint points on at it.
+  // hint points then, and a note of pages one click on each, while the hint points on at it. A
+  // search under way comes first: the hint leads through its finds and what its win lays out
+  // before the thing it names.
   void ClickWhereTheHintPoints(const std::string& event) {
-    constexpr int kMostClicks = 8;
+    constexpr int kMostClicks = 10;
     const auto is_done = [&] { return status().level != chapter().name || IsDone(event); };
     for (int clicks = 0; clicks < kMostClicks && !is_done(); ++clicks) {
       const HintRecord& hint = level().game.hint.at(event);

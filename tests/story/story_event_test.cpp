@@ -1,3 +1,5 @@
+#include "game/interface/interface.h"
+#include "game/mechanics/texts.h"
 #include "story/story_test.h"
 
 namespace wh {
@@ -92,6 +94,39 @@ TEST_F(WrongDropTest, ARefusedDropOnAPlaceSaysWhatThePlaceSaysWhenClicked) {
   }
   EXPECT_FALSE(IsDone("use_key") || IsDone("use_gem"));
   EXPECT_EQ(status().inventory, (std::vector<std::string>{"inv_key", "inv_gem"}));
+}
+
+// A remark answers one action in one view: a close-up opening over it, or the next click that does
+// what it should, takes it away. A line of a conversation is no remark, and stays.
+TEST_F(StoryTest, ARemarkGoesWithTheViewOrTheNextClickThatWorks) {
+  AddStrings({{"bbt_hello", "Hello."}});
+  AddEvents({"clk_bell"});
+  Place* trunk = nullptr;
+  StartZonedStage(R"(<obj name="obj_stage_clk_bell" pos="250 500" rect="100 100"/>
+                     <closed_zone_gate in="stage" to="trunk" pos="700 300"/>)",
+                  R"(<zone name="zz_trunk"/>)", [&](Place& stage, const AddZone& add_zone) {
+                    stage.Click("bell");
+                    trunk = &add_zone("trunk");
+                  });
+  cmn().Run(trunk->BindGate());
+  const struct {
+    const char* click;
+    bool is_remark;
+  } cases[] = {{"obj_stage_clk_bell", true}, {"gzz_stage_trunk", true}, {"gzz_stage_trunk", false}};
+  for (const auto& [click, is_remark] : cases) {
+    SCOPED_TRACE(Name("{} {}", click, is_remark));
+    is_remark ? level().texts.WrongApply() : level().texts.ShowDlgBbt("hello");
+    Wait(1);
+    ASSERT_EQ(Obj("int_blackbartext_impl").alpha(), 1);
+    Click(click);
+    Wait(0.5);
+    EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), is_remark ? 0 : 1);
+    cmn().Run(CloseZone());
+    Settle();
+    level().interface.BBTHide();
+    Wait(0.5);
+  }
+  EXPECT_TRUE(IsDone("clk_bell"));
 }
 
 }  // namespace

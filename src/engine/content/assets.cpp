@@ -30,11 +30,12 @@ Assets::Assets(const std::vector<std::string>& folders) {
 }
 
 std::optional<std::string> Assets::Find(std::string_view path,
-                                        std::initializer_list<std::string_view> extensions) const {
+                                        std::initializer_list<std::string_view> extensions,
+                                        const NameSet& passed_over) const {
   for (const auto& files : layers_) {
     for (const std::string_view extension : extensions) {
       const auto found = files.find(std::string(path).append(extension));
-      if (found != files.end()) return found->second;
+      if (found != files.end() && !passed_over.contains(found->second)) return found->second;
     }
   }
   return std::nullopt;

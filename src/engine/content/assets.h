@@ -25,8 +25,10 @@ class Assets {
   explicit Assets(const std::vector<std::string>& folders);
 
   // The file for `path` with one of the extensions (".png"), from the topmost folder that has any.
+  // Files in `passed_over` are taken as absent, so that a folder below serves.
   std::optional<std::string> Find(std::string_view path,
-                                  std::initializer_list<std::string_view> extensions) const;
+                                  std::initializer_list<std::string_view> extensions,
+                                  const NameSet& passed_over = {}) const;
   // The asset paths, with their extensions, of all files under `folder`, sorted.
   std::vector<std::string> List(std::string_view folder) const;
 

@@ -93,7 +93,11 @@ class Pictures::Catalogue {
     of_level_[picture.Required("path")] = picture;
   }
 
+  // A file that cannot be decoded is passed over for the one beneath it, until the level ends.
+  void PassOver(const std::string& file) { unreadable_.insert(file); }
+
   void EndLevel() {
+    unreadable_.clear();
     of_level_.clear();
     inline_.clear();
   }
@@ -107,8 +111,8 @@ class Pictures::Catalogue {
   enum class Files { kAny, kDrawings };
 
   std::optional<std::string> FileOf(std::string_view picture, Files files = Files::kAny) const {
-    if (files == Files::kDrawings) return assets_.Find(picture, {".svg"});
-    return assets_.Find(picture, {".png", ".jpg", ".webp", ".svg"});
+    if (files == Files::kDrawings) return assets_.Find(picture, {".svg"}, unreadable_);
+    return assets_.Find(picture, {".png", ".jpg", ".webp", ".svg"}, unreadable_);
   }
 
   const XmlElement* Declaration(std::string_view path) const {
@@ -165,6 +169,7 @@ class Pictures::Catalogue {
   }
 
   const Assets& assets_;
+  NameSet unreadable_;
   NameMap<XmlElement> shared_;
   NameMap<XmlElement> of_level_;
   NameMap<std::string> inline_;
@@ -182,9 +187,16 @@ Texture* Pictures::Get(std::string_view picture) {
     return found->second.get();
   }
   std::unique_ptr<Texture> texture;
-  if (const auto source = Source(picture)) {
-    texture = engine_.platform().graphics.LoadPicture(*source);
-    if (!texture) engine_.log().Once(Name("broken picture: {}", picture));
+  std::optional<PictureSource> source = Source(picture);
+  while (source && !(texture = engine_.platform().graphics.LoadPicture(*source))) {
+    if (source->file.empty()) {
+      engine_.log().Once(Name("broken picture: {}", picture));
+      break;
+    }
+    // A damaged file laid over the content gives way to the picture beneath it.
+    engine_.log().Once(Name("broken picture: {}", source->file));
+    catalogue_->PassOver(source->file);
+    source = SourceBeneath(picture);
   }
   return textures_.emplace(picture, std::move(texture)).first->second.get();
 }
@@ -206,6 +218,15 @@ std::optional<PictureSource> Pictures::Source(std::string_view picture) {
   }
   engine_.unknown().Record("picture", picture);
   return std::nullopt;
+}
+
+std::optional<PictureSource> Pictures::SourceBeneath(std::string_view picture) {
+  try {
+    return catalogue_->Source(picture);
+  } catch (const ContentError& error) {
+    engine_.log().Once(error.what());
+    return std::nullopt;
+  }
 }
 
 void Pictures::Release(std::string_view picture) {

@@ -45,6 +45,9 @@ class Pictures {
   void Declare(const XmlElement& picture);
 
  private:
+  // The source once the files that failed to decode are passed over; none when nothing is left.
+  std::optional<PictureSource> SourceBeneath(std::string_view picture);
+
   class Catalogue;
 
   Engine& engine_;

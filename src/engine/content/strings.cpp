@@ -42,7 +42,14 @@ void Strings::Load(std::string_view table) {
   if (tables_.contains(table)) return;
   LoadLanguage(table, kBaseLanguage);
   const std::string language = engine_.config().Text("language", kBaseLanguage);
-  if (language != kBaseLanguage) LoadLanguage(table, language);
+  if (language != kBaseLanguage) {
+    // A table that the language has nothing of shows in the base language, and says so once.
+    if (engine_.assets().List(Name("{}/{}", table, language)).empty()) {
+      engine_.log().Once(Name("--set language={}: {} has no strings in that language; {} is shown",
+                              language, table, kBaseLanguage));
+    }
+    LoadLanguage(table, language);
+  }
   tables_.emplace(table);
 }
 

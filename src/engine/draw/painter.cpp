@@ -213,14 +213,16 @@ void Painter::DrawPicture(Texture& texture, Rect part, const Quad& quad, const L
 void Painter::DrawText(const TextLayout& layout, const Text& text, const Look& look) {
   if (!Prepare(look.to_field.Apply(layout.bounds), look)) return;
   const auto place = [&](Vec2 pos) { return look.to_field * Transform{.origin = pos}; };
-  const auto draw_backing = [&](Vec2 offset, double alpha) {
-    const Paint paint{look.inherited * text.outline_color, look.paint.alpha * alpha};
+  const auto draw_backing = [&](Vec2 offset, Color color, double alpha) {
+    const Paint paint{look.inherited * color, look.paint.alpha * alpha};
     for (const auto& run : layout.runs) {
       graphics_.DrawText(run.text, text.font, place(run.pos + offset), paint);
     }
   };
-  if (text.shadow != Vec2{}) draw_backing(text.shadow, kShadowAlpha);
-  if (text.font.outline > 0) draw_backing({}, 1);
+  if (text.shadow != Vec2{}) {
+    draw_backing(text.shadow, text.shadow_color.value_or(text.outline_color), kShadowAlpha);
+  }
+  if (text.font.outline > 0) draw_backing({}, text.outline_color, 1);
 
   const Font plain{text.font.face, text.font.size};
   for (const auto& run : layout.runs) {

@@ -73,8 +73,9 @@ struct Text {
   Align valign = Align::kCentre;
   Color outline_color{0, 0, 0};
   Vec2 shadow;
-  int max_length = 0;   // of a text-edit field, in characters; no limit when 0
-  bool masked = false;  // a text-edit field that shows dots
+  std::optional<Color> shadow_color;  // the outline's when none
+  int max_length = 0;                 // of a text-edit field, in characters; no limit when 0
+  bool masked = false;                // a text-edit field that shows dots
 };
 
 inline constexpr double kFramesPerSecond = 30;

@@ -64,6 +64,8 @@ void Zones::GotoSubRoom(std::string zone, ZoneOpening opening) {
                                                        : opening.pos_end.value_or(kDefaultEnd);
   pos_beg_ = opening.pos_beg.value_or(engine().pointer().pos());
   shown_ = current_zz_ = std::move(zone);
+  // A remark on the room does not stand over the close-up; the zone's own come after this.
+  level_.interface.BBTHideRemark();
 
   level_.interface.CheaterUpdateSubroom(shown_);
   engine().zoom().Reset();

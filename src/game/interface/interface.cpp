@@ -49,8 +49,8 @@ std::string_view Interface::GetGameModeDesc() const {
   return mode == GameMode::kCasual || mode == GameMode::kAdvanced ? "casual" : "adv";
 }
 
-void Interface::ButtonHintShow() const {
-  if (auto* button = level_.Find<HintButton>()) button->Show();
+void Interface::ButtonHintShow(double after) const {
+  if (auto* button = level_.Find<HintButton>()) button->Show(after);
 }
 
 void Interface::ButtonHintHide() const {
@@ -66,8 +66,8 @@ double Interface::ButtonHintGetTime() const {
   return button ? button->GetTime() : 0;
 }
 
-void Interface::ButtonSkipShow() const {
-  if (auto* button = level_.Find<SkipButton>()) button->Show();
+void Interface::ButtonSkipShow(double after) const {
+  if (auto* button = level_.Find<SkipButton>()) button->Show(after);
 }
 
 void Interface::ButtonSkipHide() const {
@@ -106,6 +106,10 @@ void Interface::BBTShow(const std::string& key, bool remark) const {
 
 void Interface::BBTHide() const {
   if (auto* caption = level_.Find<BlackBarText>()) caption->Hide();
+}
+
+void Interface::BBTHideRemark() const {
+  if (auto* caption = level_.Find<BlackBarText>()) caption->HideRemark();
 }
 
 void Interface::DialogShow(const std::string& key, Vec2 pos) const {

@@ -27,11 +27,12 @@ class Interface : public Module {
   std::string_view GetGameModeDesc() const;
 
   // A `reload_time` is the share of the full recharge that is still to run.
-  void ButtonHintShow() const;
+  void ButtonHintShow(double after = 0) const;
   void ButtonHintHide() const;
   void ButtonHintReload(double reload_time) const;
   double ButtonHintGetTime() const;
-  void ButtonSkipShow() const;
+  // After `after` seconds, answering at once; see RechargingButton.
+  void ButtonSkipShow(double after = 0) const;
   void ButtonSkipHide() const;
   void ButtonSkipReload(double reload_time) const;
   double ButtonSkipGetTime() const;
@@ -44,6 +45,8 @@ class Interface : public Module {
   // A remark goes by itself once read; see BlackBarText.
   void BBTShow(const std::string& key, bool remark = false) const;
   void BBTHide() const;
+  // Hides the caption only when it is a remark, which belongs to the view and the action before.
+  void BBTHideRemark() const;
   void DialogShow(const std::string& key, Vec2 pos = kFieldCentre) const;
   void DialogHide() const;
   void PopupShow(const std::string& key, std::vector<std::string> args = {}) const;

@@ -1,5 +1,6 @@
 #include "game/mechanics/fullscreen_video.h"
 
+#include <optional>
 #include <utility>
 
 #include "game/interface/interface.h"
@@ -20,8 +21,13 @@ struct Stripe {
 };
 constexpr Stripe kStripes[] = {{"spr_int_dialog_video_top", -416, -352},
                                {"spr_int_dialog_video_bot", 417, 353}};
-constexpr double kStripeAlpha = 0.6;
+// Opaque, so that neither what the picture draws beyond them nor the bar below shows through.
+constexpr double kStripeAlpha = 1;
 constexpr double kStripeTime = 1;
+// The picture is seen only between the stripes, in the video's own coordinates.
+constexpr double kStripeInnerY = 320;
+constexpr Rect kBetweenStripes{-kWideMargin - kFieldSize.x / 2, -kStripeInnerY,
+                               kFieldSize.x + 2 * kWideMargin, 2 * kStripeInnerY};
 
 }  // namespace
 
@@ -45,6 +51,7 @@ void FullscreenVideo::Start(const std::string& path, VideoOptions options) {
 
   const Object video = Obj(kVideo);
   video.SetPicture(path).SetPos(kFieldCentre).SetLayer(kVideoLayer);
+  video.SetCrop(options.no_stripes ? std::nullopt : std::optional<Rect>(kBetweenStripes));
   // It holds the clicks from its first frame, while its dialog still fades in from nothing.
   video.SetInputRect(Rect::Centred(video.DrawnSize()));
   video.SetEnabled(true).SetAlpha(1);
@@ -56,8 +63,9 @@ void FullscreenVideo::Start(const std::string& path, VideoOptions options) {
   if (!options.voc.empty()) audio.PlayAudio(Channel::kVoc, options.voc);
 
   playing_ = std::move(options);
+  // The dialog holds the clicks too, since the picture, and so its own hold, ends at the stripes.
   level_.interface.DialogVideoShow(
-      kVideo, false, [this] { StopFullscreenVideo(true); }, playing_->skiptime);
+      kVideo, true, [this] { StopFullscreenVideo(true); }, playing_->skiptime);
   video.Play([this] { StopFullscreenVideo(false); });
 }
 

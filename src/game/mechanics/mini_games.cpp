@@ -3,6 +3,7 @@
 #include "game/core/object_names.h"
 #include "game/core/rooms.h"
 #include "game/core/zones.h"
+#include "game/interface/buttons/recharging_button.h"
 #include "game/interface/interface.h"
 #include "game/mechanics/event_flags.h"
 
@@ -35,7 +36,8 @@ void MiniGames::MiniGameShow(std::string_view name) {
   interface.ButtonHintHide();
   interface.ButtonInfoShow();
   interface.ButtonResetShow();
-  interface.ButtonSkipShow();
+  // The two share their place: one goes before the other comes.
+  interface.ButtonSkipShow(RechargingButton::kShowAnimTime);
   interface.ButtonSkipReload(record->skiptimer.value_or(1));
 }
 
@@ -50,7 +52,7 @@ void MiniGames::MiniGameHide(std::string_view name) {
   interface.ButtonInfoHide();
   interface.ButtonResetHide();
   interface.ButtonSkipHide();
-  interface.ButtonHintShow();
+  interface.ButtonHintShow(RechargingButton::kShowAnimTime);
 }
 
 }  // namespace wh

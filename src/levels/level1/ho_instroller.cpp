@@ -14,7 +14,7 @@ namespace {
 struct Thing {
   std::string_view task;
   Vec2 start;
-  Vec2 end;
+  Vec2 pile;                        // where it lies in the stroller once found
   std::string_view put_sound = {};  // only for a thing that misses a part
 
   bool is_picture() const { return !put_sound.empty(); }
@@ -24,21 +24,19 @@ struct Thing {
   std::string dragged_part() const { return panel_picture() + "_2"; }
 };
 
-// One for each stage but the last, which is the leopard's.
+// One for each stage but the last, which is the leopard's. The task panel and its tabs cover the
+// bottom of the basket, so the pile lies higher than the story's places; and no found thing lies
+// over the block, over the hood or on the rim, nor over a thing that is still to be found.
 constexpr Thing kThings[] = {
-    {"cube", {453, 582}, {445, 661}, "cube"},       {"comforter", {355, 492}, {462, 605}},
-    {"pyramid", {601, 504}, {567, 575}, "toy"},     {"cup", {595, 309}, {715, 254}},
-    {"socks", {723, 567}, {627, 616}, "socks"},     {"wool", {478, 511}, {410, 531}},
-    {"collar", {495, 432}, {407, 598}, "branch"},   {"butterfly", {195, 490}, {88, 427}},
-    {"mill", {824, 374}, {810, 200}, "paper"},      {"heart", {694, 512}, {848, 553}},
-    {"can", {354, 502}, {263, 553}, "fish"},        {"bow", {826, 444}, {886, 277}},
-    {"car", {754, 378}, {762, 321}, "wheel"},       {"hat", {658, 395}, {822, 385}},
-    {"glasses", {578, 455}, {633, 331}, "glasses"}, {"cat", {660, 445}, {771, 482}},
+    {"cube", {453, 582}, {445, 581}, "cube"},       {"comforter", {355, 492}, {335, 585}},
+    {"pyramid", {601, 504}, {567, 495}, "toy"},     {"cup", {595, 309}, {520, 200}},
+    {"socks", {723, 567}, {627, 536}, "socks"},     {"wool", {478, 511}, {410, 451}},
+    {"collar", {495, 432}, {880, 560}, "branch"},   {"butterfly", {195, 490}, {88, 347}},
+    {"mill", {824, 374}, {235, 222}, "paper"},      {"heart", {694, 512}, {848, 473}},
+    {"can", {354, 502}, {263, 473}, "fish"},        {"bow", {826, 444}, {905, 245}},
+    {"car", {754, 378}, {762, 241}, "wheel"},       {"hat", {658, 395}, {822, 305}},
+    {"glasses", {578, 455}, {633, 251}, "glasses"}, {"cat", {660, 445}, {771, 402}},
 };
-// The task panel and its tabs cover the bottom of the basket, so the pile lies this much higher.
-constexpr double kPileLift = 80;
-
-Vec2 InThePile(const Thing& thing) { return thing.end - Vec2{0, kPileLift}; }
 
 constexpr int kLeopardStage = std::ssize(kThings) + 1;
 constexpr char kLeopard[] = "spr_instroller_leopard";
@@ -105,9 +103,7 @@ TaskList InStroller::Tasks(int stage) {
 void InStroller::DrawScene() {
   for (int number = 1; const Thing& thing : kThings) {
     const bool is_found = number < stage();
-    Obj(thing.sprite())
-        .SetPos(is_found ? InThePile(thing) : thing.start)
-        .SetInput(number == stage());
+    Obj(thing.sprite()).SetPos(is_found ? thing.pile : thing.start).SetInput(number == stage());
     if (thing.is_picture()) Obj(thing.part()).SetAlpha(is_found);
     ++number;
   }
@@ -127,7 +123,7 @@ void InStroller::ItemUse(const std::string& task) {
 void InStroller::ItemFound(const std::string& task) {
   const Thing& thing = ThingOf(task);
   cmn_.Run(Sfx("aud_ho_instroller_slide"));
-  Obj(thing.sprite()).SetInput(false).MoveTo(InThePile(thing), kSlideTime);
+  Obj(thing.sprite()).SetInput(false).MoveTo(thing.pile, kSlideTime);
   level_.ho.HoTaskFind("obj_instroller_" + task, task);
 }
 

@@ -78,13 +78,14 @@ void ThousandArmedStatue::Declare() {
 void ThousandArmedStatue::PreOpen() {
   HiddenObjectScene::PreOpen();
   is_replayed_ = cmn_.IsReplay();
-  cmn_.Run(If(!Done(kOpening), {Lock()}));
+  cmn_.Run(If(!Done(kOpening), {Lock(), [this] { HideGates(); }}));
 }
 
 void ThousandArmedStatue::Open() {
   HiddenObjectScene::Open();
-  cmn_.Run(If(!Done(kOpening), {Mark(kOpening), MoveTo(kBack, {kRightViewX, 0}, kScrollTime),
-                                Wait(kPanRest), MoveTo(kBack, {}, kScrollTime), Unlock()}));
+  cmn_.Run(If(!Done(kOpening),
+              {Mark(kOpening), MoveTo(kBack, {kRightViewX, 0}, kScrollTime), Wait(kPanRest),
+               MoveTo(kBack, {}, kScrollTime), [this] { LightGates(); }, Unlock()}));
 }
 
 // A replay is back on the story's track by now, so the track cannot tell which this was.
@@ -211,6 +212,14 @@ void ThousandArmedStatue::LightGates() const {
     const bool open = stage() == kPalmStage && side != back_pos_;
     const std::string focus = Gate(side).SetInput(open).SetAlpha(open).name() + "_focus";
     open ? level_.port.GrmEventLightOn(focus) : level_.port.GrmEventLightOff(focus);
+  }
+}
+
+// The opening pan shows the other view too, while the input is held: no arrow stands there to be
+// clicked, pointing the wrong way, until the pan has come back and the scene takes clicks.
+void ThousandArmedStatue::HideGates() const {
+  for (const Side side : {Side::kLeft, Side::kRight}) {
+    level_.port.GrmEventLightOff(Gate(side).SetInput(false).SetAlpha(0).name() + "_focus");
   }
 }
 

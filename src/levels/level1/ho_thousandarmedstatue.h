@@ -34,6 +34,7 @@ class ThousandArmedStatue : public HiddenObjectScene {
   void SetGates() const;
   void ChangeHint() const;
   void LightGates() const;
+  void HideGates() const;
   void DrawBag(bool open);
 
   Object Gate(Side side) const;

@@ -102,7 +102,7 @@ void Cafe::DeclareControlMechanism(Place& control) {
   const Steps complete = {
       Delete(handle, "obj_signboardcontrol_touch_handle", "spr_cafe_back_dark_burger_down",
              "spr_cafe_control_chain_3", "anm_cafe_fog"),
-      Enable("obj_signboardcontrol_amuletcocktail"),
+      Enable("obj_signboardcontrol_amuletcocktail"), Show("gfx_signboardcontrol_amuletcocktail"),
       Show("spr_cafe_control_chain_4", "spr_cafe_control_amulet", "anm_cafe_burger_0"),
       Rest(chain, "func_chain1")};
 

@@ -101,13 +101,15 @@ Place& NearTown::DeclareMiniTrailer() {
   const ClickEvent& open_door =
       trailer.Click("jack").Plays(Play(door)).End(Rewind(door, "func_door_cleek"));
 
-  // A jack dropped on the closed door opens it first.
+  // A jack dropped on the closed door opens it first. What the trailer holds stays unseen until
+  // the shutter lifts, since the jammed shutter's gap would show it sparkling out of reach.
+  const std::string inside = "obj_minitrailer_inside";
   trailer.Use("jack")
       .Sound("")
       .Plays(If(!Done("clk_jack"), {open_door.Perform(), Lock()}), Sfx("aud_use_jack"),
-             Play(door, "func_hi_lift"))
+             Meanwhile(Wait(0.2), FadeIn(inside, 0.5)), Play(door, "func_hi_lift"))
       .End(Delete("spr_neartown_trailer_closed"), Rewind(door, "func_op_chest_cleek"),
-           Enable("obj_minitrailer_inside"), Show("spr_neartown_trailer_open"));
+           Reveal(inside), Show("spr_neartown_trailer_open"));
 
   trailer.Touch("minitrailer", Sfx("aud_xx_zz_minitrailer_door"),
                 Remark("obj_minitrailer_use_jack"), Play(door));

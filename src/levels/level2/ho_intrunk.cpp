@@ -189,8 +189,15 @@ void InTrunk::DropTool(int door) {
   const Object tool = Obj(Tool(door));
   if (!tool.Overlaps(Silhouette(door))) {
     // Each tool lies on 0 0 of its place in the trunk.
+    const bool on_other_door = std::ranges::any_of(std::array{1, 2, 3, 4}, [&](int other) {
+      return other != door && Obj(Silhouette(other)) && tool.Overlaps(Silhouette(other));
+    });
     tool.SetPos({});
-    level_.texts.WrongApply();
+    if (on_other_door) {
+      cmn_.Run(CommonSfx("aud_game_use_stuff_wrong"), Remark("intrunk_other_door"));
+    } else {
+      level_.texts.WrongApply();
+    }
     if (kDoorTools[door - 1].has_shadow) cmn_.Run(FadeIn(tool.name() + "_shadow", kShadowFadeTime));
     if (door == 4) tool.SetAngle(0);
     return;

@@ -96,7 +96,8 @@ Place& NearBridge::DeclareAbandonedCar() {
       .Plays(Play(trunk))
       .End(Show("spr_nearbridge_abandonedcar_car_open", "spr_nearbridge_abandonedcar_objects"),
            SwitchOn("gho_nearbridge_intrunk"), Delete("gzz_nearbridge_abandonedcar"))
-      .Then(CloseZone());
+      // The close-up goes by itself: the remark says where the search goes on.
+      .Then(CloseZone(), Remark("abandonedcar_open"));
 
   car.Touch("abandonedcar", Sfx("aud_xx_zz_abandonedcar_trunk"),
             Remark("obj_abandonedcar_use_carkey"), Play(trunk, "func_trunk_shake"));
@@ -113,7 +114,7 @@ Place& NearBridge::DeclareBridge() {
       .Beg(Delete("anm_bridge_planks"))
       .Plays(Show(planks), Play(planks, "func_planks_get"))
       .End(Delete("spr_nearbridge_bridge_boards"), Show(planks), Rest(planks, "func_planks_get"),
-           Enable("obj_bridge_woodplanks"), SwitchOn("gfx_bridge_woodplanks"));
+           Reveal("obj_bridge_woodplanks"), SwitchOn("gfx_bridge_woodplanks"));
   bridge.Pickup("woodplanks")
       .At("obj_bridge_woodplanks")
       .End(Delete("spr_bridge_woodplanks_sh_1", "spr_bridge_woodplanks_sh_2",

@@ -177,7 +177,9 @@ void NearChapel::DeclareChapelWindow() {
                If(!Done("opn_nearchapelfb"),
                   {Remark("obj_chapelwindow_use_heartshard"), Play(kGirl, "func_girl_clk"),
                    Start(kGirl, "func_girl_fon")},
-                  {Play(kGirl, "func_girl2_clk"), Start(kGirl, "func_girl2_fon")}));
+                  // Whole again, the bride still waits for her rings and her picture.
+                  {Remark("chapelwindow_gifts"), Play(kGirl, "func_girl2_clk"),
+                   Start(kGirl, "func_girl2_fon")}));
 
   DeclareHeartShards(window);
   DeclareGifts(window);

@@ -243,7 +243,7 @@ void NearStation::DeclareMemorial() {
   memorial.Use("shovel")
       .Plays(Show("anm_memorial_shovel", "obj_memorial_boxbutton3_sh", "obj_memorial_boxbutton3"),
              Play("anm_memorial_shovel", "func_shovel"))
-      .End(Delete("obj_memorial_shovel_touch"),
+      .End(Delete("obj_memorial_shovel_touch", "spr_nearstation_mound"),
            Enable("anm_memorial_shovel", "obj_memorial_boxbutton3"),
            Rest("anm_memorial_shovel", "func_shovel"),
            Show("obj_memorial_boxbutton3_sh", "obj_memorial_boxbutton3", "spr_nearstation_ground"));
@@ -376,7 +376,10 @@ void NearStation::DeclareJeep() {
       .Requires("use_emptycan")
       .Beg(Delete("anm_jeep_gas", "obj_jeep_gas_touch"))
       .Plays(Play("anm_jeep_can", "func_hose_use"))
-      .End(Rest("anm_jeep_can", "func_hose_use"), Enable("anm_jeep_can"));
+      // The filled can stands by the jeep in the street as it does in the close-up.
+      .End(Rest("anm_jeep_can", "func_hose_use"), Enable("anm_jeep_can"), [](Cmn& cmn) {
+        cmn.Obj("spr_nearstation_canister").SetPicture("assets/items/gasoline");
+      });
   jeep.Pickup("gasoline")
       .Before(Show("spr_jeep_gasoline_cap_2"))
       .End(Delete("spr_jeep_gasoline_cap", "spr_nearstation_canister"));
@@ -419,10 +422,14 @@ void NearStation::DeclareWinch(Place& jeep) {
   const Steps winch_answer = {Play("anm_jeep_hook", "func_winch_part_click"),
                               If(Done("use_lever"), {Start("anm_jeep_lever")}),
                               Start("anm_jeep_hook", "func_winch_part")};
+  // The winch names what it still lacks, the hook, the lever or both, rather than always the lever.
+  const Step winch_lacks =
+      If(Done("use_hook"), {Remark("obj_jeep_use_lever")},
+         {If(Done("use_lever"), {Remark("obj_jeep_use_hook")}, {Remark("jeep_winch_bare")})});
   jeep.NumberedHandler(
       "touch_jeep_winch",
       {Locked(Sfx("aud_xx_zz_jeep_winch"), Remark("obj_jeep_use_masteremblempart"), winch_answer),
-       Locked(Sfx("aud_xx_zz_jeep_winch"), Remark("obj_jeep_use_lever"), winch_answer)});
+       Locked(Sfx("aud_xx_zz_jeep_winch"), winch_lacks, winch_answer)});
 }
 
 }  // namespace wh::level2

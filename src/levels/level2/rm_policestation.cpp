@@ -179,7 +179,7 @@ Step PoliceStation::DeclareMedallion(Place& cell) {
             }
           },
           Delete("obj_cell_swanmedallion", kDoorWithMedallion,
-                 "spr_policestation_cell_swanmedallion"),
+                 "spr_policestation_cell_swanmedallion", "spr_policestation_cell_swanchain"),
           Show(kDoor),
           [rattle_door = RattleDoor()](Cmn& cmn) {
             cmn.Obj(kDoorTarget).On(Trigger::kRelease, [&cmn, rattle_door] {
@@ -282,16 +282,14 @@ void PoliceStation::DeclareGenerator() {
   generator.Touch("generator_hose", Sfx("aud_xx_zz_generator_hose"),
                   Remark("obj_generator_use_mop"), Play(kSparks, "func_sparks_xx"),
                   Start(kSparks, "func_sparks"));
-  // The wrench and the fuel held to their places while the cable still sparks hear that it comes
-  // first, where those places' own lines would ask for the very thing held.
-  for (const char* item : {"wrench", "gasoline"}) {
-    generator.Refuses(item, Name("obj_generator_use_{}", item),
-                      CommonSfx("aud_game_use_stuff_wrong"), Remark("obj_generator_use_mop"));
-  }
+  // The wrench and the fuel wait for the sparks to be dealt with, and their places say so first.
+  const auto unless_sparking = [](const char* remark) {
+    return If(Done("use_mop"), {Remark(remark)}, {Remark("generator_sparks_first")});
+  };
   generator.Touch("generator_gasoline", Sfx("aud_xx_zz_generator_gasoline"),
-                  Remark("obj_generator_use_gasoline"), Play(kPetrol, "func_petrol_xx"));
+                  unless_sparking("obj_generator_use_gasoline"), Play(kPetrol, "func_petrol_xx"));
   generator.Touch("generator_wrench", Hide("obj_generator_hose_sh2"),
-                  Sfx("aud_xx_zz_generator_wrench"), Remark("obj_generator_use_wrench"),
+                  Sfx("aud_xx_zz_generator_wrench"), unless_sparking("obj_generator_use_wrench"),
                   Play("anm_generator_hose", "func_hose"), Show("obj_generator_hose_sh2"));
 }
 

@@ -34,11 +34,13 @@ constexpr char kTimer[] = "tmr_flowers_game_timer";
 constexpr char kOpenedBy[] = "opn_flowers";
 
 constexpr double kCellAngle = 0.75;
-constexpr double kScroll = 75;
 constexpr double kDimmed = 0.5;
 constexpr double kRestFrame = 400;
 constexpr double kClearedFrame = 500;
-constexpr double kBoardDone = 1050;
+// The whole board stands still in view while a path grows, every row of it between the ruler and
+// the bar, so that the path can be planned and its chosen cells stay in sight; the background
+// moves only when the board is done, up to the flower.
+constexpr double kBoardInView = 0;
 constexpr double kBloomed = 1535;
 constexpr double kDrop = 100;
 constexpr double kRise = 50;
@@ -238,7 +240,7 @@ void FlowerPath::Draw() {
     }
   }
   const int open = now.open_row();
-  Obj(kBack).StopAnimations().SetY(open > Rules::kRows ? kBoardDone : kScroll * (open - 1));
+  Obj(kBack).StopAnimations().SetY(kBoardInView);
   if (open <= Rules::kRows) OpenCells(open, now.OpenSlots());
   if (now.chosen() >= 1) Obj(kFirstWay).SetAlpha(1).SetFrame(kRestFrame);
   LightAtRest(cell_count_);
@@ -296,8 +298,6 @@ void FlowerPath::ClickCell(int row, int slot) {
     steps.push_back(Start(Stem(row - 1, below, right), StemClip(right)));
   }
   steps.push_back(Sfx(Sound("click_right")));
-  steps.push_back(Meanwhile(
-      Animate(kBack, Prop::kY, Over(0.3, kScroll * (row - 1), kScroll * row, kEaseInOut))));
   steps.push_back(Animate(kRulerRight, Prop::kAlpha,
                           {{0, kLinear, 0}, {0.3, kEaseOut, 1}, {0.6, kEaseOut, 0}}));
   steps.push_back([this, row, slot] {
@@ -337,7 +337,6 @@ void FlowerPath::Undo(bool ruler) {
     cell_count_ = 0;
     previous_cell_count_ = 0;
     cmn_.Run(Sfx(Sound("click_down")));
-    Obj(kBack).Animate(Prop::kY, Over(std::max(0.2 * n, 0.4), kScroll * n, 0.0, kEaseInOut));
     if (ruler) Obj(kRulerWrong).Animate(Prop::kAlpha, Over(0.5, 1, 0, kEaseIn));
     Obj(kFirstWay).Animate(Prop::kAlpha, Over(0.5, 1, 0, kEaseInOut));
     for (int row = 1; row <= n; ++row) {
@@ -376,10 +375,8 @@ void FlowerPath::Skip() {
   if (IsSettled()) return;
   const int open = rules().open_row();
   record().skip = true;
-  Move(Rules::Solved(),
-       Animate(kBack, Prop::kY,
-               Over(0.2 * (Rules::kRows - std::min(open, Rules::kRows)),
-                    kScroll * (std::min(open, Rules::kRows) - 1), kBoardDone, kEaseIn)));
+  // A moment for each row left, as a climb to the top would take, with the board standing still.
+  Move(Rules::Solved(), Wait(0.2 * (Rules::kRows - std::min(open, Rules::kRows))));
 }
 
 Steps FlowerPath::Finale() {
@@ -387,7 +384,7 @@ Steps FlowerPath::Finale() {
                  Meanwhile(Animate(kInterface, Prop::kY, Over(0.5, 0, kDrop, kEaseOut))),
                  Meanwhile(Fade(kCells, 1, 0, 0.5)),
                  Meanwhile(Animate(kCells, Prop::kY, Over(0.5, 0, kDrop, kEaseOut))),
-                 Animate(kBack, Prop::kY, Over(1, kBoardDone, kBloomed, kEaseOut)),
+                 Animate(kBack, Prop::kY, Over(1, kBoardInView, kBloomed, kEaseOut)),
                  If(InReplay(), {Wait(0.5)}, {Sfx(Sound("click_win")), Play(kBloom, "")}));
 }
 

@@ -206,21 +206,29 @@ Place& EvacuationCamp::DeclareIronBox() {
 
   iron.Use("adjuster")
       .Plays(TakeIfLeft(opener), Play(kIronBox, "func_cover_box_part_2_use"))
-      .End(Delete("spr_evacuationcamp_cover_box_close"),
+      .End(Delete("spr_evacuationcamp_cover_box_close", "obj_ironbox_small_door_shut"),
            Rewind(kIronBox, "func_box_door_small_close_click"),
            Enable("obj_ironbox_amuletvelin", "obj_ironbox_matches", "obj_ironbox_use_ironkey"),
-           Show("spr_evacuationcamp_cover_box_open"));
+           Show("spr_evacuationcamp_cover_box_open"),
+           If(!Done("get_amuletvelin"), {Show("spr_evacuationcamp_amuletvelin")}),
+           If(!Done("get_matches"), {Show("spr_evacuationcamp_matches")}));
   iron.Use("ironkey")
       .Requires("use_adjuster")
       .Plays(Play(kIronBox, "func_key_use"))
       .End(Delete("spr_evacuationcamp_door_close"), Rest(kIronBox, "func_key_use"),
            Enable("obj_ironbox_fuse", "obj_ironbox_lvl3hammer"),
-           Show("spr_evacuationcamp_door_open"));
+           Show("spr_evacuationcamp_door_open"),
+           If(!Done("get_lvl3hammer"), {Show("spr_evacuationcamp_hammer")}));
 
   iron.Touch("ironbox_box_1", Sfx("aud_xx_zz_ironbox_box_1"), Remark("obj_ironbox_use_adjuster"),
              Play(kIronBox));
   iron.Touch("ironbox_box_2", Sfx("aud_xx_zz_ironbox_box_2"), Remark("obj_ironbox_use_ironkey"),
              Play(kIronBox));
+  // Before the lid is off, the small door says that both stand in the way.
+  iron.Touch("ironbox_small_door", Sfx("aud_xx_zz_ironbox_box_2"),
+             Remark("obj_ironbox_small_door_shut"), Play(kIronBox));
+  iron.Refuses("ironkey", "obj_ironbox_small_door_shut", CommonSfx("aud_game_use_stuff_wrong"),
+               Remark("obj_ironbox_small_door_shut"));
   return iron;
 }
 

@@ -39,9 +39,12 @@ const Steps kWires = {Show("spr_contactpoint_wire_1", "spr_contactpoint_wire_2",
                            "spr_contactpoint_wire_3", "spr_contactpoint_wire_4",
                            "spr_contactpoint_wire_5")};
 
-// Both the radio and the wire are in: the adjuster can be taken from the station.
+// Both the radio and the wire are in: the adjuster can be taken from the station, which has gone
+// dark, in the room as in the close-up.
 const Steps kStationReady = {Rest(kStation, "func_adjuster_get"), Enable(kStation),
-                             Rest(kRadio, "func_portable_radio_off")};
+                             Rest(kRadio, "func_portable_radio_off"),
+                             Hide("spr_insidetent_station_light"),
+                             If(!Done("get_adjuster"), {Show("spr_insidetent_adjuster")})};
 
 }  // namespace
 
@@ -168,10 +171,14 @@ void InsideTent::DeclareStand(Place& stand) {
 void InsideTent::DeclareContactPoint(Place& contact) {
   // The first look: the station crackles into life on its own.
   contact.Marks("opn_contactpoint");
-  contact.OnPreOpen(If(!Done("opn_contactpoint"), {Lock()}));
+  // The mug glints only once the station has settled and it can be taken.
+  const auto mug_glints = [](bool on) {
+    return [on](Cmn& cmn) { cmn.Obj("gfx_contactpoint_mug").IfPresent().SetEnabled(on); };
+  };
+  contact.OnPreOpen(If(!Done("opn_contactpoint"), {Lock(), mug_glints(false)}));
   contact.OnOpen(If(!Done("opn_contactpoint"),
                     {Sfx("aud_zz_contactpoint_first_appear"), Music("aud_scare_5_mus", 10),
-                     Mark("opn_contactpoint"), Start(kStation), Wait(3), Unlock(),
+                     Mark("opn_contactpoint"), Start(kStation), Wait(3), Unlock(), mug_glints(true),
                      Remark("contactpoint_open"), Rewind(kStation)}));
 
   contact.Pickup("mug").End(Delete("spr_insidetent_cup"));

@@ -310,7 +310,7 @@ void Terminal::DeclareFountain(Place& fountain) {
           Lock(), Sfx("aud_clk_valve"), RoomAmbience(), Delete("anm_drinkingfountain_water"),
           [](Cmn& cmn) { cmn.Obj(kValve).SetLayer(kValveLayer).SetFrame(0); }, Play(kValve),
           Show(kList), Animate(kList, Prop::kY, {{0, kLinear, 160}, {0.6, kLinear, -2}}), Unlock(),
-          MarkAndFire(valve.name()))
+          MarkAndFire(valve.name()), search_->PointHint())
       .End(Delete("obj_drinkingfountain_use_valve", "anm_drinkingfountain_water",
                   "anm_terminal_water"),
            Enable("spr_drinkingfountain_valve", "obj_drinkingfountain_under"), [](Cmn& cmn) {

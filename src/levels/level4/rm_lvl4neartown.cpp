@@ -16,18 +16,24 @@ constexpr char kSafe[] = "anm_carcabin_safe";
 constexpr char kPeroxide[] = "anm_carcabin_peroxide";
 constexpr char kCotton[] = "anm_carcabin_cotton";
 constexpr char kBandage[] = "anm_carcabin_bandage";
+constexpr char kCuts[] = "spr_carcabin_cuts";
+constexpr char kCleanCuts[] = "spr_carcabin_cuts_clean";
 constexpr char kChair[] = "anm_carcabin_ambulance_chair";
 constexpr char kCaptain[] = "anm_carcabin_dived";
 // Wheeled out of the car, he waits in his chair by the gate until the square is reached.
 constexpr char kCaptainAtGate[] = "anm_lvl4neartown_captain_2";
 constexpr char kTent[] = "anm_lvl4tententrance_tent";
+// The tent standing on its pole, which outlasts the way in under it.
+constexpr char kTentUp[] = "obj_lvl4neartown_tent_up";
 constexpr char kLogs[] = "anm_lvl4towngate_logs";
 constexpr char kSaw[] = "vid_lvl4towngate_use_chainsaw";
 constexpr char kWheelchairPlace[] = "obj_carcabin_use_wheelchair";
 constexpr char kPliersPlace[] = "obj_carcabin_use_pliers";
 constexpr char kTreated[] = "use_firstidcaptain";
-// The radio's message runs this long before the radio is put away.
+// The radio's message runs this long before the radio is put away; over its last seconds the
+// captain, hurt in the car, answers it, so that the call leads to him.
 constexpr double kRadioCall = 9.6;
+constexpr double kCaptainAnswers = 3.6;
 constexpr double kChapterMusic = 30;
 
 // The three treatments, in whichever order.
@@ -79,12 +85,10 @@ Place& NearTown::DeclareCarCabin() {
                   {Mark("opn_carcabin"), Voice("aud_4lvl_derez_1_voc"), Say("carcabin_phrase_1")}));
   cabin.OnClose([](Cmn& cmn) { cmn.level.texts.HideNote({.fade = false}); });
 
-  // The gas and the flare gun lie in the safe together; the gas brings the flare gun along.
-  const PickupEvent& flaregun = cabin.Pickup("flaregun");
-  cabin.Pickup("soporificgas")
-      .CountsMapTask()
-      .Script(TakeWhatIsLeft({"get_soporificgas", flaregun.name()}))
-      .Then(CloseZone());
+  // The gas and the flare gun lie in the safe side by side, each taken by its own click; the
+  // cabin closes with its last find, not with the gas while the flare gun still lies there.
+  cabin.Pickup("flaregun");
+  cabin.Pickup("soporificgas").CountsMapTask();
   cabin.Pickup("prop")
       .Inv(SetObjective(41))
       .End(Delete("spr_carcabin_prop_shadow", "spr_lvl4neartown_carcabin_prop"))
@@ -102,16 +106,20 @@ Place& NearTown::DeclareCarCabin() {
 
   // The three treatments, in any order; the last of them readies the man to be moved. Each says
   // what it did, and the last what he needs next.
+  // The peroxide leaves the cuts washed clean, no longer red.
   const struct {
     const char* item;
     const char* animation;
-  } treatments[] = {{"peroxide", kPeroxide}, {"cotton", kCotton}, {"lvl4bandage", kBandage}};
-  for (const auto& [item, animation] : treatments) {
+    Step leaves;
+  } treatments[] = {{"peroxide", kPeroxide, InOrder(Hide(kCuts), Show(kCleanCuts))},
+                    {"cotton", kCotton, InOrder()},
+                    {"lvl4bandage", kBandage, InOrder()}};
+  for (const auto& [item, animation, leaves] : treatments) {
     const std::string use = Name("use_{}", item);
     const Condition last = OthersDone(kTreatments, use);
     cabin.Use(item)
         .Plays(Play(animation, "func_use"))
-        .End(Rest(animation, "func_use"), If(last, {Reveal(kWheelchairPlace)}))
+        .End(Rest(animation, "func_use"), leaves, If(last, {Reveal(kWheelchairPlace)}))
         .Then(If(AllDone(kTreatments), {Mark(kTreated), Remark("carcabin_treated")},
                  {Remark(Name("carcabin_{}_done", item))}));
   }
@@ -144,8 +152,26 @@ Place& NearTown::DeclareCarCabin() {
       .End(Reveal("spr_carcabin_soporificgas", "spr_carcabin_flaregun"),
            Rest(kSafe, "func_use_pliers"));
 
+  // The kit itself, shut, is no use to him: what he needs is inside it.
+  for (const char* place :
+       {"spr_carcabin_captain", "obj_carcabin_use_peroxide", "gzz_lvl4neartown_carcabin"}) {
+    cabin.Refuses("firstaidkit", place, CommonSfx("aud_game_use_stuff_wrong"),
+                  Remark("carcabin_not_firstaidkit"));
+  }
+
   // Out of the car, he says what he waits for.
   here().Touch("captain", Remark("lvl4neartown_captain"));
+
+  // The captain himself says what his arm still wants, or, treated, that he waits for a chair;
+  // once he has been wheeled out, his empty seat says nothing.
+  cabin.Touch("carcabin_captain",
+              If(!Done("use_wheelchair"),
+                 {If(Done(kTreated), {Remark("carcabin_treated")},
+                     {If(!Done("use_peroxide") && !Done("use_cotton") && !Done("use_lvl4bandage"),
+                         {Remark("carcabin_captain_wound")},
+                         {If(!Done("use_peroxide"), {Remark("obj_carcabin_use_peroxide")},
+                             {If(!Done("use_cotton"), {Remark("obj_carcabin_use_cotton")},
+                                 {Remark("obj_carcabin_use_lvl4bandage")})})})})}));
 
   cabin.Touch("carcabin_bag", Sfx("aud_xx_zz_carcabin_bag"), Remark("obj_carcabin_use_scalpel"),
               Play(kBag));
@@ -161,8 +187,8 @@ Place& NearTown::DeclareTentEntrance() {
   // The prop holds the fallen tent up, and the way into the checkpoint opens under it.
   tent.Use("prop")
       .Plays(TakeIfLeft(sign), Play(kTent, "func_support_use"))
-      .End(Delete(tent.gate(), "spr_lvl4neartown_tent"), SwitchOn("gho_lvl4neartown_checkpoint"),
-           Enable("gho_lvl4neartown_checkpoint"))
+      .End(Delete(tent.gate(), "spr_lvl4neartown_tent"), Show(kTentUp),
+           SwitchOn("gho_lvl4neartown_checkpoint"), Enable("gho_lvl4neartown_checkpoint"))
       .Then(CloseZone());
 
   tent.Touch("lvl4tententrance", Sfx("aud_xx_zz_lvl4tententrance_tent"),
@@ -172,16 +198,19 @@ Place& NearTown::DeclareTentEntrance() {
 
 Place& NearTown::DeclareTownGate() {
   Place& gate = AddZone("lvl4towngate");
+  // Taken, it says that it is a rope, which is what the station's shutter later asks for.
   const PickupEvent& lasso = gate.Pickup("lasso")
                                  .From("obj_lvl4towngate_lasso")
                                  .At("obj_lvl4towngate_lasso")
-                                 .End(Delete("spr_lvl4neartown_logs_lasso"));
+                                 .End(Delete("spr_lvl4neartown_logs_lasso"))
+                                 .Then(Remark("lvl4towngate_lasso_taken"));
 
   // The chainsaw cuts through the logs, and the gate to the town square swings free.
   gate.Use("chainsaw")
       .Plays(TakeIfLeft(lasso), Attach(kSaw, gate.id()),
              Delete(kLogs, "spr_lvl4towngate_gate_1", "spr_lvl4towngate_gate_2"), Play(kSaw))
-      .End(Delete(gate.gate(), "spr_lvl4neartown_logs"), Reveal("grm_lvl4neartown_lvl4townsquare"),
+      .End(Delete(gate.gate(), "spr_lvl4neartown_logs", "spr_lvl4neartown_town_gate"),
+           Show("spr_lvl4neartown_town_gate_open"), Reveal("grm_lvl4neartown_lvl4townsquare"),
            LightGate("grm_lvl4neartown_lvl4townsquare_focus"))
       .Then(CloseZone());
 
@@ -196,7 +225,8 @@ void NearTown::DeclareRadio(Step open_zones) {
   call.End(Delete(kRadio), open_zones)
       .Script(call.FirePhase("beg"), Mark(call.name()), Lock(), Sfx("aud_rm_lvl4neartown_click"),
               Show(kRadio), Play(kRadio), Voice("aud_walkie_talkie_voc"), Say("dlg_radio_phrase_1"),
-              Start(kRadio, "func_radio"), Wait(kRadioCall), HideRemark(),
+              Start(kRadio, "func_radio"), Wait(kRadioCall - kCaptainAnswers),
+              Say("lvl4neartown_captain_answers"), Wait(kCaptainAnswers), HideRemark(),
               Play(kRadio, "func_radio_out"), Unlock(), call.FirePhase("end"),
               Remark("lvl4neartown_after_radio"));
 }

@@ -91,6 +91,8 @@ void TownSquare::DeclareBus() {
            Reveal("spr_lvl4townsquare_pliers"))
       .Then(Remark("lvl4townsquare_after_bus"));
   here().Pickup("pliers");
+  // Before then the bus says that it waits for the captain, still at the edge of town.
+  here().Touch("bus", Remark("lvl4townsquare_bus_waits"));
 }
 
 // The gas puts the wasps to sleep, and the lane to the station square is free.
@@ -106,7 +108,12 @@ void TownSquare::DeclareLane() {
 
 // The sandwich lures the dog away from the bush, and the ribbon ties its thorny branches back.
 void TownSquare::DeclareBush() {
-  here().Use("patty").Plays(Play(kDog, "func_use_patty")).End(Delete(kDog));
+  // Fed, the dog leaves the bush free, and says so, for the thorns are still in the way.
+  here()
+      .Use("patty")
+      .Plays(Play(kDog, "func_use_patty"))
+      .End(Delete(kDog))
+      .Then(Remark("lvl4townsquare_dog_fed"));
   here()
       .Use("ribbon")
       .Requires("use_patty")

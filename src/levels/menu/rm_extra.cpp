@@ -55,6 +55,10 @@ void Extras::PreOpen() {
   level_.audio.StopAllEnv(ambience);
   level_.audio.PlayAudio(Channel::kEnv, ambience);
   if (!std::exchange(level_.Find<AchievementsRoom>()->in_rm_acievements, false)) music_.Rewind();
+  // The bonus chapter's page asks for the story's end only while it is still to be reached.
+  Obj("txt_extra_gameplay_text")
+      .SetText(state().track(Track::kStd).common.gamewin ? "str_extra_gameplay_text_won"
+                                                         : "str_extra_gameplay_text");
   for (const Page& page : pages_) {
     if (page.show) ShowItem(page);
   }

@@ -49,6 +49,7 @@ TEST(AssetsTest, NoPathLeadsOutOfTheFolders) {
 }
 
 TEST_F(ContentFilesTest, StringsFallBackToEnglishAndTakeArguments) {
+  WriteAsset("assets/config.xml", R"(<config><set key="language" value="en"/></config>)");
   options_.config["language"] = "de";
   WriteAsset("assets/words/en/a.xml",
              R"(<strings><s key="door">Door</s><s key="score">{1}/{0}{2} {x}</s>
@@ -67,6 +68,17 @@ TEST_F(ContentFilesTest, StringsFallBackToEnglishAndTakeArguments) {
   EXPECT_EQ(strings.Get(""), "");
   EXPECT_EQ(strings.Get("none"), "none");
   EXPECT_THAT(UnknownNamesSeen(), ElementsAre("none"));
+  EXPECT_EQ(CountLogged("language"), 0);
+}
+
+TEST_F(ContentFilesTest, ALanguageWithNoStringsShowsEnglishAndSaysSoOnce) {
+  WriteAsset("assets/config.xml", R"(<config><set key="language" value="en"/></config>)");
+  options_.config["language"] = "xx";
+  WriteAsset("assets/words/en/a.xml", R"(<strings><s key="door">Door</s></strings>)");
+  engine().strings().Load("assets/words");
+
+  EXPECT_EQ(engine().strings().Get("door"), "Door");
+  EXPECT_EQ(CountLogged("language=xx: assets/words has no strings"), 1);
 }
 
 TEST_F(ContentFilesTest, AKeyMayAppearOnceInALanguage) {

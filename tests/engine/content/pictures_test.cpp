@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "support/engine_test.h"
+#include "support/temp_folder.h"
 
 namespace wh {
 namespace {
@@ -101,9 +102,24 @@ TEST_F(PicturesTest, MissingAndBrokenPicturesAreReportedOnce) {
     }
     pictures().Clear();
   }
-  EXPECT_EQ(CountLogged("assets/torn"), 1);
+  EXPECT_EQ(CountLogged("torn.png"), 1);
   EXPECT_EQ(CountLogged("assets/none"), 1);
   EXPECT_THAT(UnknownNamesSeen(), ElementsAre("assets/loop", "assets/none"));
+}
+
+// An artist's damaged file does not leave a hole: the built-in picture shows, and the log names
+// the file to mend rather than the picture's name.
+TEST_F(PicturesTest, ADamagedFileLaidOverTheContentGivesWayToThePictureBeneath) {
+  const TempFolder overlay;
+  const std::string damaged = overlay.Write("back.png", "a broken backdrop");
+  options_.asset_folders.insert(options_.asset_folders.begin(), overlay.path());
+  WriteAsset("assets/back.svg", R"(<svg width="30" height="20"/>)");
+
+  Texture* const back = pictures().Get("assets/back");
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->size(), (Vec2{30, 20}));
+  EXPECT_EQ(CountLogged("broken picture: " + damaged), 1);
+  EXPECT_THAT(UnknownNamesSeen(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST_F(PhoneBridgeTest, ConsentLastsUntilThePersonalDataIsDeleted) {
 }
 
 TEST_F(PhoneBridgeTest, ThePlayersAnswerReplacesAConfiguredConsent) {
+  WriteAsset("assets/config.xml", R"(<config><set key="phone.consent" type="flag"/></config>)");
   options_.config = {{"phone.consent", "1"}};
   EXPECT_TRUE(phone().HasConsent());
   phone().SetConsent(false);
@@ -70,6 +71,7 @@ TEST_F(PhoneBridgeTest, AReconnectionIsAnsweredOnlyWithInternet) {
 }
 
 TEST_F(PhoneBridgeTest, ADownloadReportsItsProgressThenRelaunchesTheGame) {
+  WriteAsset("assets/config.xml", R"(<config><set key="phone.expansion"/></config>)");
   options_.config = {{"phone.expansion", "download"}};
   Hear<DownloadStateChanged>([](auto& changed) { return changed.state; });
   Hear<DownloadProgress>([](auto& now) { return Name("{:.1f}", now.progress / now.total); });
@@ -105,6 +107,7 @@ TEST_F(PhoneBridgeTest, APlacementCallsBackLaterUnlessItsLevelHasEnded) {
 }
 
 TEST_F(PhoneBridgeTest, OnlyConfiguredPagesOpenAndTheAccountIsADialog) {
+  WriteAsset("assets/config.xml", R"(<config><set key="links.rating"/></config>)");
   options_.config = {{"links.rating", "https://example.org/rate"}};
   Hear<PhoneLayerRequest>(
       [](auto& to) { return Name("{} {} {}", to.part, to.operation, to.name); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/pointer.h"
 #include "game/fixture_level.h"
 #include "game/mechanics/fullscreen_video.h"
 
@@ -107,6 +108,32 @@ TEST_F(FullscreenVideoTest, CoversTheSceneAndHandsBackToTheMusic) {
   Wait(0.6);
   EXPECT_FALSE(level().video.video_inprogress());
   EXPECT_TRUE(CanClick("spr_yard_key"));
+}
+
+// The stripes hide what lies under them, the bar included, and the picture shows only between
+// them, also while they slide in, when no click gets past them to the room either.
+TEST_F(FullscreenVideoTest, ThePictureShowsOnlyBetweenOpaqueStripes) {
+  Play();
+  Wait(0.3);
+  for (const Vec2 point : {Vec2{512, 20}, Vec2{512, 62}, Vec2{300, 475}, Vec2{512, 740}}) {
+    const std::string under = engine().pointer().ObjectAt(point);
+    EXPECT_TRUE(under.find("_int_dialog_video") != std::string::npos ||
+                under == "vid_fullscreen_video")
+        << point.y << " " << under;
+  }
+  Wait(1.2);
+  const Object top = Obj("spr_int_dialog_video_top");
+  const Object bottom = Obj("spr_int_dialog_video_bot");
+  const Object video = Obj("vid_fullscreen_video");
+  EXPECT_EQ(top.alpha(), 1);
+  EXPECT_EQ(bottom.alpha(), 1);
+  const std::optional<Rect> crop = video.crop();
+  ASSERT_TRUE(crop);
+  EXPECT_EQ(video.AbsolutePos().y + crop->y, top.AbsolutePos().y + top.DrawnSize().y / 2);
+  EXPECT_EQ(video.AbsolutePos().y + crop->y + crop->h,
+            bottom.AbsolutePos().y - bottom.DrawnSize().y / 2);
+  EXPECT_LE(video.AbsolutePos().x + crop->x, -kWideMargin);
+  EXPECT_GE(video.AbsolutePos().x + crop->x + crop->w, kFieldSize.x + kWideMargin);
 }
 
 TEST_F(FullscreenVideoTest, EndsOnceWhenItRunsOutDuringTheSkipsFade) {

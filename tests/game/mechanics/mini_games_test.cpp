@@ -100,6 +100,26 @@ TEST_F(MiniGamesTest, TheButtonsServeThePuzzleOnScreen) {
   EXPECT_GT(level().interface.ButtonSkipGetTime(), 0.9);
 }
 
+// As a zone's puzzle opens, the skip button takes the hint button's place without the two standing
+// over each other, and answers at once: a click on it while it charges, even in the moment the
+// puzzle opens, says so rather than reaching the field round the zone, which would close it.
+TEST_F(MiniGamesTest, TheSkipButtonTakesTheHintsPlaceAndAnswersAtOnce) {
+  profile_.played().common.currentroom = "rm_shed";
+  StartChapter();
+  Do("click gzz_shed_chest\nsettle");
+  level().minigames.MiniGameShow();
+  const Object hint = Obj("int_button_hint");
+  const Object skip = Obj("int_button_skip");
+  for (int frame = 0; frame < 40; ++frame) {
+    ASSERT_FALSE(hint.alpha() > 0 && skip.visible() && skip.alpha() > 0) << frame;
+    if (frame == 6) Click("940 675");
+    Wait(1.0 / 60);
+  }
+  EXPECT_EQ(skip.alpha(), 1);
+  EXPECT_EQ(status().zone, "zz_chest");
+  EXPECT_EQ(Obj("txt_int_dialog").text(), "skip_not_ready");
+}
+
 TEST_F(MiniGamesTest, AGivenNameWinsOverTheOpenZone) {
   profile_.played().common.currentroom = "rm_shed";
   StartChapter();

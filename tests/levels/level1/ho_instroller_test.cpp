@@ -59,6 +59,24 @@ TEST_F(InStrollerTest, WhatIsPutInTheStrollerStaysInSightAboveThePanel) {
   }
 }
 
+TEST_F(InStrollerTest, WhatIsPutInTheStrollerLiesInItsBasketOffTheBlockAndTheLeopard) {
+  // The basket's inside as the backdrop draws it: below the hood and its rim, within its sides.
+  constexpr double kLeft = 14, kTop = 162, kRight = 1010;
+  Enter("townsquare", "win_instroller");
+  PlayStages(1, 16);
+  for (const char* task : kOrder) {
+    const std::string thing = Name("spr_instroller_{}", task);
+    const Object sprite = Obj(thing);
+    const Vec2 half = sprite.DrawnSize() * 0.5;
+    EXPECT_GE(sprite.x() - half.x, kLeft) << thing;
+    EXPECT_LE(sprite.x() + half.x, kRight) << thing;
+    EXPECT_GE(sprite.y() - half.y, kTop) << thing;
+    if (thing == "spr_instroller_cube" || thing == "spr_instroller_leopard") continue;
+    EXPECT_FALSE(sprite.Overlaps("spr_instroller_cube")) << thing << " over the block";
+    EXPECT_FALSE(sprite.Overlaps("spr_instroller_leopard")) << thing << " over the leopard";
+  }
+}
+
 TEST_F(InStrollerTest, OnlyThePartOnItsOwnThingEndsAPictureStage) {
   Enter("townsquare", "win_instroller");
   Do("click spr_instroller_cube\nclick 355 492");

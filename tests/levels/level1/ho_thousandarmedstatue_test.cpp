@@ -53,6 +53,21 @@ TEST_F(StatueTest, IsWonAcrossARestartInEveryStage) {
   EXPECT_FALSE(Obj("gho_talesofthepast_thousandarmedstatue"));
 }
 
+TEST_F(StatueTest, NoArrowShowsWhileTheOpeningPanHoldsTheInput) {
+  SkipTo("opn_thousandarmedstatue");
+  StartIn("rm_talesofthepast");
+  Do("click gho_talesofthepast_thousandarmedstatue\nwait 2");
+  ASSERT_LT(Obj("obj_thousandarmedstatue_back").x(), 0) << "the pan shows the right view";
+  Shot("statue_pan");
+  for (const char* side : {"left", "right"}) {
+    EXPECT_EQ(Obj(Name("grm_thousandarmedstatue_{}", side)).alpha(), 0) << side;
+  }
+  LetPanelRest();
+  EXPECT_EQ(Obj("grm_thousandarmedstatue_right").alpha(), 1);
+  EXPECT_TRUE(CanClick("grm_thousandarmedstatue_right"));
+  EXPECT_FALSE(CanClick("grm_thousandarmedstatue_left"));
+}
+
 TEST_F(StatueTest, SavesAListOfFlagsForEachSymbol) {
   Enter("talesofthepast", "opn_thousandarmedstatue");
   Light({11, 23, 43});

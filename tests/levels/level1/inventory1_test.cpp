@@ -105,6 +105,15 @@ TEST_F(InventoryTest, AFittedPartAndTheDarkStarSurviveAResume) {
   EXPECT_FALSE(CanClick("obj_complex_brokenradio_clk_radioturn"));
 }
 
+TEST_F(InventoryTest, EachEmptyPlaceOfTheRadioNamesThePartThatItWants) {
+  StartAt("use_batteries");
+  GoToPlaceOf("use_batteries");
+  for (const char* part : {"radioantenna", "loudspeaker", "batteries", "smallscrewdriver"}) {
+    Do(Name("click obj_complex_brokenradio_use_{}\nsettle", part));
+    EXPECT_EQ(Caption(), Name("bbt_obj_complex_brokenradio_use_{}", part));
+  }
+}
+
 TEST_F(InventoryTest, AnEarlyScrewdriverSaysWhatTheCoverWaitsFor) {
   SkipTo("use_smallscrewdriver");
   MarkDone({"use_radioantenna"}, false);

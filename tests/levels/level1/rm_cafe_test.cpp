@@ -67,6 +67,19 @@ TEST_F(CafeTest, TheFirstVisitOffersWhatLiesInTheOpenAndNoMore) {
   }
 }
 
+TEST_F(CafeTest, TheAmuletSparklesOnlyOnceTheBarsHaveGoneUp) {
+  const auto sparkles = [this] { return Obj("gfx_signboardcontrol_amuletcocktail").alpha() > 0; };
+  StartAt("use_carbine");
+  GoToPlaceOf("use_carbine");
+  EXPECT_FALSE(sparkles());
+  Play({"use_carbine"});
+  EXPECT_TRUE(sparkles());
+  Resume();
+  GoToPlaceOf("get_amuletcocktail");
+  EXPECT_TRUE(sparkles());
+  EXPECT_TRUE(CanClick("spr_signboardcontrol_amuletcocktail"));
+}
+
 // The room is on screen a second after the click, and the smoke keeps input locked to its end.
 TEST_F(CafeTest, TheFirstSmokeHoldsThePlayerUpForASecond) {
   SkipTo("opn_cafe");

@@ -104,6 +104,35 @@ TEST_F(NearTownTest, TheJackOpensAClosedDoorToo) {
   EXPECT_TRUE(IsDone("clk_jack"));
 }
 
+TEST_F(NearTownTest, TheJammedShutterShowsNoSparkleOfWhatItStillShuts) {
+  // A sparkle that the close-up draws on something that takes no click.
+  const auto idle_sparkles = [this] {
+    std::vector<std::string> idle;
+    std::vector<std::string> open = {"zz_minitrailer"};
+    while (!open.empty()) {
+      const std::string name = open.back();
+      open.pop_back();
+      for (const std::string& child : Obj(name).children()) open.push_back(child);
+      bool drawn =
+          name.starts_with("gfx_") && Obj(name).picture() != "assets/levels/common/fx/empty";
+      for (Object up = Obj(name); drawn && up; up = Obj(up.parent())) {
+        drawn = up.visible() && up.active() && up.alpha() > 0;
+      }
+      if (drawn && !Obj(Obj(name).parent()).TakesInput()) idle.push_back(name);
+    }
+    return idle;
+  };
+  SkipTo("use_jack");
+  MarkDone({"clk_jack"}, false);
+  StartIn("rm_neartown");
+  Play({"clk_jack"});
+  Shot("neartown_trailer_jammed");
+  EXPECT_EQ(idle_sparkles(), std::vector<std::string>{});
+  Play({"use_jack"});
+  EXPECT_TRUE(CanClick("spr_minitrailer_corkscrew"));
+  EXPECT_TRUE(CanClick("spr_minitrailer_radioswitch"));
+}
+
 TEST_F(NearTownTest, TheLastFigurineOpensTheChestAndNothingIsLeftBehind) {
   SkipTo("use_leopardfigurine");
   MarkDone({"get_corkscrew", "use_corkscrew"}, false);

@@ -224,6 +224,26 @@ TEST_F(CctvTest, ADamagedRecordStartsTheCamerasAfresh) {
   EXPECT_TRUE(CanClick("obj_cctv_stroller"));
 }
 
+// A thing's shadow lies at its foot: the shadow picture's ellipse, 38 % of its size below its
+// middle, falls between the thing's middle and the bottom of its picture.
+TEST_F(CctvTest, EachShadowLiesAtTheFootOfItsThing) {
+  Enter();
+  int shadows = 0;
+  for (const auto& screen : kItems) {
+    for (const auto& item : screen) {
+      const Object shadow = Obj(Name("spr_cctv_{}_shadow", item.name));
+      if (!shadow) continue;
+      ++shadows;
+      const Object thing = Obj(Name("spr_cctv_{}", item.name));
+      const double ground = shadow.pos().y + 0.38 * shadow.DrawnSize().y;
+      EXPECT_GT(ground, thing.pos().y) << item.name;
+      EXPECT_LE(ground, thing.pos().y + thing.DrawnSize().y / 2) << item.name;
+      EXPECT_NEAR(shadow.pos().x, thing.pos().x, 6) << item.name;
+    }
+  }
+  EXPECT_EQ(shadows, 10);
+}
+
 TEST_F(CctvTest, ReplaysStartAgainOnTheFirstCameraWithTheLightOff) {
   StartOnPageOf("ho_cctv");
   ExpectReplays(

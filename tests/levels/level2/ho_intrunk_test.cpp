@@ -175,6 +175,20 @@ TEST_F(InTrunkTest, IsWonDoorByDoorAcrossAResume) {
   EXPECT_EQ(state().played().common.currentroom, "rm_nearbridge");
 }
 
+// A tool opens only the door that shows it: laid on another door, it goes back and says so.
+TEST_F(InTrunkTest, AToolOnAnotherDoorGoesBackAndSaysWhichDoorItOpens) {
+  AllowUnknown("rm_nearbridge");
+  Enter();
+  Drag(Task("cube"), Silhouette(2));
+  LetPanelRest();
+  EXPECT_FALSE(IsDone("use_holvl2cube"));
+  EXPECT_EQ(Obj(Task("cube")).parent(), "obj_intrunk_cube_place");
+  EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_intrunk_other_door");
+  Drag(Task("cube"), "200 300");
+  LetPanelRest();
+  EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_wrongapply") << "away from every door";
+}
+
 // The amulet counts only once its belt is open: a game closed while the belt opens finds the amulet
 // back on its open door, and it opens the belt again.
 TEST_F(InTrunkTest, AGameClosedWhileABeltOpensGivesTheAmuletBack) {

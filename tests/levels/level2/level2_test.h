@@ -19,6 +19,20 @@ class Level2Test : public ChapterTest {
     Settle();
   }
   std::string Caption() { return Obj("txt_int_blackbartext").text(); }
+  // The glints drawn in `object` and below it. What lies in a shut container, which takes no
+  // input until it opens, is covered by it.
+  std::vector<std::string> Glints(const std::string& object) {
+    const Object here = Obj(object);
+    if (here.alpha() == 0 || !here.visible() || !here.active()) return {};
+    const bool container = object.starts_with("obj_") || object.starts_with("anm_");
+    if (container && !here.input()) return {};
+    std::vector<std::string> found;
+    if (object.starts_with("gfx_")) found.push_back(object);
+    for (const std::string& child : here.children()) {
+      for (std::string& glint : Glints(child)) found.push_back(std::move(glint));
+    }
+    return found;
+  }
 };
 
 }  // namespace wh

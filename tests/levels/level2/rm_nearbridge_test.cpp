@@ -122,6 +122,68 @@ TEST_F(NearBridgeTest, TheCarKeyTakesTheBoxButtonAndTheTrunkLeadsIntoItsScene) {
   EXPECT_TRUE(CanClick("gho_nearbridge_intrunk"));
 }
 
+// A thing that the bridge draws and a close-up gives opens the close-up wherever it is clicked.
+TEST_F(NearBridgeTest, ThingsDrawnForTheCloseUpsOpenThemWhereverClicked) {
+  StartAfterVuvidu();
+  for (const auto& [thing, zone] : {std::pair{"spr_nearbridge_bridge_paddle", "zz_bridge"},
+                                    {"spr_nearbridge_pavement_key", "zz_pavement"},
+                                    {"spr_nearbridge_abandonedcar_button_box", "zz_abandonedcar"},
+                                    {"spr_nearbridge_riverbank_shovel", "zz_riverbank"}}) {
+    const Object drawn = Obj(thing);
+    ASSERT_TRUE(drawn) << thing;
+    const Vec2 at = drawn.AbsolutePos();
+    const Vec2 half = drawn.DrawnSize() * 0.5 - Vec2{4, 4};
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+      SCOPED_TRACE(Name("{} {} {}", thing, corner.x, corner.y));
+      Do(Name("click {} {}\nsettle", at.x + corner.x * half.x, at.y + corner.y * half.y));
+      EXPECT_EQ(status().zone, zone);
+      if (!status().zone.empty()) CloseZone();
+    }
+  }
+}
+
+// What glints in a close-up is what a click there takes now; the bullets wait for the tweezers.
+TEST_F(NearBridgeTest, OnlyWhatAClickTakesNowGlints) {
+  StartAfterVuvidu({"win_intrunk", "opn_nearbridgeafterho"});
+  for (const char* gate : {"gzz_nearbridge_bridge", "gzz_nearbridge_pavement"}) {
+    Do(Name("tap {}\nsettle", gate));
+    const std::string zone = status().zone;
+    ASSERT_FALSE(zone.empty()) << gate;
+    for (const std::string& glint : Glints(zone)) {
+      EXPECT_TRUE(CanClick(Obj(glint).parent())) << glint;
+    }
+    CloseZone();
+  }
+}
+
+// The close-up shows what the trunk holds as its lid rises, before it closes by itself.
+TEST_F(NearBridgeTest, TheTrunksCloseUpShowsWhatItHoldsBeforeItCloses) {
+  StartAfterVuvidu({"get_carkey"});
+  Play({"use_carkey"});
+  EXPECT_EQ(Obj("obj_abandonedcar_inside").alpha(), 0) << "shut under its lid";
+  Do("click obj_abandonedcar_clk_carkey\nwait 0.7");
+  Shot("nearbridge_trunk_opening");
+  EXPECT_EQ(status().zone, "zz_abandonedcar");
+  EXPECT_EQ(Obj("obj_abandonedcar_inside").alpha(), 1);
+  Settle();
+  EXPECT_EQ(status().zone, "");
+  EXPECT_EQ(Remark(), "bbt_abandonedcar_open");
+}
+
+// The loose planks by the bridge are not there to take until the crowbar has levered them off.
+TEST_F(NearBridgeTest, TheLoosePlanksShowOnlyOnceLeveredOff) {
+  StartAfterVuvidu({"win_intrunk", "opn_nearbridgeafterho"});
+  Do("tap gzz_nearbridge_bridge\nsettle");
+  EXPECT_EQ(Obj("obj_bridge_woodplanks").alpha(), 0);
+  EXPECT_FALSE(CanClick("obj_bridge_woodplanks"));
+  Play({"use_crowbar"});
+  EXPECT_EQ(Obj("obj_bridge_woodplanks").alpha(), 1);
+  Resume();
+  Do("tap gzz_nearbridge_bridge\nsettle");
+  EXPECT_EQ(Obj("obj_bridge_woodplanks").alpha(), 1);
+  EXPECT_TRUE(CanClick("obj_bridge_woodplanks"));
+}
+
 TEST_F(NearBridgeTest, AShadowRushesPastOnTheFirstReturnFromTheTrunk) {
   StartAfterVuvidu({"win_intrunk"});
   EXPECT_TRUE(IsDone("opn_nearbridgeafterho"));

@@ -221,9 +221,9 @@ TEST_F(NearChapelTest, AMemoryDueAtArrivalPlaysAndReopensTheWindowForTheHands) {
   EXPECT_FALSE(Obj("spr_nearchapel_chapelwindow_girl_1"));
   EXPECT_EQ(Obj("int_button_hint").alpha(), 1);
   Shot("chapelwindow_hands");
-  // After the memory the bride has nothing more to say about her heart.
+  // After the memory the bride says no more of her heart, but what she still waits for.
   Do("click obj_chapelwindow_girl\nsettle");
-  EXPECT_EQ(Caption(), "bbt_nearchapel_after_vid_charlesflashback1");
+  EXPECT_EQ(Caption(), "bbt_chapelwindow_gifts");
   Play({"get_bowl", "get_bookpage3"});
   EXPECT_TRUE(Holds("inv_bowl") && Holds("inv_bookpage"));
 }

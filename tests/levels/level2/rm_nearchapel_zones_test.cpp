@@ -560,6 +560,8 @@ TEST_F(NearChapelZonesTest, TheRiddleIsAnsweredQuestionByQuestion) {
   Arrive({"opn_talkinggate", "get_lighthead"});
   Play({"use_lighthead"});
   Shot("riddle");
+  // The room's gate holds the head of light too, until the gate opens.
+  EXPECT_EQ(Obj("spr_nearchapel_talkinggate_head").alpha(), 1);
   EXPECT_EQ(Caption(), "bbt_talkinggate_game_voc_1");
   EXPECT_EQ(Record("win_talkinggate").state, (Layout{1, 1}));
   // A wrong answer blinks its mark and changes nothing.
@@ -583,6 +585,7 @@ TEST_F(NearChapelZonesTest, TheRiddleIsAnsweredQuestionByQuestion) {
   EXPECT_FALSE(Obj("gzz_nearchapel_talkinggate"));
   EXPECT_EQ(Obj("grm_nearchapel_dreams").alpha(), 1);
   EXPECT_EQ(Obj("spr_nearchapel_talkinggate_2").alpha(), 1);
+  EXPECT_FALSE(Obj("spr_nearchapel_talkinggate_head"));
   EXPECT_TRUE(state().noskipgames.contains("win_talkinggate"));
 }
 

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -62,7 +64,7 @@ TEST_F(NearStationTest, TouchesAnswerWithWhatTheyWaitFor) {
                    "bbt_obj_stationdoors_door_touch"},
         {"gzz_nearstation_garage", "obj_garage_use_saw", "bbt_obj_garage_use_saw"},
         {"gzz_nearstation_memorial", "obj_memorial_use_tweezers", "bbt_obj_memorial_use_tweezers"},
-        {"gzz_nearstation_jeep", "obj_jeep_winch_touch", "bbt_obj_jeep_use_lever"},
+        {"gzz_nearstation_jeep", "obj_jeep_winch_touch", "bbt_jeep_winch_bare"},
         {"gzz_nearstation_jeep", "obj_jeep_use_emptycan", "bbt_obj_jeep_use_emptycan"}}) {
     SCOPED_TRACE(area);
     if (!status().zone.empty()) CloseZone();
@@ -216,6 +218,29 @@ TEST_F(NearStationTest, TouchingTheGarageAndTheMemorialLeavesThemAsTheyWere) {
   EXPECT_EQ(Obj("anm_garage_door").pos().y, -20);
 }
 
+// The heap of loose earth answers a click anywhere that it is drawn, and so does its place in the
+// room's memorial until the shovel has dug it flat.
+TEST_F(NearStationTest, TheWholeHeapOfEarthSaysWhatItHides) {
+  StartAt("use_shovel");
+  Do("tap gzz_nearstation_memorial\nsettle");
+  const Object heap = Obj("spr_memorial_earth");
+  const Vec2 centre = heap.AbsolutePos();
+  const Vec2 half = {heap.DrawnSize().x * heap.AbsoluteScale().x / 2 - 3,
+                     heap.DrawnSize().y * heap.AbsoluteScale().y / 2 - 3};
+  for (const Vec2 at : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}, Vec2{0, -1}}) {
+    const Vec2 point = {centre.x + at.x * half.x, centre.y + at.y * half.y};
+    SCOPED_TRACE(Name("{} {}", point.x, point.y));
+    mixer_.played.clear();
+    Do(Name("click {} {}\nsettle", point.x, point.y));
+    EXPECT_TRUE(Heard("aud_xx_zz_memorial_ground"));
+    EXPECT_EQ(Caption(), "bbt_obj_memorial_use_shovel");
+  }
+  EXPECT_EQ(Obj("spr_nearstation_mound").alpha(), 1);
+  Play({"use_shovel"});
+  EXPECT_FALSE(Obj("spr_nearstation_mound"));
+  EXPECT_EQ(Obj("spr_nearstation_ground").alpha(), 1);
+}
+
 // A touch on the shut box, or on its locked inner lid, only rattles it: what lies inside stays
 // covered until its items are put in.
 TEST_F(NearStationTest, TouchingTheBoxAndItsInnerLidLeavesThemShut) {
@@ -261,6 +286,70 @@ TEST_P(WinchOrderTest, TheSecondOfHookAndLeverSetsTheWinchGoing) {
 INSTANTIATE_TEST_SUITE_P(Orders, WinchOrderTest,
                          testing::Values(std::pair{"use_hook", "use_lever"},
                                          std::pair{"use_lever", "use_hook"}));
+
+// What glints in a close-up is what a click there takes now; the bullet waits for the tweezers.
+TEST_F(NearStationTest, OnlyWhatAClickTakesNowGlints) {
+  StartAt("get_pencil");
+  for (const char* gate : {"gzz_nearstation_memorial", "gzz_nearstation_stationdoors",
+                           "gzz_nearstation_jeep", "gzz_nearstation_garage"}) {
+    Do(Name("tap {}\nsettle", gate));
+    const std::string zone = status().zone;
+    ASSERT_FALSE(zone.empty()) << gate;
+    for (const std::string& glint : Glints(zone)) {
+      EXPECT_TRUE(CanClick(Obj(glint).parent())) << glint;
+    }
+    CloseZone();
+  }
+}
+
+// The lever stands beside the fuel tank: a click on its socket, or on the lever once it is in,
+// answers for the winch and names what the winch still lacks.
+TEST_F(NearStationTest, AClickOnTheLeversSocketSaysWhatTheWinchLacks) {
+  StartAt("use_hook");
+  Do("tap gzz_nearstation_jeep\nsettle");
+  const auto click_socket = [this] {
+    const Vec2 socket = Obj("spr_jeep_lever_socket").AbsolutePos();
+    Do(Name("click {} {}\nsettle", socket.x, socket.y));
+    return Caption();
+  };
+  EXPECT_EQ(click_socket(), "bbt_obj_jeep_use_lever");
+  Play({"use_lever"});
+  EXPECT_EQ(click_socket(), "bbt_obj_jeep_use_hook") << "the lever is in; the hook is not";
+}
+
+// The winch drags the hook to the doors, where it hangs beside the chain on the jeep's side, as
+// their close-up shows it; only the click in the close-up puts it on the chain.
+TEST_F(NearStationTest, TheHookLiesBesideTheChainUntilItIsHookedOn) {
+  StartAt("clk_hookthechain");
+  Shot("nearstation_hook_brought");
+  const Vec2 hook = Obj("spr_nearstation_hook_end").AbsolutePos();
+  const Vec2 chain = Obj("spr_nearstation_chain").AbsolutePos();
+  EXPECT_GT((hook - chain).Length(), 50);
+  Do("tap gzz_nearstation_stationdoors\nsettle");
+  EXPECT_GT(
+      (Obj("spr_stationdoors_hook").AbsolutePos() - Obj("spr_stationdoors_chain").AbsolutePos())
+          .Length(),
+      100);
+  // Both lie on the jeep's side of the chain.
+  EXPECT_GT(hook.x, chain.x);
+  EXPECT_GT(Obj("spr_stationdoors_hook").AbsolutePos().x,
+            Obj("spr_stationdoors_chain").AbsolutePos().x);
+}
+
+// The saw lies on the doors' steps: every part of it that the street draws opens their close-up.
+TEST_F(NearStationTest, TheSawOnTheStepsOpensTheDoorsCloseUpWhereverItIsClicked) {
+  StartAt("get_rustysaw");
+  const Object saw = Obj("spr_nearstation_rustysaw");
+  ASSERT_TRUE(saw);
+  const Vec2 at = saw.AbsolutePos();
+  const Vec2 half = saw.DrawnSize() * 0.5 - Vec2{3, 3};
+  for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+    SCOPED_TRACE(corner.x * 10 + corner.y);
+    Do(Name("click {} {}\nsettle", at.x + corner.x * half.x, at.y + corner.y * half.y));
+    EXPECT_EQ(status().zone, "zz_stationdoors");
+    CloseZone();
+  }
+}
 
 TEST_F(NearStationTest, AWinchLeftHalfWayFinishesOnComingBack) {
   StartAt("use_leverhook");
@@ -329,7 +418,8 @@ class GarageRadioTest : public NearStationTest {
   std::vector<int> Stops() { return Saved(0); }
 };
 
-// A lamp keeps a core of its last reading after the flash, and a reset clears them all.
+// A lamp keeps a core of its last reading after the flash until its slider moves, and a reset
+// clears them all.
 TEST_F(GarageRadioTest, ALampKeepsTheColourOfItsLastReading) {
   OpenRadio();
   Wait(4);
@@ -338,6 +428,8 @@ TEST_F(GarageRadioTest, ALampKeepsTheColourOfItsLastReading) {
   EXPECT_EQ(Obj("spr_garage_mark_1_2").alpha(), 0);
   EXPECT_EQ(Obj("spr_garage_color_1_4").alpha(), 0);
   SlideTo(1, 4);
+  // Moved, the slider's lamp no longer shows the reading of its old stop.
+  EXPECT_EQ(Obj("spr_garage_mark_1_4").alpha(), 0);
   Wait(4);
   EXPECT_EQ(Obj("spr_garage_mark_1_2").alpha(), 1);
   EXPECT_EQ(Obj("spr_garage_mark_1_4").alpha(), 0);
@@ -345,6 +437,21 @@ TEST_F(GarageRadioTest, ALampKeepsTheColourOfItsLastReading) {
   Settle();
   for (int colour = 2; colour <= 4; ++colour)
     EXPECT_EQ(Obj(Name("spr_garage_mark_1_{}", colour)).alpha(), 0);
+}
+
+// A ring of light goes round the lamps with the beat, showing which slider is read now.
+TEST_F(GarageRadioTest, TheRingOfLightGoesRoundTheLampsWithTheBeat) {
+  OpenRadio();
+  std::set<long> visited;
+  for (int beat = 0; beat < 10; ++beat) {
+    visited.insert(std::lround(Obj("spr_garage_beat").ToField().origin.x));
+    Wait(60.0 / 130);
+  }
+  EXPECT_EQ(visited.size(), 8u);
+  std::set<long> lamps;
+  for (int slider = 1; slider <= 8; ++slider)
+    lamps.insert(std::lround(Obj(Name("spr_garage_color_{}_1", slider)).ToField().origin.x));
+  EXPECT_EQ(visited, lamps);
 }
 
 TEST_F(GarageRadioTest, ASliderLandsOnTheNearestStop) {
@@ -572,6 +679,18 @@ TEST_F(NearStationTest, TheMemorialGateIsSwitchedOffOnceItIsEmpty) {
   ASSERT_TRUE(gate);
   EXPECT_FALSE(gate.active());
   EXPECT_EQ(gate.alpha(), 0);
+}
+
+// The street shows the can by the jeep as the close-up does: empty under the filler, then full.
+TEST_F(NearStationTest, TheStreetShowsTheCanAsItIsInTheCloseUp) {
+  StartAt("clk_emptycan");
+  Give({"hose"});
+  Play({"use_emptycan"});
+  EXPECT_EQ(Obj("spr_nearstation_canister").picture(), Obj("spr_jeep_can").picture());
+  Play({"use_hose"});
+  EXPECT_EQ(Obj("spr_nearstation_canister").picture(), Obj("spr_jeep_gasoline").picture());
+  Resume();
+  EXPECT_EQ(Obj("spr_nearstation_canister").picture(), Obj("spr_jeep_gasoline").picture());
 }
 
 TEST_F(NearStationTest, TheCanUnderTheHoseGivesTheGasoline) {

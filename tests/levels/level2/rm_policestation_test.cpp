@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -93,7 +94,9 @@ TEST_F(PoliceStationTest, TheMedallionTakenByHandLeavesTheDoorRattlingAlone) {
   EXPECT_FALSE(status().locked);
   EXPECT_TRUE(Holds("inv_swanmedallion"));
   EXPECT_FALSE(Obj("anm_cell_door_1"));
+  // In the room too, the medallion goes with its chain, and the rings stay on the bar.
   EXPECT_FALSE(Obj("spr_policestation_cell_swanmedallion"));
+  EXPECT_FALSE(Obj("spr_policestation_cell_swanchain"));
   EXPECT_TRUE(Obj("obj_cell_swanmedallion_3").IsInside("anm_cell_door"));
   Click("obj_cell_use_loadedgun");
   EXPECT_EQ(Obj("anm_cell_door").clip(), "func_door_xx");
@@ -125,10 +128,19 @@ TEST_F(PoliceStationTest, ThreeShotsOpenTheDoorAndTheFilesLeadAway) {
   EXPECT_EQ(Plays("aud_use_loadedgun"), 1);
   EXPECT_FALSE(status().locked);
 
-  // The door stays shut until the third shot.
+  // The door stays shut until the third shot, and each shot shows: the lock is knocked further
+  // askew, no flash lingers over it, and the aim moves on.
   EXPECT_FALSE(CanClick("obj_cell_clk_lookfiles"));
+  const Vec2 first_aim = Obj("obj_cell_clk_shoot1").AbsolutePos();
+  const double askew = Obj("spr_cell_lock").angle();
+  EXPECT_GT(askew, 0);
+  EXPECT_EQ(Obj("spr_cell_flash").alpha(), 0);
   Play({"clk_shoot1"});
   EXPECT_FALSE(CanClick("obj_cell_clk_lookfiles"));
+  EXPECT_GT(Obj("spr_cell_lock").angle(), askew);
+  EXPECT_EQ(Obj("spr_cell_flash").alpha(), 0);
+  const Vec2 second_aim = Obj("obj_cell_clk_shoot2").AbsolutePos();
+  EXPECT_GT(std::hypot(second_aim.x - first_aim.x, second_aim.y - first_aim.y), 40);
   const double ring_on_the_bars = Obj("obj_cell_swanmedallion_4").ToField().origin.x;
   Play({"clk_shoot2"});
   EXPECT_EQ(Plays("aud_clk_shoot1"), 1);
@@ -194,20 +206,36 @@ TEST_F(PoliceStationTest, TheGeneratorTakesTheMopBeforeTheWrenchAndTheGasoline) 
   EXPECT_EQ(Obj("spr_policestation_generator_light").alpha(), 0);
 }
 
-// A click on a place that waits for an item names what it waits for.
+// A click on a place that waits for an item names what it waits for: the wrench's and the fuel's
+// places name the sparks first, which the mop must deal with before they can be used.
 TEST_F(PoliceStationTest, TheGeneratorSaysWhatItWaitsFor) {
   StartAt("use_mop");
+  Give({"mop"});
   Do("tap gzz_policestation_generator");
-  for (const auto& [area, remark, animation] :
-       {std::tuple{"obj_generator_use_mop", "bbt_obj_generator_use_mop", "anm_generator_sparks"},
-        {"obj_generator_use_gasoline", "bbt_obj_generator_use_gasoline", "anm_generator_petrol"},
-        {"obj_generator_use_wrench", "bbt_obj_generator_use_wrench", "anm_generator_hose"}}) {
-    SCOPED_TRACE(area);
-    Click(area);
-    EXPECT_TRUE(status().locked);
-    EXPECT_TRUE(Obj(animation).playing());
-    Settle();
-    EXPECT_EQ(Caption(), remark);
+  struct Spot {
+    const char* area;
+    const char* before_mop;
+    const char* after_mop;
+    const char* animation;
+  };
+  const Spot spots[] = {
+      {"obj_generator_use_mop", "bbt_obj_generator_use_mop", nullptr, "anm_generator_sparks"},
+      {"obj_generator_use_gasoline", "bbt_generator_sparks_first", "bbt_obj_generator_use_gasoline",
+       "anm_generator_petrol"},
+      {"obj_generator_use_wrench", "bbt_generator_sparks_first", "bbt_obj_generator_use_wrench",
+       "anm_generator_hose"}};
+  for (const bool mopped : {false, true}) {
+    if (mopped) Play({"use_mop"});
+    for (const Spot& place : spots) {
+      const char* remark = mopped ? place.after_mop : place.before_mop;
+      if (!remark) continue;
+      SCOPED_TRACE(place.area);
+      Click(place.area);
+      EXPECT_TRUE(status().locked);
+      EXPECT_TRUE(Obj(place.animation).playing());
+      Settle();
+      EXPECT_EQ(Caption(), remark);
+    }
   }
   EXPECT_EQ(Obj("obj_generator_hose_sh2").alpha(), 1);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/input/pointer.h"
 
 #include "levels/level1/replay_test.h"
@@ -187,7 +189,6 @@ TEST_F(FlowersTest, RealChoicesGrowThePathAndItsWinLeavesTheFlowerAndTheTape) {
   Start();
   Choose(1, 3);
   EXPECT_EQ(Ruler(), 2);
-  EXPECT_EQ(Obj("obj_flowers_back").y(), 75);
   EXPECT_EQ(Open(), (std::vector<int>{22, 23}));
   Choose(2, 2);
   EXPECT_EQ(Ruler(), -4);
@@ -221,8 +222,8 @@ TEST_F(FlowersTest, RealChoicesGrowThePathAndItsWinLeavesTheFlowerAndTheTape) {
   EXPECT_EQ(state().global_task_first, 19);
 }
 
-// The board scrolls 75 a row against a pitch of 85: the first and the last row must both stay
-// within reach, on a narrow screen as on a wide one.
+// The whole board stands in view, from the ruler down to the bar, on a narrow screen as on a wide
+// one.
 class FlowersScreenTest : public FlowersTest, public testing::WithParamInterface<Vec2> {
  protected:
   // Whatever lies at a point of the screen belongs to the board, or is nothing at all: not a
@@ -257,7 +258,7 @@ TEST_P(FlowersScreenTest, EveryRowOfAPathIsReachedByItsClick) {
 TEST_P(FlowersScreenTest, EveryCellLiesClearOfTheButtons) {
   screen_size_ = GetParam();
   Start();
-  const double reach = 0.7 * 110 / 2;  // half a cell's drawn picture
+  const double reach = 0.4 * 110 / 2;  // half a cell's drawn picture
   const double left = screen_size_.x > 1024 ? -171 : 0;
   for (int row = 1; row <= Rules::kRows; ++row) {
     for (int slot = 1; slot <= Rules::Slots(row); ++slot) {
@@ -279,6 +280,31 @@ TEST_P(FlowersScreenTest, EveryCellLiesClearOfTheButtons) {
       }
     }
     Choose(row, kPath[row - 1]);
+  }
+}
+
+// A pick moves nothing on the board: every cell stays where it stood when the game opened, and
+// each chosen cell stays whole in sight, below the ruler and above the bar.
+TEST_P(FlowersScreenTest, TheBoardStandsStillAndWholeWhileThePathGrows) {
+  screen_size_ = GetParam();
+  Start();
+  const double reach = 0.4 * 110 / 2;
+  const double bar_top = Obj("int_inventory_impl").AbsolutePos().y;
+  std::map<std::string, Vec2> at_start;
+  for (int row = 1; row <= Rules::kRows; ++row) {
+    for (int slot = 1; slot <= Rules::Slots(row); ++slot) {
+      const std::string cell = Name("obj_flowers_cell_{}_{}", row, slot);
+      if (Rules::HasCell(row, slot)) at_start[cell] = Obj(cell).AbsolutePos();
+    }
+  }
+  for (int row = 1; row < Rules::kRows; ++row) {
+    Choose(row, kPath[row - 1]);
+    for (const auto& [cell, at] : at_start) EXPECT_EQ(Obj(cell).AbsolutePos(), at) << cell;
+    for (int chosen = 1; chosen <= row; ++chosen) {
+      const Vec2 at = Obj(Name("obj_flowers_cell_{}_{}", chosen, kPath[chosen - 1])).AbsolutePos();
+      EXPECT_GT(at.y - reach, 140) << chosen;
+      EXPECT_LT(at.y + reach, bar_top) << chosen;
+    }
   }
 }
 
@@ -333,7 +359,7 @@ TEST_F(FlowersTest, AHalfPathIsResumedAsItWasAndTheResetUndoesIt) {
   // The ruler stands where the first visit brought it.
   EXPECT_EQ(Obj("obj_flowers_interface").y(), ruler_at);
   EXPECT_EQ(Obj("obj_flowers_interface").alpha(), 1);
-  EXPECT_EQ(Obj("obj_flowers_back").y(), 150);
+  EXPECT_EQ(Obj("obj_flowers_back").y(), 0);
   EXPECT_EQ(Open(), (std::vector<int>{32, 33}));
   EXPECT_EQ(Obj("anm_flowers_cell_left_1_3").alpha(), 1);
   EXPECT_EQ(Obj("obj_flowers_cell_1_4").alpha(), 0);

@@ -280,6 +280,8 @@ TEST_F(EvacuationCampTest, TheKeyAndTheMugWaitForWhatComesBeforeThem) {
   Do("put inv_ironkey on obj_ironbox_use_ironkey\nsettle");
   EXPECT_FALSE(IsDone("use_ironkey"));
   EXPECT_TRUE(Holds("inv_ironkey"));
+  // The small door says that the lid stands in the way as well.
+  EXPECT_EQ(Remark(), "bbt_obj_ironbox_small_door_shut");
   CloseZone();
   OpenZone("abandonedsupply");
   Do("put inv_mug on obj_abandonedsupply_use_mug\nsettle");
@@ -329,6 +331,45 @@ TEST_F(EvacuationCampTest, TheHammerFreesTheOilThatTheMugCatches) {
   OpenZone("abandonedsupply");
   EXPECT_TRUE(Obj("anm_abandonedsupply_barrel").playing());
   EXPECT_FALSE(CanClick("obj_abandonedsupply_lvl3oil_get"));
+}
+
+// The iron box in the camp shows what its close-up shows: shut, none of what it holds; the lid up,
+// the amulet and the matches; the small door open, the hammer too; and a load shows the same.
+TEST_F(EvacuationCampTest, TheCampsIronBoxShowsWhatItsCloseUpHasOpened) {
+  StartAfterVuvidu({"get_adjuster"});
+  Give({"adjuster"});
+  const auto shown = [this] {
+    std::vector<std::string> seen;
+    for (const char* thing : {"opener", "amuletvelin", "matches", "hammer"}) {
+      const Object sprite = Obj(Name("spr_evacuationcamp_{}", thing));
+      if (sprite && sprite.alpha() > 0) seen.emplace_back(thing);
+    }
+    return seen;
+  };
+  EXPECT_EQ(shown(), (std::vector<std::string>{"opener"}));
+  Play({"use_adjuster"});
+  EXPECT_EQ(shown(), (std::vector<std::string>{"amuletvelin", "matches"}));
+  Play({"get_matches"});
+  MarkDone({"use_amuletvelin", "get_ironkey"});
+  Give({"ironkey"});
+  Play({"use_ironkey"});
+  EXPECT_EQ(shown(), (std::vector<std::string>{"amuletvelin", "hammer"}));
+  Resume();
+  EXPECT_EQ(shown(), (std::vector<std::string>{"amuletvelin", "hammer"}));
+}
+
+// The old lamp, opened at the barrel that its oil comes from, hears what the oil still waits on:
+// the bung, and then something to catch the drip in.
+TEST_F(EvacuationCampTest, TheLampOpenedAtTheBarrelHearsWhatTheOilWaitsOn) {
+  StartAfterVuvidu({"get_oldlamp", "get_lvl3hammer"});
+  Give({"lvl3hammer", "oldlamp"});
+  OpenZone("abandonedsupply");
+  Do("tap inv_oldlamp");
+  EXPECT_EQ(level().interface.GetCurrentComplexInv(), "inv_complex_oldlamp");
+  EXPECT_EQ(Remark(), "bbt_obj_abandonedsupply_use_lvl3hammer");
+  Play({"use_lvl3hammer"});
+  Do("tap inv_oldlamp");
+  EXPECT_EQ(Remark(), "bbt_obj_abandonedsupply_use_mug");
 }
 
 // A load rebuilds the close-ups from their end poses: the iron box's lid stays up and the barrel
@@ -413,6 +454,7 @@ TEST_F(EvacuationCampTest, TouchesSayWhatTheyWaitFor) {
                                     {"abandonedsupply", "obj_abandonedsupply_use_sieve"},
                                     {"abandonedsupply", "obj_abandonedsupply_use_armysign"},
                                     {"ironbox", "obj_ironbox_use_adjuster"},
+                                    {"ironbox", "obj_ironbox_small_door_shut"},
                                     {"lvl3barrier", "obj_lvl3barrier_use_cardkey"}}) {
     SCOPED_TRACE(place);
     if (status().zone != Name("zz_{}", zone)) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/pointer.h"
 #include "game/core/level.h"
 #include "game/core/saved_state.h"
 #include "game/interface/inventory/inventory_bar.h"
@@ -47,6 +48,24 @@ TEST_F(InsideTentTest, EverythingIsInReachOnANarrowScreen) {
         "obj_insidetent_use_lvl3lamp", "grm_insidetent_evacuationcamp", "spr_bonus_33",
         "spr_bonus_34", "spr_bonus_35", "obj_col_8"}) {
     EXPECT_TRUE(CanClick(name)) << name;
+  }
+}
+
+// What the room draws of a close-up's things is its gate's to the very edges: a click on any part
+// of it opens the close-up where the thing is taken.
+TEST_F(InsideTentTest, TheCloseUpsThingsInTheRoomLieWhollyOnTheirGates) {
+  StartAt("get_mug");
+  for (const auto& [thing, gate] :
+       {std::pair{"spr_insidetent_lvl3wire", "gzz_insidetent_stand"},
+        std::pair{"spr_insidetent_camera", "gzz_insidetent_contactpoint"},
+        std::pair{"spr_insidetent_cup", "gzz_insidetent_contactpoint"}}) {
+    const Vec2 at = Obj(thing).AbsolutePos();
+    const Vec2 half = Obj(thing).DrawnSize() * 0.5 - Vec2{2, 2};
+    for (const Vec2 edge : {Vec2{0, -half.y}, Vec2{0, half.y}, Vec2{-half.x, 0}, Vec2{half.x, 0}}) {
+      std::string hit = engine().pointer().ObjectAt(at + edge);
+      while (!hit.empty() && hit != gate) hit = Obj(hit).parent();
+      EXPECT_EQ(hit, gate) << thing << " " << edge.x << " " << edge.y;
+    }
   }
 }
 
@@ -100,10 +119,13 @@ TEST_F(InsideTentTest, TheContactPointCracklesOnlyAtItsFirstOpening) {
   Click("gzz_insidetent_contactpoint");
   Wait(2.5);
   EXPECT_TRUE(status().locked);
+  // The mug cannot be taken while the station wakes, and does not glint.
+  EXPECT_FALSE(Obj("gfx_contactpoint_mug").visible());
   Settle();
   EXPECT_FALSE(status().locked);
   EXPECT_TRUE(IsDone("opn_contactpoint"));
   EXPECT_EQ(Caption(), "bbt_contactpoint_open");
+  EXPECT_TRUE(Obj("gfx_contactpoint_mug").visible());
   Shot("contactpoint");
   EXPECT_EQ(Plays("aud_scare_5_mus"), 1);
   EXPECT_EQ(Plays("aud_zz_contactpoint_first_appear"), 1);
@@ -121,6 +143,9 @@ class CallTest : public InsideTentTest {
   void Wire(const std::string& first, const std::string& second) {
     StartAt("use_lvl3radio");
     Give({"lvl3radio"});
+    // The room's station glows as its close-up does, its adjuster still under the cap.
+    EXPECT_GT(Obj("spr_insidetent_station_light").alpha(), 0);
+    EXPECT_EQ(Obj("spr_insidetent_adjuster").alpha(), 0);
     OpenZone("contactpoint");
     Apply("inv_" + first, "obj_contactpoint_use_" + first);
     EXPECT_TRUE(IsDone("use_" + first));
@@ -150,6 +175,9 @@ class CallTest : public InsideTentTest {
       EXPECT_EQ(Obj(Name("spr_contactpoint_wire_{}", wire)).alpha(), 1);
     }
     Shot("contactpoint_after_call");
+    // Dark after the call in the room as in the close-up, with the adjuster bared.
+    EXPECT_EQ(Obj("spr_insidetent_station_light").alpha(), 0);
+    EXPECT_EQ(Obj("spr_insidetent_adjuster").alpha(), 1);
     Play({"get_adjuster"});
     EXPECT_TRUE(Holds("inv_adjuster"));
     EXPECT_FALSE(Obj("spr_insidetent_adjuster"));

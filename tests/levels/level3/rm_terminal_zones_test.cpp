@@ -307,7 +307,10 @@ TEST_F(TerminalZonesTest, TheFoodLetsTheValveBeTurned) {
   EXPECT_FALSE(Obj("anm_terminal_water"));
   EXPECT_EQ(Obj("obj_drinkingfountain_ho_int").y(), -2);
   EXPECT_TRUE(CanClick("spr_drinkingfountain_valve"));
-  Play({"get_valve"});
+  // Taken by a click of its own: the hint leads through the search first.
+  Click("spr_drinkingfountain_valve");
+  Settle();
+  EXPECT_TRUE(IsDone("get_valve"));
   EXPECT_FALSE(Obj("spr_terminal_drinkingfountain_valve"));
   EXPECT_FALSE(Obj("anm_drinkingfountain_valve"));
 

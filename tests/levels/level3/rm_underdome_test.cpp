@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/input/pointer.h"
 #include "engine/services/cursors.h"
 #include "game/core/level.h"
 #include "game/core/saved_state.h"
@@ -374,6 +375,22 @@ TEST_F(UnderDomeTest, ALoadInTheHelmetsVideoComesBackAfterIt) {
   EXPECT_TRUE(CanClick("obj_underdome_use_policeshield"));
   Do("tap grm_underdome_outsideinstitute");
   EXPECT_FALSE(Obj("anm_outsideinstitute_monster_2"));
+}
+
+// The spear that leans by the computers is taken in their close-up: a click anywhere on what the
+// hall draws of it opens that close-up.
+TEST_F(UnderDomeTest, TheSpearByTheComputersLiesWhollyOnTheirGate) {
+  StartAt("get_electrospear");
+  const Vec2 at = Obj("spr_underdome_electrospear").AbsolutePos();
+  const double reach = Obj("spr_underdome_electrospear").DrawnSize().x / 2 - 4;
+  // Turned upright as it leans: its head at the top, its butt at the foot.
+  for (const Vec2 along :
+       {Vec2{-14, -0.8}, Vec2{14, -0.8}, Vec2{0, -0.9}, Vec2{0, 0}, Vec2{0, 0.9}}) {
+    const Vec2 point = at + Vec2{along.x, along.y * reach};
+    std::string hit = engine().pointer().ObjectAt(point);
+    while (!hit.empty() && hit != "gzz_underdome_computers") hit = Obj(hit).parent();
+    EXPECT_EQ(hit, "gzz_underdome_computers") << point.x << " " << point.y;
+  }
 }
 
 // The push button, put in while the spear still leans there, takes the spear first.

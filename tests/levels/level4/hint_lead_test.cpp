@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/pictures.h"
 #include "game/core/level.h"
 #include "levels/level4/level4_test.h"
 
@@ -54,6 +55,23 @@ class Level4HintTest : public Level4Test {
     Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
   }
 };
+
+// The window's miniature of a room shows what stands in it, as the room does, and not the empty
+// backdrop under the room's things.
+TEST_F(Level4HintTest, EveryRoomsMiniatureShowsWhatStandsInIt) {
+  SkipTo("opn_lvl4policestation");
+  StartIn("rm_outsidestation");
+  for (const auto& [room, record] : level().game.map_rooms) {
+    SCOPED_TRACE(room);
+    const auto miniature =
+        engine().pictures().Source(Name("assets/levels/level4/{}/miniback", room));
+    const auto bare = engine().pictures().Source(Name("assets/levels/level4/{}/back", room));
+    ASSERT_TRUE(miniature);
+    if (bare) {
+      EXPECT_NE(miniature->svg + miniature->file, bare->svg + bare->file);
+    }
+  }
+}
 
 class Level4HintLeadTest : public Level4HintTest, public testing::WithParamInterface<Lead> {
  protected:

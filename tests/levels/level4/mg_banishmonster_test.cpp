@@ -595,6 +595,39 @@ TEST_P(BanishScreenTest, TheHandIsDealtAboveTheInventoryBar) {
   EXPECT_EQ(table.y(), 0);
 }
 
+// The places for the hand's cards come in with the table that they are drawn on, and never stick
+// out of it while it slides in.
+TEST_F(BanishTest, ThePlacesComeInWithTheirTable) {
+  Start();
+  TraceAlong(1);
+  Do("release");
+  const Object table = Obj("obj_banishmonster_monster_cards");
+  const auto edges = [](const Object& object) {
+    const double half = object.DrawnSize().y * object.AbsoluteScale().y / 2;
+    return std::pair{object.AbsolutePos().y - half, object.AbsolutePos().y + half};
+  };
+  std::string board;
+  for (const std::string& child : table.children()) {
+    if (Obj(child).picture() == "assets/levels/level4/mg_banishmonster/table") board = child;
+  }
+  ASSERT_FALSE(board.empty());
+  bool seen = false;
+  for (int step = 0; step < 600 && !(seen && table.y() == 0); ++step) {
+    Wait(1.0 / 30);
+    if (Obj("obj_banishmonster_game_2").alpha() == 0) continue;
+    seen = true;
+    const auto [top, bottom] = edges(Obj(board));
+    for (int place = 1; place <= 3; ++place) {
+      const Object shown = Obj(Name("spr_banishmonster_place_{}", place));
+      ASSERT_TRUE(shown) << place;
+      const auto [place_top, place_bottom] = edges(shown);
+      EXPECT_GE(place_top, top) << "place " << place << ", step " << step;
+      EXPECT_LE(place_bottom, bottom) << "place " << place << ", step " << step;
+    }
+  }
+  EXPECT_TRUE(seen);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BanishScreenTest,
                          testing::Values(Vec2{1366, 768}, Vec2{1024, 768}));
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -87,7 +88,11 @@ TEST_F(EdgeOfTownTest, TheRadioCallUnlocksTheThreeZones) {
   EXPECT_TRUE(IsDone("clk_lvl4neartownfirst"));
   EXPECT_EQ(Caption(), "bbt_dlg_radio_phrase_1");
   EXPECT_TRUE(status().locked);
-  Do("wait 10\nsettle");
+  // Before the call ends, the captain answers it from the car, under the same lock.
+  Do("wait 6");
+  EXPECT_EQ(Caption(), "bbt_lvl4neartown_captain_answers");
+  EXPECT_TRUE(status().locked);
+  Do("wait 4\nsettle");
   EXPECT_FALSE(status().locked);
   EXPECT_EQ(Caption(), "bbt_lvl4neartown_after_radio");
   EXPECT_FALSE(Obj("anm_lvl4neartown_radio"));
@@ -137,6 +142,30 @@ TEST_F(EdgeOfTownTest, TheSceneryNamesWhatItLacks) {
     EXPECT_TRUE(Heard(sound));
     EXPECT_FALSE(status().locked);
     CloseZone();
+  }
+}
+
+// What the room draws of a close-up's finds opens that close-up wherever it is clicked, out to
+// the corners of its picture.
+TEST_F(EdgeOfTownTest, AFindDrawnInTheRoomOpensItsCloseUpWhereverItIsClicked) {
+  StartAfterRadio();
+  const struct {
+    const char* drawn;
+    const char* zone;
+  } finds[] = {{"spr_lvl4neartown_tent_sign", "zz_lvl4tententrance"},
+               {"spr_lvl4neartown_logs_lasso", "zz_lvl4towngate"},
+               {"spr_lvl4neartown_carcabin_prop", "zz_carcabin"}};
+  for (const auto& [drawn, zone] : finds) {
+    const Object find = Obj(drawn);
+    const Vec2 centre = find.AbsolutePos();
+    const Vec2 half{find.DrawnSize().x * find.AbsoluteScale().x * 0.4,
+                    find.DrawnSize().y * find.AbsoluteScale().y * 0.4};
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+      SCOPED_TRACE(Name("{} {} {}", drawn, corner.x, corner.y));
+      Do(Name("click {} {}\nsettle", centre.x + corner.x * half.x, centre.y + corner.y * half.y));
+      EXPECT_EQ(status().zone, zone);
+      if (!status().zone.empty()) CloseZone();
+    }
   }
 }
 
@@ -255,6 +284,88 @@ TEST_F(EdgeOfTownTest, TheChairBroughtTooEarlyNamesTheTreatmentStillToDo) {
   }
 }
 
+// The shut kit carried to the captain, in the car or in the room, says that what he needs is
+// inside it, and leaves the player where they were; a click on it still opens it.
+TEST_F(EdgeOfTownTest, TheKitHeldToTheCaptainSaysItMustBeOpenedFirst) {
+  StartAfterRadio();
+  Give({"firstaidkit"});
+  for (const char* zone : {"zz_carcabin", ""}) {
+    SCOPED_TRACE(zone);
+    if (*zone) OpenCabin();
+    const char* place = *zone ? "spr_carcabin_captain" : kCabinGate;
+    Do(Name("drag inv_firstaidkit to {}\nwait 0.5", place));
+    EXPECT_EQ(Caption(), "bbt_carcabin_not_firstaidkit");
+    EXPECT_EQ(status().zone, zone);
+    EXPECT_EQ(level().interface.GetCurrentComplexInv(), "");
+    EXPECT_TRUE(Holds("inv_firstaidkit"));
+    if (*zone) CloseZone();
+  }
+  Do("click inv_firstaidkit\nsettle");
+  EXPECT_EQ(level().interface.GetCurrentComplexInv(), "inv_complex_firstaidkit");
+}
+
+// The peroxide washes the red cuts clean, after a load too, and the bandage goes on over them.
+TEST_F(EdgeOfTownTest, TheCleanedArmLosesItsRedCutsAndIsBandagedOverThem) {
+  StartAfterRadio();
+  Give({"peroxide", "lvl4bandage"});
+  OpenCabin();
+  EXPECT_EQ(Obj("spr_carcabin_cuts").alpha(), 1);
+  EXPECT_EQ(Obj("spr_carcabin_cuts_clean").alpha(), 0);
+  Apply("inv_peroxide", "obj_carcabin_use_peroxide");
+  Wait(0.5);
+  EXPECT_EQ(Caption(), "bbt_carcabin_peroxide_done");
+  EXPECT_EQ(Obj("spr_carcabin_cuts").alpha(), 0);
+  EXPECT_EQ(Obj("spr_carcabin_cuts_clean").alpha(), 1);
+  Apply("inv_lvl4bandage", "obj_carcabin_use_lvl4bandage");
+  Shot("lvl4neartown_arm_bandaged");
+  const Vec2 cuts = Obj("spr_carcabin_cuts_clean").AbsolutePos();
+  for (const char* bandage : {"spr_carcabin_bandage", "spr_carcabin_captain_dressed"}) {
+    const Object drawn = Obj(bandage);
+    const Vec2 off = drawn.AbsolutePos() - cuts;
+    EXPECT_LT(std::abs(off.x), 6) << bandage;
+    EXPECT_LT(std::abs(off.y), 6) << bandage;
+    // No wider than the arm it is wound round.
+    EXPECT_LE(drawn.DrawnSize().x * drawn.AbsoluteScale().x, 36) << bandage;
+  }
+  CloseZone();
+  Resume();
+  OpenCabin();
+  EXPECT_EQ(Obj("spr_carcabin_cuts").alpha(), 0);
+  EXPECT_EQ(Obj("spr_carcabin_cuts_clean").alpha(), 1);
+}
+
+// A click on the captain says what his arm still wants, whichever treatments came first, and
+// once he is treated, that he waits for a chair.
+TEST_F(EdgeOfTownTest, TheCaptainSaysWhatHisArmStillWants) {
+  const struct {
+    std::vector<std::string> done;
+    const char* line;
+  } cases[] = {
+      {{}, "bbt_carcabin_captain_wound"},
+      {{"use_peroxide"}, "bbt_obj_carcabin_use_cotton"},
+      {{"use_peroxide", "use_cotton"}, "bbt_obj_carcabin_use_lvl4bandage"},
+      {{"use_cotton", "use_lvl4bandage"}, "bbt_obj_carcabin_use_peroxide"},
+      {{"use_peroxide", "use_cotton", "use_lvl4bandage", "use_firstidcaptain"},
+       "bbt_carcabin_treated"},
+  };
+  for (const auto& [done, line] : cases) {
+    SCOPED_TRACE(line);
+    if (&done == &cases[0].done) {
+      StartAfterRadio(done);
+    } else {
+      MarkDone(done);
+      StartOverIn("rm_lvl4neartown");
+    }
+    OpenCabin();
+    // His head, clear of the places on his arm.
+    const Vec2 at = Obj("spr_carcabin_captain").AbsolutePos() + Vec2{0, -110};
+    Do(Name("click {} {}\nsettle", at.x, at.y));
+    EXPECT_EQ(Caption(), line);
+    EXPECT_FALSE(status().locked);
+    MarkDone(done, false);
+  }
+}
+
 // While he is lifted into the chair and wheeled off, the captain keeps his bandage: whenever he
 // can be seen, so can a bandage on his arm.
 TEST_F(EdgeOfTownTest, TheCaptainStaysBandagedAsHeIsMoved) {
@@ -321,8 +432,8 @@ TEST_F(EdgeOfTownTest, TheCabinsThingsLieApartAndTheSafeOpensOnItsFinds) {
   }
 }
 
-// The gas closes the cabin; a second click where the safe's finds lay lands in the room, which
-// must not walk the player through the gate to the town square.
+// The last of the safe's finds closes the cabin; a further click where they lay lands in the
+// room, which must not walk the player through the gate to the town square.
 TEST_F(EdgeOfTownTest, AClickWhereTheSafesFindsLayKeepsThePlayerAtTheEdgeOfTown) {
   StartAfterRadio({"use_scalpel", "get_patty", "get_puzzlepiece2", "get_prop", "use_firstidcaptain",
                    "use_peroxide", "use_cotton", "use_lvl4bandage", "use_wheelchair", "use_pliers",
@@ -331,6 +442,8 @@ TEST_F(EdgeOfTownTest, AClickWhereTheSafesFindsLayKeepsThePlayerAtTheEdgeOfTown)
   const Vec2 places[] = {Obj("spr_carcabin_soporificgas").AbsolutePos(),
                          Obj("spr_carcabin_flaregun").AbsolutePos()};
   Click("spr_carcabin_soporificgas");
+  Settle();
+  Click("spr_carcabin_flaregun");
   Settle();
   ASSERT_EQ(status().zone, "");
   ASSERT_TRUE(CanClick(kSquareGate));
@@ -385,8 +498,8 @@ TEST_F(EdgeOfTownTest, TheCaptainWaitingAtTheGateAnswersAClick) {
   EXPECT_EQ(status().zone, "");
 }
 
-// The gas brings the flare gun along; the cabin stays open until its last find is taken,
-// whichever order they are taken in.
+// The gas and the flare gun are taken one click each; the cabin stays open until its last find
+// is taken, whichever order they are taken in.
 TEST_F(EdgeOfTownTest, TheCabinStaysOpenUntilItsLastFind) {
   StartAfterRadio({"use_firstidcaptain", "use_peroxide", "use_cotton", "use_lvl4bandage",
                    "use_wheelchair", "use_scalpel"});
@@ -394,11 +507,14 @@ TEST_F(EdgeOfTownTest, TheCabinStaysOpenUntilItsLastFind) {
   Play({"use_pliers"});
   EXPECT_TRUE(CanClick("spr_carcabin_flaregun"));
   Play({"get_soporificgas"});
-  EXPECT_TRUE(IsDone("get_flaregun"));
   EXPECT_TRUE(Holds("inv_soporificgas"));
-  EXPECT_TRUE(Holds("inv_flaregun"));
   EXPECT_EQ(level().game.map_rooms["rm_lvl4neartown"].tasks_left, 0);
-  EXPECT_EQ(status().zone, "");
+  EXPECT_FALSE(IsDone("get_flaregun"));
+  EXPECT_EQ(status().zone, "zz_carcabin");
+  EXPECT_TRUE(CanClick("spr_carcabin_flaregun"));
+  Play({"get_flaregun"});
+  EXPECT_TRUE(Holds("inv_flaregun"));
+  EXPECT_EQ(status().zone, "zz_carcabin");
   // The prop, the sandwich and the puzzle piece are still in there.
   EXPECT_FALSE(IsSwitchedOff(kCabinGate));
   Resume();
@@ -439,6 +555,7 @@ TEST_F(EdgeOfTownTest, ThePropTakesTheSignAndOpensTheWayIntoTheCheckpoint) {
   EXPECT_FALSE(Obj("spr_lvl4neartown_tent"));
   EXPECT_FALSE(Obj("spr_lvl4neartown_tent_sign"));
   EXPECT_TRUE(CanClick(kCheckpointGate));
+  EXPECT_EQ(Obj("obj_lvl4neartown_tent_up").alpha(), 1);
   Resume();
   EXPECT_TRUE(CanClick(kCheckpointGate));
   Do(Name("tap {}\nsettle", kCheckpointGate));
@@ -461,14 +578,41 @@ TEST_F(EdgeOfTownTest, TheChainsawTakesTheLassoAndOpensTheTownGate) {
   EXPECT_FALSE(Obj("spr_lvl4neartown_logs"));
   EXPECT_TRUE(CanClick(kSquareGate));
   Shot("lvl4neartown_way_open");
+  // The room shows the gate as the close-up left it: open, its bars no longer across the road.
+  EXPECT_FALSE(Obj("spr_lvl4neartown_town_gate"));
+  EXPECT_EQ(Obj("spr_lvl4neartown_town_gate_open").alpha(), 1);
   Resume();
   EXPECT_TRUE(CanClick(kSquareGate));
   EXPECT_FALSE(Obj("spr_lvl4neartown_logs_lasso"));
+  EXPECT_FALSE(Obj("spr_lvl4neartown_town_gate"));
+  EXPECT_EQ(Obj("spr_lvl4neartown_town_gate_open").alpha(), 1);
+}
+
+// The saw cuts the logs in front of the gate's bars, not behind them.
+TEST_F(EdgeOfTownTest, TheChainsawIsDrawnInFrontOfTheGate) {
+  StartAfterRadio({"get_prop", "get_stationsign", "use_prop", "win_checkpoint"});
+  const std::vector<std::string> cut = Obj("vid_lvl4towngate_use_chainsaw").children();
+  const auto at = [&cut](const char* name) { return std::ranges::find(cut, name) - cut.begin(); };
+  ASSERT_LT(at("spr_lvl4towngate_saw"), std::ssize(cut));
+  for (const char* wing : {"spr_lvl4towngate_open_left", "spr_lvl4towngate_open_right"}) {
+    EXPECT_GT(at("spr_lvl4towngate_saw"), at(wing)) << wing;
+  }
+}
+
+// The tent stays standing on its pole once the checkpoint under it is done, after a load too.
+TEST_F(EdgeOfTownTest, TheTentStaysUpAfterTheCheckpoint) {
+  StartAfterRadio({"get_prop", "get_stationsign", "use_prop", "win_checkpoint"});
+  EXPECT_FALSE(Obj(kCheckpointGate));
+  EXPECT_FALSE(Obj("spr_lvl4neartown_tent"));
+  EXPECT_EQ(Obj("obj_lvl4neartown_tent_up").alpha(), 1);
+  Shot("lvl4neartown_tent_after_checkpoint");
 }
 
 TEST_F(EdgeOfTownTest, TheSignAndTheLassoCanBeTakenOnTheirOwn) {
   StartAfterRadio();
   Play({"get_stationsign", "get_lasso"});
+  // The lasso says that it is a rope, which the station's shutter asks for later.
+  EXPECT_EQ(Caption(), "bbt_lvl4towngate_lasso_taken");
   CloseZone();
   EXPECT_TRUE(Holds("inv_stationsign"));
   EXPECT_TRUE(Holds("inv_lasso"));

@@ -240,6 +240,22 @@ TEST_F(FireCabinetTest, APlacedFiremanStandsInsideTheCabinetInTheRoom) {
   EXPECT_LE(std::abs(at.y) + figure.DrawnSize().y / 2, door.DrawnSize().y / 2);
 }
 
+// The room hangs the crowbar on the wall beside the cabinet, as its close-up does, and a click on
+// it there opens the close-up where it is taken.
+TEST_F(FireCabinetTest, TheCrowbarHangsBesideTheCabinetInTheRoomAsInItsCloseUp) {
+  StartWith({});
+  const Object crowbar = Obj("spr_lvl4policestation_fire_crowbar");
+  const Object door = Obj("spr_lvl4policestation_fire_open_2");
+  EXPECT_GT(crowbar.AbsolutePos().x - crowbar.DrawnSize().x / 2,
+            door.AbsolutePos().x + door.DrawnSize().x / 2);
+  EXPECT_GT(crowbar.AbsolutePos().y, door.AbsolutePos().y - door.DrawnSize().y / 2);
+  const Vec2 at = crowbar.AbsolutePos();
+  Do(Name("click {} {}\nsettle", at.x, at.y));
+  EXPECT_EQ(status().zone, "zz_firecabinet");
+  Play({"get_lvl4crowbar"});
+  EXPECT_FALSE(Obj("spr_lvl4policestation_fire_crowbar"));
+}
+
 TEST_F(FireCabinetTest, TheForkOpensDoorTwoOnTheFirstAward) {
   StartWith({"win_insidekiosk"});
   Give({"twoprongedfork"});

@@ -128,6 +128,15 @@ TEST_F(Lvl4TownSquareTest, TheGasPutsTheWaspsToSleepAndFreesTheLane) {
   EXPECT_EQ(TasksLeft(), 2);
 }
 
+// Before the captain is brought, the bus says whom it waits for; with him beside it, it glitters.
+TEST_F(Lvl4TownSquareTest, TheBusSaysItWaitsForTheCaptainUntilHeIsThere) {
+  Arrive();
+  Do("click obj_lvl4townsquare_bus\nsettle");
+  EXPECT_EQ(Caption(), "bbt_lvl4townsquare_bus_waits");
+  EXPECT_FALSE(IsDone("clk_onbus"));
+  EXPECT_FALSE(status().locked);
+}
+
 TEST_F(Lvl4TownSquareTest, TheCaptainWaitsByTheBusWhichTakesHimAndLeavesThePliers) {
   SkipTo("opn_lvl4townsquarechair");
   StartIn(kRoom);
@@ -136,6 +145,9 @@ TEST_F(Lvl4TownSquareTest, TheCaptainWaitsByTheBusWhichTakesHimAndLeavesThePlier
   EXPECT_EQ(Caption(), "bbt_lvl4townsquare_captain");
   EXPECT_EQ(Obj("anm_lvl4townsquare_captain").alpha(), 1);
   ASSERT_TRUE(CanClick(kBus));
+  // Its sparkle shows that the bus can be used now.
+  EXPECT_EQ(Obj(kBus).alpha(), 1);
+  EXPECT_FALSE(Obj(kBus).children().empty());
   Resume();
   EXPECT_EQ(Obj("anm_lvl4townsquare_captain").alpha(), 1);
   const int before = TasksLeft();
@@ -158,6 +170,10 @@ TEST_F(Lvl4TownSquareTest, TheCaptainWaitsByTheBusWhichTakesHimAndLeavesThePlier
 TEST_F(Lvl4TownSquareTest, TheBusLeavesWithTheCaptainAndStaysGone) {
   SkipTo("opn_lvl4townsquarechair");
   StartIn(kRoom);
+  // A click where the bus is drawn, away from the captain, helps him aboard.
+  Do("click 700 400\nsettle");
+  EXPECT_TRUE(IsDone("clk_onbus"));
+  StartOverIn(kRoom);
   ASSERT_TRUE(Obj("obj_lvl4townsquare_bus"));
   Play({"clk_onbus"});
   EXPECT_FALSE(Obj("obj_lvl4townsquare_bus"));
@@ -175,6 +191,8 @@ TEST_F(Lvl4TownSquareTest, TheRibbonWaitsForTheDogToGoAndThenShowsTheBush) {
   EXPECT_TRUE(Holds("inv_ribbon"));
   Play({"use_patty"});
   EXPECT_FALSE(Obj("anm_lvl4townsquare_dog"));
+  // Gone with the sandwich, it leaves word that the bush is free but for its thorns.
+  EXPECT_EQ(Caption(), "bbt_lvl4townsquare_dog_fed");
   EXPECT_FALSE(CanClick(kBushGate));
   Play({"use_ribbon"});
   EXPECT_TRUE(CanClick(kBushGate));

@@ -62,10 +62,14 @@ TEST_F(OldBridgeTest, ThePartsLightTheirItemsAndTheWinchOpensTheAltarAndALoadKee
   EXPECT_EQ(OnMap("rm_oldbridge").tasks_left, 0);
   EXPECT_TRUE(OnMap("rm_oldbridge").tasks_done);
   EXPECT_FALSE(Obj("obj_oldbridge_winch"));
+  // Its drum stays on the bank, done with.
+  EXPECT_EQ(Obj("spr_oldbridge_winch_drum").alpha(), 1);
+  EXPECT_FALSE(Obj("spr_oldbridge_winch_drum").input());
 
   Resume();
   EXPECT_TRUE(CanClick("grm_oldbridge_altar"));
   EXPECT_FALSE(Obj("obj_oldbridge_winch"));
+  EXPECT_EQ(Obj("spr_oldbridge_winch_drum").alpha(), 1);
   EXPECT_EQ(Obj("spr_oldbridge_deck_down").alpha(), 1);
   EXPECT_EQ(Obj("spr_oldbridge_deck_up").alpha(), 0);
   EXPECT_EQ(OnMap("rm_oldbridge").tasks_left, 0);

@@ -141,6 +141,79 @@ TEST_F(OutsideStationTest, AHookOfTheBoardSaysWhichAwardBelongsThere) {
   EXPECT_EQ(Obj("spr_outsidestation_board_award1").alpha(), 1);
 }
 
+// An award takes the row that it is let go over, which its picture, wider than a row, also
+// overlaps: one dropped on another's row says whose row that is and stays in the bag.
+TEST_F(OutsideStationTest, AnAwardTakesOnlyTheRowItIsLetGoOver) {
+  Enter({"get_stationkey", "use_stationkey"});
+  Give({"award1", "award2", "goldengunaward"});
+  const struct {
+    const char* item;
+    const char* row;
+  } wrong[] = {{"award2", "award1"},
+               {"award1", "award2"},
+               {"goldengunaward", "award2"},
+               {"award1", "goldengunaward"}};
+  for (const auto& [item, row] : wrong) {
+    SCOPED_TRACE(Name("{} on {}", item, row));
+    Wait(4);
+    // Let go over the label in the middle of the row.
+    const Vec2 label = Obj(Name("obj_outsidestation_use_{}", row)).AbsolutePos();
+    Do(Name("put inv_{} on {} {}\nwait 0.5", item, label.x + 30, label.y));
+    EXPECT_EQ(Caption(), Name("bbt_outsidestation_board_wants_{}", row));
+    EXPECT_TRUE(Holds(Name("inv_{}", item)));
+    EXPECT_FALSE(IsDone(Name("use_{}", item)));
+  }
+  Wait(4);
+  const Vec2 service = Obj("obj_outsidestation_use_award2").AbsolutePos();
+  Do(Name("put inv_award2 on {} {}\nsettle", service.x + 30, service.y));
+  EXPECT_TRUE(IsDone("use_award2"));
+  EXPECT_EQ(Obj("spr_outsidestation_board_award2").alpha(), 1);
+  EXPECT_EQ(Obj("spr_outsidestation_board_award1").alpha(), 0);
+}
+
+// The scale hangs down to its sack until the pan and the weight balance it: a click on it, and a
+// drop that comes too early or on the sack's side, say what it wants next.
+TEST_F(OutsideStationTest, TheScaleLeansToItsSackUntilTheWeightInThePanBalancesIt) {
+  Enter({"get_stationkey", "use_stationkey"});
+  Give({"scalepan", "weight", "marker"});
+  const auto says = [&](const std::string& commands, const std::string& said) {
+    SCOPED_TRACE(commands);
+    Do("wait 4");
+    Do(commands + "\nwait 0.5");
+    EXPECT_EQ(Caption(), said);
+  };
+  const auto beam = [&] { return Obj("spr_outsidestation_scale_beam").angle(); };
+  EXPECT_LT(beam(), -0.1);
+  says("click obj_outsidestation_scale_remark", "bbt_obj_outsidestation_use_scalepan");
+  says("put inv_weight on obj_outsidestation_use_weight", "bbt_outsidestation_scale_weight_no_pan");
+  says("put inv_marker on obj_outsidestation_use_marker",
+       "bbt_outsidestation_scale_mark_unbalanced");
+  says("put inv_scalepan on obj_outsidestation_scale_sack", "bbt_outsidestation_scale_pan_on_sack");
+  Play({"use_scalepan"});
+  EXPECT_LT(beam(), -0.1);
+  says("click obj_outsidestation_scale_sack", "bbt_obj_outsidestation_use_weight");
+  says("put inv_weight on obj_outsidestation_scale_sack",
+       "bbt_outsidestation_scale_weight_on_sack");
+  says("put inv_marker on obj_outsidestation_use_marker",
+       "bbt_outsidestation_scale_mark_unbalanced");
+  EXPECT_TRUE(Holds("inv_weight"));
+  EXPECT_TRUE(Holds("inv_marker"));
+  // The weight goes into the pan just hung.
+  Do("wait 4\nput inv_weight on spr_outsidestation_scale_scalepan\nsettle");
+  EXPECT_TRUE(IsDone("use_weight"));
+  const auto level = [&] {
+    EXPECT_NEAR(beam(), 0, 0.01);
+    EXPECT_NEAR(Obj("spr_outsidestation_scale_needle").angle(), 0, 0.01);
+    EXPECT_NEAR(Obj("obj_outsidestation_scale_left").AbsolutePos().y,
+                Obj("obj_outsidestation_scale_right").AbsolutePos().y, 0.5);
+  };
+  level();
+  Shot("outsidestation_scale_balanced");
+  says("click obj_outsidestation_scale_remark", "bbt_obj_outsidestation_use_marker");
+  Resume();
+  level();
+}
+
 TEST_F(OutsideStationTest, TheWindowIsAPuzzleSolvedByTurningItsPanes) {
   Enter({"get_stationkey", "use_stationkey"});
   MarkDone({"get_puzzlepiece3", "get_puzzlepiece4"});
@@ -220,6 +293,9 @@ TEST_F(OutsideStationTest, TheFireLeadsOnOnlyWithTheAmpouleAndTheHandcuffs) {
   EXPECT_FALSE(CanClick("obj_outsidestation_clk_putoutfire"));
   Play({"use_elongatedladle", "get_handcuffs"});
   EXPECT_TRUE(CanClick("obj_outsidestation_clk_putoutfire"));
+  // The last of what the way on asks for says that the fire can go now.
+  Wait(0.5);
+  EXPECT_EQ(Caption(), "bbt_outsidestation_fire_ready");
   Resume();
   EXPECT_TRUE(CanClick("obj_outsidestation_clk_putoutfire"));
   Shot("outsidestation_fire");
@@ -349,7 +425,40 @@ TEST_F(OutsideStationTest, TheFireSaysWhatItStillWaitsFor) {
   click_fire("bbt_obj_outsidestation_fire_remark");
   Play({"use_lvl4wrenchfire", "use_firehose", "use_electricaltapefire"});
   Wait(4);
-  click_fire("bbt_outsidestation_fire_unready");
+  // The ampoule from the town square is in the bag by now: only something to hold the beast is
+  // missing.
+  click_fire("bbt_outsidestation_fire_wants_hold");
+}
+
+// With the hose ready, the fire names the kind of thing still missing for the way beyond: what
+// stops the beast, what holds it, or both.
+TEST_F(OutsideStationTest, TheReadyHoseNamesWhatTheWayBeyondStillWants) {
+  const struct {
+    std::vector<std::string> held;
+    const char* said;
+  } cases[] = {{{}, "bbt_outsidestation_fire_unready"},
+               {{"get_ampoulewithparalyzingsolution"}, "bbt_outsidestation_fire_wants_hold"},
+               {{"get_handcuffs"}, "bbt_outsidestation_fire_wants_stop"}};
+  bool first = true;
+  for (const auto& [held, said] : cases) {
+    SCOPED_TRACE(said);
+    SkipTo("opn_outsidestation");
+    MarkDone({"get_stationkey", "use_stationkey", "get_lvl4wrench", "get_firehose",
+              "get_electricaltape", "use_lvl4wrenchfire", "use_firehose",
+              "use_electricaltapefire"});
+    MarkDone({"get_ampoulewithparalyzingsolution", "get_handcuffs"}, false);
+    MarkDone(held);
+    if (first) {
+      StartIn("rm_outsidestation");
+    } else {
+      StartOverIn("rm_outsidestation");
+    }
+    first = false;
+    Do("wait 4\nclick obj_outsidestation_fire_remark\nwait 0.5");
+    EXPECT_EQ(Caption(), said);
+    Do("wait 4\nclick obj_outsidestation_hydrant\nwait 0.5");
+    EXPECT_EQ(Caption(), "bbt_outsidestation_hydrant_done");
+  }
 }
 
 // The tape's first use leaves it in the bag, and says that there is more of it; the second takes

@@ -127,6 +127,7 @@ TEST_F(ExtrasTest, ASoundtrackPlaysOnAloneInTheSideRoomsAndEndsInTheMenu) {
 
 TEST_F(ExtrasTest, WhatIsNotWonIsRefused) {
   StartInExtras();
+  EXPECT_EQ(Obj("txt_extra_gameplay_text").text(), "str_extra_gameplay_text");
   const std::pair<const char*, const char*> refusals[] = {
       {"gameplay", "extgame"}, {"hop", "playhop"}, {"minigame", "playmg"}};
   for (const auto& [page, message] : refusals) {
@@ -142,6 +143,8 @@ TEST_F(ExtrasTest, WhatIsNotWonIsRefused) {
 TEST_F(ExtrasTest, TheBonusChapterIsAskedForOnceTheStoryIsWon) {
   profile_.played().common.gamewin = profile_.gamewin_dialog = true;
   StartInExtras();
+  // The page no longer asks for the story's end.
+  EXPECT_EQ(Obj("txt_extra_gameplay_text").text(), "str_extra_gameplay_text_won");
   Button("play");
   // The bonus chapter opens at the edge of town.
   EXPECT_EQ(status().level, "level4");

@@ -14,7 +14,6 @@
 namespace wh {
 namespace {
 
-constexpr double kShowAnimTime = 0.3;
 constexpr double kDefaultFullTime = 60;
 constexpr double kReloadTimeMin = 0.03;
 constexpr int kReloadAnimFrameCount = 3600;
@@ -50,10 +49,11 @@ void RechargingButton::Add(double layer) {
   ChangeToStatic();
 }
 
-void RechargingButton::Show() {
-  root().SetActive(true).SetVisible(true).Animate(Prop::kAlpha,
-                                                  {{0, kLinear, 0}, {kShowAnimTime, kLinear, 1}},
-                                                  [this] { root().SetInput(true); });
+void RechargingButton::Show(double after) {
+  Keys fade = {{0, kLinear, 0}};
+  if (after > 0) fade.push_back({after, kLinear, 0});
+  fade.push_back({after + kShowAnimTime, kLinear, 1});
+  root().SetActive(true).SetVisible(true).SetInput(true).Animate(Prop::kAlpha, fade);
 }
 
 void RechargingButton::Hide() {

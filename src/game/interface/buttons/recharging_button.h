@@ -13,8 +13,11 @@ class RechargingButton : public Widget {
  public:
   void Add(double layer) override;
 
-  void Show();
+  // It answers clicks at once, so that none meant for it reaches what lies under it, and comes
+  // into view `after` seconds later, once the button that it replaces has faded.
+  void Show(double after = 0);
   void Hide();
+  static constexpr double kShowAnimTime = 0.3;
 
   // `share` of the full time is still to run: 1 after a use, 0 for ready now.
   void Reload(double share);

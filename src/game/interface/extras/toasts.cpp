@@ -1,5 +1,6 @@
 #include "game/interface/extras/toasts.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/input/pointer.h"
@@ -21,6 +22,8 @@ constexpr double kShownX = 170;
 constexpr double kSlideDistance = 360;
 constexpr double kStayTime = 4;  // from the start of the slide in
 constexpr double kPanelPitch = 168;
+constexpr char kWaitTimer[] = "tmr_int_achiev_wait";
+constexpr double kWaitCheck = 0.25;
 
 bool IsCollectable(std::string_view toast) { return toast.starts_with(kCollectableToast); }
 
@@ -34,6 +37,7 @@ void Slide(const Object& panel, double x, Callback done = {}) {
 void Toasts::Add(double layer) {
   LoadImplementation({.direction = -1});
   Mount(layer);
+  level_.scene.Create(Kind::kTimer, kWaitTimer).AttachTo(name());
   Bind("AchMouseEnter", [this](int panel) { AchMouseEnter(panel); });
   Bind("AchMouseLeave", [this](int panel) { AchMouseLeave(panel); });
   Bind("Open", [this](int panel) {
@@ -47,13 +51,28 @@ void Toasts::Announce(std::string toast) {
 }
 
 void Toasts::SetAchiev() {
-  for (int panel = 1; panel <= kPanels && HasWaitingToasts(); ++panel) {
+  for (int panel = 1; panel <= kPanels && HasWaitingToasts() && !IsHeldBack(); ++panel) {
     if (busy_panel(panel)) continue;
     shown_[panel - 1] = std::move(stack_name_.front());
     stack_name_.pop_front();
     Fill(panel, shown_[panel - 1]);
     ShowAnim(panel);
   }
+  Watch();
+}
+
+// While toasts are out or waiting, a close-up that opens on a narrow screen sends those that are
+// out away, unless one is held, and keeps the rest waiting until it has closed.
+void Toasts::Watch() {
+  const bool out =
+      std::ranges::any_of(shown_, [](const std::string& toast) { return !toast.empty(); });
+  if (!out && !HasWaitingToasts()) return;
+  Obj(kWaitTimer).StartTimer(kWaitCheck, [this] {
+    for (int panel = 1; panel <= kPanels && IsHeldBack(); ++panel) {
+      if (busy_panel(panel) && panel != mouseon_ && !leaving_[panel - 1]) HideAnim(panel);
+    }
+    SetAchiev();
+  });
 }
 
 void Toasts::Fill(int panel, const std::string& toast) {
@@ -77,6 +96,7 @@ void Toasts::Fill(int panel, const std::string& toast) {
 }
 
 void Toasts::ShowAnim(int panel) {
+  leaving_[panel - 1] = false;
   Slide(Obj("spr_int_achiev_{}", panel), kShownX);
   if (panel == mouseon_) {
     Obj("tmr_ach_{}", panel).Stop();
@@ -91,11 +111,13 @@ void Toasts::StartStay(int panel) {
 }
 
 void Toasts::HideAnim(int panel) {
+  leaving_[panel - 1] = true;
   level_.audio.PlayCommon("aud_game_help_dissappears");
   const Object timer = Obj("tmr_ach_{}", panel).Stop();
   const Object sprite = Obj("spr_int_achiev_{}", panel);
   Slide(sprite, sprite.x() - kSlideDistance, [this, panel, timer] {
     timer.Stop();
+    leaving_[panel - 1] = false;
     shown_[panel - 1].clear();
     Obj("txt_int_achiev_{}", panel).SetLiteral("");
     Obj("txt_int_achiev_{}_text", panel).SetLiteral("");
@@ -127,6 +149,13 @@ void Toasts::AchMouseLeave(int panel, bool from_tutor) {
   } else {
     StartStay(panel);
   }
+}
+
+// On a screen without wings a panel would lie over the left part of a close-up that is open, so
+// what comes meanwhile waits until it has closed.
+bool Toasts::IsHeldBack() const {
+  if (engine().screen().is_wide()) return false;
+  return level_.zones.IsInSubRoom() || !level_.interface.GetCurrentComplexInv().empty();
 }
 
 // A toast must not take a click meant for what it lies over: a close-up or a zone that is open, or
@@ -161,7 +190,7 @@ bool Toasts::PointOutAchievement(int number) {
     ShowAchieveTutor(*panel, number);
     return true;
   }
-  if (!HasWaitingToasts()) return false;
+  if (!HasWaitingToasts() || IsHeldBack()) return false;
 
   level_.lock.LockRoom();
   ShowAchieveTutor(1, number);

@@ -23,7 +23,8 @@ class Toasts : public Widget {
 
   void Add(double layer) override;
 
-  // On the first free panel, or else when one becomes free.
+  // On the first free panel, or else when one becomes free; on a narrow screen, not while a
+  // close-up is open, which also sends those that are out away.
   void Announce(std::string toast);
 
   // Shows the tutorial "tutor_<number>" beside the first achievement that is out, and holds that
@@ -56,11 +57,14 @@ class Toasts : public Widget {
   void HideAnim(int panel);
   void Visit(const std::string& room) const;
   bool LiesOverPlay(int panel) const;
+  bool IsHeldBack() const;
+  void Watch();
 
   std::deque<std::string> stack_name_;
   std::array<std::string, kPanels> shown_;  // empty for a free panel
   int mouseon_ = 0;
   std::array<bool, kPanels> passing_{};  // it lets the pointer through to what lies under it
+  std::array<bool, kPanels> leaving_{};  // it slides out
 };
 
 }  // namespace wh

@@ -38,6 +38,8 @@ void ComplexCloseUp::Show(const std::string& inv_obj) {
   state_ = State::kShowing;
   // The item's name goes with the press that opens it, even when the pointer leaves it held down.
   level_.interface.PopupHide();
+  // What was said about the view behind does not stand over the item.
+  level_.interface.BBTHideRemark();
   current_ = inv_obj;
   root().SetEnabled(true).SetInput(false);
   home_ = Obj(current_).parent();

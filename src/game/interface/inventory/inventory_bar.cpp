@@ -264,9 +264,9 @@ void InventoryBar::ShowForTaskHeader() {
 void InventoryBar::HideForTaskHeader() {
   SlideTo(TaskHeader::kMoveAnimPosYBot, kRiseTime, [this] {
     Reappear();
-    Slide(kHidePosY, kItemScaleHide, [this] {
-      if (!is_autohide_) Show();
-    });
+    // A bar that stays open rises in one move, never resting half off the edge on its way.
+    if (!is_autohide_) return Show();
+    Slide(kHidePosY, kItemScaleHide, {});
   });
   is_opened_for_taskheader_ = false;
   is_inventory_opened_ = false;

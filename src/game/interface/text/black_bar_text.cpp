@@ -38,6 +38,16 @@ void BlackBarText::Show(const std::string& key, bool remark) {
   }
 }
 
+void BlackBarText::ShowAtOnce(const std::string& key) {
+  Obj(kReadTimer).Stop();
+  is_remark_ = false;
+  isalreadyshow_ = true;
+  Obj(kCaption).SetText(key);
+  PlaceSpeaker();
+  impl().StopAnimation(Prop::kAlpha).SetAlpha(1);
+  root().SetInput(true);
+}
+
 void BlackBarText::Hide() {
   Obj(kReadTimer).Stop();
   if (std::exchange(isalreadyshow_, false)) FadeOut({});

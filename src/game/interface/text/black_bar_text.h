@@ -17,6 +17,9 @@ class BlackBarText : public Widget {
   // A caption that is up fades out first; the latest request wins. A remark goes by itself once
   // it has been up long enough to be read; a line of a conversation stays until it is replaced.
   void Show(const std::string& key, bool remark = false);
+  // A line of a conversation that cuts in, as a voice does: it stands at full strength at once,
+  // in place of any caption up, and is never seen half faded in.
+  void ShowAtOnce(const std::string& key);
   void Hide();
   // Hides the caption only when it is a remark: one that answered what the player did last.
   void HideRemark();

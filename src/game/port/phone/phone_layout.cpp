@@ -19,15 +19,17 @@ constexpr ButtonShape kWhite{100, 0};
 
 struct ButtonStyle {
   const char* picture;
+  Color shadow;
   Color outline;
 };
 // In the order of ButtonColor.
 constexpr ButtonStyle kStyles[] = {
-    {"red", {0.6, 0.05882, 0.05882}},
-    {"green", {0.0706, 0.4039, 0.0392}},
-    {"gray", {0.2392, 0.25098, 0.5492}},
-    {"blue", {0.047, 0.25882, 0.45882}},
+    {"red", {0.41568, 0.12156, 0.12156}, {0.6, 0.05882, 0.05882}},
+    {"green", {0.0745, 0.2941, 0.0706}, {0.0706, 0.4039, 0.0392}},
+    {"gray", {0.12549, 0.18039, 0.3294}, {0.2392, 0.25098, 0.5492}},
+    {"blue", {0.1176, 0.2, 0.4156}, {0.047, 0.25882, 0.45882}},
 };
+constexpr Vec2 kLabelShadow{1.75, 2.5};
 
 void FitButton(Scene& scene, std::string_view button, double least, const ButtonShape& shape) {
   const Object frame = scene[Name("grd_{}", button)];
@@ -60,6 +62,8 @@ void SetButtonColor(Scene& scene, std::string_view button, ButtonColor color) {
   const Object label = scene[Name("txt_{}", button)];
   if (std::optional<Properties> properties = label.Snapshot()) {
     properties->text.outline_color = style.outline;
+    properties->text.shadow = kLabelShadow;
+    properties->text.shadow_color = style.shadow;
     label.Restore(*properties);
   }
 }

@@ -43,7 +43,8 @@ void Riddle::Init() {
 
   // The gate stands open on the way to the dreams.
   win()
-      .End(Delete(kPanel, kShade, "gzz_nearchapel_talkinggate", "spr_nearchapel_talkinggate_1"),
+      .End(Delete(kPanel, kShade, "gzz_nearchapel_talkinggate", "spr_nearchapel_talkinggate_1",
+                  "spr_nearchapel_talkinggate_head"),
            Reveal("grm_nearchapel_dreams"), Show("spr_nearchapel_talkinggate_2"),
            [](Cmn& cmn) { cmn.level.port.GrmEventLightOn("grm_nearchapel_dreams_focus"); })
       .Then(CloseZone());

@@ -31,7 +31,8 @@ void NearChapel::DeclareTalkingGate() {
 
   // The light head set into the gate wakes the riddle; the panel shows with the riddle's opening.
   UseEvent& head = gate.Use("lighthead");
-  head.End(Reveal("obj_talkinggate_game"), Show(kHead, "obj_talkinggate_game_2"));
+  head.End(Reveal("obj_talkinggate_game"),
+           Show(kHead, "obj_talkinggate_game_2", "spr_nearchapel_talkinggate_head"));
   riddle_ = &level_.Adopt(std::make_unique<Riddle>(gate, head.FirePhase("end")));
   riddle_->Init();
   head.Script(head.FirePhase("inv"), head.FirePhase("beg"), Lock(), Sfx("aud_use_lighthead"),

@@ -16,6 +16,7 @@ constexpr char kBoard[] = "obj_garage_game";
 constexpr char kShade[] = "obj_garage_game_2";
 constexpr char kLayer[] = "obj_garage_layer_1";
 constexpr char kBeatTimer[] = "tmr_garage_check_timer";
+constexpr char kBeatRing[] = "spr_garage_beat";
 constexpr char kLoop[] = "assets/levels/level2/audio/sfx/aud_mmg_zz_garage_loop";
 constexpr double kBeat = 60.0 / 130;
 constexpr double kSnapTime = 0.2;
@@ -23,6 +24,9 @@ constexpr double kLoopFade = 0.5;
 // The y of each stop on the board, and how far from one a drop still lands on it.
 constexpr double kStopY[GarageRadioRules::kStops] = {-80, -40, 0, 40, 80};
 constexpr double kReach = 20;
+// The x of the first slider on the board, and the step to the next.
+constexpr double kFirstX = -210;
+constexpr double kStepX = 60;
 
 std::string Slider(int slider) { return Name("spr_garage_slider_{}", slider); }
 std::string Light(int slider, int colour) { return Name("spr_garage_color_{}_{}", slider, colour); }
@@ -123,8 +127,11 @@ void GarageRadio::Drop(int slider) {
   int stop = 1;
   while (std::abs(y - kStopY[stop - 1]) > kReach) ++stop;
   GarageRadioRules radio = rules();
+  const int before = radio.stop(slider);
   radio.Set(slider, stop);
   Store(radio);
+  // The lamp's last reading was of the old stop: it goes dark until the beat reads the new one.
+  if (radio.stop(slider) != before) ShowMark(slider, 0);
   const Object sprite = cmn_.Obj(Slider(slider));
   cmn_.Run(
       Lock(), Put(sprite.name(), {0, y}), MoveTo(sprite.name(), {0, kStopY[stop - 1]}, kSnapTime),
@@ -139,6 +146,7 @@ void GarageRadio::Beat() {
   // The board is not up yet while the opening zooms in, so the beat waits for it.
   if (!active_ || opening_ || IsSettled()) return;
   const int slider = std::exchange(checked_, checked_ % GarageRadioRules::kSliders + 1);
+  cmn_.Obj(kBeatRing).SetX(kFirstX + kStepX * (slider - 1));
   if (slider == dragged_) return;
   GarageRadioRules radio = rules();
   const bool was_green = radio.IsGreen(slider);

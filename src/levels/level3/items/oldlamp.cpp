@@ -1,5 +1,9 @@
 #include "levels/level3/items/items.h"
 
+#include "game/core/zones.h"
+#include "game/interface/interface.h"
+#include "game/mechanics/items.h"
+
 namespace wh::level3 {
 
 using namespace steps;
@@ -94,6 +98,18 @@ void DeclareOldLamp(ComplexItem& lamp) {
                 {Fade(kMatchbox, 0, 1, 0.5)}))
       .End(If(Done("use_lvl3oil", "use_fuse"), Finished(), {Show(kMatchbox)}));
   lamp.MarkerFollows({"lvl3oil", "fuse", "matches"});
+
+  // A player takes the lamp to the barrel to fill it. A complex item opens where it is pressed
+  // and closes the zone under it, so the barrel's own line, what the oil still waits on, follows
+  // the lamp into its close-up.
+  lamp.Handler("opn_oldlamp", [](Cmn& cmn) {
+    const bool at_barrel = cmn.level.zones.GetCurrentSubRoom() == "zz_abandonedsupply" &&
+                           cmn.level.interface.GetCurrentComplexInv().empty();
+    cmn.level.items.ShowComplexItem("oldlamp");
+    if (!at_barrel || cmn.IsEventDone("get_lvl3oil")) return;
+    cmn.Run(Remark(cmn.IsEventDone("use_lvl3hammer") ? "obj_abandonedsupply_use_mug"
+                                                     : "obj_abandonedsupply_use_lvl3hammer"));
+  });
 
   lamp.EmptiedBy("get_lvl3lamp");
   lamp.GivesOnClosing(Done("use_lvl3oil", "use_matches", "use_fuse"), {"lvl3lamp"});

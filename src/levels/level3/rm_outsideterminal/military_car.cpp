@@ -111,7 +111,9 @@ void MilitaryCar::StartDrag(int piece) {
   dragged_ = piece;
   level_.cursors.ShowCursor(CURSOR_DEFAULT);
   engine().pointer().StartDrag(kDrag);
-  offset_ = Rules::PieceOf(stage_, piece).offset;
+  // The piece stays under the pointer where it was grasped, so that it lands where it is seen
+  // let go, rather than jumping aside by its table offset.
+  offset_ = Obj(Piece(stage_, piece)).pos() - Base();
   Obj(Piece(stage_, piece)).AttachTo(kFly);
 }
 
@@ -161,13 +163,16 @@ void MilitaryCar::Drop(int target, bool home, Vec2 base) {
     return;
   }
 
-  // On the board but on no free place: a red flash, and home from where it was dropped.
+  // On the board but on no free place: a red flash, and home from where it was dropped. A red
+  // burst round the piece makes the flash plain on every piece's colours.
   const Color color = Obj(shown).color();
   cmn_.Run(Sfx("aud_mmg_zz_militarycar_wrong"),
            Meanwhile(Animate(shown, Prop::kColor,
                              {{0, kLinear, Color{color.r, 1, 1}},
                               {0.2, kLinear, Color{color.r, 0.5, 0.5}},
                               {0.4, kLinear, Color{color.r, 1, 1}}})),
+           Meanwhile(Animate(shown + "_miss", Prop::kAlpha,
+                             {{0, kLinear, 0.0}, {0.1, kEaseOut, 1.0}, {0.4, kEaseIn, 0.0}})),
            Wait(kReturnDelay), [this, base] { Drop(-1, true, base); });
 }
 

@@ -1,5 +1,7 @@
 #include "levels/level3/rm_terminal/fountain_search.h"
 
+#include <optional>
+
 namespace wh::level3 {
 
 using namespace steps;
@@ -22,6 +24,21 @@ std::string Sprite(int index) {
 std::string Line(int index) { return Name("txt_drinkingfountain_ho_{}", index); }
 std::string Strike(int index) { return Name("spr_drinkingfountain_ho_line_{}", index); }
 
+// The brush and the valve come before the search in the story, so the hint in the zone takes
+// whichever of them is still there: its record is the one that leads on meanwhile.
+struct WaitingThing {
+  const char* event;
+  const char* own;  // the thing it points at by itself
+};
+std::optional<WaitingThing> LeadingPickup(const Cmn& cmn) {
+  for (const WaitingThing pickup :
+       {WaitingThing{"get_paintbrush", "spr_drinkingfountain_paintbrush"},
+        WaitingThing{"get_valve", "spr_drinkingfountain_valve"}}) {
+    if (!cmn.IsEventDone(pickup.event)) return pickup;
+  }
+  return {};
+}
+
 }  // namespace
 
 void FountainSearch::Init() {
@@ -38,12 +55,10 @@ void FountainSearch::Init() {
 Step FountainSearch::PointHintAtWire(bool at_wire) const {
   return [at_wire](Cmn& cmn) {
     auto& hints = cmn.level.game.hint;
-    const auto point = [&](const char* event, const char* own) {
-      hints[event].get_obj = at_wire ? kWire : own;
-    };
-    if (!cmn.IsEventDone("get_paintbrush"))
-      return point("get_paintbrush", "spr_drinkingfountain_paintbrush");
-    if (!cmn.IsEventDone("get_valve")) return point("get_valve", "spr_drinkingfountain_valve");
+    if (const auto pickup = LeadingPickup(cmn)) {
+      hints[pickup->event].get_obj = at_wire ? kWire : pickup->own;
+      return;
+    }
     HintRecord& wire = hints["use_bentwire"];
     if (at_wire) {
       wire.type = HintRecord::Type::kClick;
@@ -74,10 +89,16 @@ void FountainSearch::Draw() {
 
 void FountainSearch::Proceed() { cmn_.Run(PointHint(), Unlock()); }
 
+// Once begun, the search is what the hint leads to: the brush and the valve wait until it is won,
+// as they wait while the wire lies on its panel.
 Step FountainSearch::PointHint() const {
   return [this](Cmn& cmn) {
     const int next = rules().FirstHidden();
-    if (next != 0) cmn.Run(HintAt("win_drinkingfountain", Sprite(next)));
+    if (next == 0) return;
+    cmn.Run(HintAt("win_drinkingfountain", Sprite(next)));
+    if (const auto pickup = LeadingPickup(cmn)) {
+      cmn.level.game.hint[pickup->event].get_obj = Sprite(next);
+    }
   };
 }
 

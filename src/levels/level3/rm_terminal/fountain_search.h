@@ -20,6 +20,9 @@ class FountainSearch : public PuzzleOf<FountainSearchRules> {
   // valve's, or else the tent's use of the wire.
   Step PointHintAtWire(bool at_wire) const;
 
+  // Points the hint at the first thing still on the list, from the moment the valve is turned.
+  Step PointHint() const;
+
   // From the win until the wire is taken; a load starts without it.
   bool win_shown = false;
 
@@ -28,7 +31,6 @@ class FountainSearch : public PuzzleOf<FountainSearchRules> {
   Steps Finale() override;
   void Proceed() override;
   void ItemFind(const std::string& name);
-  Step PointHint() const;
 };
 
 }  // namespace wh::level3

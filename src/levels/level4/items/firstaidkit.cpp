@@ -7,6 +7,7 @@
 #include "game/interface/inventory/complex_close_up.h"
 #include "game/mechanics/cursor_kinds.h"
 #include "game/mechanics/items.h"
+#include "game/mechanics/texts.h"
 #include "levels/level4/items/firstaidkit_rules.h"
 #include "levels/level4/items/items.h"
 #include "story/puzzle.h"
@@ -261,6 +262,12 @@ void DeclareFirstAidKit(ComplexItem& kit) {
   kit.Handler("opn_firstaidkit", [&lock](Cmn& cmn) {
     if (cmn.level.interface.GetCurrentComplexInv().empty()) cmn.Run(DragMode(false), lock.Open());
     cmn.level.items.ShowComplexItem("firstaidkit");
+  });
+
+  // The kit has no use of its own: dropped where something wants what is inside it, that place
+  // says so; anywhere else it is a plain wrong use.
+  kit.cmn().Obj("inv_firstaidkit").On(Trigger::kDrop, [&kit] {
+    if (!kit.AnswerRefusal("inv_firstaidkit")) kit.cmn().level.texts.WrongApply();
   });
 
   kit.Touch("firstaidkit", Sfx("aud_inv_xx_bag_red_mmg"), kit.AskFor("lvl4button"),

@@ -24,6 +24,10 @@ constexpr std::array<double, SafeDialRules::kDigits> kMarkerX = {-43, -14, 17, 4
 constexpr double kDoorSwing = 256;
 
 std::string Digit(int at) { return Name("txt_lvl4safe_number_{}", at); }
+// The lamp over a window, lit once its digit is right and set for good.
+std::string Lamp(int at) { return Name("spr_lvl4safe_set_{}", at); }
+// A window still to come reads dim, so that its 0 is not taken for a digit already set.
+constexpr double kWaitingAlpha = 0.3;
 
 }  // namespace
 
@@ -44,8 +48,13 @@ Step SafeDial::SetKnob() {
 
 void SafeDial::Draw() {
   const SafeDialRules dial = rules();
-  for (int at = 1; at <= SafeDialRules::kDigits; ++at)
-    Obj(Digit(at)).SetLiteral(std::to_string(dial.digit(at)));
+  for (int at = 1; at <= SafeDialRules::kDigits; ++at) {
+    const bool set = dial.IsSolved() || at < dial.Current();
+    Obj(Digit(at))
+        .SetLiteral(std::to_string(dial.digit(at)))
+        .SetAlpha(set || at == dial.Current() ? 1 : kWaitingAlpha);
+    Obj(Lamp(at)).SetAlpha(set ? 1 : 0);
+  }
   cmn_.Run(SetKnob(), PointHint());
   if (dial.Current() != 0) Obj(kMarker).SetX(kMarkerX.at(dial.Current() - 1));
 }
@@ -60,8 +69,12 @@ void SafeDial::OnArrowClick(int step) {
   const Object marker = Obj(kMarker);
   Steps after;
   if (right) after.push_back(Sfx("aud_zz_lvl4safe_right"));
-  if (right && next != 0)
+  // The right digit stays set by itself: its lamp lights, and the next window wakes.
+  if (right) after.push_back(Meanwhile(FadeIn(Lamp(at), kTurnTime)));
+  if (right && next != 0) {
+    after.push_back(Meanwhile(Fade(Digit(next), kWaitingAlpha, 1, kTurnTime)));
     after.push_back(MoveTo(kMarker, {kMarkerX.at(next - 1), marker.pos().y}, kTurnTime));
+  }
   Move(
       dial, Sfx("aud_zz_lvl4safe_click"),
       [this, at, digit = dial.digit(at)] { Obj(Digit(at)).SetLiteral(std::to_string(digit)); },

@@ -1,3 +1,4 @@
+#include "game/interface/text/black_bar_text.h"
 #include "game/mechanics/texts.h"
 #include "levels/level4/rm_lvl4policestation.h"
 
@@ -16,6 +17,13 @@ constexpr int kMeltedLayer = 3;
 
 Step ShowNote(std::string note) {
   return [=](Cmn& cmn) { cmn.level.texts.ShowNote(note); };
+}
+
+// The voice on the line cuts in: its words stand at full strength at once.
+Step SayAtOnce(std::string id) {
+  return [=](Cmn& cmn) {
+    if (auto* caption = cmn.level.Find<BlackBarText>()) caption->ShowAtOnce("bbt_" + id);
+  };
 }
 
 Step HideNoteAtOnce() {
@@ -46,11 +54,11 @@ void PoliceStation::DeclareWorkdesk() {
            Show("obj_lvl4policestation_desk_phone_2"), Rest(kPhone, "func_phone_melted"),
            [](Cmn& cmn) { cmn.Obj(kPhone).SetLayer(kMeltedLayer); })
       .Script(
-          If(!Done(scare.name()),
-             {Mark(scare.name()), Lock(), Sfx("aud_zz_workdesk_click_phone"),
-              Meanwhile(Fade(kRinging, 1, 0, 0.2)), Play(kPhone), Voice("aud_4lvl_derez_2_voc"),
-              Say("workdesk_phrase_1"), Wait(2.2), HideRemark(), Play(kPhone, "func_phone_melted"),
-              Unlock(), Fire(scare.name()), Remark("workdesk_after_scare")}));
+          If(!Done(scare.name()), {Mark(scare.name()), Lock(), Sfx("aud_zz_workdesk_click_phone"),
+                                   Meanwhile(Fade(kRinging, 1, 0, 0.2)), Play(kPhone),
+                                   Voice("aud_4lvl_derez_2_voc"), SayAtOnce("workdesk_phrase_1"),
+                                   Wait(2.2), HideRemark(), Play(kPhone, "func_phone_melted"),
+                                   Unlock(), Fire(scare.name()), Remark("workdesk_after_scare")}));
   const Step scare_first = scare.Perform();
 
   // The note on the desk: reading it lifts it off the hairpin and the second award.
@@ -67,7 +75,8 @@ void PoliceStation::DeclareWorkdesk() {
   desk.Pickup("lvl4hairpin");
   desk.Pickup("award2");
   // Taking the tape is a first touch of the desk too; the scare plays before the desk can close.
-  PickupEvent& tape = desk.Pickup("electricaltape").Lights("ladle");
+  PickupEvent& tape =
+      desk.Pickup("electricaltape").Lights("ladle").End(Delete("spr_lvl4policestation_desk_tape"));
   tape.Script(Mark(tape.name()), Fire(tape.name()), TakeSound(),
               If(!Done(scare.name()), {scare_first}), desk.LeaveIfEmptiedBy(tape.name()));
 

@@ -2,6 +2,7 @@
 
 #include "engine/services/screen.h"
 #include "game/core/rooms.h"
+#include "game/core/zones.h"
 #include "game/dialogs/dialogs.h"
 #include "game/fixture_level.h"
 #include "game/interface/extras/extras_facade.h"
@@ -234,15 +235,49 @@ TEST_F(ExtrasWidgetsTest, AToastOverAnOpenZoneLeavesTheClickToIt) {
   screen_size_ = {1024, 768};
   profile_.played().common.currentroom = "rm_shed";
   StartChapter();
-  Do("tap gzz_shed_chest");
   Complete("three_item_ho");
   Complete("five_item_ho");
-  Wait(1.2);
+  Do("tap gzz_shed_chest");
   Shot("toast_over_zone");
   Click("290 313");
   Settle();
   EXPECT_EQ(level().rooms.GetCurrent(), "rm_shed");
   EXPECT_EQ(status().zone, "zz_chest");
+}
+
+// A toast that comes while a close-up is open would stand over the close-up's left part on a screen
+// without wings, so there it waits until the close-up has closed.
+TEST_F(ExtrasWidgetsTest, OnANarrowScreenAToastWaitsForTheCloseUpToClose) {
+  profile_.played().common.currentroom = "rm_shed";
+  for (const double width : {1024, 1366}) {
+    SCOPED_TRACE(width);
+    screen_size_ = {width, 768};
+    width == 1024 ? StartChapter() : Resume();
+    Do("tap gzz_shed_chest");
+    Complete(width == 1024 ? "three_item_ho" : "five_item_ho");
+    Wait(1.2);
+    Shot(Name("toast_in_zone_{}", width));
+    EXPECT_EQ(Title(1) == "", width == 1024);
+    level().zones.CloseSubRoom();
+    Wait(1.5);
+    EXPECT_NE(Title(1), "");
+    Wait(5);
+  }
+}
+
+// One that is out as a close-up opens on a screen without wings makes way for it.
+TEST_F(ExtrasWidgetsTest, OnANarrowScreenAToastThatIsOutMakesWayForACloseUp) {
+  screen_size_ = {1024, 768};
+  profile_.played().common.currentroom = "rm_shed";
+  StartChapter();
+  Complete("three_item_ho");
+  Wait(1.2);
+  const Object panel = Obj("spr_int_achiev_1");
+  ASSERT_GT(panel.AbsolutePos().x, 0);
+  Do("tap gzz_shed_chest");
+  Wait(1.2);
+  Shot("toast_gone_for_zone");
+  EXPECT_LE(panel.AbsolutePos().x + panel.DrawnSize().x / 2, 0);
 }
 
 TEST_F(ExtrasWidgetsTest, TheTwelfthCollectableMakesACollector) {

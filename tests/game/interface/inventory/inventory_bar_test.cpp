@@ -1,6 +1,7 @@
 #include "engine/input/pointer.h"
 #include "game/core/object_names.h"
 #include "game/core/rooms.h"
+#include "game/interface/extras/extras_facade.h"
 #include "game/interface/inventory/inventory_test.h"
 #include "game/interface/inventory/task_header.h"
 #include "game/mechanics/input_lock.h"
@@ -316,6 +317,25 @@ TEST_F(InventoryBarTest, MakesWayForAPanelAndComesBack) {
   }
 }
 
+// An open bar comes back from under a scene's panel, as the win dialog grows, in one rise: it
+// never rests half off the screen's bottom edge on its way.
+TEST_F(InventoryBarTest, AnOpenBarComesBackInOneRise) {
+  StartChapter();
+  bar().ShowForTaskHeader();
+  Wait(1.5);
+  bar().HideForTaskHeader();
+  double last = BarY();
+  int resting = 0;
+  for (int frame = 0; frame < 150; ++frame) {
+    Wait(1.0 / 60);
+    const double y = BarY();
+    if (y > kOpen + 10 && y < 790 && std::abs(y - last) < 0.5) ++resting;
+    last = y;
+  }
+  EXPECT_EQ(resting, 0);
+  EXPECT_EQ(BarY(), kOpen);
+}
+
 TEST_F(InventoryBarTest, TheLockButtonWorksAtOnceAfterAPanel) {
   StartChapter();
   bar().ShowForTaskHeader();
@@ -390,6 +410,26 @@ TEST_P(ObjectiveTest, SlidesInOnceAndLeavesByItself) {
   EXPECT_EQ(Obj("txt_int_global_task_text").text(), "str_global_task_8");
 }
 
+// In, the card keeps clear of the screen's right edge; out, nothing of it shows.
+TEST_P(ObjectiveTest, TheCardShowsWholeAndGoesWholly) {
+  screen_size_.x = GetParam();
+  profile_.global_task_first = 7;
+  StartChapter();
+  const double right = 1024 + (GetParam() - 1024) / 2.0;
+  const Object card = Obj("spr_int_global_task_card");
+  const auto edges = [&] {
+    const double half = card.DrawnSize().x / 2;
+    return std::pair{card.AbsolutePos().x - half, card.AbsolutePos().x + half};
+  };
+  EXPECT_GE(edges().first, right);
+  level().extras.ShowGlobalTask();
+  Wait(1);
+  Shot(Name("objective_{}", GetParam()));
+  EXPECT_LE(edges().second, right - 36);
+  Wait(6);
+  EXPECT_GE(edges().first, right);
+}
+
 TEST_P(ObjectiveTest, LiesClearOfACloseUpsCloseButton) {
   screen_size_.x = GetParam();
   profile_.global_task_first = 7;
@@ -400,7 +440,7 @@ TEST_P(ObjectiveTest, LiesClearOfACloseUpsCloseButton) {
   Settle();
   Click("obj_int_inventory_btn_global_task");
   Wait(1);
-  EXPECT_FALSE(Obj("spr_int_global_task").Overlaps("btn_int_complex_inv_impl_close"));
+  EXPECT_FALSE(Obj("spr_int_global_task_card").Overlaps("btn_int_complex_inv_impl_close"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenWidths, ObjectiveTest, testing::Values(1024, 1366));

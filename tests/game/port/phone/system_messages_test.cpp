@@ -97,6 +97,12 @@ TEST_F(SystemMessagesTest, DeletingTheDataWithdrawsConsentAndLeadsToTheIntro) {
   StartMenu();
   Ask("personaldata");
   EXPECT_THAT(Obj("grd_dialog_system_button_right").picture(), EndsWith("red"));
+  // The label's shadow is the style's darker shade, not its outline's colour.
+  const std::optional<Properties> label = Obj("txt_dialog_system_button_right").Snapshot();
+  ASSERT_TRUE(label);
+  EXPECT_EQ(label->text.shadow_color, (Color{0.41568, 0.12156, 0.12156}));
+  EXPECT_EQ(label->text.outline_color, (Color{0.6, 0.05882, 0.05882}));
+  EXPECT_EQ(label->text.shadow, (Vec2{1.75, 2.5}));
   Tap("system", "right");
   Settle();
   EXPECT_FALSE(engine().phone().HasConsent());

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/pointer.h"
 #include "game/core/level.h"
 #include "game/core/saved_state.h"
 #include "levels/level3/level3_test.h"
@@ -35,15 +36,16 @@ class MilitaryCarTest : public Level3Test {
     }));
   }
   int NoSkipCount() { return state().achiev.at("one_mg_without_skip").count; }
-  // Where the pointer must let go for the piece's drop to be tested at `point`, in the door's
-  // coordinates.
-  Vec2 PointerFor(int stage, int piece, Vec2 point, double lift = 0) {
-    const Vec2 offset = Rules::PieceOf(stage, piece).offset;
-    return {kZone.x + point.x - offset.x, kZone.y + point.y - offset.y + lift};
+  // Where the pointer must let go, having grasped a piece at `grasp` from its middle, for the
+  // piece's drop to be tested at `point`, in the door's coordinates.
+  Vec2 PointerFor(Vec2 point, Vec2 grasp = {}, double lift = 0) {
+    return {kZone.x + point.x + grasp.x, kZone.y + point.y + grasp.y + lift};
   }
   void DropAt(int stage, int piece, Vec2 point, double lift = 0) {
-    const Vec2 to = PointerFor(stage, piece, point, lift);
-    Do(Name("drag {} to {:.1f} {:.1f}", Piece(stage, piece), to.x, to.y));
+    const std::string name = Piece(stage, piece);
+    const Vec2 from = engine().pointer().FindPointOn(name).value();
+    const Vec2 to = PointerFor(point, from - Obj(name).AbsolutePos(), lift);
+    Do(Name("drag {:.1f} {:.1f} to {:.1f} {:.1f}", from.x, from.y, to.x, to.y));
   }
   // A real drag onto one of the piece's places, settled.
   void PutOn(int stage, int piece, int place) {
@@ -91,7 +93,7 @@ TEST_F(MilitaryCarTest, TheOneThenTheSevenOpenTheDoor) {
   EXPECT_FALSE(Obj("obj_militarycar_game_stage_2").input());
   // Let go where the second stage's piece 1 would snap, had the press taken it.
   const Vec2 one = Obj(Piece(1, 1)).AbsolutePos();
-  const Vec2 snap = PointerFor(2, 1, Rules::PlaceOf(2, 1, 2));
+  const Vec2 snap = PointerFor(Rules::PlaceOf(2, 1, 2));
   Do(Name("drag {:.0f} {:.0f} to {:.0f} {:.0f}", one.x, one.y, snap.x, snap.y));
   EXPECT_EQ(Now().place(1, 1), 4);
   EXPECT_EQ(Now().place(2, 1), 1);
@@ -154,7 +156,7 @@ TEST_F(MilitaryCarTest, APieceLaidOnItsOutlineSnaps) {
   for (const Outlined& laid : kOutlines) {
     SCOPED_TRACE(Piece(laid.stage, laid.piece));
     const Vec2 from = Obj(Piece(laid.stage, laid.piece)).AbsolutePos() + laid.grasp;
-    const Vec2 to = PointerFor(laid.stage, laid.piece, laid.outline);
+    const Vec2 to = PointerFor(laid.outline, laid.grasp);
     Do(Name("drag {:.0f} {:.0f} to {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
     Settle();
     EXPECT_EQ(Now().place(laid.stage, laid.piece), Rules::Solved().place(laid.stage, laid.piece));
@@ -245,6 +247,31 @@ TEST_F(MilitaryCarTest, ADropSnapsFlashesOrGoesHome) {
   DropAt(1, 6, Rules::PlaceOf(1, 6, 4) + Vec2{0, 20});
   Settle();
   EXPECT_EQ(Now().place(1, 6), 1);
+}
+
+// A carried piece stays under the pointer where it was grasped, and one let go just beside its
+// outline bursts red where it lies before it goes home.
+TEST_F(MilitaryCarTest, ACarriedPieceKeepsItsGraspAndANearMissShowsIt) {
+  StartAtLock();
+  OpenCar();
+  const Vec2 at = Obj(Piece(1, 1)).AbsolutePos();
+  const Vec2 from = at + kSquareEdge;
+  Do(Name("move {0} {1}\nwait 0.4\npress\nmove {2} {3}\nmove {4} {5}", from.x, from.y, from.x + 20,
+          from.y - 30, from.x + 60, from.y - 80));
+  EXPECT_EQ(Obj(Piece(1, 1)).AbsolutePos(), (at + Vec2{60, -80}));
+
+  // 25 to the right of its outline: on the board, but no place is within reach.
+  const Vec2 beside = Rules::PlaceOf(1, 1, 4) + Vec2{25, 0};
+  const Vec2 to = PointerFor(beside, kSquareEdge);
+  Do(Name("move {} {}\nrelease\nwait 0.1", to.x, to.y));
+  EXPECT_EQ(PosOf(1, 1), beside);
+  const Object burst = Obj(Piece(1, 1) + "_miss");
+  ASSERT_TRUE(burst);
+  EXPECT_GT(burst.alpha(), 0.8);
+  Shot("militarycar_near_miss");
+  Settle();
+  EXPECT_EQ(burst.alpha(), 0);
+  EXPECT_EQ(Now().place(1, 1), 1);
 }
 
 TEST_F(MilitaryCarTest, APieceLightsUnderThePointer) {

@@ -89,6 +89,25 @@ TEST_F(FountainSearchTest, NothingCanBeFoundWhileTheWaterRuns) {
   EXPECT_TRUE(Heard("aud_zz_drinkingfountain_env"));
 }
 
+// Once the search is begun, the hint in the zone lands on its next thing, though the brush or the
+// valve, earlier in the story, is still there to take; both are hinted again after the wire.
+class SearchFirstTest : public FountainSearchTest,
+                        public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(SearchFirstTest, TheHintLeadsThroughTheSearchBeforeTheBrushAndTheValve) {
+  TurnTheValve(GetParam());
+  for (const char* thing : {"earring", "wire", "watch"}) Find(thing);
+  level().interface.ButtonHintReload(0);
+  Do("wait 2\nclick obj_int_button_hint_button\nwait 1.1");
+  const Object comet = Obj("fx_hint_place_zz_drinkingfountain");
+  ASSERT_TRUE(comet);
+  EXPECT_EQ(comet.AbsolutePos(), Obj("spr_drinkingfountain_feather").AbsolutePos());
+}
+
+INSTANTIATE_TEST_SUITE_P(, SearchFirstTest,
+                         testing::Values(std::vector<std::string>{},
+                                         std::vector<std::string>{"get_paintbrush"}));
+
 TEST_F(FountainSearchTest, TheSeventhFindLaysOutTheWireAndMarksItTaken) {
   TurnTheValve();
   for (const char* thing : {"ring", "butterfly", "lighter", "feather", "watch", "wire"})
@@ -132,6 +151,7 @@ struct WaitingWire {
   std::vector<std::string> left;
   bool valve_taken;
   std::string event;
+  std::string own;  // what its record points at by itself
 };
 
 class WaitingWireTest : public FountainSearchTest,
@@ -145,7 +165,12 @@ TEST_P(WaitingWireTest, TheHintLeadsToTheWireAndBack) {
     Click("spr_drinkingfountain_valve");
     Settle();
   }
-  const HintRecord before = HintOf(c.event);
+  HintRecord before = HintOf(c.event);
+  // Meanwhile the search's last thing carries the brush's or the valve's hint.
+  if (!c.own.empty()) {
+    EXPECT_EQ(before.get_obj, "spr_drinkingfountain_ring");
+    before.get_obj = c.own;
+  }
   Find("ring");
   const HintRecord& during = HintOf(c.event);
   if (c.event == "use_bentwire") {
@@ -170,10 +195,12 @@ TEST_P(WaitingWireTest, TheHintLeadsToTheWireAndBack) {
   EXPECT_TRUE(Holds("inv_bentwire"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, WaitingWireTest,
-                         testing::Values(WaitingWire{{"get_paintbrush"}, false, "get_paintbrush"},
-                                         WaitingWire{{}, false, "get_valve"},
-                                         WaitingWire{{}, true, "use_bentwire"}));
+INSTANTIATE_TEST_SUITE_P(
+    , WaitingWireTest,
+    testing::Values(
+        WaitingWire{{"get_paintbrush"}, false, "get_paintbrush", "spr_drinkingfountain_paintbrush"},
+        WaitingWire{{}, false, "get_valve", "spr_drinkingfountain_valve"},
+        WaitingWire{{}, true, "use_bentwire", ""}));
 
 // The last of the three takes closes the zone and removes its gate, after the panel's fade.
 TEST_F(FountainSearchTest, TheWireTakenLastClosesTheZoneAfterThePanelFades) {

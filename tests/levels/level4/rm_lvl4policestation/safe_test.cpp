@@ -108,6 +108,29 @@ TEST_F(StationSafeTest, TheCodePlateBringsUpTheDialAndTheCodeOpensTheSafe) {
   EXPECT_TRUE(CanClick("spr_lvl4safe_goldengunaward"));
 }
 
+// A digit turned right stays set by itself: the lamp over its window lights, and the windows
+// still to come read dim until the marker reaches them, after a load too.
+TEST_F(StationSafeTest, ASetDigitLightsItsLampAndTheWindowsToComeReadDim) {
+  StartAtTheDial();
+  Play({"use_lvl4safecode"});
+  const auto expect = [&](const std::vector<double>& lamps, const std::vector<double>& windows) {
+    for (int at = 1; at <= 4; ++at) {
+      SCOPED_TRACE(at);
+      EXPECT_EQ(Obj(Name("spr_lvl4safe_set_{}", at)).alpha(), lamps[at - 1]);
+      EXPECT_NEAR(Obj(Name("txt_lvl4safe_number_{}", at)).alpha(), windows[at - 1], 0.01);
+    }
+  };
+  expect({0, 0, 0, 0}, {1, 0.3, 0.3, 0.3});
+  Turn(kRight, 1);
+  expect({0, 0, 0, 0}, {1, 0.3, 0.3, 0.3});
+  Turn(kRight, 1);
+  expect({1, 0, 0, 0}, {1, 1, 0.3, 0.3});
+  Shot("safe_dial_first_set");
+  Resume();
+  OpenZone("lvl4safe");
+  expect({1, 0, 0, 0}, {1, 1, 0.3, 0.3});
+}
+
 // The hint turns the dial the shorter way, digit by digit, to the open safe.
 TEST_F(StationSafeTest, TheHintLeadsThroughTheDial) {
   StartWith({"use_lvl4safecode"});

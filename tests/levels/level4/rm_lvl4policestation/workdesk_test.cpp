@@ -48,6 +48,21 @@ TEST_F(WorkdeskTest, TheTelephoneScaresOnceAndMelts) {
   EXPECT_EQ(Obj("anm_workdesk_phone").clip(), "func_phone_melted");
 }
 
+// The voice on the line cuts in at full strength, and is never seen dim and half faded in.
+TEST_F(WorkdeskTest, TheVoiceOnTheLineStandsAtFullStrengthAtOnce) {
+  StartWith({});
+  OpenZone("workdesk");
+  Click("obj_workdesk_clk_workdeskfrst");
+  int frames = 0;
+  for (; frames < 240 && Caption() != "bbt_workdesk_phrase_1"; ++frames) Wait(1.0 / 60);
+  ASSERT_EQ(Caption(), "bbt_workdesk_phrase_1");
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 1);
+  Wait(1.0 / 60);
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 1);
+  Settle();
+  EXPECT_EQ(Caption(), "bbt_workdesk_after_scare");
+}
+
 // The room's desk shows the telephone as the close-up left it, melted, also after a load.
 TEST_F(WorkdeskTest, TheRoomsDeskShowsTheMeltedTelephone) {
   StartWith({});
@@ -59,6 +74,19 @@ TEST_F(WorkdeskTest, TheRoomsDeskShowsTheMeltedTelephone) {
   Resume();
   EXPECT_EQ(Obj("obj_lvl4policestation_desk_phone_2").alpha(), 1);
   EXPECT_FALSE(Obj("spr_lvl4policestation_desk_phone_1"));
+}
+
+// The room's desk shows the roll of tape that lies on it in the close-up, until it is taken.
+TEST_F(WorkdeskTest, TheRoomsDeskShowsTheTapeUntilItIsTaken) {
+  StartWith({"clk_workdeskfrst"});
+  EXPECT_EQ(Obj("spr_lvl4policestation_desk_tape").alpha(), 1);
+  Shot("policestation_desk_tape");
+  OpenZone("workdesk");
+  Click("spr_workdesk_electricaltape");
+  Settle();
+  EXPECT_FALSE(Obj("spr_lvl4policestation_desk_tape"));
+  Resume();
+  EXPECT_FALSE(Obj("spr_lvl4policestation_desk_tape"));
 }
 
 // Whatever the player first does at the desk, the telephone goes first.
