@@ -129,31 +129,14 @@ TEST_F(NearBridgeTest, ThingsDrawnForTheCloseUpsOpenThemWhereverClicked) {
                                     {"spr_nearbridge_pavement_key", "zz_pavement"},
                                     {"spr_nearbridge_abandonedcar_button_box", "zz_abandonedcar"},
                                     {"spr_nearbridge_riverbank_shovel", "zz_riverbank"}}) {
-    const Object drawn = Obj(thing);
-    ASSERT_TRUE(drawn) << thing;
-    const Vec2 at = drawn.AbsolutePos();
-    const Vec2 half = drawn.DrawnSize() * 0.5 - Vec2{4, 4};
-    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
-      SCOPED_TRACE(Name("{} {} {}", thing, corner.x, corner.y));
-      Do(Name("click {} {}\nsettle", at.x + corner.x * half.x, at.y + corner.y * half.y));
-      EXPECT_EQ(status().zone, zone);
-      if (!status().zone.empty()) CloseZone();
-    }
+    ExpectEachCornerOpens(thing, zone);
   }
 }
 
 // What glints in a close-up is what a click there takes now; the bullets wait for the tweezers.
 TEST_F(NearBridgeTest, OnlyWhatAClickTakesNowGlints) {
   StartAfterVuvidu({"win_intrunk", "opn_nearbridgeafterho"});
-  for (const char* gate : {"gzz_nearbridge_bridge", "gzz_nearbridge_pavement"}) {
-    Do(Name("tap {}\nsettle", gate));
-    const std::string zone = status().zone;
-    ASSERT_FALSE(zone.empty()) << gate;
-    for (const std::string& glint : Glints(zone)) {
-      EXPECT_TRUE(CanClick(Obj(glint).parent())) << glint;
-    }
-    CloseZone();
-  }
+  ExpectOnlyTakeableGlints({"gzz_nearbridge_bridge", "gzz_nearbridge_pavement"});
 }
 
 // The close-up shows what the trunk holds as its lid rises, before it closes by itself.

@@ -290,16 +290,8 @@ INSTANTIATE_TEST_SUITE_P(Orders, WinchOrderTest,
 // What glints in a close-up is what a click there takes now; the bullet waits for the tweezers.
 TEST_F(NearStationTest, OnlyWhatAClickTakesNowGlints) {
   StartAt("get_pencil");
-  for (const char* gate : {"gzz_nearstation_memorial", "gzz_nearstation_stationdoors",
-                           "gzz_nearstation_jeep", "gzz_nearstation_garage"}) {
-    Do(Name("tap {}\nsettle", gate));
-    const std::string zone = status().zone;
-    ASSERT_FALSE(zone.empty()) << gate;
-    for (const std::string& glint : Glints(zone)) {
-      EXPECT_TRUE(CanClick(Obj(glint).parent())) << glint;
-    }
-    CloseZone();
-  }
+  ExpectOnlyTakeableGlints({"gzz_nearstation_memorial", "gzz_nearstation_stationdoors",
+                            "gzz_nearstation_jeep", "gzz_nearstation_garage"});
 }
 
 // The lever stands beside the fuel tank: a click on its socket, or on the lever once it is in,

@@ -428,16 +428,7 @@ TEST_F(SwampTest, ThingsDrawnForTheCloseUpsOpenThemWhereverClicked) {
   StartAt("get_extincttorch");
   for (const auto& [thing, zone] : {std::pair{"spr_swamp_bookcase_extincttorch", "zz_bookcase"},
                                     {"spr_swamp_guillotine_bell", "zz_guillotine"}}) {
-    const Object drawn = Obj(thing);
-    ASSERT_TRUE(drawn) << thing;
-    const Vec2 at = drawn.AbsolutePos();
-    const Vec2 half = drawn.DrawnSize() * 0.5 - Vec2{4, 4};
-    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
-      SCOPED_TRACE(Name("{} {} {}", thing, corner.x, corner.y));
-      Do(Name("click {} {}\nsettle", at.x + corner.x * half.x, at.y + corner.y * half.y));
-      EXPECT_EQ(status().zone, zone);
-      if (!status().zone.empty()) CloseZone();
-    }
+    ExpectEachCornerOpens(thing, zone);
   }
 }
 
