@@ -193,7 +193,7 @@ void Dreams::DeclareWaterfall() {
   Place& waterfall = AddZone("waterfall");
 
   const Steps mill_runs = {
-      Delete(kMill, kWheel, "anm_dreams_leaves"),
+      Delete(kMill, kWheel, "anm_dreams_leaves", "anm_waterfall_leaves"),
       Reveal("obj_waterfall_use_bowl"),
       Show("anm_dreams_wheel", "spr_dreams_waterfall_light", "spr_dreams_wheel_light",
            "spr_dreams_flowers_1", "spr_dreams_flowers_2", "spr_dreams_flowers_3"),

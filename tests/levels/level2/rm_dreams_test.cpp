@@ -201,11 +201,17 @@ TEST_P(MillTest, TheTurningMillGivesHealingWater) {
   EXPECT_TRUE(IsDone(Name("use_{}", first)));
   EXPECT_FALSE(IsDone("use_wheelbelt"));
   EXPECT_FALSE(Live("obj_waterfall_use_bowl"));
+  // The dry leaf at the hub lies in the close-up as in the room until the mill turns.
+  for (const char* leaf : {"anm_dreams_leaves", "anm_waterfall_leaves"}) {
+    EXPECT_TRUE(Obj(leaf) && Obj(leaf).visible()) << leaf;
+  }
   Shot(Name("waterfall_{}", first));
   Apply(Name("inv_{}", second), Name("obj_waterfall_use_{}", second));
   EXPECT_TRUE(IsDone("use_wheelbelt"));
   EXPECT_TRUE(Live("obj_waterfall_use_bowl"));
   EXPECT_EQ(Obj("spr_dreams_flowers_1").alpha(), 1);
+  EXPECT_FALSE(Obj("anm_dreams_leaves"));
+  EXPECT_FALSE(Obj("anm_waterfall_leaves"));
   Shot("waterfall_turning");
   Apply("inv_bowl", "obj_waterfall_use_bowl");
   EXPECT_TRUE(Holds("inv_healingwater"));

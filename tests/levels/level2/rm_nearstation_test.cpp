@@ -685,6 +685,24 @@ TEST_F(NearStationTest, TheStreetShowsTheCanAsItIsInTheCloseUp) {
   EXPECT_EQ(Obj("spr_nearstation_canister").picture(), Obj("spr_jeep_gasoline").picture());
 }
 
+// On a 4:3 screen the hint button stands over the street's corner: the can by the jeep keeps
+// clear of its medallion, 128 across.
+TEST_F(NearStationTest, TheStreetsCanStandsClearOfTheHintButton) {
+  screen_size_ = {1024, 768};
+  StartAt("clk_emptycan");
+  Play({"use_emptycan"});
+  CloseZone();
+  Shot("nearstation_can_1024");
+  const Object can = Obj("spr_nearstation_canister");
+  ASSERT_EQ(can.alpha(), 1);
+  const Vec2 middle = Obj("int_button_hint_impl").AbsolutePos();
+  const Vec2 at = can.AbsolutePos();
+  const Vec2 half = can.DrawnSize() * 0.5;
+  const Vec2 nearest{std::clamp(middle.x, at.x - half.x, at.x + half.x),
+                     std::clamp(middle.y, at.y - half.y, at.y + half.y)};
+  EXPECT_GT(std::hypot(nearest.x - middle.x, nearest.y - middle.y), 64);
+}
+
 TEST_F(NearStationTest, TheCanUnderTheHoseGivesTheGasoline) {
   StartAt("clk_emptycan");
   Give({"hose"});
