@@ -81,9 +81,11 @@ Step NearStation::WinchSequence(bool with_sound) {
 Step NearStation::DoorSequence(bool with_sound) {
   return InOrder(Lock(), with_sound ? Sfx("aud_rm_nearstation_anim_hook_broke") : Step(Steps()),
                  Show("anm_nearstation_shadow"), Play("anm_nearstation_shadow"),
-                 Show("anm_nearstation_hook"), Play("anm_nearstation_hook", "func_use_hook_2"),
-                 Show("anm_nearstation_door"), Play("anm_nearstation_door"), Unlock(),
-                 MarkAndFire("opn_nearstationdoor"));
+                 Show("anm_nearstation_hook"),
+                 // The jeep strains back on its winch while the hook tears at the chain.
+                 Meanwhile(Play("anm_nearstation_jeep", "func_pull")),
+                 Play("anm_nearstation_hook", "func_use_hook_2"), Show("anm_nearstation_door"),
+                 Play("anm_nearstation_door"), Unlock(), MarkAndFire("opn_nearstationdoor"));
 }
 
 void NearStation::DeclareStationDoors() {

@@ -41,6 +41,19 @@ class NearStationTest : public Level2Test {
     SkipTo(event);
     StartIn("rm_nearstation");
   }
+  void ExpectEveryCornerOpens(const std::string& sprite, const std::string& zone) {
+    const Object drawn = Obj(sprite);
+    ASSERT_TRUE(drawn);
+    const Vec2 at = drawn.AbsolutePos();
+    const Vec2 half = drawn.DrawnSize() * 0.5 - Vec2{3, 3};
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+      SCOPED_TRACE(corner.x * 10 + corner.y);
+      Do(Name("click {} {}\nsettle", at.x + corner.x * half.x, at.y + corner.y * half.y));
+      EXPECT_EQ(status().room, "rm_nearstation");
+      EXPECT_EQ(status().zone, zone);
+      CloseZone();
+    }
+  }
   void GiveParts(const std::string& item, int count) {
     level().interface.InventoryItemAdd(
         "inv_" + item, {}, [this, item, count] { level().items.GetMultyObject(item, count); });
@@ -328,19 +341,16 @@ TEST_F(NearStationTest, TheHookLiesBesideTheChainUntilItIsHookedOn) {
             Obj("spr_stationdoors_chain").AbsolutePos().x);
 }
 
-// The saw lies on the doors' steps: every part of it that the street draws opens their close-up.
+// The saw lies on the doors' steps and the pencil on the memorial's base, clear of the way-back
+// arrow: every part of them that the street draws opens their close-up.
 TEST_F(NearStationTest, TheSawOnTheStepsOpensTheDoorsCloseUpWhereverItIsClicked) {
   StartAt("get_rustysaw");
-  const Object saw = Obj("spr_nearstation_rustysaw");
-  ASSERT_TRUE(saw);
-  const Vec2 at = saw.AbsolutePos();
-  const Vec2 half = saw.DrawnSize() * 0.5 - Vec2{3, 3};
-  for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
-    SCOPED_TRACE(corner.x * 10 + corner.y);
-    Do(Name("click {} {}\nsettle", at.x + corner.x * half.x, at.y + corner.y * half.y));
-    EXPECT_EQ(status().zone, "zz_stationdoors");
-    CloseZone();
-  }
+  ExpectEveryCornerOpens("spr_nearstation_rustysaw", "zz_stationdoors");
+}
+
+TEST_F(NearStationTest, ThePencilOnTheMemorialOpensItsCloseUpWhereverItIsClicked) {
+  StartAt("get_pencil");
+  ExpectEveryCornerOpens("spr_nearstation_pencil", "zz_memorial");
 }
 
 TEST_F(NearStationTest, AWinchLeftHalfWayFinishesOnComingBack) {
@@ -367,6 +377,28 @@ TEST_F(NearStationTest, TheHookedChainTearsTheDoorsOpen) {
   EXPECT_TRUE(IsDone("opn_nearstationdoor"));
   EXPECT_FALSE(Obj("gzz_nearstation_stationdoors"));
   EXPECT_TRUE(CanClick("grm_nearstation_policestation"));
+}
+
+// While the hook tears at the chain the jeep strains back on its winch, and then stands where it
+// stood; the hook and its slack rope end on the cobbles below the open doors, not in mid-air.
+TEST_F(NearStationTest, TheJeepPullsTheDoorsOpenAndTheHookFallsToTheGround) {
+  StartAt("clk_hookthechain");
+  const Vec2 jeep = Obj("obj_nearstation_jeep").AbsolutePos();
+  Do("tap gzz_nearstation_stationdoors\nsettle");
+  const Vec2 hook = Obj("spr_stationdoors_hook").AbsolutePos();
+  Do(Name("click {} {}", hook.x, hook.y));
+  double strain = 0;
+  for (int i = 0; i < 120 && !IsDone("opn_nearstationdoor"); ++i) {
+    Wait(0.05);
+    strain = std::max(strain, double(Obj("obj_nearstation_jeep").AbsolutePos().x - jeep.x));
+  }
+  Settle();
+  ASSERT_TRUE(IsDone("opn_nearstationdoor"));
+  EXPECT_GT(strain, 3);
+  EXPECT_EQ(Obj("obj_nearstation_jeep").AbsolutePos().x, jeep.x);
+  const Object door = Obj("spr_nearstation_open_door");
+  const double door_bottom = door.AbsolutePos().y + door.DrawnSize().y * 0.5;
+  EXPECT_GT(Obj("spr_nearstation_hook_end").AbsolutePos().y, door_bottom + 10);
 }
 
 TEST_F(NearStationTest, TheTornDoorsLeadIntoThePoliceStation) {
