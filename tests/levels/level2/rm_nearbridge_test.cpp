@@ -366,6 +366,21 @@ TEST_F(NearBridgeTest, ThePlanksAndThePaddleFillTheirOutlinesOnTheRaft) {
   EXPECT_FALSE(Obj("spr_riverbank_paddle_place"));
 }
 
+// The half-built raft in the room lays its paddle on the planks, as its close-up does, rather than
+// in the water beside them.
+TEST_F(NearBridgeTest, TheRoomLaysThePaddleOnThePlanksAsTheCloseUpDoes) {
+  StartAfterVuvidu({"use_crowbar", "get_paddle", "get_woodplanks", "get_shovel", "use_woodplanks",
+                    "use_paddle"});
+  const Object planks = Obj("spr_nearbridge_riverbank_boards");
+  const Object paddle = Obj("spr_nearbridge_riverbank_paddle");
+  ASSERT_TRUE(planks && paddle);
+  EXPECT_EQ(paddle.alpha(), 1);
+  const Vec2 apart = paddle.AbsolutePos() - planks.AbsolutePos();
+  const Vec2 half = planks.DrawnSize() * 0.5;
+  EXPECT_LT(std::abs(apart.x), half.x * 0.5);
+  EXPECT_LT(std::abs(apart.y), half.y * 0.5);
+}
+
 // A look at the half-built raft shakes each part that lies there, and frees the input as they stop.
 TEST_F(NearBridgeTest, ALookAtTheRaftShakesWhatIsLaidAndThenLetsGo) {
   StartAfterVuvidu({"use_crowbar", "get_paddle", "get_woodplanks", "get_shovel", "use_woodplanks",
