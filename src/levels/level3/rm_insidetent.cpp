@@ -97,6 +97,7 @@ void InsideTent::DeclareSafe(Place& safe, Place& box) {
   tiles_->win().End(Delete("gmg_lvl3safe_safe", "obj_lvl3safe_game", "obj_lvl3safe_game_2",
                            "spr_insidetent_cover", "spr_insidetent_code_small"),
                     Show("spr_insidetent_cover_open"), Reveal("obj_lvl3safe_inside"),
+                    Show("spr_lvl3safe_door_solved"),
                     Rest("anm_lvl3safe_door", "func_open_safe_door"));
 
   // The card key opens the way to the box inside: its gate takes the safe's place.

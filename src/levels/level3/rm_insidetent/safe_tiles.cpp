@@ -201,7 +201,7 @@ Steps SafeTiles::Finale() {
   return {Sfx("aud_mmg_zz_lvl3safe_win"),
           Delete(kGate),
           Rewind(kDoor, kDoorClip),
-          Show("obj_lvl3safe_inside"),
+          Show("obj_lvl3safe_inside", "spr_lvl3safe_door_solved"),
           Meanwhile(Animate(kPanel2, Prop::kAlpha, linger)),
           Animate(kPanel, Prop::kAlpha, linger),
           Sfx("aud_zz_lvl3safe_open_safe"),

@@ -63,6 +63,7 @@ TEST_F(SafeTilesTest, TheCodeOpensTheLockAndSevenPushesOpenTheSafe) {
   EXPECT_FALSE(Obj("gmg_lvl3safe_safe"));
   EXPECT_FALSE(Obj("obj_lvl3safe_game"));
   EXPECT_EQ(Obj("spr_insidetent_cover_open").alpha(), 1);
+  EXPECT_EQ(Obj("spr_lvl3safe_door_solved").alpha(), 1);
   EXPECT_EQ(status().zone, "zz_lvl3safe");
   EXPECT_TRUE(CanClick("spr_lvl3safe_cardkey"));
   EXPECT_LT(Plays("aud_mmg_zz_lvl3safe_win"), Plays("aud_zz_lvl3safe_open_safe") + 1);
@@ -200,6 +201,13 @@ TEST_F(SafeTilesTest, ASecondStoryCountsTheLockNoMore) {
   PushTile(3);
   EXPECT_TRUE(IsDone("win_lvl3safe"));
   EXPECT_EQ(NoSkipCount(), credited);
+}
+
+// The opened door keeps its tiles lit, also when the game is loaded again.
+TEST_F(SafeTilesTest, TheOpenedDoorShowsTheSolvedTilesAfterALoad) {
+  StartAt("get_cardkey");
+  OpenZone("lvl3safe");
+  EXPECT_EQ(Obj("spr_lvl3safe_door_solved").alpha(), 1);
 }
 
 // A saved layout that cannot be is replaced by the start; a sound one stays, however unusual.
