@@ -122,7 +122,7 @@ Place& EvacuationCamp::DeclareAbandonedSupply() {
 
   supply.Use("lvl3hammer")
       .Plays(Play(kBarrel, "func_use_hammer"), Start(kBarrel, "func_oil_drop"))
-      .End(Delete("spr_evacuationcamp_cork"), Rewind(kBarrel, "func_oil_drop"),
+      .End(Delete("spr_evacuationcamp_cork"), Start(kBarrel, "func_oil_drop"),
            Reveal("obj_abandonedsupply_use_mug"), Show("spr_evacuationcamp_oil_2"))
       // The oil goes on dripping from the open barrel.
       .Then(Start(kBarrel, "func_oil_drop"));
@@ -136,8 +136,9 @@ Place& EvacuationCamp::DeclareAbandonedSupply() {
   supply.Use("mug")
       .Requires("use_lvl3hammer")
       .Plays(Show(mug_oil), Play(kBarrel, "func_use_cup"))
+      // The open barrel goes on dripping, as the room shows it.
       .End(Delete(mug_oil), Reveal("obj_abandonedsupply_lvl3oil_get"),
-           Rest(kBarrel, "func_oil_drop"))
+           Start(kBarrel, "func_oil_drop"))
       .Then(oil.Perform());
 
   DeclareBox(supply, part1);

@@ -397,6 +397,28 @@ TEST_F(EvacuationCampTest, ALoadShowsTheIronBoxOpenAndTheBarrelUncorked) {
   EXPECT_EQ(Obj("spr_abandonedsupply_cork").alpha(), 0);
 }
 
+// The open barrel keeps its hole and its drip once the mug is filled, as the room shows it, also
+// after a load.
+TEST_F(EvacuationCampTest, TheFilledMugLeavesTheBarrelDripping) {
+  StartAfterVuvidu({"get_lvl3hammer", "get_mug"});
+  Give({"lvl3hammer", "mug"});
+  Play({"use_lvl3hammer", "use_mug"});
+  const auto drips = [this] {
+    double most = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+      Wait(1.0 / 60);
+      most = std::max(most, Obj("spr_abandonedsupply_drop").alpha());
+    }
+    return most > 0.5;
+  };
+  EXPECT_TRUE(drips());
+  EXPECT_EQ(Obj("spr_evacuationcamp_oil_2").alpha(), 1);
+  Resume();
+  OpenZone("abandonedsupply");
+  EXPECT_TRUE(drips());
+  Shot("evacuationcamp_barrel_dripping");
+}
+
 // The second badge opens the box; which one it is decides whether the puzzle part comes alone.
 TEST_F(EvacuationCampTest, TheArmySignSecondLeavesThePuzzlePartFree) {
   EXPECT_TRUE(PartAloneAfterBadges("use_eaglelocket", "use_armysign"));
