@@ -270,8 +270,8 @@ void InsideTent::DeclareCamera(Place& contact) {
   contact.Pickup("evidence")
       .At("obj_contactpoint_canmera")
       .Before(Straighten("spr_contactpoint_armysign"))
-      .End(Delete("gfx_contactpoint_evidence", "spr_contactpoint_evidence_sh",
-                  "spr_insidetent_camera", "spr_insidetent_camera1", "spr_insidetent_camera2"))
+      // The camera stays on its tripod, in the room as in the close-up: only what it held goes.
+      .End(Delete("gfx_contactpoint_evidence", "spr_contactpoint_evidence_sh"))
       .Script(take_both);
 }
 

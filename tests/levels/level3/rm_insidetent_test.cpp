@@ -229,6 +229,8 @@ class FilmTest : public InsideTentTest {
     EXPECT_EQ(Plays("aud_game_take_stuff"), 1);
     EXPECT_EQ(status().zone, "");
     EXPECT_FALSE(Obj("gzz_insidetent_contactpoint"));
+    // The camera stays on the table, as the close-up left it.
+    EXPECT_EQ(Obj("spr_insidetent_camera").alpha(), 1);
   }
 };
 
@@ -246,6 +248,8 @@ TEST_F(InsideTentTest, ALoadDuringTheFilmLeavesTheCameraOpen) {
   EXPECT_FALSE(Holds("inv_vhstape"));
   Play({"get_evidence"});
   EXPECT_TRUE(Holds("inv_armysign") && Holds("inv_evidence"));
+  Resume();
+  EXPECT_EQ(Obj("spr_insidetent_camera").alpha(), 1);
 }
 
 // The mug left on the table keeps the contact point's gate until it is taken.
