@@ -78,8 +78,8 @@ void NearTown::DeclareOpening() {
 
 Place& NearTown::DeclareCarCabin() {
   Place& cabin = AddZone("carcabin");
-  // Once the captain has been wheeled to the town square, his seat stays empty.
-  cabin.OnPreOpen(If(Done("opn_lvl4townsquarechair"), {Hide(kCaptain)}));
+  // Once the captain has been wheeled out to wait by the gate, his seat stays empty.
+  cabin.OnPreOpen(If(Done("use_wheelchair"), {Hide(kCaptain)}));
   cabin.Marks("opn_carcabin");
   cabin.OnOpen(If(!Done("opn_carcabin"),
                   {Mark("opn_carcabin"), Voice("aud_4lvl_derez_1_voc"), Say("carcabin_phrase_1")}));
