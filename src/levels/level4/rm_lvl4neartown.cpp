@@ -208,7 +208,9 @@ Place& NearTown::DeclareTownGate() {
   // The chainsaw cuts through the logs, and the gate to the town square swings free.
   gate.Use("chainsaw")
       .Plays(TakeIfLeft(lasso), Attach(kSaw, gate.id()),
-             Delete(kLogs, "spr_lvl4towngate_gate_1", "spr_lvl4towngate_gate_2"), Play(kSaw))
+             Delete(kLogs, "spr_lvl4towngate_gate_1", "spr_lvl4towngate_gate_2"), Play(kSaw),
+             // The close-up keeps its wings open as the room does, not an empty gateway.
+             Show("spr_lvl4towngate_gate_open_1", "spr_lvl4towngate_gate_open_2"))
       .End(Delete(gate.gate(), "spr_lvl4neartown_logs", "spr_lvl4neartown_town_gate"),
            Show("spr_lvl4neartown_town_gate_open"), Reveal("grm_lvl4neartown_lvl4townsquare"),
            LightGate("grm_lvl4neartown_lvl4townsquare_focus"))

@@ -575,6 +575,10 @@ TEST_F(EdgeOfTownTest, TheChainsawTakesTheLassoAndOpensTheTownGate) {
   EXPECT_TRUE(Holds("inv_lasso"));
   EXPECT_TRUE(IsDone("use_chainsaw"));
   EXPECT_EQ(status().zone, "");
+  // The close-up was left as the room shows it: the gate's wings swung open.
+  for (const char* wing : {"spr_lvl4towngate_gate_open_1", "spr_lvl4towngate_gate_open_2"}) {
+    EXPECT_EQ(Obj(wing).alpha(), 1) << wing;
+  }
   EXPECT_FALSE(Obj(kTownGate));
   EXPECT_FALSE(Obj("spr_lvl4neartown_logs"));
   EXPECT_TRUE(CanClick(kSquareGate));
