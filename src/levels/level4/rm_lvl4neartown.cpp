@@ -78,8 +78,8 @@ void NearTown::DeclareOpening() {
 
 Place& NearTown::DeclareCarCabin() {
   Place& cabin = AddZone("carcabin");
-  // Once the captain has been wheeled to the town square, his seat stays empty.
-  cabin.OnPreOpen(If(Done("opn_lvl4townsquarechair"), {Hide(kCaptain)}));
+  // Once the captain has been wheeled out to wait by the gate, his seat stays empty.
+  cabin.OnPreOpen(If(Done("use_wheelchair"), {Hide(kCaptain)}));
   cabin.Marks("opn_carcabin");
   cabin.OnOpen(If(!Done("opn_carcabin"),
                   {Mark("opn_carcabin"), Voice("aud_4lvl_derez_1_voc"), Say("carcabin_phrase_1")}));
@@ -208,7 +208,9 @@ Place& NearTown::DeclareTownGate() {
   // The chainsaw cuts through the logs, and the gate to the town square swings free.
   gate.Use("chainsaw")
       .Plays(TakeIfLeft(lasso), Attach(kSaw, gate.id()),
-             Delete(kLogs, "spr_lvl4towngate_gate_1", "spr_lvl4towngate_gate_2"), Play(kSaw))
+             Delete(kLogs, "spr_lvl4towngate_gate_1", "spr_lvl4towngate_gate_2"), Play(kSaw),
+             // The close-up keeps its wings open as the room does, not an empty gateway.
+             Show("spr_lvl4towngate_gate_open_1", "spr_lvl4towngate_gate_open_2"))
       .End(Delete(gate.gate(), "spr_lvl4neartown_logs", "spr_lvl4neartown_town_gate"),
            Show("spr_lvl4neartown_town_gate_open"), Reveal("grm_lvl4neartown_lvl4townsquare"),
            LightGate("grm_lvl4neartown_lvl4townsquare_focus"))

@@ -475,7 +475,8 @@ TEST_F(EdgeOfTownTest, TheWheelchairTakesTheCaptainOutAndTheSafeComesWithinReach
   Resume();
   OpenCabin();
   EXPECT_TRUE(CanClick("obj_carcabin_use_pliers"));
-  EXPECT_EQ(Obj("anm_carcabin_dived").alpha(), 1);
+  // Out by the gate, he is no longer in the car after a load either.
+  EXPECT_EQ(Obj("anm_carcabin_dived").alpha(), 0);
 }
 
 // Wheeled out by the gate, the captain answers a click with what he waits for, after a load too;
@@ -574,6 +575,10 @@ TEST_F(EdgeOfTownTest, TheChainsawTakesTheLassoAndOpensTheTownGate) {
   EXPECT_TRUE(Holds("inv_lasso"));
   EXPECT_TRUE(IsDone("use_chainsaw"));
   EXPECT_EQ(status().zone, "");
+  // The close-up was left as the room shows it: the gate's wings swung open.
+  for (const char* wing : {"spr_lvl4towngate_gate_open_1", "spr_lvl4towngate_gate_open_2"}) {
+    EXPECT_EQ(Obj(wing).alpha(), 1) << wing;
+  }
   EXPECT_FALSE(Obj(kTownGate));
   EXPECT_FALSE(Obj("spr_lvl4neartown_logs"));
   EXPECT_TRUE(CanClick(kSquareGate));
@@ -675,6 +680,14 @@ TEST_F(EdgeOfTownTest, AGameClosedWhileTheCaptainIsMovedLetsTheWheelchairBeUsedA
   EXPECT_FALSE(Holds("inv_wheelchair"));
   OpenCabin();
   EXPECT_TRUE(CanClick("obj_carcabin_use_pliers"));
+}
+
+// Wheeled out to wait by the gate, he is no longer in the cabin's close-up either.
+TEST_F(EdgeOfTownTest, TheCaptainWheeledOutIsGoneFromTheCabin) {
+  StartAfterRadio(
+      {"use_peroxide", "use_cotton", "use_lvl4bandage", "use_firstidcaptain", "use_wheelchair"});
+  OpenCabin();
+  EXPECT_EQ(Obj("anm_carcabin_dived").alpha(), 0);
 }
 
 // Once the captain has reached the town square, his seat in the cabin stays empty.
