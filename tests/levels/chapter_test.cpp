@@ -1,7 +1,10 @@
 #include "levels/chapter_test.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/engine.h"
+#include "engine/input/pointer.h"
 #include "engine/services/profiles.h"
 #include "game/core/level_loader.h"
 #include "game/core/object_names.h"
@@ -161,6 +164,36 @@ void ChapterTest::PressReset() {
 
 void ChapterTest::SkipPuzzle() {
   Do("wait 125\nclick int_button_skip\nsettle\nclick dialog_common_button_left\nwait 1\nsettle");
+}
+
+std::vector<Vec2> ChapterTest::PointsOn(const std::string& thing, double reach) {
+  const Object drawn = Obj(thing);
+  EXPECT_TRUE(drawn) << thing;
+  const Vec2 scale = drawn.AbsoluteScale();
+  const Vec2 half{drawn.DrawnSize().x * std::abs(scale.x) / 2,
+                  drawn.DrawnSize().y * std::abs(scale.y) / 2};
+  std::vector<Vec2> points;
+  for (const Vec2 at : {Vec2{0, 0}, Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1},
+                        Vec2{-0.5, -0.5}, Vec2{0.5, -0.5}, Vec2{-0.5, 0.5}, Vec2{0.5, 0.5}}) {
+    points.push_back(drawn.AbsolutePos() + Vec2{half.x * at.x * reach, half.y * at.y * reach});
+  }
+  return points;
+}
+
+std::string ChapterTest::GateAt(Vec2 point) {
+  std::string reached = engine().pointer().ObjectAt(point);
+  while (!reached.empty() && !reached.starts_with("gzz_")) reached = Obj(reached).parent();
+  return reached;
+}
+
+void ChapterTest::ExpectOpensWhereverClicked(const std::string& thing, const std::string& zone,
+                                             double reach) {
+  for (const Vec2 point : PointsOn(thing, reach)) {
+    SCOPED_TRACE(Name("{} at {},{}", thing, point.x, point.y));
+    Do(Name("click {} {}\nsettle", point.x, point.y));
+    EXPECT_EQ(status().zone, zone);
+    if (!status().zone.empty()) CloseZone();
+  }
 }
 
 bool ChapterTest::IsDone(const std::string& event) { return state().played().records[event].done; }

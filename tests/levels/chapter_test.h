@@ -43,6 +43,18 @@ class ChapterTest : public GameTest {
   void PressReset();
   void SkipPuzzle();
 
+  // Points on what `thing` draws, where a player's click on it may land: its centre, and out
+  // along each axis to `reach` of the way to its picture's edges. A pictogram's corners are
+  // empty: its diagonals reach half as far.
+  std::vector<Vec2> PointsOn(const std::string& thing, double reach = 0.8);
+  // The gate (a `gzz_` object) that a click at `point` reaches, through whatever is drawn there
+  // of the close-up it opens; empty where it reaches none.
+  std::string GateAt(Vec2 point);
+  // A thing that the room draws and that a close-up hands out opens that close-up wherever it is
+  // clicked. Clicks, so the close-up opens and is closed again for each point.
+  void ExpectOpensWhereverClicked(const std::string& thing, const std::string& zone,
+                                  double reach = 0.8);
+
   bool IsDone(const std::string& event);
   bool Holds(std::string_view item);
   Level& level() { return *app().level(); }

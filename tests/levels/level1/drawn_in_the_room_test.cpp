@@ -1,8 +1,6 @@
 // A thing that a room draws and that its close-up hands out leads into the close-up wherever it is
 // clicked: no part of it lies outside the zone's gate, where the click would be lost on it.
 
-#include <cmath>
-
 #include "engine/engine.h"
 #include "engine/input/pointer.h"
 #include "levels/level1/level1_test.h"
@@ -78,16 +76,9 @@ TEST_P(DrawnInTheRoomTest, AClickAnywhereOnAThingOpensItsCloseUp) {
   CollectItems(moment.room, items);
   EXPECT_FALSE(items.empty());
   for (const std::string& item : items) {
-    const Object thing = Obj(item);
-    const Vec2 scale = thing.AbsoluteScale();
-    const Vec2 half{thing.DrawnSize().x * std::abs(scale.x) / 2,
-                    thing.DrawnSize().y * std::abs(scale.y) / 2};
-    // The corners of a pictogram are empty: these points lie on what is drawn.
-    for (const Vec2 at : {Vec2{0, 0}, Vec2{-0.6, 0}, Vec2{0.6, 0}, Vec2{0, -0.6}, Vec2{0, 0.6}}) {
-      const Vec2 point = thing.AbsolutePos() + Vec2{half.x * at.x, half.y * at.y};
-      const std::string reached = engine().pointer().ObjectAt(point);
-      EXPECT_TRUE(reached.starts_with("gzz_"))
-          << item << " at " << point.x << "," << point.y << " reaches " << reached;
+    for (const Vec2 point : PointsOn(item, 0.6)) {
+      EXPECT_FALSE(GateAt(point).empty()) << item << " at " << point.x << "," << point.y
+                                          << " reaches " << engine().pointer().ObjectAt(point);
     }
   }
 }

@@ -34,20 +34,6 @@ class Level2Test : public ChapterTest {
     return found;
   }
 
-  // A thing that a room draws and a close-up gives opens that close-up near each of its corners.
-  void ExpectEachCornerOpens(const std::string& thing, const std::string& zone) {
-    const Object drawn = Obj(thing);
-    ASSERT_TRUE(drawn) << thing;
-    const Vec2 at = drawn.AbsolutePos();
-    const Vec2 half = drawn.DrawnSize() * 0.5 - Vec2{4, 4};
-    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
-      SCOPED_TRACE(Name("{} {} {}", thing, corner.x, corner.y));
-      Do(Name("click {} {}\nsettle", at.x + corner.x * half.x, at.y + corner.y * half.y));
-      EXPECT_EQ(status().zone, zone);
-      if (!status().zone.empty()) CloseZone();
-    }
-  }
-
   // What glints in each gate's close-up is what a click there takes now.
   void ExpectOnlyTakeableGlints(std::initializer_list<const char*> gates) {
     for (const char* gate : gates) {

@@ -129,7 +129,7 @@ TEST_F(NearBridgeTest, ThingsDrawnForTheCloseUpsOpenThemWhereverClicked) {
                                     {"spr_nearbridge_pavement_key", "zz_pavement"},
                                     {"spr_nearbridge_abandonedcar_button_box", "zz_abandonedcar"},
                                     {"spr_nearbridge_riverbank_shovel", "zz_riverbank"}}) {
-    ExpectEachCornerOpens(thing, zone);
+    ExpectOpensWhereverClicked(thing, zone);
   }
 }
 

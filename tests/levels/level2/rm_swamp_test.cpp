@@ -428,7 +428,7 @@ TEST_F(SwampTest, ThingsDrawnForTheCloseUpsOpenThemWhereverClicked) {
   StartAt("get_extincttorch");
   for (const auto& [thing, zone] : {std::pair{"spr_swamp_bookcase_extincttorch", "zz_bookcase"},
                                     {"spr_swamp_guillotine_bell", "zz_guillotine"}}) {
-    ExpectEachCornerOpens(thing, zone);
+    ExpectOpensWhereverClicked(thing, zone);
   }
 }
 

@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/pointer.h"
 #include "game/core/level.h"
 #include "game/core/saved_state.h"
 #include "game/interface/inventory/inventory_bar.h"
@@ -59,12 +58,8 @@ TEST_F(InsideTentTest, TheCloseUpsThingsInTheRoomLieWhollyOnTheirGates) {
        {std::pair{"spr_insidetent_lvl3wire", "gzz_insidetent_stand"},
         std::pair{"spr_insidetent_camera", "gzz_insidetent_contactpoint"},
         std::pair{"spr_insidetent_cup", "gzz_insidetent_contactpoint"}}) {
-    const Vec2 at = Obj(thing).AbsolutePos();
-    const Vec2 half = Obj(thing).DrawnSize() * 0.5 - Vec2{2, 2};
-    for (const Vec2 edge : {Vec2{0, -half.y}, Vec2{0, half.y}, Vec2{-half.x, 0}, Vec2{half.x, 0}}) {
-      std::string hit = engine().pointer().ObjectAt(at + edge);
-      while (!hit.empty() && hit != gate) hit = Obj(hit).parent();
-      EXPECT_EQ(hit, gate) << thing << " " << edge.x << " " << edge.y;
+    for (const Vec2 point : PointsOn(thing, 0.9)) {
+      EXPECT_EQ(GateAt(point), gate) << thing << " " << point.x << " " << point.y;
     }
   }
 }

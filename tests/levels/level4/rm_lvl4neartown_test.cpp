@@ -155,18 +155,7 @@ TEST_F(EdgeOfTownTest, AFindDrawnInTheRoomOpensItsCloseUpWhereverItIsClicked) {
   } finds[] = {{"spr_lvl4neartown_tent_sign", "zz_lvl4tententrance"},
                {"spr_lvl4neartown_logs_lasso", "zz_lvl4towngate"},
                {"spr_lvl4neartown_carcabin_prop", "zz_carcabin"}};
-  for (const auto& [drawn, zone] : finds) {
-    const Object find = Obj(drawn);
-    const Vec2 centre = find.AbsolutePos();
-    const Vec2 half{find.DrawnSize().x * find.AbsoluteScale().x * 0.4,
-                    find.DrawnSize().y * find.AbsoluteScale().y * 0.4};
-    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
-      SCOPED_TRACE(Name("{} {} {}", drawn, corner.x, corner.y));
-      Do(Name("click {} {}\nsettle", centre.x + corner.x * half.x, centre.y + corner.y * half.y));
-      EXPECT_EQ(status().zone, zone);
-      if (!status().zone.empty()) CloseZone();
-    }
-  }
+  for (const auto& [drawn, zone] : finds) ExpectOpensWhereverClicked(drawn, zone);
 }
 
 TEST_F(EdgeOfTownTest, TheScalpelOpensTheBagAndAnItemOnTheGateOpensTheCabin) {
