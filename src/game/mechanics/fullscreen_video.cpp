@@ -24,10 +24,13 @@ constexpr Stripe kStripes[] = {{"spr_int_dialog_video_top", -416, -352},
 // Opaque, so that neither what the picture draws beyond them nor the bar below shows through.
 constexpr double kStripeAlpha = 1;
 constexpr double kStripeTime = 1;
-// The picture is seen only between the stripes, in the video's own coordinates.
-constexpr double kStripeInnerY = 320;
-constexpr Rect kBetweenStripes{-kWideMargin - kFieldSize.x / 2, -kStripeInnerY,
-                               kFieldSize.x + 2 * kWideMargin, 2 * kStripeInnerY};
+constexpr double kStripeHeight = 64;
+// The picture is seen only between the stripes' inner edges, in the video's own coordinates, and
+// fills all of that while they slide in, where a sliver of the room would show between them.
+constexpr Rect BetweenStripesAt(double top_stripe_y) {
+  const double inner_y = -top_stripe_y - kStripeHeight / 2;
+  return {-kWideMargin - kFieldSize.x / 2, -inner_y, kFieldSize.x + 2 * kWideMargin, 2 * inner_y};
+}
 
 }  // namespace
 
@@ -51,7 +54,12 @@ void FullscreenVideo::Start(const std::string& path, VideoOptions options) {
 
   const Object video = Obj(kVideo);
   video.SetPicture(path).SetPos(kFieldCentre).SetLayer(kVideoLayer);
-  video.SetCrop(options.no_stripes ? std::nullopt : std::optional<Rect>(kBetweenStripes));
+  video.StopAnimation(Prop::kCrop).SetCrop(std::nullopt);
+  if (!options.no_stripes) {
+    const Stripe& top = kStripes[0];
+    video.Animate(Prop::kCrop, {{0, kEaseOut, BetweenStripesAt(top.hidden_y)},
+                                {kStripeTime, kEaseOut, BetweenStripesAt(top.shown_y)}});
+  }
   // It holds the clicks from its first frame, while its dialog still fades in from nothing.
   video.SetInputRect(Rect::Centred(video.DrawnSize()));
   video.SetEnabled(true).SetAlpha(1);

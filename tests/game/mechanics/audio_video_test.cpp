@@ -111,10 +111,25 @@ TEST_F(FullscreenVideoTest, CoversTheSceneAndHandsBackToTheMusic) {
 }
 
 // The stripes hide what lies under them, the bar included, and the picture shows only between
-// them, also while they slide in, when no click gets past them to the room either.
+// them and fills all of that, also while they slide in, when no click gets past them to the room
+// either and no sliver of the room shows between a stripe and the picture.
 TEST_F(FullscreenVideoTest, ThePictureShowsOnlyBetweenOpaqueStripes) {
   Play();
+  const Object top = Obj("spr_int_dialog_video_top");
+  const Object bottom = Obj("spr_int_dialog_video_bot");
+  const Object video = Obj("vid_fullscreen_video");
+  const auto expect_the_picture_meets_the_stripes = [&] {
+    const std::optional<Rect> crop = video.crop();
+    ASSERT_TRUE(crop);
+    EXPECT_NEAR(video.AbsolutePos().y + crop->y, top.AbsolutePos().y + top.DrawnSize().y / 2, 1e-9);
+    EXPECT_NEAR(video.AbsolutePos().y + crop->y + crop->h,
+                bottom.AbsolutePos().y - bottom.DrawnSize().y / 2, 1e-9);
+    EXPECT_LE(video.AbsolutePos().x + crop->x, -kWideMargin);
+    EXPECT_GE(video.AbsolutePos().x + crop->x + crop->w, kFieldSize.x + kWideMargin);
+  };
   Wait(0.3);
+  EXPECT_LT(top.AbsolutePos().y, kFieldCentre.y - 352) << "the stripes are still sliding in";
+  expect_the_picture_meets_the_stripes();
   for (const Vec2 point : {Vec2{512, 20}, Vec2{512, 62}, Vec2{300, 475}, Vec2{512, 740}}) {
     const std::string under = engine().pointer().ObjectAt(point);
     EXPECT_TRUE(under.find("_int_dialog_video") != std::string::npos ||
@@ -122,18 +137,9 @@ TEST_F(FullscreenVideoTest, ThePictureShowsOnlyBetweenOpaqueStripes) {
         << point.y << " " << under;
   }
   Wait(1.2);
-  const Object top = Obj("spr_int_dialog_video_top");
-  const Object bottom = Obj("spr_int_dialog_video_bot");
-  const Object video = Obj("vid_fullscreen_video");
   EXPECT_EQ(top.alpha(), 1);
   EXPECT_EQ(bottom.alpha(), 1);
-  const std::optional<Rect> crop = video.crop();
-  ASSERT_TRUE(crop);
-  EXPECT_EQ(video.AbsolutePos().y + crop->y, top.AbsolutePos().y + top.DrawnSize().y / 2);
-  EXPECT_EQ(video.AbsolutePos().y + crop->y + crop->h,
-            bottom.AbsolutePos().y - bottom.DrawnSize().y / 2);
-  EXPECT_LE(video.AbsolutePos().x + crop->x, -kWideMargin);
-  EXPECT_GE(video.AbsolutePos().x + crop->x + crop->w, kFieldSize.x + kWideMargin);
+  expect_the_picture_meets_the_stripes();
 }
 
 TEST_F(FullscreenVideoTest, EndsOnceWhenItRunsOutDuringTheSkipsFade) {
