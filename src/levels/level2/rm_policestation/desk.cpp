@@ -65,8 +65,11 @@ void PoliceStation::DeclareDesk() {
       .Requires("clk_turngeneratoron2")
       .Plays(Meanwhile(Fade(kDeskRadioShadow, 0, 1, kFadeTime)), Fade(kDeskRadio, 0, 1, kFadeTime))
       // The powered keyboard stands there from the generator on; with the password it takes keys.
+      // The screen asks for the code, since it looks no different once it takes keys.
       .End(Delete("spr_vuvidusdesk_keyboard_1"), Show("obj_vuvidusdesk_pc_power"),
-           Reveal("obj_vuvidusdesk_keyboard_2"), Show(kDeskRadio, kDeskRadioShadow, kRoomRadio));
+           Reveal("obj_vuvidusdesk_keyboard_2"), Show(kDeskRadio, kDeskRadioShadow, kRoomRadio),
+           Show("txt_vuvidusdesk_code_prompt"))
+      .Then(Remark("vuvidusdesk_code_wanted"));
   // Only the code's win hands the radio over.
   const PickupEvent& radio = desk.Pickup("lvl2radio3").End(Delete(kRoomRadio));
 

@@ -238,6 +238,32 @@ TEST_F(PoliceDeskTest, ThePasswordWakesTheKeysAndTheCodeGivesTheRadio) {
   EXPECT_EQ(status().room, "rm_policestation");
 }
 
+// The screen looks the same before and after the password: once it is laid, the screen asks for
+// the code and the remark says that the keys take it, also after a load, until the code is in.
+TEST_F(PoliceDeskTest, OnceThePasswordIsLaidTheScreenAsksForTheCode) {
+  StartAt("use_password");
+  OpenDesk();
+  const Object prompt = Obj("txt_vuvidusdesk_code_prompt");
+  EXPECT_EQ(prompt.alpha(), 0);
+  Put("password", "obj_vuvidusdesk_use_password");
+  Rest();
+  EXPECT_EQ(Caption(), "bbt_vuvidusdesk_code_wanted");
+  EXPECT_EQ(prompt.alpha(), 1);
+  // The radio stood on the desk is the code's to hand over, and does not glint as if to be taken.
+  for (const std::string& glint : Glints("zz_vuvidusdesk")) {
+    EXPECT_TRUE(CanClick(Obj(glint).parent())) << glint;
+  }
+  Shot("policestation_desk_code_wanted");
+  Resume();
+  OpenDesk();
+  EXPECT_EQ(Obj("txt_vuvidusdesk_code_prompt").alpha(), 1);
+  EXPECT_NE(Caption(), "bbt_vuvidusdesk_code_wanted");
+  Type({1, 9, 5, 6});
+  Settle();
+  EXPECT_TRUE(IsDone("win_vuvidusdesk"));
+  EXPECT_FALSE(Obj("txt_vuvidusdesk_code_prompt"));
+}
+
 // Keys that wait for the password answer as the computer does, and type nothing.
 TEST_F(PoliceDeskTest, BeforeThePasswordAKeySaysWhatTheComputerWaitsFor) {
   StartAt("use_password");
