@@ -137,7 +137,9 @@ void Interface::TutorialHide() const {
   if (auto* box = level_.Find<TutorialBox>()) box->Hide();
 }
 
+// A remark on the scene belongs to its search, which is over: it does not stand over the win.
 void Interface::DialogHoShow() const {
+  BBTHideRemark();
   const std::string scene = GetObjectName(level_.rooms.GetCurrent());
   if (auto* dialog = level_.Find<WinDialog>()) dialog->Show(Name("spr_{}_win", scene));
 }

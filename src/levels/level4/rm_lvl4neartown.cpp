@@ -150,7 +150,7 @@ Place& NearTown::DeclareCarCabin() {
       .Plays(Show("spr_carcabin_soporificgas", "spr_carcabin_flaregun"),
              Play(kSafe, "func_use_pliers"))
       .End(Reveal("spr_carcabin_soporificgas", "spr_carcabin_flaregun"),
-           Rest(kSafe, "func_use_pliers"));
+           Rest(kSafe, "func_use_pliers"), Delete("obj_carcabin_safe"));
 
   // The kit itself, shut, is no use to him: what he needs is inside it.
   for (const char* place :

@@ -86,10 +86,11 @@ void TownSquare::DeclareBus() {
   here()
       .Click("onbus")
       .Inv(CountMapTask(kRoom))
-      .Plays(Sfx("aud_rm_lvl4townsquare_bus"), Play(kCaptain, "func_board"))
+      // The line comes as he boards, not once the bus is out of sight: it tells what is happening.
+      .Plays(Sfx("aud_rm_lvl4townsquare_bus"), Remark("lvl4townsquare_after_bus"),
+             Play(kCaptain, "func_board"))
       .End(Delete(kCaptain, "obj_lvl4townsquare_clk_onbus", "obj_lvl4townsquare_bus"),
-           Reveal("spr_lvl4townsquare_pliers"))
-      .Then(Remark("lvl4townsquare_after_bus"));
+           Reveal("spr_lvl4townsquare_pliers"));
   here().Pickup("pliers");
   // Before then the bus says that it waits for the captain, still at the edge of town.
   here().Touch("bus", Remark("lvl4townsquare_bus_waits"));

@@ -245,13 +245,16 @@ void OutsideStation::DeclareFire() {
       .SharedBy(TapeUses())
       .End(Show("spr_outsidestation_fire_tape"), Delete("spr_outsidestation_fire_leak"))
       .Then(offer, If(ready, {announce}, {TapeLeft()}));
+  // With the hose ready, what the way beyond still asks for, naming the kind of thing missing.
+  const Step beyond = If(stops, {Remark("outsidestation_fire_wants_hold")},
+                         {If(holds, {Remark("outsidestation_fire_wants_stop")},
+                             {Remark("outsidestation_fire_unready")})});
   // The wrench off its valve and the lever anywhere on the hydrant say what it wants instead,
-  // or that it is done with.
+  // or, done with, what the fire still waits for.
   const Step wants =
       If(!Done("use_firehose"), {Remark("obj_outsidestation_use_firehose")},
          {If(!Done("use_electricaltapefire"), {Remark("obj_outsidestation_use_electricaltapefire")},
-             {If(ready, {Remark("outsidestation_hydrant_ready")},
-                 {Remark("outsidestation_hydrant_done")})})});
+             {If(ready, {Remark("outsidestation_hydrant_ready")}, {beyond})})});
   view.Refuses("lvl4wrench", kHydrant, CommonSfx("aud_game_use_stuff_wrong"),
                Remark("outsidestation_hydrant_wrench"));
   view.Refuses("lvl4lever", kHydrant, CommonSfx("aud_game_use_stuff_wrong"),
@@ -261,10 +264,7 @@ void OutsideStation::DeclareFire() {
                            {Remark("obj_outsidestation_use_lvl4wrenchfire")}, {wants}));
   // Until it is offered, the fire says what it still waits for: water, then what the way beyond
   // asks for, naming the kind of thing still missing.
-  view.Touch("fire", If(!hose_ready, {Remark("obj_outsidestation_fire_remark")},
-                        {If(stops, {Remark("outsidestation_fire_wants_hold")},
-                            {If(holds, {Remark("outsidestation_fire_wants_stop")},
-                                {Remark("outsidestation_fire_unready")})})}));
+  view.Touch("fire", If(!hose_ready, {Remark("obj_outsidestation_fire_remark")}, {beyond}));
   ClickEvent& fire = view.Click("putoutfire");
   fire.Plays(Play("anm_outsidestation_fire", "func_put_out"))
       .End(Delete("anm_outsidestation_fire", "spr_outsidestation_fire_hose",

@@ -107,6 +107,25 @@ TEST_F(InsideBushTest, TwelveFindsAndSixPlacingsGiveTheTinSoldier) {
   }
 }
 
+// A remark on the scene goes as the scene is won: it never stands over "You found it!".
+TEST_F(InsideBushTest, TheWinLeavesNoRemarkStandingOverIt) {
+  Enter();
+  FindTheFree();
+  for (size_t use = 0; use + 1 < kUses.size(); ++use) {
+    Place(kUses[use]);
+    Find(kUses[use].object);
+  }
+  Click("obj_insidebush_use_glass");
+  Wait(0.5);
+  ASSERT_EQ(Caption(), "bbt_obj_insidebush_use_glass");
+  Drag("spr_insidebush_glass", "obj_insidebush_use_glass");
+  Do("until obj_insidebush_loupe");
+  Click("obj_insidebush_loupe");
+  Do("until obj_int_dialog_ho_button");
+  Wait(0.3);
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0);
+}
+
 TEST_F(InsideBushTest, AThingDroppedElsewhereGoesBackWhereItLay) {
   Enter();
   struct Case {

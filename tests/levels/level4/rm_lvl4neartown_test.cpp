@@ -443,6 +443,22 @@ TEST_F(EdgeOfTownTest, AClickWhereTheSafesFindsLayKeepsThePlayerAtTheEdgeOfTown)
   }
 }
 
+// From the first visit on, while the captain still sits in the car, the shut safe says that it
+// wants pliers; opened, it says so no more.
+TEST_F(EdgeOfTownTest, TheShutSafeSaysWhatItWantsFromTheFirstVisit) {
+  StartAfterRadio();
+  OpenCabin();
+  Do("click obj_carcabin_safe\nsettle");
+  EXPECT_EQ(Caption(), "bbt_obj_carcabin_use_pliers");
+  EXPECT_TRUE(Heard("aud_xx_zz_carcabin_safe"));
+  CloseZone();
+  MarkDone({"use_scalpel", "use_firstidcaptain", "use_peroxide", "use_cotton", "use_lvl4bandage",
+            "use_wheelchair", "use_pliers"});
+  StartOverIn("rm_lvl4neartown");
+  OpenCabin();
+  EXPECT_FALSE(Obj("obj_carcabin_safe"));
+}
+
 TEST_F(EdgeOfTownTest, TheWheelchairTakesTheCaptainOutAndTheSafeComesWithinReach) {
   StartAfterRadio();
   Treat();

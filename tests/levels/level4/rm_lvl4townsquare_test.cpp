@@ -183,6 +183,17 @@ TEST_F(Lvl4TownSquareTest, TheBusLeavesWithTheCaptainAndStaysGone) {
   EXPECT_TRUE(CanClick("spr_lvl4townsquare_pliers"));
 }
 
+// The line on the bus taking the captain comes as he boards, not once the bus is gone.
+TEST_F(Lvl4TownSquareTest, TheBusSaysWhatHappensAsTheCaptainBoards) {
+  SkipTo("opn_lvl4townsquarechair");
+  StartIn(kRoom);
+  Do(Name("click {}", kBus));
+  Wait(0.5);
+  EXPECT_TRUE(status().locked);
+  EXPECT_EQ(Caption(), "bbt_lvl4townsquare_after_bus");
+  EXPECT_GT(Obj("int_blackbartext_impl").alpha(), 0.9);
+}
+
 TEST_F(Lvl4TownSquareTest, TheRibbonWaitsForTheDogToGoAndThenShowsTheBush) {
   Arrive();
   Give({"patty", "ribbon"});

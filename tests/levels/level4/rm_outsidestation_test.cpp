@@ -375,7 +375,9 @@ TEST_F(OutsideStationTest, TheHydrantSaysWhatItWantsOfTheWrenchAndTheLever) {
   Play({"use_firehose"});
   drop("lvl4lever", foot, "bbt_obj_outsidestation_use_electricaltapefire");
   Play({"use_electricaltapefire"});
-  drop("lvl4lever", foot, "bbt_outsidestation_hydrant_done");
+  // Done with, it names what the fire still waits for: here, with the ampoule in the bag,
+  // something to hold the beast.
+  drop("lvl4lever", foot, "bbt_outsidestation_fire_wants_hold");
   Shot("outsidestation_hydrant_done");
   // Away from the hydrant the lever hears what the place there wants.
   Apply("inv_lvl4lever", "obj_outsidestation_use_elongatedladle");
@@ -384,7 +386,7 @@ TEST_F(OutsideStationTest, TheHydrantSaysWhatItWantsOfTheWrenchAndTheLever) {
 }
 
 // A click on the hydrant, or on the wrench left gripping its valve, says what the hydrant wants
-// next, and that it is done with once the hose holds.
+// next, and once the hose holds, what the fire still waits for.
 TEST_F(OutsideStationTest, AClickOnTheHydrantSaysWhatItWantsNext) {
   SkipTo("opn_outsidestation");
   MarkDone(
@@ -404,8 +406,8 @@ TEST_F(OutsideStationTest, AClickOnTheHydrantSaysWhatItWantsNext) {
   click(foot, "bbt_obj_outsidestation_use_electricaltapefire");
   Play({"use_electricaltapefire"});
   Wait(4);
-  click(foot, "bbt_outsidestation_hydrant_done");
-  click(wrench, "bbt_outsidestation_hydrant_done");
+  click(foot, "bbt_outsidestation_fire_wants_hold");
+  click(wrench, "bbt_outsidestation_fire_wants_hold");
 }
 
 // Until the fire is offered it says what it still waits for, and never that the town must be
@@ -430,8 +432,8 @@ TEST_F(OutsideStationTest, TheFireSaysWhatItStillWaitsFor) {
   click_fire("bbt_outsidestation_fire_wants_hold");
 }
 
-// With the hose ready, the fire names the kind of thing still missing for the way beyond: what
-// stops the beast, what holds it, or both.
+// With the hose ready, the fire and the hydrant name the kind of thing still missing for the way
+// beyond: what stops the beast, what holds it, or both.
 TEST_F(OutsideStationTest, TheReadyHoseNamesWhatTheWayBeyondStillWants) {
   const struct {
     std::vector<std::string> held;
@@ -457,7 +459,7 @@ TEST_F(OutsideStationTest, TheReadyHoseNamesWhatTheWayBeyondStillWants) {
     Do("wait 4\nclick obj_outsidestation_fire_remark\nwait 0.5");
     EXPECT_EQ(Caption(), said);
     Do("wait 4\nclick obj_outsidestation_hydrant\nwait 0.5");
-    EXPECT_EQ(Caption(), "bbt_outsidestation_hydrant_done");
+    EXPECT_EQ(Caption(), said);
   }
 }
 

@@ -55,6 +55,7 @@ void Toasts::SetAchiev() {
     if (busy_panel(panel)) continue;
     shown_[panel - 1] = std::move(stack_name_.front());
     stack_name_.pop_front();
+    view_[panel - 1] = View();
     Fill(panel, shown_[panel - 1]);
     ShowAnim(panel);
   }
@@ -62,17 +63,27 @@ void Toasts::SetAchiev() {
 }
 
 // While toasts are out or waiting, a close-up that opens on a narrow screen sends those that are
-// out away, unless one is held, and keeps the rest waiting until it has closed.
+// out away, unless one is held, and keeps the rest waiting until it has closed. A collectable's
+// toast belongs to the view it was found in, as a caption does: it goes when that view changes.
 void Toasts::Watch() {
   const bool out =
       std::ranges::any_of(shown_, [](const std::string& toast) { return !toast.empty(); });
   if (!out && !HasWaitingToasts()) return;
   Obj(kWaitTimer).StartTimer(kWaitCheck, [this] {
-    for (int panel = 1; panel <= kPanels && IsHeldBack(); ++panel) {
-      if (busy_panel(panel) && panel != mouseon_ && !leaving_[panel - 1]) HideAnim(panel);
+    const std::string view = View();
+    for (int panel = 1; panel <= kPanels; ++panel) {
+      if (!busy_panel(panel) || panel == mouseon_ || leaving_[panel - 1]) continue;
+      const bool moved_on = IsCollectable(shown_[panel - 1]) && view_[panel - 1] != view;
+      if (IsHeldBack() || moved_on) HideAnim(panel);
     }
     SetAchiev();
   });
+}
+
+// The room, and the close-up or item that is open over it.
+std::string Toasts::View() const {
+  return level_.rooms.GetCurrent() + "/" + level_.zones.GetCurrentSubRoom() + "/" +
+         level_.interface.GetCurrentComplexInv();
 }
 
 void Toasts::Fill(int panel, const std::string& toast) {

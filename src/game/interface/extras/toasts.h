@@ -59,12 +59,14 @@ class Toasts : public Widget {
   bool LiesOverPlay(int panel) const;
   bool IsHeldBack() const;
   void Watch();
+  std::string View() const;
 
   std::deque<std::string> stack_name_;
   std::array<std::string, kPanels> shown_;  // empty for a free panel
   int mouseon_ = 0;
-  std::array<bool, kPanels> passing_{};  // it lets the pointer through to what lies under it
-  std::array<bool, kPanels> leaving_{};  // it slides out
+  std::array<bool, kPanels> passing_{};    // it lets the pointer through to what lies under it
+  std::array<bool, kPanels> leaving_{};    // it slides out
+  std::array<std::string, kPanels> view_;  // where a collectable's toast came in
 };
 
 }  // namespace wh

@@ -53,12 +53,14 @@ void PoliceStation::DeclareWorkdesk() {
                   "spr_lvl4policestation_desk_phone_1"),
            Show("obj_lvl4policestation_desk_phone_2"), Rest(kPhone, "func_phone_melted"),
            [](Cmn& cmn) { cmn.Obj(kPhone).SetLayer(kMeltedLayer); })
-      .Script(
-          If(!Done(scare.name()), {Mark(scare.name()), Lock(), Sfx("aud_zz_workdesk_click_phone"),
-                                   Meanwhile(Fade(kRinging, 1, 0, 0.2)), Play(kPhone),
-                                   Voice("aud_4lvl_derez_2_voc"), SayAtOnce("workdesk_phrase_1"),
-                                   Wait(2.2), HideRemark(), Play(kPhone, "func_phone_melted"),
-                                   Unlock(), Fire(scare.name()), Remark("workdesk_after_scare")}));
+      .Script(If(!Done(scare.name()),
+                 {Mark(scare.name()), Lock(), Sfx("aud_zz_workdesk_click_phone"),
+                  Meanwhile(Fade(kRinging, 1, 0, 0.2)), Play(kPhone), Voice("aud_4lvl_derez_2_voc"),
+                  SayAtOnce("workdesk_phrase_1"),
+                  // The voice's line gives way to the player's own as the
+                  // telephone melts, not once it has melted.
+                  Wait(2.2), Remark("workdesk_after_scare"), Play(kPhone, "func_phone_melted"),
+                  Unlock(), Fire(scare.name())}));
   const Step scare_first = scare.Perform();
 
   // The note on the desk: reading it lifts it off the hairpin and the second award.

@@ -280,6 +280,29 @@ TEST_F(ExtrasWidgetsTest, OnANarrowScreenAToastThatIsOutMakesWayForACloseUp) {
   EXPECT_LE(panel.AbsolutePos().x + panel.DrawnSize().x / 2, 0);
 }
 
+// A collectable's toast goes with the view it was found in, as a caption does, where an
+// achievement's stays its time.
+TEST_F(ExtrasWidgetsTest, ACollectablesToastGoesWithItsView) {
+  screen_size_ = {1366, 768};
+  StartChapter();
+  Click("obj_col_12");
+  Wait(1.5);
+  const Object panel = Obj("spr_int_achiev_1");
+  ASSERT_EQ(Title(1), "ce_col_12");
+  Complete("three_item_ho");
+  Wait(0.5);
+  ASSERT_EQ(Title(2), "ce_ach_three_item_ho");
+  Click("170 313");
+  Settle();
+  ASSERT_EQ(level().rooms.GetCurrent(), "rm_yard");
+  Wait(0.5);
+  EXPECT_LT(panel.x(), Obj("spr_int_achiev_2").x());
+  Wait(1);
+  EXPECT_LE(panel.AbsolutePos().x + panel.DrawnSize().x / 2, 0);
+  EXPECT_EQ(Title(1), "");
+  EXPECT_EQ(Title(2), "ce_ach_three_item_ho");
+}
+
 TEST_F(ExtrasWidgetsTest, TheTwelfthCollectableMakesACollector) {
   screen_size_ = {1024, 768};
   for (int num = 1; num < kCollectableCount; ++num) profile_.collectable.push_back({num});

@@ -63,6 +63,21 @@ TEST_F(WorkdeskTest, TheVoiceOnTheLineStandsAtFullStrengthAtOnce) {
   EXPECT_EQ(Caption(), "bbt_workdesk_after_scare");
 }
 
+// The line on the melting telephone comes as it melts, while the scare still holds the input.
+TEST_F(WorkdeskTest, TheMeltingTelephoneIsSpokenOfAsItMelts) {
+  StartWith({});
+  OpenZone("workdesk");
+  Click("obj_workdesk_clk_workdeskfrst");
+  for (int frames = 0; frames < 240 && Caption() != "bbt_workdesk_phrase_1"; ++frames) {
+    Wait(1.0 / 60);
+  }
+  // The voice speaks for 2.2 s; the telephone melts for a second after it.
+  Wait(2.9);
+  EXPECT_TRUE(status().locked);
+  EXPECT_EQ(Caption(), "bbt_workdesk_after_scare");
+  EXPECT_GT(Obj("int_blackbartext_impl").alpha(), 0.9);
+}
+
 // The room's desk shows the telephone as the close-up left it, melted, also after a load.
 TEST_F(WorkdeskTest, TheRoomsDeskShowsTheMeltedTelephone) {
   StartWith({});
