@@ -112,7 +112,9 @@ void NearStation::DeclareStationDoors() {
 
 void NearStation::DeclareGarage() {
   Place& garage = AddZone("garage");
-  garage.FreeStanding();
+  // The saw or the fork dropped on the garage is used as the close-up opens, where the drop that
+  // opened it was lost and the branch asked for the saw just dropped.
+  garage.FreeStanding().TakesDropsOnGate();
 
   garage.Use("saw")
       .Plays(Play("anm_garage_branch", "func_use_saw"))

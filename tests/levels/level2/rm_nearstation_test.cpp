@@ -88,6 +88,32 @@ TEST_F(NearStationTest, TouchesAnswerWithWhatTheyWaitFor) {
   }
 }
 
+// The garage's close-up takes the item whose drop on its gate opened it.
+TEST_F(NearStationTest, AnItemDroppedOnTheGarageIsUsedAsItOpens) {
+  StartAt("use_saw");
+  for (const auto& [event, item] :
+       {std::pair{"use_saw", "inv_saw"}, {"use_woodenfork", "inv_woodenfork"}}) {
+    SCOPED_TRACE(event);
+    SkipTo(event);
+    StartOverIn("rm_nearstation");
+    ASSERT_TRUE(Holds(item));
+    Do(Name("put {} on gzz_nearstation_garage\nsettle", item));
+    EXPECT_EQ(status().zone, "zz_garage");
+    EXPECT_TRUE(IsDone(event));
+    EXPECT_FALSE(Holds(item));
+  }
+}
+
+// Before the branch is sawn the fork still only opens the garage, and stays in hand.
+TEST_F(NearStationTest, TheForkDroppedOnTheGarageBeforeTheSawOnlyOpensIt) {
+  StartAt("use_saw");
+  Give({"woodenfork"});
+  Do("put inv_woodenfork on gzz_nearstation_garage\nsettle");
+  EXPECT_EQ(status().zone, "zz_garage");
+  EXPECT_FALSE(IsDone("use_woodenfork"));
+  EXPECT_TRUE(Holds("inv_woodenfork"));
+}
+
 TEST_F(NearStationTest, TheWireDroppedBeforeTheAntennaPullsItOutFirst) {
   StartAt("clk_wire");
   Give({"lvl2radio"});
