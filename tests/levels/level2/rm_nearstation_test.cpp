@@ -150,6 +150,17 @@ TEST_F(NearStationTest, ThePencilOnTheNoteTakesItsClick) {
   EXPECT_EQ(status().zone, "zz_memorial");
 }
 
+// The note's caption goes with the note, where it stayed over every close-up opened after it.
+TEST_F(NearStationTest, TheMemorialNotesCaptionGoesWithTheNote) {
+  StartAt("get_pencil");
+  Do("tap gzz_nearstation_memorial spr_memorial_note_small");
+  ASSERT_EQ(Caption(), "bbt_obj_memorial_note");
+  ASSERT_GT(Obj("int_blackbartext_impl").alpha(), 0);
+  Do("tap spr_memorial_note_pencil");
+  ASSERT_TRUE(Holds("inv_pencil"));
+  EXPECT_TRUE(Caption() != "bbt_obj_memorial_note" || Obj("int_blackbartext_impl").alpha() == 0);
+}
+
 TEST_F(NearStationTest, ClosingTheMemorialWithTheNoteOpenTakesThePencil) {
   StartAt("get_pencil");
   Do("tap gzz_nearstation_memorial\nsettle");
