@@ -88,17 +88,21 @@ TEST_F(NearStationTest, TouchesAnswerWithWhatTheyWaitFor) {
   }
 }
 
-// The garage's close-up takes the item whose drop on its gate opened it.
-TEST_F(NearStationTest, AnItemDroppedOnTheGarageIsUsedAsItOpens) {
-  StartAt("use_saw");
-  for (const auto& [event, item] :
-       {std::pair{"use_saw", "inv_saw"}, {"use_woodenfork", "inv_woodenfork"}}) {
+// A close-up of the street takes the item whose drop on its gate opened it.
+TEST_F(NearStationTest, AnItemDroppedOnAZoneOfTheStreetIsUsedAsItOpens) {
+  // In the story's order, each skipped to in turn.
+  StartAt("use_shovel");
+  for (const auto& [event, item, zone] : {std::tuple{"use_shovel", "inv_shovel", "memorial"},
+                                          {"use_boxbutton", "inv_boxbutton", "jeep"},
+                                          {"use_saw", "inv_saw", "garage"},
+                                          {"use_woodenfork", "inv_woodenfork", "garage"},
+                                          {"use_hook", "inv_hook", "jeep"}}) {
     SCOPED_TRACE(event);
     SkipTo(event);
     StartOverIn("rm_nearstation");
     ASSERT_TRUE(Holds(item));
-    Do(Name("put {} on gzz_nearstation_garage\nsettle", item));
-    EXPECT_EQ(status().zone, "zz_garage");
+    Do(Name("put {} on gzz_nearstation_{}\nsettle", item, zone));
+    EXPECT_EQ(status().zone, Name("zz_{}", zone));
     EXPECT_TRUE(IsDone(event));
     EXPECT_FALSE(Holds(item));
   }
