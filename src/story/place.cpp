@@ -1,6 +1,7 @@
 #include "story/place.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/core/event_queue.h"
 #include "game/core/object_names.h"
@@ -33,6 +34,20 @@ std::string Place::exit_gate() const {
 Place& Place::FreeStanding() {
   free_standing_ = true;
   return *this;
+}
+
+Place& Place::TakesDropsOnGate() {
+  takes_drops_on_gate_ = true;
+  return *this;
+}
+
+Step Place::OpenThen(Steps then) {
+  return [this, then = std::move(then)] {
+    after_opening_ = then;
+    cmn_.Run(Open());
+    // A refused opening leaves nothing waiting for the next one.
+    if (cmn_.level.zones.GetCurrentSubRoom() != id()) after_opening_.clear();
+  };
 }
 
 Place& Place::AlsoOpenedBy(std::string gate) {
@@ -133,11 +148,16 @@ void Place::AddHook(Steps Hooks::*hook, Steps steps) {
 // the one that has any, whichever of them is finished last; an undefined zone has empty ones.
 void Place::DefineZone() {
   if (hooks_.pre_open.empty() && hooks_.open.empty() && hooks_.pre_close.empty() &&
-      hooks_.close.empty()) {
+      hooks_.close.empty() && !takes_drops_on_gate_) {
     return;
   }
   const auto run = [this](const Steps& hook) { return [this, &hook] { cmn_.Run(hook); }; };
-  cmn_.level.zones.Define(id()) = {run(hooks_.pre_open), run(hooks_.open), run(hooks_.pre_close),
+  const Callback open = [this] {
+    cmn_.Run(hooks_.open);
+    const Steps then = std::exchange(after_opening_, {});
+    cmn_.Run(then);
+  };
+  cmn_.level.zones.Define(id()) = {run(hooks_.pre_open), open, run(hooks_.pre_close),
                                    run(hooks_.close)};
 }
 

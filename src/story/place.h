@@ -84,6 +84,12 @@ class Place {
 
   // The zone is framed by the free-standing frame.
   Place& FreeStanding();
+  // An item dropped on the gate that a use here takes now is used once the zone has opened, rather
+  // than left for a second drop inside.
+  Place& TakesDropsOnGate();
+  bool takes_drops_on_gate() const { return takes_drops_on_gate_; }
+  // Opens the zone and runs the steps once it has grown.
+  Step OpenThen(Steps then);
   // A second gate into the zone, for clicks and drops alike. The hint leads through the first.
   Place& AlsoOpenedBy(std::string gate);
   // A zone's hooks, around its growing and its shrinking. Each adds to what is there.
@@ -156,6 +162,8 @@ class Place {
   bool gate_stays_ = false;
   std::vector<std::string> more_gates_;
   bool free_standing_ = false;
+  bool takes_drops_on_gate_ = false;
+  Steps after_opening_;
   Hooks hooks_;
   std::vector<Callback> loads_;
 };

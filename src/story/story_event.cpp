@@ -274,6 +274,11 @@ bool UseEvent::TryDrop() const {
     cmn.Run(opens_here_.Holds(cmn) ? place_.Open() : gate_partner_->Open());
     return true;
   }
+  if (gate_requires_.Holds(cmn) && place_.takes_drops_on_gate() && requires_.Holds(cmn) &&
+      place_.IsDroppedOnGate(object_)) {
+    cmn.Run(place_.OpenThen({Perform()}));
+    return true;
+  }
   if (gate_requires_.Holds(cmn) && place_.OpenIfDroppedOnGate(object_)) return true;
 
   const auto is_hit = [this](const std::string& target) {

@@ -69,6 +69,10 @@ void Texts::ShowNote(const std::string& note, const NoteOpening& opening) {
 
 void Texts::HideNote(const NoteClosing& closing) {
   if (note_.empty()) return;
+  // The note's caption goes with it, unless something said since has taken its place.
+  if (BlackBarText* caption = level_.Find<BlackBarText>()) {
+    caption->HideIfShowing(Name("bbt_{}", note_));
+  }
   if (!closing.fade) return PutNoteAway();
   if (note_mup_) return;
 

@@ -112,7 +112,9 @@ void NearStation::DeclareStationDoors() {
 
 void NearStation::DeclareGarage() {
   Place& garage = AddZone("garage");
-  garage.FreeStanding();
+  // What is dropped on the garage and can be used there now is used as the close-up opens, where
+  // the drop that opened it was lost and the branch asked for the saw just dropped.
+  garage.FreeStanding().TakesDropsOnGate();
 
   garage.Use("saw")
       .Plays(Play("anm_garage_branch", "func_use_saw"))
@@ -230,7 +232,8 @@ Step NearStation::RadioCall() {
 
 void NearStation::DeclareMemorial() {
   Place& memorial = AddZone("memorial");
-  memorial.FreeStanding();
+  // As at the garage: what is dropped on the memorial and can be used there now is used.
+  memorial.FreeStanding().TakesDropsOnGate();
 
   // The first look: the boy's face in the glass breaks it.
   memorial.Event("opn_memorial")
@@ -341,6 +344,7 @@ void NearStation::DeclareMemorialNotes(Place& memorial) {
 
 void NearStation::DeclareJeep() {
   Place& jeep = AddZone("jeep");
+  jeep.TakesDropsOnGate();
 
   jeep.Pickup("antirust").Lights("rustysaw");
   jeep.Pickup("wire");

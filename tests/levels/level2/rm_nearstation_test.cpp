@@ -88,6 +88,36 @@ TEST_F(NearStationTest, TouchesAnswerWithWhatTheyWaitFor) {
   }
 }
 
+// A close-up of the street takes the item whose drop on its gate opened it.
+TEST_F(NearStationTest, AnItemDroppedOnAZoneOfTheStreetIsUsedAsItOpens) {
+  // In the story's order, each skipped to in turn.
+  StartAt("use_shovel");
+  for (const auto& [event, item, zone] : {std::tuple{"use_shovel", "inv_shovel", "memorial"},
+                                          {"use_boxbutton", "inv_boxbutton", "jeep"},
+                                          {"use_saw", "inv_saw", "garage"},
+                                          {"use_woodenfork", "inv_woodenfork", "garage"},
+                                          {"use_hook", "inv_hook", "jeep"}}) {
+    SCOPED_TRACE(event);
+    SkipTo(event);
+    StartOverIn("rm_nearstation");
+    ASSERT_TRUE(Holds(item));
+    Do(Name("put {} on gzz_nearstation_{}\nsettle", item, zone));
+    EXPECT_EQ(status().zone, Name("zz_{}", zone));
+    EXPECT_TRUE(IsDone(event));
+    EXPECT_FALSE(Holds(item));
+  }
+}
+
+// Before the branch is sawn the fork still only opens the garage, and stays in hand.
+TEST_F(NearStationTest, TheForkDroppedOnTheGarageBeforeTheSawOnlyOpensIt) {
+  StartAt("use_saw");
+  Give({"woodenfork"});
+  Do("put inv_woodenfork on gzz_nearstation_garage\nsettle");
+  EXPECT_EQ(status().zone, "zz_garage");
+  EXPECT_FALSE(IsDone("use_woodenfork"));
+  EXPECT_TRUE(Holds("inv_woodenfork"));
+}
+
 TEST_F(NearStationTest, TheWireDroppedBeforeTheAntennaPullsItOutFirst) {
   StartAt("clk_wire");
   Give({"lvl2radio"});
@@ -122,6 +152,17 @@ TEST_F(NearStationTest, ThePencilOnTheNoteTakesItsClick) {
   EXPECT_TRUE(Holds("inv_pencil"));
   EXPECT_FALSE(CanClick("obj_memorial_note"));
   EXPECT_EQ(status().zone, "zz_memorial");
+}
+
+// The note's caption goes with the note, where it stayed over every close-up opened after it.
+TEST_F(NearStationTest, TheMemorialNotesCaptionGoesWithTheNote) {
+  StartAt("get_pencil");
+  Do("tap gzz_nearstation_memorial spr_memorial_note_small");
+  ASSERT_EQ(Caption(), "bbt_obj_memorial_note");
+  ASSERT_GT(Obj("int_blackbartext_impl").alpha(), 0);
+  Do("tap spr_memorial_note_pencil");
+  ASSERT_TRUE(Holds("inv_pencil"));
+  EXPECT_TRUE(Caption() != "bbt_obj_memorial_note" || Obj("int_blackbartext_impl").alpha() == 0);
 }
 
 TEST_F(NearStationTest, ClosingTheMemorialWithTheNoteOpenTakesThePencil) {

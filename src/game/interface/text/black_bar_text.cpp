@@ -31,6 +31,7 @@ void BlackBarText::Add(double layer) {
 void BlackBarText::Show(const std::string& key, bool remark) {
   Obj(kReadTimer).Stop();
   is_remark_ = remark;
+  shown_key_ = key;
   if (isalreadyshow_) {
     FadeOut([this, key, remark] { Appear(key, remark); });
   } else {
@@ -41,6 +42,7 @@ void BlackBarText::Show(const std::string& key, bool remark) {
 void BlackBarText::ShowAtOnce(const std::string& key) {
   Obj(kReadTimer).Stop();
   is_remark_ = false;
+  shown_key_ = key;
   isalreadyshow_ = true;
   Obj(kCaption).SetText(key);
   PlaceSpeaker();
@@ -50,11 +52,16 @@ void BlackBarText::ShowAtOnce(const std::string& key) {
 
 void BlackBarText::Hide() {
   Obj(kReadTimer).Stop();
+  shown_key_.clear();
   if (std::exchange(isalreadyshow_, false)) FadeOut({});
 }
 
 void BlackBarText::HideRemark() {
   if (is_remark_) Hide();
+}
+
+void BlackBarText::HideIfShowing(const std::string& key) {
+  if (shown_key_ == key) Hide();
 }
 
 void BlackBarText::Appear(const std::string& key, bool remark) {

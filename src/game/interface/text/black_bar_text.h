@@ -23,6 +23,8 @@ class BlackBarText : public Widget {
   void Hide();
   // Hides the caption only when it is a remark: one that answered what the player did last.
   void HideRemark();
+  // Hides the caption only when it is this one, up or coming in.
+  void HideIfShowing(const std::string& key);
 
   // The speaker icon for the next caption that appears, counted from 1.
   std::optional<int> character_shown;
@@ -36,6 +38,7 @@ class BlackBarText : public Widget {
 
   bool isalreadyshow_ = false;
   bool is_remark_ = false;  // the caption up, or the one about to replace it
+  std::string shown_key_;   // the same caption's key; empty once hidden
 };
 
 }  // namespace wh
