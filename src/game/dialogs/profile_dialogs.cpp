@@ -6,6 +6,7 @@
 
 #include "engine/base/utf8.h"
 #include "engine/input/keyboard.h"
+#include "engine/input/pointer.h"
 #include "engine/services/phone_bridge.h"
 #include "engine/services/profiles.h"
 #include "game/core/log_trace.h"
@@ -51,8 +52,16 @@ bool IsTaken(const Profiles& profiles, const std::string& name) {
 }  // namespace
 
 void AddProfileDialog::Init() {
-  Bind("ButtonTap", [this](const std::string& key) { ButtonTap(key); });
-  Bind("BackspaceTap", [this] { BackspaceTap(); });
+  Bind("KeyDown", [this](const std::string& key) {
+    pressed_key_ = key;
+    engine().pointer().WaitForRelease([this] { pressed_key_.clear(); });
+  });
+  Bind("ButtonTap", [this](const std::string& key) {
+    if (key == pressed_key_) ButtonTap(key);
+  });
+  Bind("BackspaceTap", [this] {
+    if (pressed_key_ == "backspace") BackspaceTap();
+  });
 }
 
 void AddProfileDialog::Open(const std::string& form) {

@@ -27,6 +27,9 @@ class AddProfileDialog : public Dialog {
   std::string BeginTap(const std::string& key);
 
   std::string preset_;  // the offered name, until the first tap
+  // The key that the pointer went down on, until it comes up: a key types only when it gets both,
+  // so that a click that began before the keyboard came under it types nothing.
+  std::string pressed_key_;
   bool can_cancel_ = false;
 };
 

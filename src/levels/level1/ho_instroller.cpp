@@ -4,6 +4,7 @@
 
 #include "engine/input/pointer.h"
 #include "game/mechanics/items.h"
+#include "story/tracks.h"
 
 namespace wh::level1 {
 
@@ -44,6 +45,9 @@ constexpr char kLeopardShadow[] = "spr_instroller_leopard_sh";
 
 constexpr double kPartFadeTime = 0.3;
 constexpr double kSlideTime = 0.5;
+// A thing put in the stroller sinks back among the toys that were there, darker than they are, so
+// that it no longer reads as one still to find.
+constexpr Color kPutAway{0.5, 0.5, 0.55};
 
 constexpr Vec2 kDollFace{506, 350};
 constexpr double kStraightAhead = 20;
@@ -103,7 +107,10 @@ TaskList InStroller::Tasks(int stage) {
 void InStroller::DrawScene() {
   for (int number = 1; const Thing& thing : kThings) {
     const bool is_found = number < stage();
-    Obj(thing.sprite()).SetPos(is_found ? thing.pile : thing.start).SetInput(number == stage());
+    Obj(thing.sprite())
+        .SetPos(is_found ? thing.pile : thing.start)
+        .SetInput(number == stage())
+        .SetColor(is_found ? kPutAway : Color{});
     if (thing.is_picture()) Obj(thing.part()).SetAlpha(is_found);
     ++number;
   }
@@ -123,7 +130,10 @@ void InStroller::ItemUse(const std::string& task) {
 void InStroller::ItemFound(const std::string& task) {
   const Thing& thing = ThingOf(task);
   cmn_.Run(Sfx("aud_ho_instroller_slide"));
-  Obj(thing.sprite()).SetInput(false).MoveTo(thing.pile, kSlideTime);
+  Obj(thing.sprite())
+      .SetInput(false)
+      .MoveTo(thing.pile, kSlideTime)
+      .Animate(Prop::kColor, Over(kSlideTime, Color{}, kPutAway));
   level_.ho.HoTaskFind("obj_instroller_" + task, task);
 }
 

@@ -143,15 +143,19 @@ Place& MonsterHouse::DeclareStoneHead() {
   Place& head = AddZone("stonehead").FreeStanding();
   const std::string mouth = "anm_stonehead_mouth";
   const std::string eyes = "anm_stonehead_open_eyes";
+  // The earring hangs in the ear as its mate does, with no socket left round it.
+  const std::string socket = "spr_stonehead_earring_socket";
 
   // The flashback takes over the lock as the zone closes, and fires the end phase.
   UseEvent& earring = head.Use("flowerearring");
   earring.GateRequires(Done("use_flashlight"))
       .Requires(HasAllParts("flowerearring", 2))
       .Script(earring.FirePhase("inv"), earring.FirePhase("beg"), Lock(),
-              Sfx("aud_use_flowerearring"), Play(mouth, "func_flowerearring"), Show(eyes),
-              Play(eyes), Mark(earring.name()), CloseZone())
-      .End(Delete("spr_monsterhouse_stonehead_eyes_close", "spr_monsterhouse_stonehead_cover_1"),
+              Sfx("aud_use_flowerearring"), Meanwhile(FadeOut(socket, 0.15)),
+              Play(mouth, "func_flowerearring"), Show(eyes), Play(eyes), Mark(earring.name()),
+              CloseZone())
+      .End(Delete(socket, "spr_monsterhouse_stonehead_eyes_close",
+                  "spr_monsterhouse_stonehead_cover_1"),
            Rest(mouth, "func_flowerearring"), Enable(mouth), Rest(eyes),
            Show(eyes, "spr_monsterhouse_stonehead_earing_1", "spr_monsterhouse_stonehead_cover_2"));
 

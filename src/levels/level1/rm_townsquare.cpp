@@ -80,10 +80,14 @@ void TownSquare::DeclareClown(Step open_zones) {
            Conceal(way_to_cafe), Show(clown), Enable("obj_townsquare_use_burningmixture"))
       .Phase("tsk", SetObjective(3));
 
+  // The clown burns down to the ashes that the remark speaks of.
+  const std::string ashes = "spr_townsquare_ashes";
   here()
       .Use("burningmixture")
-      .Plays(Attach(burning, kBack), Meanwhile(Wait(3.05), FadeOut(clown, 0.35)), Play(burning))
-      .End(Delete(clown, burning), Reveal(way_to_cafe))
+      .Plays(Attach(burning, kBack),
+             Meanwhile(Wait(3.05), Meanwhile(FadeIn(ashes, 0.35)), FadeOut(clown, 0.35)),
+             Play(burning))
+      .End(Delete(clown, burning), Show(ashes), Reveal(way_to_cafe))
       .Then(RoomAmbience(), Remark("townsquare_after_vid_figureburn"));
 
   here().Touch("clown", Sfx("aud_xx_rm_townsquare_clown"),

@@ -40,6 +40,27 @@ TEST_F(ProfileDialogs, TheFirstProfileIsMadeWithTheMouseAlone) {
   EXPECT_EQ(Stored().played().common.chapter, "level1");
 }
 
+// One click does one thing: a click begun on what lay there before the keyboard came up under the
+// pointer, as the menu's Play lies under it at the first launch, presses no key.
+TEST_F(ProfileDialogs, AKeyTakesOnlyAClickThatBeganOnIt) {
+  StartMenuWithoutProfile();
+  std::vector<std::pair<std::string, Vec2>> keys;
+  for (const std::string key : {"g", "backspace"}) {
+    keys.emplace_back(key, Obj("wnd_dialog_addprofile_" + key).AbsolutePos());
+  }
+  Tap("ann");
+  Press("addprofile", "center");
+  for (const auto& [key, at] : keys) {
+    Do(Name("move {} {}\npress", at.x, at.y));
+    Show("addprofile", "add");
+    Do("release\nwait 0.5");
+    EXPECT_EQ(Field(), "PLAYER") << key;
+    Click("wnd_dialog_addprofile_" + key);
+    EXPECT_NE(Field(), "PLAYER") << key;
+    Press("addprofile", "right");
+  }
+}
+
 // The field takes fourteen letters, and fourteen of the widest fit in it and in the list.
 TEST_F(ProfileDialogs, FourteenWideLettersFitTheFieldAndTheList) {
   StartMenuWithoutProfile();

@@ -218,6 +218,29 @@ TEST_F(GetOutOfCarTest, SavesEachStageInTheFieldsOfItsRecord) {
   EXPECT_FALSE(CanClick("spr_getoutofcar_puzzle_1"));
 }
 
+TEST_F(GetOutOfCarTest, AThingThatHasGivenItsPartSinksIntoTheClutter) {
+  // The car tints its clutter to #d8ccc4; a thing still to find keeps its own colours.
+  constexpr double kClutter = 0xc4 / 255.0;
+  const auto brightest = [this](std::string_view task) {
+    const Color color = Obj(Name("obj_getoutofcar_{}_1", task)).color();
+    return std::max({color.r, color.g, color.b});
+  };
+  StartAfterTheVideo();
+  FindAll({"curtains"});
+  Join("calendar");
+  Join("portrait");
+  FindAll({"shoe", "book"});
+  for (int visit = 0; visit < 2; ++visit) {
+    for (const char* found : {"shoe", "book"}) {
+      EXPECT_LT(brightest(found), kClutter) << found;
+      EXPECT_FALSE(CanClick(Name("obj_getoutofcar_{}_1", found))) << found;
+    }
+    EXPECT_EQ(brightest("pan"), 1);
+    Resume();
+    AwaitStage();
+  }
+}
+
 TEST_F(GetOutOfCarTest, AMalformedMosaicStartsAgain) {
   ProgressRecord& saved = profile_.played().records["win_getoutofcar"];
   saved.start = true;

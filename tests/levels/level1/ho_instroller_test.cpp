@@ -77,6 +77,25 @@ TEST_F(InStrollerTest, WhatIsPutInTheStrollerLiesInItsBasketOffTheBlockAndTheLeo
   }
 }
 
+TEST_F(InStrollerTest, WhatIsPutInTheStrollerSinksBackAmongItsToys) {
+  const auto brightest = [this](std::string_view task) {
+    const Color color = Obj(Name("spr_instroller_{}", task)).color();
+    return std::max({color.r, color.g, color.b});
+  };
+  Enter("townsquare", "win_instroller");
+  PlayStages(1, 4);
+  Wait(1);
+  for (int visit = 0; visit < 2; ++visit) {
+    for (const char* found : {"cube", "comforter", "pyramid", "cup"}) {
+      EXPECT_LE(brightest(found), 0.6) << found;
+    }
+    EXPECT_EQ(brightest("socks"), 1);
+    EXPECT_EQ(brightest("cat"), 1);
+    Resume();
+    LetPanelRest();
+  }
+}
+
 TEST_F(InStrollerTest, OnlyThePartOnItsOwnThingEndsAPictureStage) {
   Enter("townsquare", "win_instroller");
   Do("click spr_instroller_cube\nclick 355 492");

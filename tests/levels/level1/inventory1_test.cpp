@@ -234,6 +234,24 @@ TEST_F(InventoryTest, MendedScissorsAreWholeInTheBarBeforeTheyAreTaken) {
   EXPECT_EQ(Obj("inv_brokenscissors").picture(), "assets/items/scissors");
 }
 
+TEST_F(InventoryTest, TheBottleInTheBarIsAsItsCloseUpLeavesIt) {
+  SkipTo("use_corkscrew");
+  MarkDone({"use_handkerchief", "use_goldenlighter"}, false);
+  StartIn("rm_neartown");
+  const auto bar = [this] { return Obj("inv_inflammablemixture").picture(); };
+  EXPECT_EQ(bar(), "assets/items/inflammablemixture");
+  for (const auto& [use, picture] : std::vector<std::pair<std::string, std::string>>{
+           {"use_corkscrew", "assets/items/inflammablemixture_open"},
+           {"use_handkerchief", "assets/items/inflammablemixture_stuffed"},
+           {"use_goldenlighter", "assets/items/burningmixture"}}) {
+    GoToPlaceOf(use);
+    Play({use});
+    EXPECT_EQ(bar(), picture) << use;
+    Resume();
+    EXPECT_EQ(bar(), picture) << use << ", after a load";
+  }
+}
+
 struct Repair {
   std::string item;
   std::vector<std::string> uses;

@@ -109,6 +109,10 @@ TEST_F(MonsterHouseTest, TheEarringPlaysTheFlashbackAndReopensTheHead) {
   Do("wait 7\nsettle");
   Shot("house_mouth");
   EXPECT_EQ(status().zone, "zz_stonehead");
+  EXPECT_FALSE(Obj("spr_stonehead_earring_socket"));
+  Resume();
+  GoToPlaceOf("get_grindstone");
+  EXPECT_FALSE(Obj("spr_stonehead_earring_socket")) << "after a load";
   Play({"get_grindstone", "get_scissorspart"});
   EXPECT_FALSE(Obj("obj_monsterhouse_dialog_nurseflashback1"));
 }

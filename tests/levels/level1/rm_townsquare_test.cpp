@@ -252,9 +252,18 @@ TEST_F(TownSquareTest, TheFishFreesTheStroller) {
 
 TEST_F(TownSquareTest, TheBurntClownFreesTheWayToTheCafe) {
   StartAt("use_burningmixture");
+  const Vec2 clown = Obj("anm_townsquare_clown").AbsolutePos();
+  EXPECT_EQ(Obj("spr_townsquare_ashes").alpha(), 0);
   Play({"use_burningmixture"});
   EXPECT_TRUE(CanClick("grm_townsquare_cafe"));
-  Resume();
+  for (int visit = 0; visit < 2; ++visit) {
+    // "Nothing but ashes": they lie where it stood.
+    const Object ashes = Obj("spr_townsquare_ashes");
+    EXPECT_EQ(ashes.alpha(), 1);
+    EXPECT_NEAR(ashes.AbsolutePos().x, clown.x, 10);
+    EXPECT_NEAR(ashes.AbsolutePos().y, clown.y, 40);
+    if (visit == 0) Resume();
+  }
   Shot("square_late");
   EXPECT_TRUE(CanClick("grm_townsquare_cafe"));
 }

@@ -1,6 +1,7 @@
 #include "levels/level1/ho_getoutofcar/car_luggage.h"
 
 #include "game/mechanics/hidden_objects.h"
+#include "story/tracks.h"
 
 namespace wh::level1 {
 
@@ -37,6 +38,9 @@ constexpr std::array<Thing, 12> kThings{{
 }};
 
 constexpr double kMoveTime = 0.3;
+// A thing that has given its part sinks into the car's clutter, darker than the scenery, so that it
+// no longer reads as one still to find.
+constexpr Color kSpent{0.45, 0.42, 0.4};
 constexpr double kCrossFadeTime = 0.3;
 
 enum class PartAt { kScene = 1, kHolder = 2 };
@@ -71,7 +75,11 @@ void CarLuggage::Draw() const {
   for (const Thing& thing : kThings) {
     const bool found = flags[&thing - kThings.data()] == 1;
     const Pose& pose = found ? thing.moved : thing.lying;
-    cmn_.Obj(Lying(thing)).SetPos(pose.pos).SetAngle(pose.angle).SetInput(!found);
+    cmn_.Obj(Lying(thing))
+        .SetPos(pose.pos)
+        .SetAngle(pose.angle)
+        .SetInput(!found)
+        .SetColor(found ? kSpent : Color{});
     cmn_.Obj(Part(thing, PartAt::kHolder)).SetPos(thing.part_at_holder).SetAlpha(found);
     cmn_.Obj(Part(thing, PartAt::kScene))
         .AttachTo("obj_getoutofcar_picparts_1")
@@ -90,7 +98,10 @@ void CarLuggage::ItemFound(const std::string& task) const {
 
   const std::string part = Part(*thing, PartAt::kScene);
   const double flight_time = FlightTime(thing->part_in_scene, thing->part_at_holder);
-  cmn_.Obj(Lying(*thing)).SetInput(false).TurnTo(thing->moved.angle, kMoveTime);
+  cmn_.Obj(Lying(*thing))
+      .SetInput(false)
+      .TurnTo(thing->moved.angle, kMoveTime)
+      .Animate(Prop::kColor, Over(kMoveTime, Color{}, kSpent));
   cmn_.Run(MoveTo(Lying(*thing), thing->moved.pos, kMoveTime), Attach(part, kFly),
            MoveTo(part, thing->part_at_holder, flight_time), Sfx("aud_ho_getoutofcar_insert_1"),
            Meanwhile(FadeOut(part, kCrossFadeTime)),

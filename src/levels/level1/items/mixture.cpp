@@ -46,12 +46,22 @@ void DeclareMixture(ComplexItem& mixture) {
   const Condition has_lighter = Done("use_goldenlighter");
   const Condition burns = is_open && has_cloth && has_lighter;
 
+  // The bar shows the bottle as the close-up leaves it: after each use, and at a load, which
+  // replays the uses before the close-up is opened again.
+  const auto picture = [](const char* picture) {
+    return [picture](Cmn& cmn) { cmn.Obj("inv_inflammablemixture").SetPicture(picture); };
+  };
+  const Step bar_picture =
+      If(burns, {picture("assets/items/burningmixture")},
+         {If(is_open && has_cloth, {picture("assets/items/inflammablemixture_stuffed")},
+             {If(is_open, {picture("assets/items/inflammablemixture_open")})})});
+
   const Step light = InOrder(Sfx("aud_use_goldenlighter"), StartFlames(), PickUp(kLaidLighter),
                              Play(kBottle, "func_use_lighter"));
   const Step stuff = InOrder(Sfx("aud_use_handkerchief"), PickUp(kLaidCloth),
                              Play(kBottle, "func_use_shawl"), If(has_lighter, {light}));
   const Step draw = InOrder(
-      If(is_open && !has_cloth, {Rewind(kBottle, "func_use_shawl")}),
+      bar_picture, If(is_open && !has_cloth, {Rewind(kBottle, "func_use_shawl")}),
       If(has_cloth && !is_open, {Show(kLaidCloth), Rest(kLaidCloth)}),
       If(has_lighter && !burns, {Show(kLaidLighter), Rest(kLaidLighter)}),
       If(is_open && has_cloth,
@@ -60,13 +70,16 @@ void DeclareMixture(ComplexItem& mixture) {
                  Enable(kTakeArea), SwitchOn("gfx_complex_inflammablemixture_burningmixture")}));
 
   mixture.Use("corkscrew")
+      .Inv(bar_picture)
       .Plays(Play(kBottle, "func_use_corkscrew"), If(has_cloth, {stuff}))
       .End(draw);
   mixture.Use("handkerchief")
+      .Inv(bar_picture)
       .Sound("")
       .Plays(If(is_open, {stuff}, {LayDown(kLaidCloth, "aud_inv_inflammablemixture_take_cloth")}))
       .End(draw);
   mixture.Use("goldenlighter")
+      .Inv(bar_picture)
       .Sound("")
       .Plays(
           If(is_open && has_cloth, {light}, {LayDown(kLaidLighter, "aud_use_goldenlighter_put")}))
