@@ -129,5 +129,32 @@ TEST_F(StoryTest, ARemarkGoesWithTheViewOrTheNextClickThatWorks) {
   EXPECT_TRUE(IsDone("clk_bell"));
 }
 
+// A remark made in a close-up goes as the player closes it, by its frame's button or its key; a
+// line of a conversation stays.
+TEST_F(StoryTest, ARemarkInACloseUpGoesWhenItIsClosed) {
+  AddStrings({{"bbt_hello", "Hello."}});
+  Place* trunk = nullptr;
+  StartZonedStage(R"(<closed_zone_gate in="stage" to="trunk" pos="700 300"/>)",
+                  R"(<zone name="zz_trunk"/>)",
+                  [&](Place&, const AddZone& add_zone) { trunk = &add_zone("trunk"); });
+  cmn().Run(trunk->BindGate());
+  for (const bool is_remark : {true, false}) {
+    SCOPED_TRACE(is_remark);
+    Click("gzz_stage_trunk");
+    Settle();
+    ASSERT_EQ(status().zone, "zz_trunk");
+    is_remark ? level().texts.WrongApply() : level().texts.ShowDlgBbt("hello");
+    Wait(1);
+    ASSERT_EQ(Obj("int_blackbartext_impl").alpha(), 1);
+    Click("obj_int_frame_subroom_button");
+    Wait(0.5);
+    EXPECT_EQ(status().zone, "");
+    EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), is_remark ? 0 : 1);
+    Settle();
+    level().interface.BBTHide();
+    Wait(0.5);
+  }
+}
+
 }  // namespace
 }  // namespace wh

@@ -77,7 +77,11 @@ void Zones::CloseSubRoom() {
   if (IsShown() && !IsInSubRoom()) return;
   PrepareForTouch(/*allow_zoom=*/true);
   current_zz_.clear();
-  if (IsShown()) Hide();
+  // A remark made in the close-up goes with it; the closing hooks' own come after this.
+  if (IsShown()) {
+    level_.interface.BBTHideRemark();
+    Hide();
+  }
 }
 
 bool Zones::ApplyObj(std::string_view item, std::string_view target) const {

@@ -198,7 +198,8 @@ void InsideTent::DeclareContactPoint(Place& contact) {
                 Remark("obj_contactpoint_use_vhstape"), Play(kCamera));
 }
 
-// The radio and the wire go on in either order; the second brings the voices.
+// The radio and the wire go on in either order; the second brings the voices, and the first says
+// what the station still wants.
 void InsideTent::DeclareRadio(Place& contact) {
   UseEvent& radio = contact.Use("lvl3radio");
   UseEvent& wire = contact.Use("lvl3wire");
@@ -211,12 +212,13 @@ void InsideTent::DeclareRadio(Place& contact) {
   radio.Script(radio.FirePhase("inv"), radio.FirePhase("beg"), Lock(), Sfx("aud_use_lvl3radio"),
                Play(kRadio, "func_portable_radio_use"),
                If(Done(wire.name()), {Play(kRadio, "func_portable_radio_on"), RadioDialog(radio)},
-                  {Unlock(), Mark(radio.name()), radio.FirePhase("end")}));
+                  {Unlock(), Mark(radio.name()), radio.FirePhase("end"),
+                   Remark("contactpoint_wants_wire")}));
   wire.Script(
       wire.FirePhase("inv"), wire.FirePhase("beg"), Lock(), Sfx("aud_use_lvl3wire"),
       Play(kRadio, "func_wire_use"),
       If(Done(radio.name()), {kWires, Play(kRadio, "func_portable_radio_on"), RadioDialog(wire)},
-         {Unlock(), Mark(wire.name()), wire.FirePhase("end")}));
+         {Unlock(), Mark(wire.name()), wire.FirePhase("end"), Remark("contactpoint_wants_radio")}));
 
   contact.Pickup("adjuster")
       .Before(Straighten("spr_contactpoint_adjuster"))

@@ -68,6 +68,30 @@ TEST_F(NotWaitingTest, TwelveThingsThenTheKnifeThatTheSkeletonDropsGiveTheKnife)
   EXPECT_TRUE(state().nohintho.contains("win_notwaiting"));
 }
 
+// The flower left lying beside the reward's window is picked by a click on it, which the window's
+// surround took for "Take", closing the scene with the flower in it; it stays picked after the
+// scene and after a load. A click on the bare surround still takes the reward.
+TEST_F(NotWaitingTest, TheFlowerLeftBesideTheRewardIsPickedByAClickOnIt) {
+  Enter();
+  FindAllTwelve();
+  Find("knife");
+  Do("until obj_int_dialog_ho_button");
+  const int before = state().bonus_count;
+  const Vec2 flower = Obj("spr_bonus_32").AbsolutePos();
+  Do(Name("click {} {}\nwait 1", flower.x, flower.y));
+  EXPECT_TRUE(state().bonus[31]);
+  EXPECT_EQ(state().bonus_count, before + 1);
+  EXPECT_EQ(status().room, "ho_notwaiting");
+  ASSERT_TRUE(CanClick("obj_int_dialog_ho_button"));
+
+  Do("click 80 200\nsettle");
+  EXPECT_EQ(status().room, "rm_evacuationcamp");
+  EXPECT_TRUE(Holds("inv_lvl3knife"));
+  Resume();
+  EXPECT_TRUE(state().bonus[31]);
+  EXPECT_EQ(state().bonus_count, before + 1);
+}
+
 TEST_F(NotWaitingTest, TheHintAloneFindsEverythingAndTheKnife) {
   Enter();
   for (int hint = 1; hint <= 20 && !IsDone("win_notwaiting"); ++hint) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/mechanics/texts.h"
 #include "levels/level3/camp_stand_in.h"
 
 namespace wh {
@@ -66,6 +67,26 @@ class Level3RepairTest : public CampStandInTest, public testing::WithParamInterf
     return order;
   }
 };
+
+// A remark made over an item's close-up goes as the player closes it; a line of talk stays.
+TEST_F(CampStandInTest, ARemarkMadeOverAnItemsCloseUpGoesWithIt) {
+  SkipTo("clk_openbox");
+  StartIn("rm_evacuationcamp");
+  for (const bool is_remark : {true, false}) {
+    SCOPED_TRACE(is_remark);
+    GoToPlaceOf("clk_openbox");
+    ASSERT_EQ(OpenItem(), "inv_complex_lunchbox");
+    is_remark ? level().texts.WrongApply() : level().texts.ShowDlgBbt("dlg_contactpoint_phrase_1");
+    Wait(1);
+    ASSERT_EQ(Obj("int_blackbartext_impl").alpha(), 1);
+    Do("click btn_int_complex_inv_impl_close");
+    Wait(0.5);
+    EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), is_remark ? 0 : 1);
+    Settle();
+    level().interface.BBTHide();
+    Wait(0.5);
+  }
+}
 
 TEST_P(Level3RepairTest, TheResultsAreTakenByTheirClicks) {
   const Repair& repair = GetParam();

@@ -149,6 +149,22 @@ TEST_F(Level3StartTest, TheMapHasACardForEachLocation) {
   EXPECT_EQ(Caption(), "bbt_wrong_map_clk");
 }
 
+// The hint's window shows a location's miniature: what stands in it, as the map's card does, and
+// not the empty backdrop under the location's things.
+TEST_F(Level3StartTest, EachLocationsMiniatureShowsWhatStandsInIt) {
+  StartIn("rm_evacuationcamp");
+  for (const auto& [room, record] : level().game.map_rooms) {
+    SCOPED_TRACE(room);
+    const auto miniature =
+        engine().pictures().Source(Name("assets/levels/level3/{}/miniback", room));
+    const auto bare = engine().pictures().Source(Name("assets/levels/level3/{}/back", room));
+    ASSERT_TRUE(miniature);
+    if (bare) {
+      EXPECT_NE(miniature->svg + miniature->file, bare->svg + bare->file);
+    }
+  }
+}
+
 // No location's name on the map lies over the legend, over another name or over another card.
 TEST_F(Level3StartTest, TheMapsNamesLeaveTheLegendClear) {
   StartIn("rm_evacuationcamp");

@@ -131,8 +131,9 @@ TEST_F(InsideTentTest, TheContactPointCracklesOnlyAtItsFirstOpening) {
   EXPECT_EQ(Plays("aud_scare_5_mus") + Plays("aud_zz_contactpoint_first_appear"), 0);
 }
 
-// The radio and the wire go on in either order; the second brings the call, and the use that
-// completed the pair is done only when the station has let go of the adjuster.
+// The radio and the wire go on in either order; the first says what the station still wants, the
+// second brings the call, and the use that completed the pair is done only when the station has let
+// go of the adjuster.
 class CallTest : public InsideTentTest {
  protected:
   void Wire(const std::string& first, const std::string& second) {
@@ -145,6 +146,9 @@ class CallTest : public InsideTentTest {
     Apply("inv_" + first, "obj_contactpoint_use_" + first);
     EXPECT_TRUE(IsDone("use_" + first));
     EXPECT_FALSE(status().locked);
+    // The first says what the station still wants.
+    EXPECT_EQ(Caption(), first == "lvl3radio" ? "bbt_contactpoint_wants_wire"
+                                              : "bbt_contactpoint_wants_radio");
     EXPECT_FALSE(CanClick("spr_contactpoint_adjuster"));
 
     DropOn("inv_" + second, "obj_contactpoint_use_" + second);

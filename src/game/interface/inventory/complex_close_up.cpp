@@ -54,6 +54,8 @@ void ComplexCloseUp::Hide() {
   if (state_ != State::kShown || is_in_close_hook_) return;
   root().SetInput(false);
   level_.interface.PopupHide();
+  // A remark made over the item goes with it; the closing hook's own come after this.
+  level_.interface.BBTHideRemark();
   Fade(1, 0, [this] {
     state_ = State::kHidden;
     root().SetEnabled(false);

@@ -1,5 +1,11 @@
 #include "game/interface/panels/win_dialog.h"
 
+#include <cmath>
+
+#include "engine/engine.h"
+#include "engine/input/pointer.h"
+#include "game/core/rooms.h"
+#include "game/core/saved_state.h"
 #include "game/interface/messages.h"
 
 namespace wh {
@@ -13,6 +19,9 @@ constexpr double kShowAnimTime = 0.6;
 
 void WinDialog::Add(double layer) {
   Bind("MouseDown", [this] { Close(); });
+  Bind("SurroundDown", [this] {
+    if (!PickFlowerUnderPointer()) Close();
+  });
   LoadImplementation();
   Mount(layer);
   // While the dialog grows or shrinks, a press must not reach the scene's way out.
@@ -35,6 +44,32 @@ void WinDialog::Close() {
   impl().SetInput(false).FadeTo(0, kShowAnimTime / 2);
   Obj(kWindow).ScaleTo(0, kShowAnimTime, kEaseIn, [this] { root().SetEnabled(false); });
   Send(Event_DialogHo_Hide{});
+}
+
+// A flower still lying in the scene beside the window is picked by a click on it, where the
+// window's surround took the click for the reward and closed the scene with the flower in it.
+bool WinDialog::PickFlowerUnderPointer() const {
+  const Vec2 at = engine().pointer().pos();
+  const std::string scene = level_.rooms.GetCurrent();
+  for (int num = 1; num <= kFlowerCount; ++num) {
+    const Object flower = Obj("spr_bonus_{}", num).IfPresent();
+    if (!flower || !flower.input() || !flower.visible() || flower.alpha() <= 0) continue;
+    bool in_scene = false;
+    for (std::string up = flower.parent(); !up.empty() && !in_scene; up = Obj(up).parent()) {
+      in_scene = up == scene;
+    }
+    if (!in_scene) continue;
+    const Vec2 centre = flower.AbsolutePos();
+    const Vec2 size = flower.DrawnSize();
+    const Vec2 scale = flower.AbsoluteScale();
+    if (std::abs(at.x - centre.x) > size.x * scale.x / 2 ||
+        std::abs(at.y - centre.y) > size.y * scale.y / 2) {
+      continue;
+    }
+    if (const Callback press = flower.handler(Trigger::kPress)) press();
+    return true;
+  }
+  return false;
 }
 
 bool WinDialog::IsAnimating() const { return Obj(kWindow).IsAnimating(Prop::kScale); }

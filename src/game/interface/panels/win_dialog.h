@@ -6,7 +6,8 @@
 
 namespace wh {
 
-// Presents the reward of a hidden-object scene. Closing it sends Event_DialogHo_Hide, once.
+// Presents the reward of a hidden-object scene. Closing it sends Event_DialogHo_Hide, once. A click
+// on its surround closes it too, but one on a flower still lying in the scene picks the flower.
 class WinDialog : public Widget {
  public:
   explicit WinDialog(Level& level) : Widget(level, "int_dialog_ho") {}
@@ -21,6 +22,7 @@ class WinDialog : public Widget {
 
  private:
   void Close();
+  bool PickFlowerUnderPointer() const;
 };
 
 }  // namespace wh
