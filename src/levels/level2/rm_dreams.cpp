@@ -217,6 +217,10 @@ void Dreams::DeclareWaterfall() {
                Start("anm_dreams_wheel")}))
       .Then(If(Done("use_belt"), water_flows, {Start(kWheel, "func_waterfall_onlywheel")}));
 
+  // The crossbeams alone are only the wheel's spokes: they hear that the rim is still wanting.
+  waterfall.Refuses("crossbeams", "obj_waterfall_use_wheel", CommonSfx("aud_game_use_stuff_wrong"),
+                    Remark("waterfall_crossbeams"));
+
   const PickupEvent& water = waterfall.Pickup("healingwater")
                                  .From("obj_waterfall_healingwater_get")
                                  .End(Delete("spr_dreams_waterfall_bottle"));
