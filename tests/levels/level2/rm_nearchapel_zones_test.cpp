@@ -582,6 +582,8 @@ TEST_F(NearChapelZonesTest, TheRiddleIsAnsweredQuestionByQuestion) {
   }
   EXPECT_TRUE(IsDone("win_talkinggate"));
   EXPECT_EQ(status().zone, "");
+  // The last question goes with the panel, where it stayed over the room.
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0);
   EXPECT_FALSE(Obj("gzz_nearchapel_talkinggate"));
   EXPECT_EQ(Obj("grm_nearchapel_dreams").alpha(), 1);
   EXPECT_EQ(Obj("spr_nearchapel_talkinggate_2").alpha(), 1);
@@ -633,6 +635,7 @@ TEST_F(NearChapelZonesTest, TheRiddleIsResetToTheFirstQuestionAndSkipped) {
   SkipPuzzle();
   Settle();
   EXPECT_TRUE(IsDone("win_talkinggate"));
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0) << "the question goes with the skipped panel";
   EXPECT_EQ(Record("win_talkinggate").state, (Layout{6, 0}));
   EXPECT_FALSE(state().noskipgames.contains("win_talkinggate"));
 }
