@@ -308,6 +308,31 @@ TEST_F(NearChapelZonesTest, TheNecklaceOpensTheChestOnTheSpiderAndTheHeartShard)
   Shot("statue_open_room");
 }
 
+// The room's statue holds what her chest holds in the close-up: shut on the spider and the heart
+// shard until the necklace opens it, where the room showed both out in the open from the start.
+TEST_F(NearChapelZonesTest, TheRoomsStatueHoldsWhatHerChestHolds) {
+  Arrive({"clk_statuefirst"});
+  Give({"preciousnecklace"});
+  const auto seen = [this](std::string_view name) { return Obj(name) && Obj(name).alpha() > 0; };
+  EXPECT_TRUE(seen("spr_nearchapel_statue_chest_shut"));
+  EXPECT_FALSE(seen("spr_nearchapel_statue_spider"));
+  EXPECT_FALSE(seen("spr_nearchapel_statue_heart"));
+  Play({"use_preciousnecklace"});
+  CloseZone();
+  for (const bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded);
+    if (loaded) Resume();
+    EXPECT_FALSE(seen("spr_nearchapel_statue_chest_shut"));
+    EXPECT_TRUE(seen("spr_nearchapel_statue_chest"));
+    EXPECT_TRUE(seen("spr_nearchapel_statue_spider"));
+    EXPECT_TRUE(seen("spr_nearchapel_statue_heart"));
+  }
+  Play({"get_spider"});
+  CloseZone();
+  EXPECT_FALSE(seen("spr_nearchapel_statue_spider"));
+  EXPECT_TRUE(seen("spr_nearchapel_statue_heart"));
+}
+
 // The cube part takes what is left, ends the statue and opens the way into the cube.
 TEST_F(NearChapelZonesTest, TheCubePartOpensTheCubeScene) {
   Arrive({"clk_statuefirst", "use_preciousnecklace"});
