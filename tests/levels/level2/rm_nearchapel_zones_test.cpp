@@ -223,6 +223,12 @@ TEST_P(PuppyTest, GivesWhatItGuardsForItsEarAndItsLamp) {
   Shot("bigtree_puppy");
   EXPECT_EQ(Obj("anm_bigtree_puppy").clip(), "func_dog_sitting_happy");
   EXPECT_EQ(Obj("spr_nearchapel_tree_bag").alpha(), 1);
+  // The happy puppy keeps its ear and its lamp, in the close-up as in the room, where the close-up
+  // took both away again.
+  for (const char* part : {"spr_bigtree_spring", "spr_bigtree_bulb", "spr_nearchapel_tree_spring",
+                           "spr_nearchapel_tree_lamp"}) {
+    EXPECT_EQ(Obj(part).alpha(), 1) << part;
+  }
   // The bag comes with the trinket, under one take sound.
   mixer_.played.clear();
   Play({"get_smallbag"});
@@ -242,6 +248,8 @@ TEST_F(NearChapelZonesTest, TheThirdOfBranchMedallionAndBagFinishesTheTree) {
   EXPECT_TRUE(CanClick("spr_bigtree_storkmedallion"));
   Play({"get_magicbranch"});
   EXPECT_TRUE(Holds("inv_magicbranch") && Holds("inv_storkmedallion"));
+  // The vine flowers on in the room, as it does in the close-up.
+  EXPECT_EQ(Obj("anm_nearchapel_tree_branch_2").alpha(), 1);
   EXPECT_TRUE(IsDone("get_storkmedallion"));
   EXPECT_EQ(status().zone, "");
   EXPECT_FALSE(Obj("gzz_nearchapel_bigtree"));
