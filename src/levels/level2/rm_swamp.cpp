@@ -148,7 +148,8 @@ void Swamp::DeclareGuillotine() {
   for (const int pull : {1, 2}) {
     guillotine.Click(Name("onguillotine{}", pull))
         .Plays(Play(kGuillotine, Name("func_stick_guillotine_use_{}", pull)))
-        .End(Delete(Name("spr_swamp_guillotine_stick{}", pull)),
+        .End(Delete(Name("spr_swamp_guillotine_stick{}", pull),
+                    Name("spr_swamp_guillotine_jam{}", pull)),
              Show(Name("spr_swamp_guillotine_stick{}", pull + 1),
                   Name("spr_swamp_guillotine_plank{}", pull)),
              Reveal(Name("obj_guillotine_clk_onguillotine{}", pull + 1)),
@@ -157,7 +158,7 @@ void Swamp::DeclareGuillotine() {
   // The last leaves the guillotine standing empty, with only the planks still to take.
   guillotine.Click("onguillotine3")
       .Plays(Play(kGuillotine, "func_stick_guillotine_use_3"))
-      .End(Delete("spr_swamp_guillotine_stick3"),
+      .End(Delete("spr_swamp_guillotine_stick3", "spr_swamp_guillotine_jam3"),
            Show("anm_guillotine_guillotine_static", "spr_swamp_guillotine_plank3"),
            SwitchOn("gfx_guillotine_crossbeams"), Reveal("obj_guillotine_crossbeams_get"),
            Rest(kGuillotine, "func_stick_guillotine_use_3"),

@@ -273,7 +273,15 @@ TEST_F(SwampTest, TheGuillotineGivesTheCrossbeamsAndThePowder) {
   EXPECT_TRUE(Holds("inv_smallbag"));
   Shot("guillotine");
 
-  Play({"get_bell1", "use_stick", "clk_onguillotine1", "clk_onguillotine2", "clk_onguillotine3"});
+  // The swamp's guillotine holds the planks jammed in its frame as the close-up does, and loses
+  // each as it is levered out, where its frame stood empty from the start.
+  Play({"get_bell1", "use_stick"});
+  for (int pull = 1; pull <= 3; ++pull) {
+    const std::string jam = Name("spr_swamp_guillotine_jam{}", pull);
+    EXPECT_TRUE(Shown(jam));
+    Play({Name("clk_onguillotine{}", pull)});
+    EXPECT_FALSE(Obj(jam));
+  }
   EXPECT_TRUE(Shown("spr_swamp_guillotine_plank3"));
   Play({"get_crossbeams"});
   EXPECT_FALSE(Obj("spr_swamp_guillotine_plank1"));
@@ -386,9 +394,9 @@ TEST_F(SwampTest, ALoadRebuildsWhatTheSwampsEventsChanged) {
   for (const char* gone :
        {"gzz_swamp_lvl2path", "anm_swamp_ghost_hands", "gzz_swamp_smallcave",
         "gzz_swamp_guillotine", "gzz_swamp_bookcase", "spr_swamp_guillotine_plank1",
-        "spr_swamp_guillotine_flower_scary", "spr_swamp_guillotine_bell",
-        "spr_swamp_lvl2path_stone", "spr_swamp_smallcave_bells", "spr_swamp_smallcave_wheel",
-        "spr_swamp_bookcase_extincttorch"}) {
+        "spr_swamp_guillotine_jam3", "spr_swamp_guillotine_flower_scary",
+        "spr_swamp_guillotine_bell", "spr_swamp_lvl2path_stone", "spr_swamp_smallcave_bells",
+        "spr_swamp_smallcave_wheel", "spr_swamp_bookcase_extincttorch"}) {
     EXPECT_FALSE(Obj(gone)) << gone;
   }
   EXPECT_TRUE(Shown("anm_swamp_torch_light"));
