@@ -309,6 +309,17 @@ TEST_F(DreamsTest, TheDryTorchAtTheFireHearsThatItWantsSoaking) {
   EXPECT_FALSE(IsDone("use_taredtorch"));
 }
 
+// Before the powder the fire burns plain: no pale blue flame shows in it, where one stood
+// half see-through in the middle of the fire from the start.
+TEST_F(DreamsTest, TheFireHasNoBlueFlameBeforeThePowder) {
+  StartAt("use_taredtorch");
+  Do("tap gzz_dreams_bonfire\nsettle");
+  EXPECT_EQ(Obj("spr_bonfire_flames").alpha(), 0);
+  Resume();
+  Do("tap gzz_dreams_bonfire\nsettle");
+  EXPECT_EQ(Obj("spr_bonfire_flames").alpha(), 0);
+}
+
 // The crossbeams brought to the mill on their own hear that they want an old wheel's rim, where
 // they heard only that the mill had lost its wheel.
 TEST_F(DreamsTest, TheCrossbeamsAtTheMillHearThatTheyWantARim) {
