@@ -233,7 +233,10 @@ void NearChapel::DeclareGifts(Place& window) {
         .Plays(Show(gift.sprite, kGirl), Play(kGirl, gift.clip))
         .End(Show(gift.sprite),
              is_photo ? Show("spr_nearchapel_chapelwindow_girl_photo") : Step(Steps()),
-             If(is_last, {Delete(kWindowGate, "spr_nearchapel_chapelwindow_girl_2"),
+             // The bride leaves the window with her heart and her picture.
+             If(is_last, {Delete(kWindowGate, "spr_nearchapel_chapelwindow_girl_2",
+                                 "spr_nearchapel_chapelwindow_girl_heart",
+                                 "spr_nearchapel_chapelwindow_girl_photo"),
                           Reveal("obj_nearchapel_clk_charlesdlg"),
                           Enable("obj_nearchapel_clk_charlesdlg_2")}))
         .Then(

@@ -334,7 +334,13 @@ TEST_F(NearChapelTest, TheGiftsFreeTheCoupleInAnyOrder) {
 
   Resume();
   EXPECT_EQ(Obj("anm_nearchapel_couple").alpha(), 1);
-  EXPECT_FALSE(Obj("spr_nearchapel_chapelwindow_girl_2"));
+  // The window stands empty: the bride's heart and picture went out with her, where both hung on
+  // in the glass.
+  for (const char* gone :
+       {"spr_nearchapel_chapelwindow_girl_2", "spr_nearchapel_chapelwindow_girl_heart",
+        "spr_nearchapel_chapelwindow_girl_photo"}) {
+    EXPECT_FALSE(Obj(gone)) << gone;
+  }
   EXPECT_TRUE(CanClick("obj_nearchapel_clk_charlesdlg"));
 }
 
