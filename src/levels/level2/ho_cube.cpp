@@ -207,6 +207,11 @@ void HoCube::BeginStage(int /*stage*/) {}
 void HoCube::Open() {
   HiddenObjectScene::Open();
   if (stage() == 1 && !IsComplete()) CheckWin();
+  // Nothing on the screen tells that a thing found here is laid on the other side: until the
+  // first is placed, each entry says so.
+  const bool none_placed = std::ranges::none_of(
+      kPlacings, [this](const Placing& placing) { return cmn_.IsEventDone(Event(placing.name)); });
+  if (stage() == 1 && none_placed) cmn_.Run(Remark("cube_open"));
 }
 
 void HoCube::PreClose() {
@@ -266,6 +271,8 @@ void HoCube::ItemFound(const std::string& item) {
   const auto* found = std::ranges::find(kItems, item, &Item::name);
   if (found == kItems.end()) return;
   Obj("spr_cube_{}_shadow", item).IfPresent().Delete();
+  // The entry's line has done its work once a thing is found.
+  cmn_.Run(HideRemark());
   ItemsFound()[found - kItems.begin()] = 1;
   level_.ho.HoItemFind(Name("spr_cube_{}", item));
   CheckHint();

@@ -36,6 +36,23 @@ class HoCubeTest : public ChapelStandInTest {
   }
 };
 
+// Until the first thing is placed, each entry says that what is found on one side is laid on its
+// outline on the other, where nothing in the scene told it.
+TEST_F(HoCubeTest, TheEntrySaysHowTheTwoSidesWork) {
+  Enter();
+  EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_cube_open");
+  EXPECT_GT(Obj("int_blackbartext_impl").alpha(), 0);
+  Find("car");
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0) << "it goes with the first find";
+  Turn();
+  PlaceItem("car");
+  ASSERT_TRUE(IsDone("use_lvl2hocar"));
+  Do("click grm_cube_nearchapel\nsettle\nwait 8\nclick gho_nearchapel_cube\nsettle");
+  ASSERT_EQ(status().room, "ho_cube");
+  EXPECT_TRUE(Obj("int_blackbartext_impl").alpha() == 0 ||
+              Obj("txt_int_blackbartext").text() != "bbt_cube_open");
+}
+
 // On the narrow screen each side's slab (780 by 480 with its border, about the items' middle at
 // 620 315) lies wholly in the field with a margin, clear of the turn button and above the bar;
 // the hint objects share the sides' frame, so that the hint points at what it names.
