@@ -397,7 +397,10 @@ Step MemoriesGame::SkipLines(int from) {
     // The catcher takes clicks once the picture is in.
     lines.back() =
         InOrder(first ? Meanwhile(FadeIn(win_picture, kSlide), Enable(kCatcher))
-                      : Meanwhile(Show(win_picture), Fade(stage, 0, 1, 1), Enable(kCatcher)),
+                      // The picture before gives way, so that it does not peek out beside
+                      // this one.
+                      : Meanwhile(Show(win_picture), Meanwhile(Fade(Stage(line - 1), 1, 0, 1)),
+                                  Fade(stage, 0, 1, 1), Enable(kCatcher)),
                 lines.back());
   }
   lines.push_back(If(Condition([this] { return line_cut_short_; }), {EndLine()}));

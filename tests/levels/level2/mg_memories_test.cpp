@@ -270,7 +270,12 @@ TEST_F(MemoriesTest, ASkipPlaysEveryLineAndCountsForNoAchievement) {
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_2");
   Continue();
   EXPECT_EQ(Caption(), "bbt_memories_charles_voc_3");
-  Wait(7);
+  Wait(1.5);
+  // Each picture gives way to the next, where the earlier ones peeked out beside the last.
+  EXPECT_EQ(Obj("obj_memories_stage_1").alpha(), 0);
+  EXPECT_EQ(Obj("obj_memories_stage_2").alpha(), 0);
+  EXPECT_EQ(Obj("obj_memories_stage_3").alpha(), 1);
+  Wait(5.5);
   EXPECT_NE(Caption(), "bbt_memories_charles_voc_2_2");
   AllowSwamp();
   Settle();
