@@ -254,6 +254,9 @@ void Dreams::DeclareBonfire() {
       .End(Show("anm_bonfire_torch"), Rest("anm_bonfire_torch", "func_torch_get"),
            Enable("obj_bonfire_torch_get"))
       .Then(torch.Perform());
+  // The fire's own line says that a torch would catch: the bare one, which would not, is told why.
+  bonfire.Refuses("extincttorch", "obj_bonfire_use_taredtorch",
+                  CommonSfx("aud_game_use_stuff_wrong"), Remark("bonfire_extincttorch"));
 
   Names cards;
   for (int pair = 1; pair <= BonfirePairsRules::kPairs; ++pair) {

@@ -283,6 +283,19 @@ TEST_F(DreamsTest, TheLitTorchComesAtOnceAndTheFireStaysOpen) {
 }
 
 // The torch held straight to the flames is lit as well as from its holder.
+// The fire says that a torch would catch; the bare torch, before its tar, is told what it lacks
+// and stays in hand.
+TEST_F(DreamsTest, TheBareTorchOnTheFlamesIsToldToBeDippedFirst) {
+  StartAt("use_extincttorch");
+  Give({"extincttorch"});
+  Do("tap gzz_dreams_bonfire");
+  ASSERT_EQ(status().zone, "zz_bonfire");
+  Apply("inv_extincttorch", "obj_bonfire_use_taredtorch");
+  EXPECT_EQ(Caption(), "bbt_bonfire_extincttorch");
+  EXPECT_TRUE(Holds("inv_extincttorch"));
+  EXPECT_FALSE(IsDone("use_taredtorch"));
+}
+
 TEST_F(DreamsTest, TheTorchDroppedOnTheFlamesIsLit) {
   StartAt("use_taredtorch");
   Give({"taredtorch"});
