@@ -75,7 +75,7 @@ void MonsterHouse::DeclareGloomyNurse(Step open_zones) {
       .Script(flashlight.FirePhase("inv"), flashlight.FirePhase("beg"), Mark(flashlight.name()),
               StopAmbience(), Video("nursescared"), flashlight.FirePhase("end"), RoomAmbience(),
               Remark("monsterhouse_after_vid_nursescared"))
-      .End(Delete(figure));
+      .End(Delete(figure), Show("spr_monsterhouse_stonehead_earring_mate"));
 
   here().Touch("mindy_monster", Sfx("aud_xx_rm_monsterhouse_monster"),
                Remark("obj_monsterhouse_use_flashlight"), Play(nurse, "func_mindy_agr"),
