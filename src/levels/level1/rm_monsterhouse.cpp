@@ -68,7 +68,8 @@ void MonsterHouse::DeclareGloomyNurse(Step open_zones) {
               Remark("monsterhouse_after_vid_gloomynurse"), first.FirePhase("end"))
       .Beg(Delete("obj_monsterhouse_clk_monsterhousefirst"))
       .End(Delete("anm_monsterhouse_mindy_1"), Attach(figure, name()), open_zones,
-           Reveal(figure, "obj_monsterhouse_use_blueeye", "obj_monsterhouse_use_greeneye"));
+           Reveal(figure, "obj_monsterhouse_use_blueeye", "obj_monsterhouse_use_greeneye"),
+           Hide("spr_monsterhouse_stonehead_earring_mate"));
 
   UseEvent& flashlight = here().Use("flashlight");
   flashlight

@@ -64,11 +64,18 @@ TEST_F(MonsterHouseTest, TheNurseGuardsTheStoneHeadUntilTheFlashlight) {
   }
 }
 
-// The room's stone head wears the earring that its close-up shows in one ear, once the nurse who
-// stands over it has fled, also after a load.
-TEST_F(MonsterHouseTest, TheRoomsStoneHeadWearsItsOneEarringOnceTheNurseHasFled) {
+// The room's stone head wears the earring that its close-up shows in one ear, save while the
+// nurse stands over it, also after a load.
+TEST_F(MonsterHouseTest, TheRoomsStoneHeadWearsItsOneEarringSaveWhileTheNurseGuardsIt) {
   const char* mate = "spr_monsterhouse_stonehead_earring_mate";
-  StartAt("use_flashlight");
+  StartAt("clk_monsterhousefirst");
+  EXPECT_EQ(Obj(mate).alpha(), 1);
+  Play({"clk_monsterhousefirst"});
+  EXPECT_EQ(Obj(mate).alpha(), 0);
+  Resume();
+  EXPECT_EQ(Obj(mate).alpha(), 0);
+  SkipTo("use_flashlight");
+  StartOverIn("rm_monsterhouse");
   EXPECT_EQ(Obj(mate).alpha(), 0);
   Play({"use_flashlight"});
   EXPECT_EQ(Obj(mate).alpha(), 1);
