@@ -217,6 +217,10 @@ void Dreams::DeclareWaterfall() {
                Start("anm_dreams_wheel")}))
       .Then(If(Done("use_belt"), water_flows, {Start(kWheel, "func_waterfall_onlywheel")}));
 
+  // The crossbeams alone are only the wheel's spokes: they hear that the rim is still wanting.
+  waterfall.Refuses("crossbeams", "obj_waterfall_use_wheel", CommonSfx("aud_game_use_stuff_wrong"),
+                    Remark("waterfall_crossbeams"));
+
   const PickupEvent& water = waterfall.Pickup("healingwater")
                                  .From("obj_waterfall_healingwater_get")
                                  .End(Delete("spr_dreams_waterfall_bottle"));
@@ -254,6 +258,9 @@ void Dreams::DeclareBonfire() {
       .End(Show("anm_bonfire_torch"), Rest("anm_bonfire_torch", "func_torch_get"),
            Enable("obj_bonfire_torch_get"))
       .Then(torch.Perform());
+  // The burnt-out torch from the swamp only chars in the flames: it hears what it lacks.
+  bonfire.Refuses("extincttorch", "obj_bonfire_use_taredtorch",
+                  CommonSfx("aud_game_use_stuff_wrong"), Remark("bonfire_extincttorch"));
 
   Names cards;
   for (int pair = 1; pair <= BonfirePairsRules::kPairs; ++pair) {

@@ -386,6 +386,11 @@ void NearStation::DeclareJeep() {
       .End(Rest("anm_jeep_can", "func_hose_use"), Enable("anm_jeep_can"), [](Cmn& cmn) {
         cmn.Obj("spr_nearstation_canister").SetPicture("assets/items/gasoline");
       });
+  // The stethoscope is tubing of a kind, but no hose: at the tank it hears what would do.
+  for (const char* tank : {"obj_jeep_use_emptycan", "obj_jeep_use_hose"}) {
+    jeep.Refuses("lvl2stethoscope", tank, CommonSfx("aud_game_use_stuff_wrong"),
+                 Remark("jeep_stethoscope"));
+  }
   jeep.Pickup("gasoline")
       .Before(Show("spr_jeep_gasoline_cap_2"))
       .End(Delete("spr_jeep_gasoline_cap", "spr_nearstation_canister"));

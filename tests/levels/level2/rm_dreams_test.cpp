@@ -295,6 +295,32 @@ TEST_F(DreamsTest, TheTorchDroppedOnTheFlamesIsLit) {
   EXPECT_TRUE(Holds("inv_torch"));
 }
 
+// The torch still dry from the swamp, held to the flames, hears that it wants soaking first,
+// where the fire's own line said that any torch held there would catch.
+TEST_F(DreamsTest, TheDryTorchAtTheFireHearsThatItWantsSoaking) {
+  SkipTo("use_taredtorch");
+  MarkDone({"use_extincttorch", "get_taredtorch"}, false);
+  StartIn("rm_dreams");
+  ASSERT_TRUE(Holds("inv_extincttorch"));
+  Do("tap gzz_dreams_bonfire\nsettle\nput inv_extincttorch on obj_bonfire_use_taredtorch\nwait "
+     "0.5");
+  EXPECT_EQ(Caption(), "bbt_bonfire_extincttorch");
+  EXPECT_TRUE(Holds("inv_extincttorch"));
+  EXPECT_FALSE(IsDone("use_taredtorch"));
+}
+
+// The crossbeams brought to the mill on their own hear that they want an old wheel's rim, where
+// they heard only that the mill had lost its wheel.
+TEST_F(DreamsTest, TheCrossbeamsAtTheMillHearThatTheyWantARim) {
+  SkipTo("use_crossbeams");
+  StartIn("rm_dreams");
+  ASSERT_TRUE(Holds("inv_crossbeams"));
+  Do("tap gzz_dreams_waterfall\nsettle\nput inv_crossbeams on obj_waterfall_use_wheel\nwait 0.5");
+  EXPECT_EQ(Caption(), "bbt_waterfall_crossbeams");
+  EXPECT_TRUE(Holds("inv_crossbeams"));
+  EXPECT_FALSE(IsDone("use_wheel"));
+}
+
 class BonfireTest : public DreamsTest {
  protected:
   // The powder is in the fire, and the close-up open.

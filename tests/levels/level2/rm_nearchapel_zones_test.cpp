@@ -223,6 +223,12 @@ TEST_P(PuppyTest, GivesWhatItGuardsForItsEarAndItsLamp) {
   Shot("bigtree_puppy");
   EXPECT_EQ(Obj("anm_bigtree_puppy").clip(), "func_dog_sitting_happy");
   EXPECT_EQ(Obj("spr_nearchapel_tree_bag").alpha(), 1);
+  // The happy puppy keeps its ear and its lamp, in the close-up as in the room, where the close-up
+  // took both away again.
+  for (const char* part : {"spr_bigtree_spring", "spr_bigtree_bulb", "spr_nearchapel_tree_spring",
+                           "spr_nearchapel_tree_lamp"}) {
+    EXPECT_EQ(Obj(part).alpha(), 1) << part;
+  }
   // The bag comes with the trinket, under one take sound.
   mixer_.played.clear();
   Play({"get_smallbag"});
@@ -242,6 +248,8 @@ TEST_F(NearChapelZonesTest, TheThirdOfBranchMedallionAndBagFinishesTheTree) {
   EXPECT_TRUE(CanClick("spr_bigtree_storkmedallion"));
   Play({"get_magicbranch"});
   EXPECT_TRUE(Holds("inv_magicbranch") && Holds("inv_storkmedallion"));
+  // The vine flowers on in the room, as it does in the close-up.
+  EXPECT_EQ(Obj("anm_nearchapel_tree_branch_2").alpha(), 1);
   EXPECT_TRUE(IsDone("get_storkmedallion"));
   EXPECT_EQ(status().zone, "");
   EXPECT_FALSE(Obj("gzz_nearchapel_bigtree"));
@@ -306,6 +314,31 @@ TEST_F(NearChapelZonesTest, TheNecklaceOpensTheChestOnTheSpiderAndTheHeartShard)
   EXPECT_TRUE(Holds("inv_spider") && Holds("inv_heartshard1"));
   CloseZone();
   Shot("statue_open_room");
+}
+
+// The room's statue holds what her chest holds in the close-up: shut on the spider and the heart
+// shard until the necklace opens it, where the room showed both out in the open from the start.
+TEST_F(NearChapelZonesTest, TheRoomsStatueHoldsWhatHerChestHolds) {
+  Arrive({"clk_statuefirst"});
+  Give({"preciousnecklace"});
+  const auto seen = [this](std::string_view name) { return Obj(name) && Obj(name).alpha() > 0; };
+  EXPECT_TRUE(seen("spr_nearchapel_statue_chest_shut"));
+  EXPECT_FALSE(seen("spr_nearchapel_statue_spider"));
+  EXPECT_FALSE(seen("spr_nearchapel_statue_heart"));
+  Play({"use_preciousnecklace"});
+  CloseZone();
+  for (const bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded);
+    if (loaded) Resume();
+    EXPECT_FALSE(seen("spr_nearchapel_statue_chest_shut"));
+    EXPECT_TRUE(seen("spr_nearchapel_statue_chest"));
+    EXPECT_TRUE(seen("spr_nearchapel_statue_spider"));
+    EXPECT_TRUE(seen("spr_nearchapel_statue_heart"));
+  }
+  Play({"get_spider"});
+  CloseZone();
+  EXPECT_FALSE(seen("spr_nearchapel_statue_spider"));
+  EXPECT_TRUE(seen("spr_nearchapel_statue_heart"));
 }
 
 // The cube part takes what is left, ends the statue and opens the way into the cube.
@@ -582,6 +615,8 @@ TEST_F(NearChapelZonesTest, TheRiddleIsAnsweredQuestionByQuestion) {
   }
   EXPECT_TRUE(IsDone("win_talkinggate"));
   EXPECT_EQ(status().zone, "");
+  // The last question goes with the panel, where it stayed over the room.
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0);
   EXPECT_FALSE(Obj("gzz_nearchapel_talkinggate"));
   EXPECT_EQ(Obj("grm_nearchapel_dreams").alpha(), 1);
   EXPECT_EQ(Obj("spr_nearchapel_talkinggate_2").alpha(), 1);
@@ -633,6 +668,7 @@ TEST_F(NearChapelZonesTest, TheRiddleIsResetToTheFirstQuestionAndSkipped) {
   SkipPuzzle();
   Settle();
   EXPECT_TRUE(IsDone("win_talkinggate"));
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0) << "the question goes with the skipped panel";
   EXPECT_EQ(Record("win_talkinggate").state, (Layout{6, 0}));
   EXPECT_FALSE(state().noskipgames.contains("win_talkinggate"));
 }

@@ -746,6 +746,24 @@ TEST_F(NearStationTest, TheMemorialGateIsSwitchedOffOnceItIsEmpty) {
   EXPECT_EQ(gate.alpha(), 0);
 }
 
+// The stethoscope is no hose: dropped on the jeep's tank, before the can or after it, it hears what
+// would do, where it heard only what the tank still wanted.
+TEST_F(NearStationTest, TheStethoscopeAtTheTankHearsThatItIsNoHose) {
+  StartAt("clk_emptycan");
+  Give({"lvl2stethoscope"});
+  for (const char* tank : {"obj_jeep_use_emptycan", "obj_jeep_use_hose"}) {
+    SCOPED_TRACE(tank);
+    if (std::string_view(tank) == "obj_jeep_use_hose") {
+      Play({"use_emptycan"});
+      CloseZone();
+    }
+    Do(Name("tap gzz_nearstation_jeep\nsettle\nput inv_lvl2stethoscope on {}\nwait 0.5", tank));
+    EXPECT_EQ(Caption(), "bbt_jeep_stethoscope");
+    EXPECT_TRUE(Holds("inv_lvl2stethoscope"));
+    CloseZone();
+  }
+}
+
 // The street shows the can by the jeep as the close-up does: empty under the filler, then full.
 TEST_F(NearStationTest, TheStreetShowsTheCanAsItIsInTheCloseUp) {
   StartAt("clk_emptycan");

@@ -51,19 +51,20 @@ void NearChapel::DeclareBigTree() {
   tree.Pickup("storkmedallion");
   tree.Pickup("magicbranch")
       .At("obj_bigtree_branch")
-      .End(Delete("spr_bigtree_branch_sh", "anm_nearchapel_tree_branch_2"))
+      // The flowering vine stays on the trunk, in the room too.
+      .End(Delete("spr_bigtree_branch_sh"))
       .Script(TakeWhatIsLeft(Names("get_magicbranch", "get_storkmedallion")),
               tree.LeaveIfEmptiedBy("get_magicbranch"));
 
-  // The puppy wants its ear and its lamp back, in either order; then it gives what it guarded.
+  // The puppy wants its ear and its lamp back, in either order; then it gives what it guarded,
+  // and keeps both, as the room shows it.
   const auto puppy_use = [&](const std::string& item, const char* clip, const char* other,
                              const std::string& in_room, const Names& shown) {
     tree.Use(item)
         .Plays(Play(kPuppy, clip), If(Done(other), {Play(kPuppy, "func_dog_give_objects")}))
         .End(Show(shown), If(Done(other),
-                             {Hide("spr_bigtree_spring", "spr_bigtree_bulb"),
-                              Rewind(kPuppy, "func_dog_sitting_happy"), Enable(kPuppy),
-                              Reveal("obj_bigtree_puppy_gifts"),
+                             {Show(in_room), Rewind(kPuppy, "func_dog_sitting_happy"),
+                              Enable(kPuppy), Reveal("obj_bigtree_puppy_gifts"),
                               Show("spr_nearchapel_tree_bag", "spr_nearchapel_tree_trinket")},
                              {Show(in_room)}))
         .Then(If(Done(other), {Start(kPuppy)}, {Start(kPuppy, "func_dog_sitting_sad")}));

@@ -150,10 +150,12 @@ Steps Riddle::ShowSkip(const Rules& before) {
   return steps;
 }
 
-// The panel fades and the gate swings open.
+// The panel fades and the gate swings open; the last question, answered or skipped, goes with it
+// rather than stay over the room.
 Steps Riddle::Finale() {
   const Keys fade = {{0, kLinear, 1.0}, {1, kLinear, 1.0}, {1.5, kLinear, 0.0}};
   return {[this] { asking_ = false; },
+          HideRemark(),
           Meanwhile(Animate(kShade, Prop::kAlpha, fade)),
           Animate(kPanel, Prop::kAlpha, fade),
           Sfx("aud_zz_talkinggate_open_gates_after_mmg"),

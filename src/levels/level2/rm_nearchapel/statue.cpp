@@ -65,7 +65,9 @@ void NearChapel::DeclareStatue() {
       .End(Delete("anm_statue_necklace"),
            Show("obj_statue_heartshard1_sh", "obj_statue_spider_sh", "obj_statue_objects_overlap"),
            Reveal("obj_statue_heartshard1", "obj_statue_spider"),
-           Rest(kDoors, "func_doors_light_open"), Show("spr_nearchapel_statue_chest"));
+           Rest(kDoors, "func_doors_light_open"), Delete("spr_nearchapel_statue_chest_shut"),
+           Show("spr_nearchapel_statue_chest", "spr_nearchapel_statue_spider",
+                "spr_nearchapel_statue_heart"));
 
   // The cube's missing part finishes the statue: whatever still lies there comes along, and the
   // way into the cube opens.
