@@ -26,6 +26,9 @@ constexpr double kCaretPeriod = 1;
 constexpr char kCaret[] = "|";
 
 constexpr double kCrossFadeSeconds = 0.5;
+// A film comes in over the game in about this long, and its first caption only then, so that it
+// never stands over the game's own texts showing through the picture.
+constexpr double kFirstCaptionDelay = 0.6;
 constexpr double kPushIn = 0.05;       // the share of a shot that has left the frame by its end
 constexpr double kCaptionMargin = 68;  // below the caption
 constexpr double kCaptionWidth = 900;
@@ -196,6 +199,10 @@ void Painter::DrawStoryboard(const Storyboard& storyboard, double seconds, Rect 
   }
   draw_shot(shots[index], seconds, fading_in);
 
+  if (index == 0) {
+    fading_in.paint.alpha *=
+        std::clamp((seconds - kFirstCaptionDelay) / kCrossFadeSeconds, 0.0, 1.0);
+  }
   const Text caption{.value = shots[index].caption,
                      .font = kCaptionFont,
                      .wrap = kCaptionWidth,

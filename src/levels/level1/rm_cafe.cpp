@@ -224,7 +224,9 @@ void Cafe::DeclareSkeleton() {
       .Plays(Play(web, "func_web1"))
       .End(Delete("spr_cafe_skeleton_web_2"), Rest(web, "func_web1"),
            Enable("obj_skeleton_touch_skeleton", "spr_skeleton_flowerearring1",
-                  "spr_skeleton_flashlight", "obj_skeleton_note_small"));
+                  "spr_skeleton_flashlight", "obj_skeleton_note_small"),
+           Show("gfx_skeleton_flowerearring1", "gfx_skeleton_flashlight",
+                "gfx_skeleton_note_small"));
   skeleton.Pickup("flowerearring1").PartOf("flowerearring", 2);
   skeleton.Pickup("flashlight");
   DeclareBadge(skeleton);

@@ -68,14 +68,15 @@ void MonsterHouse::DeclareGloomyNurse(Step open_zones) {
               Remark("monsterhouse_after_vid_gloomynurse"), first.FirePhase("end"))
       .Beg(Delete("obj_monsterhouse_clk_monsterhousefirst"))
       .End(Delete("anm_monsterhouse_mindy_1"), Attach(figure, name()), open_zones,
-           Reveal(figure, "obj_monsterhouse_use_blueeye", "obj_monsterhouse_use_greeneye"));
+           Reveal(figure, "obj_monsterhouse_use_blueeye", "obj_monsterhouse_use_greeneye"),
+           Hide("spr_monsterhouse_stonehead_earring_mate"));
 
   UseEvent& flashlight = here().Use("flashlight");
   flashlight
       .Script(flashlight.FirePhase("inv"), flashlight.FirePhase("beg"), Mark(flashlight.name()),
               StopAmbience(), Video("nursescared"), flashlight.FirePhase("end"), RoomAmbience(),
               Remark("monsterhouse_after_vid_nursescared"))
-      .End(Delete(figure));
+      .End(Delete(figure), Show("spr_monsterhouse_stonehead_earring_mate"));
 
   here().Touch("mindy_monster", Sfx("aud_xx_rm_monsterhouse_monster"),
                Remark("obj_monsterhouse_use_flashlight"), Play(nurse, "func_mindy_agr"),
@@ -127,7 +128,8 @@ Place& MonsterHouse::DeclareThicket() {
 
   thicket.Use("chameleon")
       .Plays(Play(gear))
-      .End(Rewind(gear, "func_mouse2"), Enable(gear), Show("anm_monsterhouse_thicket_mouse_1"))
+      .End(Rewind(gear, "func_mouse2"), Enable(gear),
+           Show("anm_monsterhouse_thicket_mouse_1", "gfx_thicket_gear3"))
       .Then(Start(gear));
   thicket.OnPreOpen(If(Done("use_chameleon"), {Start(gear)}));
 
@@ -219,7 +221,7 @@ Place& MonsterHouse::DeclarePath() {
   path.Use("scissors")
       .Plays(Play(web, "func_use_sissors"))
       .End(Delete("spr_monsterhouse_path_bandages_1"), Rewind(web, "func_anm_cut_bundages"),
-           Enable(web), Show("spr_monsterhouse_path_bandages_2"))
+           Enable(web), Show("spr_monsterhouse_path_bandages_2", "gfx_path_mechanicalfinger"))
       .Then(Start(web));
 
   path.Pickup("mechanicalfinger")

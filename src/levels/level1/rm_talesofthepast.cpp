@@ -58,6 +58,7 @@ void TalesOfThePast::DeclareOperatingTable() {
   table.Use("amuletbrain")
       .Plays(Play(head, "func_amuletbrain"))
       .End(Rest(head, "func_amuletbrain"), Show("spr_talesofthepast_table_head"),
+           Delete("spr_talesofthepast_table_hatch", "spr_talesofthepast_table_gap"),
            Enable("obj_operatingtable_signetring3", "obj_operatingtable_mechanicalpetal"));
 
   table.Pickup("mechanicalpetal").End(Delete("spr_talesofthepast_table_petal"));

@@ -276,6 +276,12 @@ void HoCube::ItemFound(const std::string& item) {
   ItemsFound()[found - kItems.begin()] = 1;
   level_.ho.HoItemFind(Name("spr_cube_{}", item));
   CheckHint();
+  // A found thing stays in the panel, coloured in, which reads as done: the first one says where
+  // it goes.
+  const bool first = std::ranges::count(ItemsFound(), 1) == 1;
+  const bool none_placed = std::ranges::none_of(
+      ho_hint_progress_names, [this](const auto& event) { return cmn_.IsEventDone(event); });
+  if (first && none_placed) cmn_.Run(Remark("cube_found"));
 }
 
 void HoCube::FocusTurn(bool in) {

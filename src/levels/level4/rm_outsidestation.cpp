@@ -161,9 +161,11 @@ void OutsideStation::DeclareScale() {
           .End(Rest(kScale, "func_balance"));
     }
     use.End(Show(Name("spr_outsidestation_scale_{}", item)),
-            If(AllDone(parts), {Delete("spr_outsidestation_scale_box_closed"),
-                                Show("spr_outsidestation_scale_box_open"),
-                                Reveal("spr_outsidestation_lvl4lever")}));
+            If(AllDone(parts),
+               {Delete("spr_outsidestation_scale_box_closed"),
+                // Open, the box no longer says that it is locked.
+                Delete("obj_outsidestation_scale_box"), Show("spr_outsidestation_scale_box_open"),
+                Reveal("spr_outsidestation_lvl4lever")}));
   }
   view.Pickup("lvl4lever").CountsMapTask();
 

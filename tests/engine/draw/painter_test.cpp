@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/base/random.h"
 #include "engine/content/strings.h"
 #include "engine/scene/scene.h"
@@ -143,6 +145,34 @@ TEST_F(PainterTest, AStoryboardFadesFromShotToShotUnderItsCaption) {
   const auto& caption = fake_.graphics.texts.back();
   EXPECT_EQ(caption.text, "Dusk");
   EXPECT_EQ(caption.to.origin.y + caption.font.size, 700);
+}
+
+// A film comes in over the game, and its first caption waits until it has: drawn at once, it
+// stood over the texts of the game still showing through the picture.
+TEST_F(PainterTest, AStoryboardsFirstCaptionComesInAfterItsPicture) {
+  WriteAsset("assets/strings/en/film.xml", R"(<strings><s key="dusk">Dusk</s></strings>)");
+  WriteAsset("assets/film.xml", R"(<storyboard>
+      <shot seconds="3" pic="assets/tile" caption="dusk"/>
+    </storyboard>)");
+  engine().strings().Load("assets/strings");
+  Add(Kind::kVideo, "film", {.pos = kFieldCentre, .picture = "assets/film"}).Play();
+
+  // Its letters, over their outline and shadow.
+  const auto caption_alpha = [this] {
+    Draw();
+    double alpha = 0;
+    for (const auto& text : fake_.graphics.texts) {
+      if (text.text == "Dusk") alpha = std::max(alpha, text.paint.alpha);
+    }
+    return alpha;
+  };
+  Wait(0.3);
+  EXPECT_EQ(caption_alpha(), 0);
+  Wait(0.6);
+  EXPECT_GT(caption_alpha(), 0);
+  EXPECT_LT(caption_alpha(), 1);
+  Wait(0.5);
+  EXPECT_EQ(caption_alpha(), 1);
 }
 
 }  // namespace

@@ -64,6 +64,25 @@ TEST_F(MonsterHouseTest, TheNurseGuardsTheStoneHeadUntilTheFlashlight) {
   }
 }
 
+// The room's stone head wears the earring that its close-up shows in one ear, save while the
+// nurse stands over it, also after a load.
+TEST_F(MonsterHouseTest, TheRoomsStoneHeadWearsItsOneEarringSaveWhileTheNurseGuardsIt) {
+  const char* mate = "spr_monsterhouse_stonehead_earring_mate";
+  StartAt("clk_monsterhousefirst");
+  EXPECT_EQ(Obj(mate).alpha(), 1);
+  Play({"clk_monsterhousefirst"});
+  EXPECT_EQ(Obj(mate).alpha(), 0);
+  Resume();
+  EXPECT_EQ(Obj(mate).alpha(), 0);
+  SkipTo("use_flashlight");
+  StartOverIn("rm_monsterhouse");
+  EXPECT_EQ(Obj(mate).alpha(), 0);
+  Play({"use_flashlight"});
+  EXPECT_EQ(Obj(mate).alpha(), 1);
+  Resume();
+  EXPECT_EQ(Obj(mate).alpha(), 1);
+}
+
 // What a zone holds unseen until a use shows it cannot be taken where it will appear.
 TEST_F(MonsterHouseTest, WhatAZoneShowsOnlyAfterAUseCannotBeTakenBefore) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {

@@ -172,6 +172,21 @@ TEST_F(TalesTest, TheTableGoesOnceEmptied) {
   EXPECT_FALSE(Obj("gzz_talesofthepast_operatingtable"));
 }
 
+// The room draws the table as its close-up does: the hatch shut over the body and the head
+// empty until the brain is put in, and both opened after, also after a load.
+TEST_F(TalesTest, TheRoomsTableShowsTheShutHatchUntilTheBrainOpensIt) {
+  const char* shut[] = {"spr_talesofthepast_table_hatch", "spr_talesofthepast_table_gap"};
+  StartAt("use_amuletbrain");
+  for (const char* part : shut) EXPECT_EQ(Obj(part).alpha(), 1) << part;
+  Play({"use_amuletbrain"});
+  CloseZone();
+  Shot("tales_table_opened");
+  for (const char* part : shut) EXPECT_FALSE(Obj(part)) << part;
+  EXPECT_EQ(Obj("spr_talesofthepast_table_head").alpha(), 1);
+  Resume();
+  for (const char* part : shut) EXPECT_FALSE(Obj(part)) << part << " after a load";
+}
+
 TEST_F(TalesTest, TheLitLampGivesBothItsThingsAtOnce) {
   StartAt("use_lamp");
   Play({"use_lamp"});

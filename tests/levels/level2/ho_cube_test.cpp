@@ -136,6 +136,8 @@ TEST_F(HoCubeTest, ATurnHoldsInputForItsWholeLength) {
 TEST_F(HoCubeTest, ThingsDroppedOnTheWrongSideOrPlaceGoBack) {
   Enter();
   Find("car");
+  // The first find's remark has had its time.
+  Wait(15);
   Drag("itm_cube_car", "520 470");
   Settle();
   EXPECT_EQ(Caption(), "bbt_wrongapply");
@@ -199,6 +201,24 @@ TEST_F(HoCubeTest, EnteredInTheSecondStageShowsTheHeartAtOnce) {
   EXPECT_NEAR(taken.x, heart.x, 2) << taken.y << " " << heart.y;
   Settle();
   EXPECT_TRUE(IsDone("win_cube"));
+}
+
+// A found thing waits coloured in the panel, which reads as done: the first find says that it
+// goes into its outline on the other side, and once one is placed, finds say nothing more.
+TEST_F(HoCubeTest, TheFirstFindSaysWhereItGoes) {
+  Enter();
+  const Object caption = Obj("txt_int_blackbartext");
+  const Object bar = Obj("int_blackbartext_impl");
+  Find("car");
+  EXPECT_EQ(caption.text(), "bbt_cube_found");
+  EXPECT_EQ(bar.alpha(), 1);
+  Shot("cube_first_find");
+  Turn();
+  PlaceItem("car");
+  Do("wait 15");
+  Turn();
+  Find("bench");
+  EXPECT_TRUE(bar.alpha() == 0 || caption.text() != "bbt_cube_found");
 }
 
 TEST_F(HoCubeTest, BothSidesSolvedByHandOpenTheHeart) {

@@ -182,6 +182,30 @@ TEST_F(Level3ItemsTest, TheOpenLunchBoxAsksForTheSedativeOnlyAfterTheOpener) {
   EXPECT_TRUE(CanClick("obj_complex_lunchbox_use_sedative"));
 }
 
+// Once the tin is open, a click on the tin that the rat guards asks for what would put the rat to
+// sleep, as a click on the rat does, also after a load; the tin is not taken before that.
+TEST_F(Level3ItemsTest, TheOpenTinThatTheRatGuardsAsksForTheSedative) {
+  SkipTo("clk_openbox");
+  StartIn("rm_evacuationcamp");
+  Play({"clk_openbox", "use_opener"});
+  const auto click_tin = [this] {
+    Do("wait 3");
+    const Vec2 tin = Obj("spr_complex_lunchbox_can_open").AbsolutePos();
+    Do(Name("click {} {}\nwait 0.2", tin.x, tin.y));
+  };
+  for (bool reloaded : {false, true}) {
+    if (reloaded) {
+      Do("settle");
+      CloseItem();
+      Resume();
+      GoToPlaceOf("use_sedative");
+    }
+    click_tin();
+    EXPECT_EQ(Caption(), "bbt_obj_complex_lunchbox_use_sedative") << "reloaded " << reloaded;
+    EXPECT_FALSE(IsDone("get_cannedfood"));
+  }
+}
+
 // In either order of the two parts the rat falls asleep inside the tin, and the pills, waiting
 // for the opener, are never drawn over it.
 class LunchBoxOrderTest : public Level3ItemsTest,

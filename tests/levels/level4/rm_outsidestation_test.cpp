@@ -126,6 +126,24 @@ TEST_F(OutsideStationTest, TheBoardAndTheScaleGiveTheSwitchAndTheLever) {
   Shot("outsidestation_board_scale");
 }
 
+// Once the scale has opened the box under it, a click on the open box no longer says that it is
+// locked, also after a load.
+TEST_F(OutsideStationTest, TheOpenedBoxUnderTheScaleNoLongerSaysItIsLocked) {
+  Enter({"get_stationkey", "use_stationkey"});
+  Give({"scalepan", "weight", "marker"});
+  const Vec2 box = Obj("spr_outsidestation_scale_box_open").AbsolutePos();
+  // What the click brings up, or nothing when the bar stays away.
+  const auto click_box = [&] {
+    Do(Name("wait 8\nclick {} {}\nwait 0.5", box.x, box.y));
+    return Obj("int_blackbartext_impl").alpha() > 0.5 ? Caption() : "";
+  };
+  EXPECT_EQ(click_box(), "bbt_obj_outsidestation_scale_box");
+  Play({"use_scalepan", "use_weight", "use_marker", "get_lvl4lever"});
+  EXPECT_NE(click_box(), "bbt_obj_outsidestation_scale_box");
+  Resume();
+  EXPECT_NE(click_box(), "bbt_obj_outsidestation_scale_box");
+}
+
 // A star hung on the honours board's first hook says which award belongs there, and stays in
 // the bag; the bronze medal then takes the hook.
 TEST_F(OutsideStationTest, AHookOfTheBoardSaysWhichAwardBelongsThere) {

@@ -83,6 +83,30 @@ TEST_F(TownOutskirtsTest, TheFirstVisitOpensTheRoomOnTheMapAndSetsTheObjective) 
   EXPECT_NE(Caption(), "bbt_townoutskirts_open");
 }
 
+// The lodge's two locks are cut for starfish in the room as in the close-up, and each starfish set
+// in the door sits in its own lock in the room too, also after a load.
+TEST_F(TownOutskirtsTest, EachStarfishSitsInItsStarLockInTheRoomToo) {
+  StartWith({});
+  Give({"silverstarfish", "goldenstarfish"});
+  const std::pair<const char*, const char*> locks[] = {
+      {"spr_townoutskirts_lock_1_silver", "spr_townoutskirts_star_silver"},
+      {"spr_townoutskirts_lock_2_gold", "spr_townoutskirts_star_gold"}};
+  for (const auto& [lock, star] : locks) {
+    EXPECT_EQ(Obj(lock).picture(), Obj("spr_abandonedlodge_lock_silver").picture()) << lock;
+  }
+  OpenZone("abandonedlodge");
+  Apply("inv_silverstarfish", "obj_abandonedlodge_use_silverstarfish");
+  Apply("inv_goldenstarfish", "obj_abandonedlodge_use_goldenstarfish");
+  for (const bool loaded : {false, true}) {
+    if (loaded) Resume();
+    for (const auto& [lock, star] : locks) {
+      SCOPED_TRACE(lock);
+      EXPECT_EQ(Obj(star).alpha(), 1);
+      EXPECT_LT((Obj(star).AbsolutePos() - Obj(lock).AbsolutePos()).Length(), 0.5);
+    }
+  }
+}
+
 // The second starfish opens the door; the lodge stays open until the last of its four things is
 // taken, whichever it is, since the signboard and the triangle piece are wanted elsewhere.
 TEST_F(TownOutskirtsTest, TheLodgeClosesOnlyAtItsLastPickUp) {

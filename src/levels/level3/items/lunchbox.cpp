@@ -11,6 +11,14 @@ constexpr char kOpener[] = "anm_complex_lunchbox_opener";
 constexpr char kPills[] = "anm_complex_lunchbox_pills";
 constexpr char kFood[] = "spr_complex_lunchbox_cannedfood";
 constexpr char kSleeping[] = "func_sleeping2";
+constexpr char kSedativePlace[] = "obj_complex_lunchbox_use_sedative";
+
+// Once the tin is open the rat is what stands between it and the player, so the sedative's place
+// spreads from the rat over the tin too: a click on the tin asks for the sedative, where it said
+// nothing.
+void SpreadSedativePlaceOverTin(Cmn& cmn) {
+  cmn.Obj(kSedativePlace).SetInputRect(Rect{-75, -75, 290, 150});
+}
 
 }  // namespace
 
@@ -32,7 +40,7 @@ void DeclareLunchBox(ComplexItem& box) {
              If(Done("use_sedative"), sleeping))
       .End(Delete(kOpener),
            If(Done("use_sedative"), finished,
-              {Rewind(kBox, "func_tin_xx_2"), Reveal("obj_complex_lunchbox_use_sedative")}));
+              {Rewind(kBox, "func_tin_xx_2"), Reveal(kSedativePlace), SpreadSedativePlaceOverTin}));
   box.Use("sedative")
       .Requires("clk_openbox")
       .Plays(Show(kPills), Play(kPills), If(Done("use_opener"), sleeping))

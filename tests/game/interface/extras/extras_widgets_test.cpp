@@ -136,6 +136,27 @@ TEST_F(ExtrasWidgetsTest, TheCounterLeavesTheCaptionClear) {
   }
 }
 
+// The flower counter, out, and the objective card, in, stand apart, on a screen with wings and on
+// one without.
+TEST_F(ExtrasWidgetsTest, TheCounterAndTheObjectiveCardStandApart) {
+  profile_.secretroom.prize_unlocked = {true, true, true};
+  profile_.global_task_first = 7;
+  for (const double width : {1024, 1366}) {
+    screen_size_ = {width, 768};
+    if (width == 1024) {
+      StartChapter();
+    } else {
+      Resume();
+    }
+    level().extras.ShowGlobalTask();
+    Click(Name("spr_bonus_{}", width == 1024 ? 1 : 2));
+    Wait(1.2);
+    Shot(Name("counter_objective_{}", width));
+    EXPECT_FALSE(Obj("spr_int_bonus_plate").Overlaps("spr_int_global_task_card")) << width;
+    Wait(6);
+  }
+}
+
 // A flower worth three takes the count from 154 to 157: the toast for more than 155 comes as the
 // counter passes 155, not while it still shows 154.
 TEST_F(ExtrasWidgetsTest, TheFlowerToastComesAsTheCounterReachesItsTotal) {

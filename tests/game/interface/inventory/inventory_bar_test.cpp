@@ -1,3 +1,4 @@
+#include "engine/content/strings.h"
 #include "engine/input/pointer.h"
 #include "game/core/object_names.h"
 #include "game/core/rooms.h"
@@ -441,6 +442,33 @@ TEST_P(ObjectiveTest, LiesClearOfACloseUpsCloseButton) {
   Click("obj_int_inventory_btn_global_task");
   Wait(1);
   EXPECT_FALSE(Obj("spr_int_global_task_card").Overlaps("btn_int_complex_inv_impl_close"));
+}
+
+// Every chapter's objective, the longest too, stands inside the card and below its title.
+TEST_F(InventoryTest, EveryObjectiveFitsItsCardBelowTheTitle) {
+  StartChapter();
+  const Object card = Obj("spr_int_global_task_card");
+  const Object title = Obj("txt_int_global_task_title");
+  const Object text = Obj("txt_int_global_task_text");
+  const auto box = [](const Object& object) {
+    const Vec2 half = object.DrawnSize() * 0.5;
+    return std::pair{object.AbsolutePos() - half, object.AbsolutePos() + half};
+  };
+  int shown = 0;
+  for (int n = 1; n < 100; ++n) {
+    if (!engine().strings().Has(Name("str_global_task_{}", n))) continue;
+    ++shown;
+    state().global_task_first = n;
+    level().extras.ShowGlobalTask();
+    Wait(1);
+    const auto [top_left, bottom_right] = box(text);
+    EXPECT_GE(top_left.y, box(title).second.y + 4) << n;
+    EXPECT_LE(bottom_right.y, box(card).second.y - 16) << n;
+    EXPECT_GE(top_left.x, box(card).first.x + 16) << n;
+    EXPECT_LE(bottom_right.x, box(card).second.x - 16) << n;
+    Wait(6);
+  }
+  EXPECT_GT(shown, 30);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenWidths, ObjectiveTest, testing::Values(1024, 1366));
