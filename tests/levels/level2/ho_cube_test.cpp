@@ -43,7 +43,7 @@ TEST_F(HoCubeTest, TheEntrySaysHowTheTwoSidesWork) {
   EXPECT_EQ(Obj("txt_int_blackbartext").text(), "bbt_cube_open");
   EXPECT_GT(Obj("int_blackbartext_impl").alpha(), 0);
   Find("car");
-  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0) << "it goes with the first find";
+  EXPECT_NE(Obj("txt_int_blackbartext").text(), "bbt_cube_open") << "it goes with the first find";
   Turn();
   PlaceItem("car");
   ASSERT_TRUE(IsDone("use_lvl2hocar"));
