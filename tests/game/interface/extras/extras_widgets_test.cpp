@@ -53,6 +53,17 @@ class ExtrasWidgetsTest : public FixtureLevelTest {
   }
 
   void HoldFlowers(int count) { profile_.bonus_count = profile_.bonus_count_total = count; }
+  // The same play on a screen without wings and then, resumed from what that left, on one with
+  // them.
+  template <typename Play>
+  void OnBothScreens(Play play) {
+    for (const double width : {1024, 1366}) {
+      SCOPED_TRACE(width);
+      screen_size_ = {width, 768};
+      width == 1024 ? StartChapter() : Resume();
+      play(width);
+    }
+  }
   // What the three windows of the counter show.
   int Counter() {
     int number = 0;
@@ -120,20 +131,14 @@ TEST_F(ExtrasWidgetsTest, TheCounterLeavesTheCaptionClear) {
                "Wasps! A whole nest of them over the lane. I'd need something to put "
                "them to sleep."}});
   profile_.secretroom.prize_unlocked = {true, true, true};
-  for (const double width : {1024, 1366}) {
-    screen_size_ = {width, 768};
-    if (width == 1024) {
-      StartChapter();
-    } else {
-      Resume();
-    }
+  OnBothScreens([&](double width) {
     level().interface.BBTShow("bbt_long");
     Click(Name("spr_bonus_{}", width == 1024 ? 1 : 2));
     Wait(1.2);
     Shot(Name("counter_caption_{}", width));
     EXPECT_FALSE(Obj("spr_int_bonus_plate").Overlaps("txt_int_blackbartext")) << width;
     Wait(6);
-  }
+  });
 }
 
 // The flower counter, out, and the objective card, in, stand apart, on a screen with wings and on
@@ -141,20 +146,14 @@ TEST_F(ExtrasWidgetsTest, TheCounterLeavesTheCaptionClear) {
 TEST_F(ExtrasWidgetsTest, TheCounterAndTheObjectiveCardStandApart) {
   profile_.secretroom.prize_unlocked = {true, true, true};
   profile_.global_task_first = 7;
-  for (const double width : {1024, 1366}) {
-    screen_size_ = {width, 768};
-    if (width == 1024) {
-      StartChapter();
-    } else {
-      Resume();
-    }
+  OnBothScreens([&](double width) {
     level().extras.ShowGlobalTask();
     Click(Name("spr_bonus_{}", width == 1024 ? 1 : 2));
     Wait(1.2);
     Shot(Name("counter_objective_{}", width));
     EXPECT_FALSE(Obj("spr_int_bonus_plate").Overlaps("spr_int_global_task_card")) << width;
     Wait(6);
-  }
+  });
 }
 
 // A flower worth three takes the count from 154 to 157: the toast for more than 155 comes as the
@@ -270,10 +269,7 @@ TEST_F(ExtrasWidgetsTest, AToastOverAnOpenZoneLeavesTheClickToIt) {
 // without wings, so there it waits until the close-up has closed.
 TEST_F(ExtrasWidgetsTest, OnANarrowScreenAToastWaitsForTheCloseUpToClose) {
   profile_.played().common.currentroom = "rm_shed";
-  for (const double width : {1024, 1366}) {
-    SCOPED_TRACE(width);
-    screen_size_ = {width, 768};
-    width == 1024 ? StartChapter() : Resume();
+  OnBothScreens([&](double width) {
     Do("tap gzz_shed_chest");
     Complete(width == 1024 ? "three_item_ho" : "five_item_ho");
     Wait(1.2);
@@ -283,7 +279,7 @@ TEST_F(ExtrasWidgetsTest, OnANarrowScreenAToastWaitsForTheCloseUpToClose) {
     Wait(1.5);
     EXPECT_NE(Title(1), "");
     Wait(5);
-  }
+  });
 }
 
 // One that is out as a close-up opens on a screen without wings makes way for it.
