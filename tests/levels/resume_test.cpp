@@ -379,8 +379,14 @@ class ResumeTest : public ChapterTest,
                              on_map.opened, on_map.blocked, on_map.tasks_left,
                              found == state().collect_found.end() ? 0 : found->second));
     }
+    // The objective card hides what lies under it for its few seconds, which a reload may
+    // not match: what is there counts, whether the card is in or not.
+    const Object card = Obj("spr_int_global_task_card");
+    if (card) card.SetInput(false);
+    const std::vector<Pointer::Target> targets = engine().pointer().Targets();
+    if (card) card.SetInput(true);
     int unnamed = 0;
-    for (const Pointer::Target& target : engine().pointer().Targets()) {
+    for (const Pointer::Target& target : targets) {
       const auto is_in_name = [&](auto part) {
         return target.name.find(part) != std::string::npos;
       };

@@ -252,6 +252,7 @@ TEST_F(GetOutOfCarTest, AMalformedMosaicStartsAgain) {
   saved.state_pos = Mosaic().StatePos();
   StartIn("ho_getoutofcar");
   AwaitStage();
+  Wait(6);  // the chapter's objective card, in for its five seconds, lies over a corner piece
   for (const int piece : {1, 12}) {
     EXPECT_EQ(Obj(Name("spr_getoutofcar_puzzle_{}", piece)).pos(), Mosaic().pos(piece));
     EXPECT_TRUE(CanClick(Name("spr_getoutofcar_puzzle_{}", piece)));

@@ -444,6 +444,24 @@ TEST_P(ObjectiveTest, LiesClearOfACloseUpsCloseButton) {
   EXPECT_FALSE(Obj("spr_int_global_task_card").Overlaps("btn_int_complex_inv_impl_close"));
 }
 
+// The card is paper over the room: a click on it reaches nothing that lies under it.
+TEST_P(ObjectiveTest, AClickOnTheCardReachesNothingUnderIt) {
+  screen_size_.x = GetParam();
+  profile_.global_task_first = 7;
+  StartChapter();
+  level().extras.ShowGlobalTask();
+  Wait(1);
+  const Vec2 on_card = Obj("spr_int_global_task_card").AbsolutePos();
+  Obj("spr_nursery_coin1").SetPos(on_card);
+  Do(Name("click {} {}", on_card.x, on_card.y));
+  Settle();
+  EXPECT_TRUE(Obj("spr_nursery_coin1"));
+  Wait(6);
+  Do(Name("click {} {}", on_card.x, on_card.y));
+  Settle();
+  EXPECT_FALSE(Obj("spr_nursery_coin1")) << "once the card is out, the coin is there to take";
+}
+
 // Every chapter's objective, the longest too, stands inside the card and below its title.
 TEST_F(InventoryTest, EveryObjectiveFitsItsCardBelowTheTitle) {
   StartChapter();
