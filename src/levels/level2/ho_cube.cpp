@@ -36,14 +36,15 @@ struct Uncovered {
   std::string_view name;
   int side;
   bool has_shadow;
+  std::string_view uncovered_by;
 };
 
 constexpr std::array<Uncovered, 5> kUncovered = {{
-    {"pier", 1, true},
-    {"sign", 1, true},
-    {"clock", 1, false},
-    {"semafor", 2, true},
-    {"police", 2, false},
+    {"pier", 1, true, "roof"},
+    {"sign", 1, true, "boat"},
+    {"clock", 1, false, "memorial"},
+    {"semafor", 2, true, "bench"},
+    {"police", 2, false, "block"},
 }};
 
 // The placings, in the order that the hint offers them.
@@ -71,6 +72,7 @@ constexpr std::array<Placing, 12> kPlacings = {{
 constexpr char kRoot[] = "ho_cube";
 constexpr char kTurnButton[] = "spr_cube_button_turn";
 constexpr char kTurnFocus[] = "obj_cube_button_turn_focus";
+constexpr char kTurnCall[] = "anm_cube_button_turn_call";
 constexpr char kBack[] = "anm_cube_back";
 constexpr char kHeartGet[] = "anm_cube_heart_get";
 constexpr char kHeartWin[] = "anm_cube_heart_win";
@@ -132,6 +134,7 @@ void HoCube::Declare() {
   Bind("HeartFound", [this] { HeartFound(); });
   Bind("FocusTurn", [this](int in) { FocusTurn(in != 0); });
   Bind("TurnCube", [this] { TurnCube(); });
+  Bind("ClickSide", [this] { ClickSide(); });
   Bind("StartDrag", [this](const std::string& name) { StartDrag(name); });
   Bind("use_item", [this](const std::string& name, int typ) { UseItem(name, typ); });
   Bind("use_item2", [this](const std::string& name, int typ) { UseItem2(name, typ); });
@@ -265,6 +268,46 @@ void HoCube::CheckHint() {
     const bool here = object.side == shown;
     rewrite(object.name, here, here ? Name("obj_cube_apply_{}", object.name) : kTurnButton);
   }
+  CallTurn();
+}
+
+bool HoCube::HasFindsOn(int side) {
+  return std::ranges::any_of(kItems, [this, side](const Item& item) {
+    return item.found_on == side && !IsFound(std::string(item.name));
+  });
+}
+
+bool HoCube::HasPlacingsOn(int side) {
+  const auto placed = [this](std::string_view name) { return cmn_.IsEventDone(Event(name)); };
+  const bool items = std::ranges::any_of(kItems, [&](const Item& item) {
+    return item.found_on != side && IsFound(std::string(item.name)) && !placed(item.name);
+  });
+  const bool uncovered = std::ranges::any_of(kUncovered, [&](const Uncovered& object) {
+    return object.side == side && placed(object.uncovered_by) && !placed(object.name);
+  });
+  return items || uncovered;
+}
+
+void HoCube::ClickSide() {
+  if (stage() != 1) return;
+  if (HasFindsOn(current_side_)) return cmn_.Run(Remark("cube_look"));
+  SaySideLeft();
+}
+
+void HoCube::SaySideLeft() {
+  if (stage() != 1 || HasFindsOn(current_side_)) return;
+  if (HasPlacingsOn(current_side_)) return cmn_.Run(Remark("cube_place"));
+  if (HasPlacingsOn(Other(current_side_)) || HasFindsOn(Other(current_side_))) {
+    cmn_.Run(Remark("cube_turn"));
+  }
+}
+
+void HoCube::CallTurn() {
+  const int other = Other(current_side_);
+  const bool only_there = stage() == 1 && !HasFindsOn(current_side_) &&
+                          !HasPlacingsOn(current_side_) &&
+                          (HasFindsOn(other) || HasPlacingsOn(other));
+  Obj(kTurnCall).SetAlpha(only_there ? 1 : 0);
 }
 
 void HoCube::ItemFound(const std::string& item) {
@@ -281,7 +324,8 @@ void HoCube::ItemFound(const std::string& item) {
   const bool first = std::ranges::count(ItemsFound(), 1) == 1;
   const bool none_placed = std::ranges::none_of(
       ho_hint_progress_names, [this](const auto& event) { return cmn_.IsEventDone(event); });
-  if (first && none_placed) cmn_.Run(Remark("cube_found"));
+  if (first && none_placed) return cmn_.Run(Remark("cube_found"));
+  SaySideLeft();
 }
 
 void HoCube::FocusTurn(bool in) {
@@ -346,7 +390,11 @@ void HoCube::ShowPlacing(const std::string& name, int typ) {
   cmn_.Run(Lock(), Sfx(std::string(placing->sound)), Mark(event),
            typ == 1 ? Play(Name("anm_cube_use_{}", name))
                     : Fade(Name("obj_cube_use_{}", name), 0, 1, kPlacedFade),
-           Fire(event), [this] { CheckWin(); });
+           Fire(event), [this] {
+             CallTurn();
+             SaySideLeft();
+             CheckWin();
+           });
 }
 
 void HoCube::CheckWin() {

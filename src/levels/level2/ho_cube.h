@@ -36,6 +36,14 @@ class HoCube : public HiddenObjectScene {
   void UseItem(const std::string& name, int typ);
   void UseItem2(const std::string& name, int typ);
   void ShowPlacing(const std::string& name, int typ);
+  // What is left to do on a side: a thing to find there, or a piece to lay on its outline there.
+  bool HasFindsOn(int side);
+  bool HasPlacingsOn(int side);
+  // A click on the picture that finds nothing, and a side with nothing left to find, say what the
+  // side still wants; the turn button calls while only the other side does.
+  void ClickSide();
+  void SaySideLeft();
+  void CallTurn();
 
   // Seven flags in the order of the items, kept in the record.
   std::vector<int>& ItemsFound();

@@ -176,7 +176,7 @@ void Swamp::DeclareGuillotine() {
       .Plays(Show(kFlower), Play(kFlower, "func_flower_kind"))
       .End(Delete("spr_swamp_guillotine_flower_scary"), Show("spr_swamp_guillotine_flower_beauty"),
            Reveal("obj_guillotine_use_smallbag"), Rewind(kFlower, "func_flower_pollen"))
-      .Then(StartVisions(), Start(kFlower, "func_flower_pollen"));
+      .Then(StartVisions(), Start(kFlower, "func_flower_pollen"), Remark("guillotine_visions"));
   guillotine.Use("smallbag")
       .Requires("use_magicbranch")
       .Plays(Show(kPouch), Play(kPouch, "func_pouch"))
@@ -190,6 +190,13 @@ void Swamp::DeclareGuillotine() {
       .Then(CloseZone());
 
   guillotine.Pickup("bell1").End(Delete("spr_swamp_guillotine_bell"));
+
+  // The branch and the bag are for the flower beside the guillotine, not for the guillotine.
+  for (const char* item : {"magicbranch", "smallbag"}) {
+    guillotine.Refuses(item, "obj_guillotine_frame", CommonSfx("aud_game_use_stuff_wrong"),
+                       Remark(Name("guillotine_frame_{}", item)));
+  }
+  guillotine.Touch("guillotine_vision", Remark("guillotine_visions"));
 
   guillotine.Touch("guillotine_flower", Sfx("aud_xx_zz_guillotine_flower"),
                    Remark("obj_guillotine_use_magicbranch"),

@@ -221,6 +221,44 @@ TEST_F(HoCubeTest, TheFirstFindSaysWhereItGoes) {
   EXPECT_TRUE(bar.alpha() == 0 || caption.text() != "bbt_cube_found");
 }
 
+// A click on the picture that finds nothing, and the last find of a side, say what the side still
+// wants: more to find, a piece to lay on an outline here, or a turn, which the round arrow then
+// calls for until the cube is turned.
+TEST_F(HoCubeTest, EachSideSaysWhatItStillWantsAndTheArrowCallsWhenTheRestLiesBeyond) {
+  Enter();
+  const Object caption = Obj("txt_int_blackbartext");
+  const Object call = Obj("anm_cube_button_turn_call");
+  // What the caption says once a line that it was showing has faded for the new one.
+  const auto said = [&] {
+    Do("wait 1");
+    return caption.text();
+  };
+  const auto miss = [&] {
+    Do("wait 8\nclick 294 146");
+    return said();
+  };
+  EXPECT_EQ(miss(), "bbt_cube_look");
+  EXPECT_EQ(call.alpha(), 0);
+  for (const char* item : {"car", "bench", "block"}) Find(item);
+  EXPECT_EQ(said(), "bbt_cube_turn") << "the side's last find";
+  EXPECT_EQ(call.alpha(), 1);
+  EXPECT_EQ(miss(), "bbt_cube_turn");
+  Shot("cube_side_1_done");
+  Turn();
+  EXPECT_EQ(call.alpha(), 0) << "side 2 has its finds and its outlines";
+  for (const char* item : {"bridge", "boat", "roof", "memorial"}) Find(item);
+  EXPECT_EQ(said(), "bbt_cube_place");
+  EXPECT_EQ(miss(), "bbt_cube_place");
+  EXPECT_EQ(call.alpha(), 0);
+  for (const char* item : {"car", "bench", "block"}) PlaceItem(item);
+  EXPECT_EQ(said(), "bbt_cube_place") << "the semafor and the police came loose";
+  for (const char* object : {"semafor", "police"}) PlaceUncovered(object);
+  EXPECT_EQ(said(), "bbt_cube_turn");
+  EXPECT_EQ(call.alpha(), 1);
+  Turn();
+  EXPECT_EQ(call.alpha(), 0);
+}
+
 TEST_F(HoCubeTest, BothSidesSolvedByHandOpenTheHeart) {
   Enter();
   Shot("cube_side_1");

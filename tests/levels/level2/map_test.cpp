@@ -91,6 +91,32 @@ TEST_F(Level2MapTest, TheHintOffersTheNextPlaceWithItsPicture) {
   EXPECT_EQ(status().room, "rm_nearstation");
 }
 
+struct ChapelStage {
+  const char* next;     // the first event not done
+  const char* picture;  // the near chapel's miniature then
+};
+
+class Level2HintPictureTest : public Level2MapTest,
+                              public testing::WithParamInterface<ChapelStage> {};
+
+// The hint's offer shows the near chapel as it stands: with its web and shut gate at first, without
+// the web once the spider has undone it, and with the gate open once its riddles are answered.
+TEST_P(Level2HintPictureTest, ShowsTheNearChapelAsItStands) {
+  SkipTo(GetParam().next);
+  StartIn("rm_nearstation", "settle\nwait 10");
+  Do("click int_button_hint\nwait 1");
+  Shot(Name("level2_hint_nearchapel_{}", GetParam().picture));
+  const std::string picture = Obj("spr_int_dialog_hint").picture();
+  EXPECT_EQ(picture, Name("assets/levels/level2/rm_nearchapel/{}", GetParam().picture));
+  EXPECT_TRUE(engine().pictures().Exists(picture));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, Level2HintPictureTest,
+                         testing::Values(ChapelStage{"use_spider", "miniback"},
+                                         ChapelStage{"opn_bigtree", "miniback_win_cobweb"},
+                                         ChapelStage{"use_ballerina", "miniback_win_talkinggate"}),
+                         [](const auto& info) { return std::string(info.param.picture); });
+
 // Every place of the chapter has a picture for the hint's offer to go there.
 TEST_F(Level2MapTest, EveryPlaceHasAPictureToBeOffered) {
   StartIn("rm_nearbridge");

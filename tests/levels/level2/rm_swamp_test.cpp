@@ -316,6 +316,36 @@ TEST_F(SwampTest, TheGuillotineGivesTheCrossbeamsAndThePowder) {
   EXPECT_TRUE(Shown("anm_guillotine_vision"));
 }
 
+// The branch and the bag dropped on the guillotine or its foot hear that they are for the flower
+// beside it; the ghosts that rise once it has calmed are named as they first rise, and when
+// clicked.
+TEST_F(SwampTest, TheGuillotineSendsTheBranchAndTheBagToTheFlowerAndItsGhostsAreNamed) {
+  StartAt("use_magicbranch");
+  Open("gzz_swamp_guillotine_2");
+  ASSERT_EQ(status().zone, "zz_guillotine");
+  for (const char* item : {"inv_magicbranch", "inv_smallbag"}) {
+    SCOPED_TRACE(item);
+    ASSERT_TRUE(Holds(item));
+    Apply(item, "obj_guillotine_frame");
+    Wait(1);
+    EXPECT_EQ(Caption(), Name("bbt_guillotine_frame_{}", std::string_view(item).substr(4)));
+    EXPECT_TRUE(Holds(item));
+  }
+  Apply("inv_magicbranch", "obj_guillotine_use_magicbranch");
+  Wait(1);
+  EXPECT_EQ(Caption(), "bbt_guillotine_visions");
+  Shot("guillotine_visions");
+  Do("wait 8");
+  for (int wait = 0; wait < 8 && !CanClick("anm_guillotine_vision"); ++wait) Wait(0.5);
+  Do("click anm_guillotine_vision\nwait 1");
+  EXPECT_EQ(Caption(), "bbt_guillotine_visions");
+  Apply("inv_smallbag", "obj_guillotine_frame");
+  Wait(1);
+  EXPECT_EQ(Caption(), "bbt_guillotine_frame_smallbag");
+  Apply("inv_smallbag", "spr_guillotine_flower_pollen");
+  EXPECT_TRUE(IsDone("use_smallbag"));
+}
+
 // The powder takes the guillotine's main gate away; the hint then leads in by the mound's foot.
 TEST_F(SwampTest, AfterThePowderTheHintLeadsInByTheMoundsFoot) {
   StartAt("get_bell1");
