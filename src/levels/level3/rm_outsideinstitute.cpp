@@ -214,6 +214,14 @@ void OutsideInstitute::DeclareSwitchboard(Place& board) {
                   CommonSfx("aud_game_use_stuff_wrong"),
                   Remark("obj_switchboard_use_lvl3screwdriver"));
   }
+  // Behind the open door, the fuse or the meter held to the wires or to the door itself is
+  // pointed to its own place, the socket or the smashed red meter.
+  for (const char* item : {"safefuse", "electricmeter"}) {
+    for (const char* beside : {"obj_switchboard_wires_look", "obj_switchboard_door_leaf"}) {
+      board.Refuses(item, beside, CommonSfx("aud_game_use_stuff_wrong"),
+                    Remark(Name("obj_switchboard_use_{}", item)));
+    }
+  }
   board.Touch("switchboard_door", Sfx("aud_xx_zz_switchboard_door"),
               Remark("obj_switchboard_use_lightning"), Play(kDoorAnim));
   board.Touch("switchboard_screw", Sfx("aud_xx_zz_switchboard_screw"),
