@@ -122,8 +122,10 @@ void OutsideInstitute::DeclareFireEngine(Place& engine) {
     use.Before(If(third && !Done(fuse.name()), {fuse.Perform()}))
         .Plays(
             Show(animation), Play(animation),
-            If(third, {Sfx("aud_zz_fireengine_fix"), Delete("obj_fireengine_items"),
-                       Play("anm_fireengine_hose", "func_glue_use"), Play("anm_fireengine_valve")}))
+            // The loose things give way to the patch glued flat, which holds the tear shut.
+            If(third, {Sfx("aud_zz_fireengine_fix"), Show("spr_fireengine_patch_glued"),
+                       Delete("obj_fireengine_items"), Play("anm_fireengine_hose", "func_glue_use"),
+                       Play("anm_fireengine_valve")}))
         .End(If(third, InOrder(repaired, std::move(also_repaired)), std::move(own)))
         .Then(If(third,
                  {Mark(kHose), Lock(), CloseZone(),

@@ -217,6 +217,11 @@ TEST_F(OutsideInstituteTest, TheHoseIsMendedInThreeStepsAndTheWaterRuns) {
   // The fuse piece flies in before the hose is mended.
   EXPECT_TRUE(IsDone("get_safefuse1"));
   EXPECT_TRUE(status().locked);
+  // As the hose swells with the water, the patch lies glued over the tear.
+  Wait(0.8);
+  ASSERT_EQ(status().zone, "zz_fireengine");
+  EXPECT_FALSE(Obj("anm_fireengine_rubber_item"));
+  EXPECT_EQ(Obj("spr_fireengine_patch_glued").alpha(), 1) << "the tear shows bare";
   Settle();
   EXPECT_TRUE(Holds("inv_safefuse"));
   EXPECT_TRUE(IsDone("use_gluerubberbrush"));
