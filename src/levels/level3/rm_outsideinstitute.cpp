@@ -122,8 +122,10 @@ void OutsideInstitute::DeclareFireEngine(Place& engine) {
     use.Before(If(third && !Done(fuse.name()), {fuse.Perform()}))
         .Plays(
             Show(animation), Play(animation),
-            If(third, {Sfx("aud_zz_fireengine_fix"), Delete("obj_fireengine_items"),
-                       Play("anm_fireengine_hose", "func_glue_use"), Play("anm_fireengine_valve")}))
+            // The loose things give way to the patch glued flat, which holds the tear shut.
+            If(third, {Sfx("aud_zz_fireengine_fix"), Show("spr_fireengine_patch_glued"),
+                       Delete("obj_fireengine_items"), Play("anm_fireengine_hose", "func_glue_use"),
+                       Play("anm_fireengine_valve")}))
         .End(If(third, InOrder(repaired, std::move(also_repaired)), std::move(own)))
         .Then(If(third,
                  {Mark(kHose), Lock(), CloseZone(),
@@ -213,6 +215,14 @@ void OutsideInstitute::DeclareSwitchboard(Place& board) {
     board.Refuses(item, "obj_switchboard_use_lvl3screwdriver",
                   CommonSfx("aud_game_use_stuff_wrong"),
                   Remark("obj_switchboard_use_lvl3screwdriver"));
+  }
+  // Behind the open door, the fuse or the meter held to the wires or to the door itself is
+  // pointed to its own place, the socket or the smashed red meter.
+  for (const char* item : {"safefuse", "electricmeter"}) {
+    for (const char* beside : {"obj_switchboard_wires_look", "obj_switchboard_door_leaf"}) {
+      board.Refuses(item, beside, CommonSfx("aud_game_use_stuff_wrong"),
+                    Remark(Name("obj_switchboard_use_{}", item)));
+    }
   }
   board.Touch("switchboard_door", Sfx("aud_xx_zz_switchboard_door"),
               Remark("obj_switchboard_use_lightning"), Play(kDoorAnim));

@@ -40,9 +40,13 @@ TEST_F(AchievementsTest, TwoCountsWithinOneHoldToastEachTargetOnce) {
   achievements().CheckAchiev(AchievementGroup::kMg);
   EXPECT_FALSE(level().Find<Toasts>()->busy_panel(1));
   achievements().PauseAchiev(false);
+  // One card at a time: the second follows in the first's place once it has slid out.
   EXPECT_EQ(Obj("txt_int_achiev_1").text(), "ce_ach_three_mg_without_skip");
-  EXPECT_EQ(Obj("txt_int_achiev_2").text(), "ce_ach_seven_mg_without_skip");
-  EXPECT_FALSE(level().Find<Toasts>()->busy_panel(3));
+  EXPECT_FALSE(level().Find<Toasts>()->busy_panel(2));
+  Wait(5.5);
+  EXPECT_EQ(Obj("txt_int_achiev_1").text(), "ce_ach_seven_mg_without_skip");
+  EXPECT_FALSE(level().Find<Toasts>()->busy_panel(2));
+  EXPECT_FALSE(level().Find<Toasts>()->HasWaitingToasts());
 }
 
 TEST_F(AchievementsTest, ScenesAreJudgedByTheirTime) {

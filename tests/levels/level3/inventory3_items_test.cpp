@@ -80,6 +80,38 @@ TEST_F(Level3ItemsTest, EachEmptyPlaceOfTheOpenLampSaysWhatItLacks) {
   EXPECT_TRUE(CanClick("obj_complex_oldlamp"));
 }
 
+// The glass, where the match is struck, speaks of the flame only once the oil and the wick are in:
+// before that, a click on it or a wrong thing held to it says what the lamp still lacks.
+TEST_F(Level3ItemsTest, TheLampsGlassSaysWhatItLacksBeforeTheFlame) {
+  SkipTo("clk_openlamp");
+  StartIn("rm_evacuationcamp");
+  Play({"clk_openlamp", "clk_lampoilcover", "clk_lampoldwick"});
+  const struct {
+    const char* before;
+    const char* line;
+  } cases[] = {
+      {nullptr, "bbt_obj_complex_oldlamp_use_lvl3oil"},
+      {"use_lvl3oil", "bbt_obj_complex_oldlamp_use_fuse"},
+      {"use_fuse", "bbt_obj_complex_oldlamp_use_matches"},
+  };
+  const std::string glass = "obj_complex_oldlamp_use_matches";
+  for (const auto& [before, line] : cases) {
+    SCOPED_TRACE(before ? before : "nothing in");
+    if (before) Play({before});
+    level().interface.BBTHide();
+    Do("wait 1");
+    Click(glass);
+    Do("settle\nwait 0.5");
+    EXPECT_EQ(Obj("txt_int_blackbartext").text(), line) << "clicked";
+    level().interface.BBTHide();
+    Do("wait 1");
+    Apply("inv_sedative", glass);
+    Do("wait 0.5");
+    EXPECT_EQ(Obj("txt_int_blackbartext").text(), line) << "the sedative held to it";
+    EXPECT_TRUE(Holds("inv_sedative"));
+  }
+}
+
 TEST_F(Level3ItemsTest, TheFuseAfterTheDoorAloneOpensTheRestOfTheWay) {
   SkipTo("clk_openlamp");
   StartIn("rm_evacuationcamp");

@@ -217,6 +217,11 @@ TEST_F(OutsideInstituteTest, TheHoseIsMendedInThreeStepsAndTheWaterRuns) {
   // The fuse piece flies in before the hose is mended.
   EXPECT_TRUE(IsDone("get_safefuse1"));
   EXPECT_TRUE(status().locked);
+  // As the hose swells with the water, the patch lies glued over the tear.
+  Wait(0.8);
+  ASSERT_EQ(status().zone, "zz_fireengine");
+  EXPECT_FALSE(Obj("anm_fireengine_rubber_item"));
+  EXPECT_EQ(Obj("spr_fireengine_patch_glued").alpha(), 1) << "the tear shows bare";
   Settle();
   EXPECT_TRUE(Holds("inv_safefuse"));
   EXPECT_TRUE(IsDone("use_gluerubberbrush"));
@@ -422,6 +427,29 @@ TEST_F(OutsideInstituteTest, PartsHeldToTheShutSwitchboardSayWhatStandsInTheWay)
   Wait(0.5);
   EXPECT_EQ(Caption(), "bbt_obj_switchboard_use_lvl3screwdriver");
   EXPECT_TRUE(Holds("inv_electricmeter"));
+}
+
+// Behind the open door, the meter or the fuse held to the wires or to the door beside them is
+// told where it goes, rather than that it does not work there.
+TEST_F(OutsideInstituteTest, TheMeterAndTheFuseHeldBesideTheirPlacesAreToldWhereTheyGo) {
+  SkipTo("use_safefuse");
+  StartIn(kRoom);
+  OpenZone("switchboard");
+  Give({"electricmeter"});
+  MarkDone({"use_electricmeter"}, false);
+  for (const char* item : {"safefuse", "electricmeter"}) {
+    for (const char* beside : {"obj_switchboard_wires_look", "obj_switchboard_door_leaf"}) {
+      SCOPED_TRACE(Name("{} on {}", item, beside));
+      level().interface.BBTHide();
+      Wait(1);
+      const auto at = Obj(beside).AbsolutePos();
+      Drag(Name("inv_{}", item), Name("{} {}", at.x, at.y));
+      Settle();
+      Wait(0.5);
+      EXPECT_EQ(Caption(), Name("bbt_obj_switchboard_use_{}", item));
+      EXPECT_TRUE(Holds(Name("inv_{}", item)));
+    }
+  }
 }
 
 TEST_F(OutsideInstituteTest, TheLastOfTheFuseTheMeterAndTheGlovesBringsUpTheWires) {

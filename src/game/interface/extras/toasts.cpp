@@ -50,14 +50,19 @@ void Toasts::Announce(std::string toast) {
   SetAchiev();
 }
 
+// One card at a time: a second one beside the first would stand over the room as well, so it
+// waits until the first has slid out.
 void Toasts::SetAchiev() {
-  for (int panel = 1; panel <= kPanels && HasWaitingToasts() && !IsHeldBack(); ++panel) {
+  const bool out =
+      std::ranges::any_of(shown_, [](const std::string& toast) { return !toast.empty(); });
+  for (int panel = 1; panel <= kPanels && !out && HasWaitingToasts() && !IsHeldBack(); ++panel) {
     if (busy_panel(panel)) continue;
     shown_[panel - 1] = std::move(stack_name_.front());
     stack_name_.pop_front();
     view_[panel - 1] = View();
     Fill(panel, shown_[panel - 1]);
     ShowAnim(panel);
+    break;
   }
   Watch();
 }

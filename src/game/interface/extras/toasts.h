@@ -23,7 +23,7 @@ class Toasts : public Widget {
 
   void Add(double layer) override;
 
-  // On the first free panel, or else when one becomes free; on a narrow screen, not while a
+  // Once no other toast is out, on the first panel; on a narrow screen, not while a
   // close-up is open, which also sends those that are out away.
   void Announce(std::string toast);
 

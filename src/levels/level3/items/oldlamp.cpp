@@ -99,6 +99,13 @@ void DeclareOldLamp(ComplexItem& lamp) {
       .End(If(Done("use_lvl3oil", "use_fuse"), Finished(), {Show(kMatchbox)}));
   lamp.MarkerFollows({"lvl3oil", "fuse", "matches"});
 
+  // The flame is the last thing the lamp wants: until the oil and the wick are in, a click on its
+  // glass, or a wrong thing held to it, hears what it still lacks before a match would help.
+  lamp.Handler("touch_oldlamp",
+               If(!Done("use_lvl3oil"), {Remark("obj_complex_oldlamp_use_lvl3oil")},
+                  {If(!Done("use_fuse"), {Remark("obj_complex_oldlamp_use_fuse")},
+                      {Remark("obj_complex_oldlamp_use_matches")})}));
+
   // A player takes the lamp to the barrel to fill it. A complex item opens where it is pressed
   // and closes the zone under it, so the barrel's own line, what the oil still waits on, follows
   // the lamp into its close-up.

@@ -43,7 +43,7 @@ class ExtrasWidgetsTest : public FixtureLevelTest {
         <flower num="$i" worth="$i" room="rm_garden"/>
       </repeat>
       <collectable num="12" room="rm_garden" pos="800 600"/>
-      <obj name="grm_garden_yard" pos="170 313" rect="160 120"
+      <obj name="grm_garden_yard" pos="170 150" rect="160 120"
            press="common_impl.GotoRoomMDown(garden_yard)"
            release="common_impl.GotoRoomMUp(garden_yard, rm_yard)"/>
     </obj>)xml");
@@ -74,6 +74,11 @@ class ExtrasWidgetsTest : public FixtureLevelTest {
     return number;
   }
   std::string Title(int panel) { return Obj(Name("txt_int_achiev_{}", panel)).text(); }
+  // Lets time pass until the first panel shows the toast, for up to 15 s.
+  bool WaitForTitle(const std::string& title) {
+    for (int step = 0; step < 60 && Title(1) != title; ++step) Wait(0.25);
+    return Title(1) == title;
+  }
   void Complete(std::string_view name) { level().achievements.CompleteAchiev(name); }
 };
 
@@ -224,9 +229,14 @@ TEST_F(ExtrasWidgetsTest, ToastsWaitForAFreePanelAndThePointerHoldsOne) {
   Wait(1);
   Do("move 0 145");
   Wait(4.5);
+  // One card at a time: the second waits while the pointer holds the first.
   EXPECT_EQ(Title(1), "ce_ach_three_item_ho");
-  EXPECT_EQ(Title(2), "ce_ach_three_ho_three_min");
+  EXPECT_EQ(Title(2), "");
   EXPECT_EQ(Title(3), "");
+  Do("move 600 400");
+  Wait(5.5);
+  EXPECT_EQ(Title(1), "ce_ach_five_item_ho");
+  EXPECT_EQ(Title(2), "");
 
   Click("spr_int_achiev_1");
   Settle();
@@ -242,11 +252,11 @@ TEST_F(ExtrasWidgetsTest, AToastLetsTheClickThroughToTheWayUnderIt) {
   Complete("five_item_ho");
   Wait(1.2);
   Shot("toast_over_gate");
-  ASSERT_EQ(Title(2), "ce_ach_five_item_ho");
-  Click("170 313");
+  ASSERT_EQ(Title(1), "ce_ach_three_item_ho");
+  Click("170 150");
   Settle();
   EXPECT_EQ(level().rooms.GetCurrent(), "rm_yard");
-  EXPECT_EQ(Title(2), "ce_ach_five_item_ho");
+  EXPECT_EQ(Title(1), "ce_ach_three_item_ho");
 }
 
 // Over an open zone a click belongs to the zone, which a toast on it must not take away. On a wide
@@ -308,16 +318,17 @@ TEST_F(ExtrasWidgetsTest, ACollectablesToastGoesWithItsView) {
   ASSERT_EQ(Title(1), "ce_col_12");
   Complete("three_item_ho");
   Wait(0.5);
-  ASSERT_EQ(Title(2), "ce_ach_three_item_ho");
-  Click("170 313");
+  // The achievement waits for the card that is out, which goes with its view.
+  ASSERT_EQ(Title(2), "");
+  Click("170 150");
   Settle();
   ASSERT_EQ(level().rooms.GetCurrent(), "rm_yard");
+  const double out_x = panel.x();
   Wait(0.5);
-  EXPECT_LT(panel.x(), Obj("spr_int_achiev_2").x());
+  EXPECT_LT(panel.x(), out_x);
   Wait(1);
-  EXPECT_LE(panel.AbsolutePos().x + panel.DrawnSize().x / 2, 0);
-  EXPECT_EQ(Title(1), "");
-  EXPECT_EQ(Title(2), "ce_ach_three_item_ho");
+  EXPECT_EQ(Title(1), "ce_ach_three_item_ho");
+  EXPECT_EQ(Title(2), "");
 }
 
 TEST_F(ExtrasWidgetsTest, TheTwelfthCollectableMakesACollector) {
@@ -327,10 +338,11 @@ TEST_F(ExtrasWidgetsTest, TheTwelfthCollectableMakesACollector) {
   Click("spr_bonus_1");
   Wait(2.5);  // the flower's toast comes once it has landed
   Click("obj_col_12");
-  Wait(1.5);
+  // Each card in turn, in the first panel.
+  ASSERT_TRUE(WaitForTitle("ce_col_12"));
   Shot("toasts");
-  EXPECT_EQ(Obj("txt_int_achiev_2_collectable").text(), "12/12");
-  EXPECT_EQ(Title(3), "ce_ach_collector");
+  EXPECT_EQ(Obj("txt_int_achiev_1_collectable").text(), "12/12");
+  EXPECT_TRUE(WaitForTitle("ce_ach_collector"));
   EXPECT_EQ(state().collect_found["rm_garden"], 2);
 }
 
