@@ -147,6 +147,8 @@ class BanishGame : public Puzzle {
 
   std::vector<bool> light_[Rules::kStages + 1];
   bool is_on_symbol_ = false;
+  // The stroke ran off the symbol rather than being let go: its failure says which.
+  bool strayed_ = false;
   // A layout saved while the last symbol's win ran: the entry plays that win again.
   bool resumed_win_ = false;
 };
@@ -174,6 +176,7 @@ void BanishGame::Init() {
 
 void BanishGame::ForgetStroke() {
   is_on_symbol_ = false;
+  strayed_ = false;
   for (int stage = 1; stage <= Rules::kStages; ++stage) {
     light_[stage].assign(Rules::Points(stage), false);
   }
@@ -300,6 +303,7 @@ void BanishGame::SymbolMDown() {
   const int stage = rules().stage;
   if ((stage != 1 && stage != 3) || !Playing(stage)) return;
   is_on_symbol_ = true;
+  strayed_ = false;
   engine().pointer().StartDrag(kDrag);
 }
 
@@ -335,11 +339,15 @@ void BanishGame::DropDrag() {
   }
   if (!any) return;
   level_.cursors.ShowCursor(CURSOR_DEFAULT);
-  cmn_.Run(Lock(), Sfx(Sound("wrong_1_part")), Timer(kTimer, 0.3), Unlock());
+  // Points that only go out would leave the player to guess why; the line says how it broke.
+  const char* remark =
+      std::exchange(strayed_, false) ? "banishmonster_strayed" : "banishmonster_lifted";
+  cmn_.Run(Lock(), Sfx(Sound("wrong_1_part")), Remark(remark), Timer(kTimer, 0.3), Unlock());
 }
 
 void BanishGame::BackMEnterDrag() {
   if (!is_on_symbol_) return;
+  strayed_ = true;
   level_.cursors.ShowCursor(CURSOR_DEFAULT);
   // The drop that the stop delivers fails the stroke.
   engine().pointer().StopDrag();
@@ -355,7 +363,8 @@ void BanishGame::Traced() {
   is_on_symbol_ = false;
   engine().pointer().StopDrag();
   Steps steps = SymbolWon(stage);
-  steps.insert(steps.begin(), Lock());
+  // A broken stroke's line is no longer true once the symbol is traced.
+  steps.insert(steps.begin(), {Lock(), HideRemark()});
   if (stage == 1) {
     steps.push_back(FirstFight());
   } else {

@@ -146,7 +146,8 @@ const ClickEvent& TownOutskirts::DeclareBoxOpening(Place& box) {
       .Plays(TakeIfLeft(wings), Rewind(kIvy, "func_use_herbicide"),
              Play(kIvy, "func_use_herbicide"))
       .End(Delete("spr_townoutskirts_ivy"), Reveal("obj_bridgemechanism_clk_opendoor"),
-           Enable("spr_bridgemechanism_amuletskydiver"), Rest(kIvy, "func_use_herbicide"));
+           Enable("spr_bridgemechanism_amuletskydiver"), Show("gfx_bridgemechanism_amuletskydiver"),
+           Rest(kIvy, "func_use_herbicide"));
 
   ClickEvent& door = box.Click("openbridgemechanismdoor").At("obj_bridgemechanism_clk_opendoor");
   door.Sound("aud_clk_openbridgemechanismdoor")

@@ -272,6 +272,8 @@ TEST_F(BanishTest, ARushedStrokeOrOneThatLeavesTheSymbolPutsEveryPointOut) {
   EXPECT_TRUE(status().locked);
   Do("wait 0.3\nsettle");
   EXPECT_FALSE(status().locked);
+  // The screen says that letting go broke the stroke, not only the sound.
+  EXPECT_EQ(Caption(), "bbt_banishmonster_lifted");
   EXPECT_EQ(LitCount(1), 0);
   EXPECT_TRUE(CanClick("obj_banishmonster_way_1_2"));
 
@@ -288,17 +290,29 @@ TEST_F(BanishTest, ARushedStrokeOrOneThatLeavesTheSymbolPutsEveryPointOut) {
   const Vec2 point = PointAt(1, 3);
   Do(Name("move {} {}\nwait 0.1\nrelease\nsettle", point.x, point.y));
   EXPECT_EQ(LitCount(1), 0);
+  EXPECT_EQ(Caption(), "bbt_banishmonster_strayed");
   EXPECT_EQ(Now().stage, 1);
 
   // A press on the symbol between its points that lights nothing ends without a sound or a lock.
   mixer_.played.clear();
   const Vec2 centre = Obj("anm_banishmonster_game_1").AbsolutePos();
   Do(Name("move {} {}\npress\nmove {} {}\nrelease", centre.x, centre.y, centre.x + 10, centre.y));
+  EXPECT_NE(Caption(), "bbt_banishmonster_lifted");
   EXPECT_FALSE(status().locked);
   EXPECT_FALSE(Heard("aud_mg_beast_wrong_1_part"));
   // The reset leaves a symbol as it is.
   PressReset();
   EXPECT_EQ(Now().ToLayout(), (BanishRules{.start = true}).ToLayout());
+
+  // The broken stroke's line goes once the symbol is traced.
+  Stroke(1, 6);
+  Do("release\nwait 1\nsettle");
+  ASSERT_EQ(Caption(), "bbt_banishmonster_lifted");
+  ASSERT_EQ(Obj("int_blackbartext_impl").alpha(), 1);
+  Stroke(1, BanishRules::Points(1));
+  Do("wait 0.5");
+  EXPECT_EQ(Now().stage, 2);
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0);
 }
 
 TEST_F(BanishTest, ALaidCardTakesNoMoreClicksAndTheFirstLostPairEndsTheJudging) {

@@ -56,6 +56,26 @@ TEST_F(Lvl4PoliceStationTest, TheZonesOpenAndShow) {
   }
 }
 
+// The desk rides on its own frame, which must stand as large as the frame of the station's other
+// close-ups rather than inside the desk's edges.
+TEST_F(Lvl4PoliceStationTest, TheDeskIsFramedAsLargeAsTheOtherCloseUps) {
+  StartWith({});
+  const auto frame_size = [this](const char* zone) {
+    OpenZone(zone);
+    const Object free = Obj("grd_int_frame_subroom_impl");
+    const Vec2 size = (free && free.visible() ? free : Obj("grd_int_frame_subroom")).DrawnSize();
+    CloseZone();
+    return size;
+  };
+  const Vec2 common = frame_size("firecabinet");
+  EXPECT_GT(common.x, 600);
+  for (const char* zone : {"workdesk", "lvl4safe"}) {
+    const Vec2 size = frame_size(zone);
+    EXPECT_EQ(size.x, common.x) << zone;
+    EXPECT_EQ(size.y, common.y) << zone;
+  }
+}
+
 // Dropped on a gate in the room, an item only opens the zone; elsewhere it is a wrong use.
 TEST_F(Lvl4PoliceStationTest, AnItemOnAGateOpensItsZoneAndAnywhereElseIsWrong) {
   StartWith({});

@@ -294,11 +294,18 @@ TEST_F(Lvl4TownSquareTest, ThePanUnderTheAmbulanceAsksForTheCaneUntilItIsHookedO
   Do("wait 4\nclick " + at + "\nwait 0.5");
   EXPECT_EQ(Caption(), "bbt_obj_ambulance_scalepan_remark");
   EXPECT_FALSE(CanClick("spr_ambulance_scalepan"));
+  // Out of reach, neither glints as if a click could take it.
+  const char* glints[] = {"gfx_ambulance_scalepan", "gfx_ambulance_figshard1"};
+  for (const char* glint : glints) EXPECT_EQ(Obj(glint).alpha(), 0) << glint;
   const double under = Obj("spr_ambulance_scalepan").AbsolutePos().y;
   Do("put inv_foldingcane on " + at + "\nwait 2\nsettle");
   EXPECT_TRUE(IsDone("use_foldingcaneambulance"));
   EXPECT_FALSE(Obj("obj_ambulance_scalepan_remark"));
   EXPECT_TRUE(CanClick("spr_ambulance_scalepan"));
+  for (const char* glint : glints) EXPECT_EQ(Obj(glint).alpha(), 1) << glint;
+  Resume();
+  Do(Name("tap {}\nsettle", kAmbulance));
+  for (const char* glint : glints) EXPECT_EQ(Obj(glint).alpha(), 1) << glint << " after a load";
   // Drawn out of the shadow, where the change is seen; the cane dropped again says why not.
   const Object pan = Obj("spr_ambulance_scalepan");
   EXPECT_GT(pan.AbsolutePos().y, under + 10);

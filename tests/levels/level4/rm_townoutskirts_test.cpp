@@ -150,8 +150,14 @@ TEST_F(TownOutskirtsTest, TheBoxRefusesRepairsOutOfOrder) {
   OpenZone("bridgemechanism");
   // The door is grown shut: the lever's place cannot be reached yet.
   EXPECT_FALSE(CanClick("obj_bridgemechanism_use_lvl4lever"));
+  // The amulet on the ledge glints only once the ivy no longer keeps a hand from it.
+  constexpr char kLedgeGlint[] = "gfx_bridgemechanism_amuletskydiver";
+  EXPECT_FALSE(CanClick("spr_bridgemechanism_amuletskydiver"));
+  EXPECT_EQ(Obj(kLedgeGlint).alpha(), 0);
   Apply("inv_herbicide", "obj_bridgemechanism_use_herbicide");
   EXPECT_TRUE(IsDone("use_herbicide"));
+  EXPECT_TRUE(CanClick("spr_bridgemechanism_amuletskydiver"));
+  EXPECT_EQ(Obj(kLedgeGlint).alpha(), 1);
   // The wings amulet hung in the ivy, and came along.
   EXPECT_TRUE(IsDone("get_amuletwings"));
   EXPECT_TRUE(Holds("inv_amuletwings"));

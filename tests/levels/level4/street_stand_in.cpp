@@ -22,8 +22,8 @@ constexpr char kTownSquare[] = R"xml(<scene>
     <anim name="anm_ambulance_scalepan"><spr name="spr_ambulance_scalepan_under" pos="0 60" shape="disc" tint="brass" size="60"/><clip name="func_use_cane_2" frames="10"><move obj="spr_ambulance_scalepan_under" x="0:0 10:-100"/></clip></anim>
     <anim name="anm_ambulance_cane" alpha="0"><spr name="spr_ambulance_cane_hook" pos="0 60" shape="rect" tint="wood" size="200 12"/><clip name="func_use_cane_1" frames="12"><move obj="spr_ambulance_cane_hook" x="0:200 12:0"/></clip></anim>
     <anim name="anm_ambulance_finds">
-      <spr name="spr_ambulance_scalepan" pos="-100 60" shape="disc" tint="brass" size="60" input="0"/>
-      <spr name="spr_ambulance_figshard1" pos="100 60" shape="disc" tint="red" size="40" input="0"/>
+      <spr name="spr_ambulance_scalepan" pos="-100 60" shape="disc" tint="brass" size="60" input="0"><fx name="gfx_ambulance_scalepan" pic="assets/levels/common/fx/empty" alpha="0"/></spr>
+      <spr name="spr_ambulance_figshard1" pos="100 60" shape="disc" tint="red" size="40" input="0"><fx name="gfx_ambulance_figshard1" pic="assets/levels/common/fx/empty" alpha="0"/></spr>
       <clip name="func_use_cane_3" frames="10"><move obj="spr_ambulance_scalepan" y="0:60 10:80"/></clip>
     </anim>
   </zone>

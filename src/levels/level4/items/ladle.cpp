@@ -55,7 +55,8 @@ void DeclareLadle(ComplexItem& ladle, Place& ambulance) {
       .End(Delete("anm_ambulance_scalepan"), Show("anm_ambulance_cane"),
            Rest("anm_ambulance_cane", "func_use_cane_1"),
            Rest("anm_ambulance_finds", "func_use_cane_3"),
-           Enable("spr_ambulance_scalepan", "spr_ambulance_figshard1"));
+           Enable("spr_ambulance_scalepan", "spr_ambulance_figshard1"),
+           Show("gfx_ambulance_scalepan", "gfx_ambulance_figshard1"));
 
   ladle.Use("foldingcane", "use_foldingcaneladle")
       .On("obj_complex_ladle_use_foldingcaneladle")
