@@ -50,19 +50,18 @@ void Toasts::Announce(std::string toast) {
   SetAchiev();
 }
 
-// One card at a time: a second one beside the first would stand over the room as well, so it
-// waits until the first has slid out.
+// One card at a time, on the first panel: a second one beside the first would stand over the
+// room as well, so it waits until the first has slid out.
 void Toasts::SetAchiev() {
   const bool out =
       std::ranges::any_of(shown_, [](const std::string& toast) { return !toast.empty(); });
-  for (int panel = 1; panel <= kPanels && !out && HasWaitingToasts() && !IsHeldBack(); ++panel) {
-    if (busy_panel(panel)) continue;
-    shown_[panel - 1] = std::move(stack_name_.front());
+  if (!out && HasWaitingToasts() && !IsHeldBack()) {
+    constexpr int kPanel = 1;
+    shown_[kPanel - 1] = std::move(stack_name_.front());
     stack_name_.pop_front();
-    view_[panel - 1] = View();
-    Fill(panel, shown_[panel - 1]);
-    ShowAnim(panel);
-    break;
+    view_[kPanel - 1] = View();
+    Fill(kPanel, shown_[kPanel - 1]);
+    ShowAnim(kPanel);
   }
   Watch();
 }
