@@ -237,6 +237,7 @@ TEST_F(TalesTest, TheRoomsCableShowsItsPatch) {
   const auto patched = [this] { return Obj("spr_talesofthepast_displays_patch").alpha() == 1; };
   EXPECT_FALSE(patched());
   Play({"use_adhesivebandage"});
+  SkipFlashback();
   EXPECT_TRUE(patched());
   Resume();
   EXPECT_TRUE(patched());
