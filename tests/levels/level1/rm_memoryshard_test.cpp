@@ -239,6 +239,21 @@ TEST_F(MemoryShardTest, TheRoomsCaseOpensWithItsCloseUpAlsoAfterAResume) {
   }
 }
 
+// The room's cabinet keeps the tuned wave's code on its screen, as the close-up does.
+TEST_F(MemoryShardTest, TheRoomsCabinetShowsTheCodeOnceTheWaveIsTuned) {
+  profile_.played().records["win_filecabinet"].state = RadioWaveRules::Solved().ToLayout();
+  StartAt("win_filecabinet");
+  const auto shows_code = [this] { return Obj("spr_memoryshard_cabinet_code").alpha() == 1; };
+  EXPECT_FALSE(shows_code());
+  GoToPlaceOf("win_filecabinet");
+  Do("click gmg_filecabinet_radiowave\nsettle");
+  ASSERT_TRUE(IsDone("win_filecabinet"));
+  Do("click obj_int_frame_subroom_button\nsettle");
+  EXPECT_TRUE(shows_code());
+  Resume();
+  EXPECT_TRUE(shows_code());
+}
+
 TEST_F(MemoryShardTest, TheHandWaitsForTheSafe) {
   SkipTo("use_mechanicalhand");
   MarkDone({"win_filecabinet2", "get_radio2"}, false);
