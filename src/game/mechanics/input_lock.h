@@ -21,10 +21,15 @@ class InputLock : public Module {
 
   // While locked, lets the pointer through to a dialog or the map, and shuts it out again.
   void Suspend() const;
-  void Resume() const;
+  void Resume();
 
  private:
+  // A press that the lock holds back from the hint button says why nothing shows, which goes again
+  // once the lock is released.
+  void AnswerHeldPress();
+
   bool lock_state_ = false;
+  bool is_telling_to_wait_ = false;
 };
 
 }  // namespace wh

@@ -113,9 +113,10 @@ void Cafe::DeclareControlMechanism(Place& control) {
         .Plays(fit, If(is_last, wind))
         .End(fitted, If(is_last, complete));
   };
-  declare_repair("mechanismlever", {Show(handle), Play(handle)},
-                 {Reveal("obj_signboardcontrol_touch_handle"),
-                  Show(handle, "spr_cafe_control_handle"), Rewind(handle, "func_handle_xx")});
+  declare_repair(
+      "mechanismlever", {Show(handle), Play(handle), Hide("spr_signboardcontrol_lever_ghost")},
+      {Hide("spr_signboardcontrol_lever_ghost"), Reveal("obj_signboardcontrol_touch_handle"),
+       Show(handle, "spr_cafe_control_handle"), Rewind(handle, "func_handle_xx")});
   declare_repair("oiler", {Show(oil), Play(oil), Fade(rust, 1, 0, 0.5, kEaseInOut)},
                  {Show(oil), Rest(oil), Delete(rust)});
   declare_repair("carbine", {Show(carabiner), Play(carabiner)},

@@ -141,7 +141,8 @@ void MemoryShard::DeclareNote(Place& cabinet) {
       .At(closed)
       .Script(Mark("clk_filecabinetcase"), show_note, Disable(closed),
               Meanwhile(FadeIn(opened, kFade)), FadeOut(closed, kFade), Fire("clk_filecabinetcase"))
-      .End(Delete(closed), Reveal(opened, "obj_filecabinet_greeneye"));
+      .End(Delete(closed, "spr_memoryshard_cabinet_case"),
+           Reveal(opened, "obj_filecabinet_greeneye"), Show("spr_memoryshard_cabinet_case_open"));
   const Step stack_pages = DeclarePagedNote(
       cabinet, {{"obj_filecabinet_note_2", {FadeIn(flap, kFade)}}, {"obj_filecabinet_note_3"}});
   cabinet.Handler("opn_filecabinet_note2", stack_pages, Hide(flap), show_note);

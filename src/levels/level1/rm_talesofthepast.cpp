@@ -195,7 +195,8 @@ void TalesOfThePast::DeclareTape(Place& displays) {
       .End(Rest(player, "func_use_cassette"), If(both_in, working));
   use("adhesivebandage",
       {Play(wires, "func_use_patch"), Show(monitor), Play(monitor, "func_monitor_startworking")})
-      .End(Rest(wires, "func_use_patch"), If(both_in, working, waiting));
+      .End(Rest(wires, "func_use_patch"), Show("spr_talesofthepast_displays_patch"),
+           If(both_in, working, waiting));
 
   displays.Touch("displays_videocassette", Sfx("aud_xx_zz_displays_cell_1"),
                  Remark("obj_displays_use_videocassette"), Play(player, "func_touch_player"));

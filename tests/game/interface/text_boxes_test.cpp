@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "engine/services/settings.h"
 #include "game/fixture_level.h"
+#include "game/interface/extras/extras_facade.h"
 #include "game/interface/interface.h"
 #include "game/interface/messages.h"
 #include "game/interface/text/black_bar_text.h"
@@ -190,6 +193,41 @@ TEST_F(TextBoxTest, ATutorialWaitsForTheOneBeforeIt) {
   EXPECT_TRUE(CanClick("spr_yard_key"));
   EXPECT_FALSE(Obj("spr_int_tutorial_arrow_1").Exists());
 }
+
+// The objective card keeps its slide and its time, so a tutorial box that it would cover steps
+// left of it, whichever comes first, and its arrow still points where it did.
+class TutorialBesideObjectiveTest : public TextBoxTest,
+                                    public testing::WithParamInterface<std::tuple<double, bool>> {
+ protected:
+  void SetUp() override {
+    screen_size_ = {std::get<0>(GetParam()), 768};
+    profile_.global_task_first = 1;
+    TextBoxTest::SetUp();
+  }
+};
+
+TEST_P(TutorialBesideObjectiveTest, TheBoxStandsClearOfTheCard) {
+  const auto [width, card_first] = GetParam();
+  const Vec2 asked{512, 384};
+  const std::function<void()> box = [&] {
+    interface().TutorialShow("str_tutor_6", true, asked, {{{0, 180}, 0}});
+  };
+  const std::function<void()> card = [&] { level().extras.ShowGlobalTask(); };
+  (card_first ? card : box)();
+  Wait(0.3);
+  (card_first ? box : card)();
+  Wait(1);
+  Shot(Name("tutorial_objective_{}_{}", width, card_first ? "card_first" : "box_first"));
+  EXPECT_FALSE(Obj("grd_int_tutorial").Overlaps("spr_int_global_task_card"));
+  EXPECT_NEAR(Obj("spr_int_tutorial_arrow_1").AbsolutePos().x, asked.x, 1);
+  // Where the card leaves room, the box stands where it was asked to.
+  if (width > 1024) {
+    EXPECT_EQ(Obj("int_tutorial_impl").pos(), asked);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothScreens, TutorialBesideObjectiveTest,
+                         testing::Combine(testing::Values(1024, 1366), testing::Bool()));
 
 TEST_F(TextBoxTest, TheTutorialsButtonsAnswerOnlyWhileItIsFullyShown) {
   std::vector<std::string> answers;

@@ -5,6 +5,7 @@
 #include "game/interface/panels/attic.h"
 #include "game/mechanics/hint_effects.h"
 #include "game/mechanics/ho_scene.h"
+#include "game/mechanics/input_lock.h"
 #include "game/mechanics/items.h"
 #include "game/mechanics/texts.h"
 
@@ -128,6 +129,32 @@ TEST_F(HintTest, IsRefusedWhileChargingAndInModesWithoutHints) {
   Shot("hint_hardcore");
   EXPECT_TRUE(Obj("obj_int_button_hint_hardcore").visible());
   EXPECT_TRUE(is_refused_with("str_hardcore_hint"));
+}
+
+// A scripted moment holds the pointer back; the hint button, pressed then, says so rather than
+// nothing, gives no hint, and its word goes as the moment ends.
+TEST_F(HintTest, SaysToWaitWhenPressedWhileAMomentPlaysOut) {
+  StartChapter();
+  Wait(3);
+  const Vec2 hint = Obj(kHint).AbsolutePos();
+  const auto press_at = [this](Vec2 at) { Do(Name("click {} {}\nwait 1", at.x, at.y)); };
+  const auto is_telling_to_wait = [this] {
+    return Obj("int_dialog").alpha() > 0 && Obj("txt_int_dialog").text() == "str_hint_wait";
+  };
+  level().lock.Lock();
+  press_at({500, 300});
+  EXPECT_FALSE(is_telling_to_wait()) << "a press beside the hint";
+  press_at(hint);
+  Shot("hint_wait");
+  EXPECT_TRUE(is_telling_to_wait());
+  EXPECT_FALSE(Obj("obj_hint_place_rm_yard"));
+  EXPECT_FALSE(IsSpent());
+
+  level().lock.Unlock();
+  Wait(1);
+  EXPECT_EQ(Obj("int_dialog").alpha(), 0);
+  AskHint();
+  EXPECT_TRUE(CometIsOn("rm_yard", "spr_yard_key"));
 }
 
 TEST_F(HintTest, CirclesTheCloseButtonWhenTheActionLiesUnderTheZone) {

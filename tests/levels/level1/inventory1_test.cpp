@@ -234,6 +234,35 @@ TEST_F(InventoryTest, MendedScissorsAreWholeInTheBarBeforeTheyAreTaken) {
   EXPECT_EQ(Obj("inv_brokenscissors").picture(), "assets/items/scissors");
 }
 
+// The places of the laid parts go, so the scissors and the stone must tell what is still missing.
+class ScissorsLineTest : public InventoryTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(ScissorsLineTest, AClickOnTheScissorsOrTheStoneSaysWhichPartIsMissing) {
+  const std::string& missing = GetParam();
+  SkipTo("get_scissors");
+  MarkDone({"use_" + missing}, false);
+  StartIn("rm_neartown");
+  GoToPlaceOf("use_" + missing);
+  struct Spot {
+    const char* what;
+    int x, y;
+  };
+  for (const auto& [what, x, y] : std::vector<Spot>{{"pivot", 502, 300},
+                                                    {"upper blade", 680, 245},
+                                                    {"lower blade", 680, 355},
+                                                    {"handle", 360, 215},
+                                                    {"stone", 662, 490}}) {
+    level().interface.BBTHide();
+    Wait(1);
+    Obj("txt_int_blackbartext").SetLiteral("");
+    Do(Name("click {} {}\nsettle", x, y));
+    EXPECT_EQ(Caption(), "bbt_obj_complex_brokenscissors_use_" + missing) << "the " << what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPart, ScissorsLineTest,
+                         testing::Values("scissorspart", "screw", "grindstone"));
+
 TEST_F(InventoryTest, TheBottleInTheBarIsAsItsCloseUpLeavesIt) {
   SkipTo("use_corkscrew");
   MarkDone({"use_handkerchief", "use_goldenlighter"}, false);

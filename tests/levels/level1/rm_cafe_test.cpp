@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "levels/level1/level1_test.h"
 
@@ -78,6 +79,29 @@ TEST_F(CafeTest, TheAmuletSparklesOnlyOnceTheBarsHaveGoneUp) {
   GoToPlaceOf("get_amuletcocktail");
   EXPECT_TRUE(sparkles());
   EXPECT_TRUE(CanClick("spr_signboardcontrol_amuletcocktail"));
+}
+
+// The winch's crank is drawn once, as a ghost in its socket, then fitted, then pulled.
+TEST_F(CafeTest, TheWinchDrawsOneCrankAtEveryStep) {
+  std::function<int(const std::string&, double)> cranks = [&](const std::string& name,
+                                                              double alpha) {
+    const Object object = Obj(name);
+    alpha *= object.alpha();
+    if (!object.visible() || alpha <= 0) return 0;
+    int count = object.picture().starts_with("assets/items/mechanismlever") ? 1 : 0;
+    for (const std::string& child : object.children()) count += cranks(child, alpha);
+    return count;
+  };
+  StartAt("use_mechanismlever");
+  GoToPlaceOf("use_mechanismlever");
+  EXPECT_EQ(cranks("zz_signboardcontrol", 1), 1) << "waiting";
+  for (const char* use : {"use_mechanismlever", "use_oiler", "use_carbine"}) {
+    Play({use});
+    EXPECT_EQ(cranks("zz_signboardcontrol", 1), 1) << use;
+  }
+  Resume();
+  GoToPlaceOf("get_amuletcocktail");
+  EXPECT_EQ(cranks("zz_signboardcontrol", 1), 1) << "after a resume";
 }
 
 // The room is on screen a second after the click, and the smoke keeps input locked to its end.

@@ -224,6 +224,36 @@ TEST_F(MemoryShardTest, TheCaseHoldsAFileAndTheGreenEye) {
   EXPECT_EQ(Obj("spr_filecabinet_note_open").alpha(), 0);
 }
 
+// The room draws the small case in the safe as the close-up leaves it: shut, then open.
+TEST_F(MemoryShardTest, TheRoomsCaseOpensWithItsCloseUpAlsoAfterAResume) {
+  StartAt("clk_filecabinetcase");
+  const auto drawn = [this](const char* name) { return Obj(name) && Obj(name).alpha() == 1; };
+  EXPECT_TRUE(drawn("spr_memoryshard_cabinet_case"));
+  EXPECT_FALSE(drawn("spr_memoryshard_cabinet_case_open"));
+  Play({"clk_filecabinetcase"});
+  Do("click obj_int_frame_subroom_button\nsettle");
+  for (const bool resumed : {false, true}) {
+    if (resumed) Resume();
+    EXPECT_FALSE(drawn("spr_memoryshard_cabinet_case")) << resumed;
+    EXPECT_TRUE(drawn("spr_memoryshard_cabinet_case_open")) << resumed;
+  }
+}
+
+// The room's cabinet keeps the tuned wave's code on its screen, as the close-up does.
+TEST_F(MemoryShardTest, TheRoomsCabinetShowsTheCodeOnceTheWaveIsTuned) {
+  profile_.played().records["win_filecabinet"].state = RadioWaveRules::Solved().ToLayout();
+  StartAt("win_filecabinet");
+  const auto shows_code = [this] { return Obj("spr_memoryshard_cabinet_code").alpha() == 1; };
+  EXPECT_FALSE(shows_code());
+  GoToPlaceOf("win_filecabinet");
+  Do("click gmg_filecabinet_radiowave\nsettle");
+  ASSERT_TRUE(IsDone("win_filecabinet"));
+  Do("click obj_int_frame_subroom_button\nsettle");
+  EXPECT_TRUE(shows_code());
+  Resume();
+  EXPECT_TRUE(shows_code());
+}
+
 TEST_F(MemoryShardTest, TheHandWaitsForTheSafe) {
   SkipTo("use_mechanicalhand");
   MarkDone({"win_filecabinet2", "get_radio2"}, false);

@@ -231,6 +231,18 @@ TEST_F(TalesTest, TheTapeBringsTheFlashbackAndThenTheRingsBeginThePuzzle) {
   EXPECT_FALSE(Obj("gzz_talesofthepast_displays"));
 }
 
+// The room's cabinet shows the cable patched as its close-up leaves it, also after a resume.
+TEST_F(TalesTest, TheRoomsCableShowsItsPatch) {
+  StartAt("use_adhesivebandage");
+  const auto patched = [this] { return Obj("spr_talesofthepast_displays_patch").alpha() == 1; };
+  EXPECT_FALSE(patched());
+  Play({"use_adhesivebandage"});
+  SkipFlashback();
+  EXPECT_TRUE(patched());
+  Resume();
+  EXPECT_TRUE(patched());
+}
+
 TEST_F(TalesTest, RingsPutOnEarlyWaitForTheTape) {
   StartAt("use_videocassette");
   Play({"use_signetring"});

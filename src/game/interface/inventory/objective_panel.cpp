@@ -4,6 +4,7 @@
 
 #include "engine/services/phone_bridge.h"
 #include "engine/services/screen.h"
+#include "game/interface/text/tutorial_box.h"
 #include "game/mechanics/audio.h"
 
 namespace wh {
@@ -29,8 +30,17 @@ void ObjectivePanel::CheckScreen() const {
   impl().SetX(engine().screen().is_wide() ? kWideStartX : kStartX);
 }
 
+std::optional<Rect> ObjectivePanel::ShownRect() const {
+  if (!is_shown_) return {};
+  const Object card = Obj("spr_int_global_task_card");
+  const Vec2 size = card.DrawnSize();
+  const Vec2 centre = impl().pos() + kShownPos + card.pos();
+  return Rect{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
+}
+
 void ObjectivePanel::ShowAnim(Callback done) {
   if (std::exchange(is_shown_, true)) return;
+  if (auto* box = level_.Find<TutorialBox>()) box->StandClearOfObjective(kSlideTime);
   level_.audio.PlayCommon("aud_game_help_appears");
   Obj("txt_int_global_task_text").SetText(Name("str_global_task_{}", state().global_task_first));
   Obj("tmr_global_task").StartTimer(kShownTime, [this] { HideAnim(); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/interface/widget.h"
 
 namespace wh {
@@ -16,6 +18,8 @@ class ObjectivePanel : public Widget {
   void HideAnim();
   // Parks the panel just beyond the screen's edge.
   void CheckScreen() const;
+  // Where the card stands once in, from the start of its slide in to the end of its slide out.
+  std::optional<Rect> ShownRect() const;
 
  private:
   void WideScreenUpdate() override { CheckScreen(); }

@@ -1,9 +1,11 @@
 #include "game/interface/text/tutorial_box.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "game/interface/frame_grid.h"
+#include "game/interface/inventory/objective_panel.h"
 #include "game/interface/messages.h"
 #include "game/interface/widgets.h"
 #include "game/mechanics/audio.h"
@@ -21,6 +23,11 @@ constexpr double kTwoButtonsX = 137;
 constexpr double kSmallFont = 11;  // for the languages with long words
 constexpr double kBobDistance = 20;
 constexpr double kBobTime = 0.7;
+// How far the frame and the buttons reach beyond the box's size, and the gap kept from the card.
+constexpr double kFrameReach = 20;
+constexpr double kButtonsReach = 80;
+constexpr double kGapToCard = 14;
+constexpr double kLeftmostX = 40;
 
 }  // namespace
 
@@ -44,13 +51,13 @@ void TutorialBox::Show(const std::string& key, bool block_input, Vec2 pos,
     return;
   }
   Obj(kRetryTimer).Stop();
-  for (const TutorialArrow& arrow : arrows) ArrowShow(arrow);
-  Open(key, block_input, pos);
+  Open(key, block_input, pos, arrows);
 }
 
 void TutorialBox::Hide() {
   if (state_ != State::kShown) return;
   state_ = State::kClosing;
+  arrow_places_.clear();
   for (const Object& arrow : std::exchange(arrows_, {})) {
     arrow.FadeTo(0, kFadeTime, kEaseOut, [arrow] { arrow.Delete(); });
   }
@@ -76,12 +83,53 @@ bool TutorialBox::GetTutorialActive() const {
   return true;
 }
 
-void TutorialBox::Open(const std::string& key, bool block_input, Vec2 pos) {
+void TutorialBox::StandClearOfObjective(double seconds) {
+  if (state_ == State::kClosed || state_ == State::kClosing) return;
+  const Vec2 pos = ClearOfObjective(asked_pos_);
+  if (pos == impl().pos()) return;
+  impl().MoveTo(pos, seconds, kEaseInOut);
+  PlaceArrows(pos - asked_pos_);
+}
+
+// The card's slide and time are its own, so the box is the one that makes room.
+Vec2 TutorialBox::ClearOfObjective(Vec2 pos) const {
+  const auto* panel = level_.Find<ObjectivePanel>();
+  const std::optional<Rect> card = panel ? panel->ShownRect() : std::nullopt;
+  if (!card) return pos;
+  const double half_width = size_.x / 2 + kFrameReach;
+  const bool meets_across =
+      pos.x + half_width + kGapToCard > card->x && pos.x - half_width < card->x + card->w;
+  const bool meets_down = pos.y - size_.y / 2 - kFrameReach < card->y + card->h &&
+                          pos.y + size_.y / 2 + kButtonsReach > card->y;
+  if (!meets_across || !meets_down) return pos;
+  return {std::max(card->x - kGapToCard - half_width, kLeftmostX + half_width), pos.y};
+}
+
+// Arrows hang under the box; when it stands aside they are set back by as much.
+void TutorialBox::PlaceArrows(Vec2 shift) const {
+  for (std::size_t i = 0; i < arrows_.size(); ++i) {
+    const TutorialArrow& arrow = arrow_places_[i];
+    const Vec2 at = arrow.pos - shift;
+    const Vec2 nudged = at + Vec2{std::sin(arrow.ang), std::cos(arrow.ang)} * kBobDistance;
+    arrows_[i].SetPos(at).AnimateLoop(
+        Prop::kPos,
+        {{0, kEaseInOut, at}, {kBobTime, kEaseInOut, nudged}, {2 * kBobTime, kEaseInOut, at}});
+  }
+}
+
+void TutorialBox::Open(const std::string& key, bool block_input, Vec2 pos,
+                       const std::vector<TutorialArrow>& arrows) {
   state_ = State::kShowing;
   if (ok_and_skip_) SetUpTwoButtons();
   const Vec2 size = GetParamsForGrid(kFrame, Obj("txt_int_tutorial").SetText(key).DrawnSize());
+  size_ = size;
+  asked_pos_ = pos;
   FramedSheetSet(level_.scene, name(), size, kFrame);
-  impl().SetInput(false).SetInputRect(Rect::Centred(size)).SetPos(pos);
+  const Vec2 clear = ClearOfObjective(pos);
+  impl().SetInput(false).SetInputRect(Rect::Centred(size)).SetPos(clear);
+  arrow_places_ = arrows;
+  for (const TutorialArrow& arrow : arrows) ArrowShow(arrow);
+  PlaceArrows(clear - pos);
 
   Obj("obj_int_tutorial_input").SetInput(block_input);
   Obj("obj_int_tutorial_transpanent").SetInput(false);

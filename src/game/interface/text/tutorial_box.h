@@ -35,11 +35,18 @@ class TutorialBox : public Widget {
   void MouseDown(const std::string& button_id) const;
   // The back key: answers a fully shown box with "yes", and tells whether there was one.
   bool GetTutorialActive() const;
+  // An open box that the objective card would cover steps left of it, in `seconds`, and its
+  // arrows stay on what they point at.
+  void StandClearOfObjective(double seconds);
 
  private:
   enum class State { kClosed, kShowing, kShown, kClosing };
 
-  void Open(const std::string& key, bool block_input, Vec2 pos);
+  void Open(const std::string& key, bool block_input, Vec2 pos,
+            const std::vector<TutorialArrow>& arrows);
+  // The box's centre, moved left of the objective card where the card would cover it.
+  Vec2 ClearOfObjective(Vec2 pos) const;
+  void PlaceArrows(Vec2 shift) const;
   void SetUpTwoButtons() const;
   Object SetButton(std::string_view side, const std::string& answer) const;
   void ArrowShow(const TutorialArrow& arrow);
@@ -48,6 +55,9 @@ class TutorialBox : public Widget {
   State state_ = State::kClosed;
   bool ok_and_skip_ = false;
   std::vector<Object> arrows_;
+  std::vector<TutorialArrow> arrow_places_;
+  Vec2 asked_pos_;
+  Vec2 size_;
 };
 
 }  // namespace wh

@@ -12,6 +12,8 @@ constexpr char kStone[] = "anm_complex_brokenscissors_use_stone";
 constexpr char kBlade[] = "spr_complex_brokenscissors_scissors_part_1";
 constexpr char kHandle[] = "spr_complex_brokenscissors_scissors_part_2";
 constexpr char kTakeArea[] = "obj_complex_brokenscissors_scissors_2";
+constexpr char kTouch[] = "obj_complex_brokenscissors_touch";
+constexpr char kStoneTouch[] = "obj_complex_brokenscissors_touch_stone";
 constexpr double kPartFade = 0.3;
 
 }  // namespace
@@ -22,8 +24,9 @@ void DeclareScissors(ComplexItem& scissors) {
   const Steps repair = {Sfx("aud_inv_brokenscissors_fix"), Delete(kScrew),
                         Play(kScissors, "func_fix_screw"), Delete(kStone),
                         Play(kScissors, "func_use_grinding_stone")};
-  const Steps repaired = {Delete(kScrew, kStone), Rest(kScissors, "func_use_grinding_stone"),
-                          Enable(kTakeArea), SwitchOn("gfx_complex_brokenscissors_scissors")};
+  const Steps repaired = {Delete(kScrew, kStone, kTouch, kStoneTouch),
+                          Rest(kScissors, "func_use_grinding_stone"), Enable(kTakeArea),
+                          SwitchOn("gfx_complex_brokenscissors_scissors")};
 
   // Mended, they are whole scissors in the bar too, though still taken from the close-up.
   const Step whole_in_bar = [item = scissors.cmn().Obj("inv_brokenscissors")] {
@@ -48,6 +51,16 @@ void DeclareScissors(ComplexItem& scissors) {
   };
   scissors.NumberedHandler("touch_brokenscissors",
                            {touch("scissorspart"), touch("screw"), touch("grindstone")});
+  // A part's place goes as it is laid, so the scissors themselves and the laid stone say what they
+  // still want: a player who has laid the halves and the stone is otherwise told nothing at all.
+  scissors.Handler(
+      "touch_brokenscissors_missing",
+      Locked(
+          Sfx("aud_xx_inv_brokenscissors"),
+          If(Done("use_scissorspart"),
+             {If(Done("use_screw"), {scissors.AskFor("grindstone")}, {scissors.AskFor("screw")})},
+             {scissors.AskFor("scissorspart")}),
+          Play(kScissors)));
 }
 
 }  // namespace wh::level1

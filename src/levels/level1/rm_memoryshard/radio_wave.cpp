@@ -78,7 +78,8 @@ void RadioWave::Init() {
   place_.OnClose(Conceal(kScreen));
   win()
       .HintsAt(kStartControl)
-      .End(ShowTunedRadio(), Delete(kScreen), Enable("anm_filecabinet_box"));
+      .End(ShowTunedRadio(), Delete(kScreen), Enable("anm_filecabinet_box"),
+           Show("spr_memoryshard_cabinet_code"));
 }
 
 Step RadioWave::OpenMg() {
