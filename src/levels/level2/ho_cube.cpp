@@ -298,8 +298,10 @@ void HoCube::SaySideLeft() {
   if (stage() != 1 || HasFindsOn(current_side_)) return;
   if (HasPlacingsOn(current_side_)) return cmn_.Run(Remark("cube_place"));
   if (HasPlacingsOn(Other(current_side_)) || HasFindsOn(Other(current_side_))) {
-    cmn_.Run(Remark("cube_turn"));
+    return cmn_.Run(Remark("cube_turn"));
   }
+  // Everything is placed: the line of what was still wanting has had its day.
+  cmn_.Run(HideRemark());
 }
 
 void HoCube::CallTurn() {

@@ -223,8 +223,8 @@ void Swamp::DeclareBookcase() {
   bookcase.Pickup("extincttorch").End(Delete("spr_swamp_bookcase_extincttorch"));
 
   Steps pages = {Show("spr_bookcase_page_1", "spr_bookcase_page_2", "spr_bookcase_page_3",
-                      "spr_bookcase_page_1_sh", "spr_bookcase_page_2_sh",
-                      "spr_bookcase_page_3_sh")};
+                      "spr_bookcase_page_1_sh", "spr_bookcase_page_2_sh", "spr_bookcase_page_3_sh"),
+                 Hide("spr_bookcase_torn_1", "spr_bookcase_torn_2", "spr_bookcase_torn_3")};
   Steps idle;
   for (const int book : {1, 2, 3}) {
     pages.push_back(Show(Book(book)));

@@ -257,6 +257,15 @@ TEST_F(HoCubeTest, EachSideSaysWhatItStillWantsAndTheArrowCallsWhenTheRestLiesBe
   EXPECT_EQ(call.alpha(), 1);
   Turn();
   EXPECT_EQ(call.alpha(), 0);
+  for (const char* item : {"bridge", "boat", "roof", "memorial"}) PlaceItem(item);
+  EXPECT_EQ(said(), "bbt_cube_place");
+  for (const char* object : {"pier", "sign", "clock"}) PlaceUncovered(object);
+  ASSERT_EQ(Record().stage->current, 2);
+  // Nothing is left wanting: the line goes as the heart comes.
+  const std::string left = said();
+  EXPECT_TRUE(Obj("int_blackbartext_impl").alpha() == 0 ||
+              (left != "bbt_cube_place" && left != "bbt_cube_turn"))
+      << left;
 }
 
 TEST_F(HoCubeTest, BothSidesSolvedByHandOpenTheHeart) {

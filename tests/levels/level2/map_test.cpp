@@ -91,31 +91,36 @@ TEST_F(Level2MapTest, TheHintOffersTheNextPlaceWithItsPicture) {
   EXPECT_EQ(status().room, "rm_nearstation");
 }
 
-struct ChapelStage {
+struct PlaceStage {
   const char* next;     // the first event not done
-  const char* picture;  // the near chapel's miniature then
+  const char* room;     // where the hint then offers to go
+  const char* picture;  // that room's miniature then
 };
 
 class Level2HintPictureTest : public Level2MapTest,
-                              public testing::WithParamInterface<ChapelStage> {};
+                              public testing::WithParamInterface<PlaceStage> {};
 
-// The hint's offer shows the near chapel as it stands: with its web and shut gate at first, without
-// the web once the spider has undone it, and with the gate open once its riddles are answered.
-TEST_P(Level2HintPictureTest, ShowsTheNearChapelAsItStands) {
+// The hint's offer shows a place as it stands: the near chapel with its web and shut gate at
+// first, without the web once the spider has undone it, and with the gate open once its riddles
+// are answered; the dreams with their cake grown into the ladder, and their cloud gate open.
+TEST_P(Level2HintPictureTest, ShowsThePlaceAsItStands) {
   SkipTo(GetParam().next);
   StartIn("rm_nearstation", "settle\nwait 10");
   Do("click int_button_hint\nwait 1");
-  Shot(Name("level2_hint_nearchapel_{}", GetParam().picture));
+  Shot(Name("level2_hint_{}_{}", GetParam().room, GetParam().picture));
   const std::string picture = Obj("spr_int_dialog_hint").picture();
-  EXPECT_EQ(picture, Name("assets/levels/level2/rm_nearchapel/{}", GetParam().picture));
+  EXPECT_EQ(picture, Name("assets/levels/level2/rm_{}/{}", GetParam().room, GetParam().picture));
   EXPECT_TRUE(engine().pictures().Exists(picture));
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, Level2HintPictureTest,
-                         testing::Values(ChapelStage{"use_spider", "miniback"},
-                                         ChapelStage{"opn_bigtree", "miniback_win_cobweb"},
-                                         ChapelStage{"use_ballerina", "miniback_win_talkinggate"}),
-                         [](const auto& info) { return std::string(info.param.picture); });
+INSTANTIATE_TEST_SUITE_P(
+    Stages, Level2HintPictureTest,
+    testing::Values(PlaceStage{"use_spider", "nearchapel", "miniback"},
+                    PlaceStage{"opn_bigtree", "nearchapel", "miniback_win_cobweb"},
+                    PlaceStage{"use_ballerina", "nearchapel", "miniback_win_talkinggate"},
+                    PlaceStage{"get_ballerina", "dreams", "miniback_use_ladder"},
+                    PlaceStage{"use_divinationpowder", "dreams", "miniback_opn_birds"}),
+    [](const auto& info) { return Name("{}_{}", info.param.room, info.param.picture); });
 
 // Every place of the chapter has a picture for the hint's offer to go there.
 TEST_F(Level2MapTest, EveryPlaceHasAPictureToBeOffered) {

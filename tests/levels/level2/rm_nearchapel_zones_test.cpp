@@ -425,6 +425,8 @@ TEST_F(NearChapelZonesTest, TheWebIsSolvedByDragsAndTurns) {
   EXPECT_EQ(status().zone, "");
   EXPECT_FALSE(Obj("gzz_nearchapel_cobweb"));
   EXPECT_FALSE(Obj("obj_nearchapel_cobweb"));
+  // The spider has walked out of its web with it, and hangs on in the air no more.
+  EXPECT_FALSE(Obj("spr_nearchapel_cobweb_spider"));
   EXPECT_EQ(Obj("grm_nearchapel_swamp").alpha(), 1);
   EXPECT_TRUE(state().noskipgames.contains("win_cobweb"));
 }

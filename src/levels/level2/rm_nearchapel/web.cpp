@@ -124,9 +124,10 @@ void Web::Init() {
     }
   });
 
-  // The web is gone, and the way to the swamp open.
+  // The web is gone with the spider that walked out of it, and the way to the swamp open.
   win()
-      .End(Delete("anm_cobweb_web", kBoard, "gzz_nearchapel_cobweb", "obj_nearchapel_cobweb"),
+      .End(Delete("anm_cobweb_web", kBoard, "gzz_nearchapel_cobweb", "obj_nearchapel_cobweb",
+                  "spr_nearchapel_cobweb_spider"),
            Reveal("grm_nearchapel_swamp"),
            [](Cmn& cmn) { cmn.level.port.GrmEventLightOn("grm_nearchapel_swamp_focus"); })
       .Then(CloseZone());
