@@ -1,6 +1,9 @@
 #include "game/mechanics/event_flags.h"
 
+#include "engine/content/pictures.h"
+#include "engine/engine.h"
 #include "engine/services/phone_bridge.h"
+#include "game/core/level.h"
 #include "game/core/object_names.h"
 
 namespace wh {
@@ -10,6 +13,15 @@ constexpr int kPlaceOpenedReport = 13;
 constexpr int kItemTakenReport = 16;
 
 }  // namespace
+
+std::string EventFlags::PictureAsItStands(const std::string& picture) const {
+  std::string as_it_stands = picture;
+  for (const std::string& event : level_.game.progress_names) {
+    const std::string after = Name("{}_{}", picture, event);
+    if (IsEventDone(event) && engine().pictures().Exists(after)) as_it_stands = after;
+  }
+  return as_it_stands;
+}
 
 void EventFlags::SetEventDone(std::string_view event) {
   ProgressRecord* record = RequireRecord(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "game/core/module.h"
@@ -16,6 +17,10 @@ class EventFlags : public Module {
   bool IsEventDone(std::string_view event) const;
   void SetEventStart(std::string_view event);
   bool IsEventStart(std::string_view event) const;
+
+  // `picture`, or the variant "<picture>_<event>" of the story's last done event that has one:
+  // a place that an event changes for all to see, drawn as it stands now.
+  std::string PictureAsItStands(const std::string& picture) const;
 
   // The event's record on the flags' track; null, and not logged, when it has none.
   ProgressRecord* FindRecord(std::string_view event) const;

@@ -52,7 +52,7 @@ TEST_F(Level2MapTest, AnItemsNameGoesAfterItsTimeOverTheMap) {
 class Level2MapScreenTest : public Level2MapTest, public testing::WithParamInterface<Vec2> {};
 
 // Once the dreams are reached every card is open, in reach on a narrow screen as on a wide one,
-// and shows its room's own view.
+// and shows its room's own view, as it stands.
 TEST_P(Level2MapScreenTest, EveryOpenedCardShowsItsRoomAndIsInReach) {
   screen_size_ = GetParam();
   SkipTo("use_taredtorch");
@@ -65,7 +65,8 @@ TEST_P(Level2MapScreenTest, EveryOpenedCardShowsItsRoomAndIsInReach) {
     const std::string card = Name("spr_int_map_rm_{}", room);
     EXPECT_EQ(Obj(card).alpha(), 1);
     EXPECT_TRUE(CanClick(card));
-    EXPECT_EQ(Obj(card).picture(), Name("assets/levels/level2/rm_{}/view", room));
+    EXPECT_THAT(Obj(card).picture(),
+                testing::StartsWith(Name("assets/levels/level2/rm_{}/view", room)));
   }
   Do("click spr_int_map_rm_nearchapel\nsettle");
   EXPECT_EQ(status().room, "rm_nearchapel");
@@ -100,9 +101,10 @@ struct PlaceStage {
 class Level2HintPictureTest : public Level2MapTest,
                               public testing::WithParamInterface<PlaceStage> {};
 
-// The hint's offer shows a place as it stands: the near chapel with its web and shut gate at
-// first, without the web once the spider has undone it, and with the gate open once its riddles
-// are answered; the dreams with their cake grown into the ladder, and their cloud gate open.
+// The hint's offer and the map show a place as it stands: the near chapel with its web and shut
+// gate at first, without the web once the spider has undone it, and with the gate open once its
+// riddles are answered; the dreams with their cake grown into the ladder, and their cloud gate
+// open.
 TEST_P(Level2HintPictureTest, ShowsThePlaceAsItStands) {
   SkipTo(GetParam().next);
   StartIn("rm_nearstation", "settle\nwait 10");
@@ -111,6 +113,12 @@ TEST_P(Level2HintPictureTest, ShowsThePlaceAsItStands) {
   const std::string picture = Obj("spr_int_dialog_hint").picture();
   EXPECT_EQ(picture, Name("assets/levels/level2/rm_{}/{}", GetParam().room, GetParam().picture));
   EXPECT_TRUE(engine().pictures().Exists(picture));
+  // The map's card of the place shows it as it stands too.
+  Do("click obj_int_button_map\nwait 1");
+  std::string card = GetParam().picture;
+  card.replace(0, std::string_view("miniback").size(), "view");
+  EXPECT_EQ(Obj(Name("spr_int_map_rm_{}", GetParam().room)).picture(),
+            Name("assets/levels/level2/rm_{}/{}", GetParam().room, card));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -12,6 +12,7 @@
 #include "game/interface/interface.h"
 #include "game/interface/messages.h"
 #include "game/mechanics/cursor_kinds.h"
+#include "game/mechanics/event_flags.h"
 #include "game/mechanics/hint_search.h"
 #include "game/mechanics/input_lock.h"
 #include "game/mechanics/texts.h"
@@ -76,6 +77,7 @@ void ChapterMap::CreateRooms(std::string_view level) {
   Obj("obj_int_map_back_{}", level).AttachTo(impl().name());
   for (const auto& entry : level_.game.map_rooms) {
     const std::string room = entry.first;
+    card_pictures_[room] = Obj("spr_int_map_{}", room).picture();
     Obj("spr_int_map_{}", room)
         .On(Trigger::kPress, [this, room] { MouseEnterMapIcon(room); })
         .On(Trigger::kRelease, [this, room] { ClkMapRoom(room); });
@@ -176,6 +178,10 @@ void ChapterMap::DrawMarker() const {
 
 void ChapterMap::DrawRoom(const std::string& room, const MapRoom& record) const {
   const std::string picture = "spr_int_map_" + room;
+  const auto card = card_pictures_.find(room);
+  if (card != card_pictures_.end()) {
+    Obj(picture).SetPicture(level_.flags.PictureAsItStands(card->second));
+  }
   for (const char* suffix : {"", "_icon", "_unlock"}) Obj(picture + suffix).SetAlpha(record.opened);
   Obj(picture).SetColor(record.blocked ? kBlockedTint : Color{});
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -50,6 +51,8 @@ class ChapterMap : public Widget {
 
   bool is_in_map_ = false;
   std::string pressed_room_;
+  // Each room card's picture as the map draws it at first; a story event may change it since.
+  std::map<std::string, std::string> card_pictures_;
 };
 
 }  // namespace wh

@@ -1,7 +1,5 @@
 #include "game/interface/screens/teleport_dialog.h"
 
-#include "engine/content/pictures.h"
-#include "engine/engine.h"
 #include "game/core/level.h"
 #include "game/core/rooms.h"
 #include "game/core/zones.h"
@@ -27,17 +25,9 @@ void TeleportDialog::Add(double) {
   Subscribe<Command_DialogHint_Hide>([this] { Hide(); });
 }
 
-std::string TeleportDialog::Miniature(const std::string& room) {
+std::string TeleportDialog::Miniature(const std::string& room) const {
   const std::string& chapter = state().track(level_.flags.current()).common.chapter;
-  const std::string miniback = Name("assets/levels/{}/{}/miniback", chapter, room);
-  // A room that an event changes for all to see has a miniature for after it: the last done
-  // event of the story that has one shows the room as it stands now.
-  std::string picture = miniback;
-  for (const std::string& event : level_.game.progress_names) {
-    const std::string after = Name("{}_{}", miniback, event);
-    if (level_.flags.IsEventDone(event) && engine().pictures().Exists(after)) picture = after;
-  }
-  return picture;
+  return level_.flags.PictureAsItStands(Name("assets/levels/{}/{}/miniback", chapter, room));
 }
 
 void TeleportDialog::Show(const std::string& room) {

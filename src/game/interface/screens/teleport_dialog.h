@@ -17,7 +17,7 @@ class TeleportDialog : public Widget {
 
  private:
   void Show(const std::string& room);
-  std::string Miniature(const std::string& room);
+  std::string Miniature(const std::string& room) const;
   void Hide() const;
   void MouseDown() const;
 
