@@ -380,6 +380,7 @@ void OutsideInstitute::DeclareLabSigns(Place& tent) {
                         "spr_outsideinstitute_undertent_sign2",
                         "spr_outsideinstitute_undertent_sign3",
                         "spr_outsideinstitute_undertent_box_cover"),
+                 Show("spr_outsideinstitute_undertent_mho_object"),
                  If(!Done("use_screwdriverhandle"), {Attach(kScrewdriver, kSearch)}),
                  Attach("obj_undertent_miniho_objects", kSearch),
                  Rest("anm_undertent_box_doors", "func_box_doors_open"), Reveal(kSearch),

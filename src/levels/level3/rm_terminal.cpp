@@ -235,7 +235,8 @@ void Terminal::DeclareBench(Place& bench) {
   bench.Use("amuletpaw")
       .Plays(Play(kCage, "func_amuletpaw"))
       .End(Delete("spr_terminal_onbench_door"), Rest(kCage, "func_amuletpaw"),
-           Enable("spr_onbench_travelerseal", kDog), Show("spr_terminal_onbench_door2"));
+           Enable("spr_onbench_travelerseal", kDog), Show("spr_terminal_onbench_door2"),
+           Show("gfx_onbench_collar", "gfx_onbench_travelerseal"));
   bench.Pickup("travelerseal").End(Delete("spr_terminal_onbench_travelerseal"));
   bench.Pickup("screwdriverhandle").End(Delete("spr_terminal_onbench_screwdriver_handle"));
   bench.Pickup("collar")

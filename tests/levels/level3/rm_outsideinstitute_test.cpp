@@ -528,6 +528,9 @@ TEST_F(OutsideInstituteTest, UnderTheTentTheSignsOpenTheBoxesAndTheHandleGivesTh
   Play({"clk_removetent"});
   EXPECT_FALSE(Obj("spr_outsideinstitute_undertent_closed"));
   EXPECT_EQ(Obj("obj_undertent_screwdriver_look").alpha(), 1);
+  // The grounds show the boxes' things only once the close-up has opened the boxes.
+  constexpr char kThingsInTheGrounds[] = "spr_outsideinstitute_undertent_mho_object";
+  EXPECT_EQ(Obj(kThingsInTheGrounds).alpha(), 0);
   Shot("undertent_boxes");
   Click("obj_undertent_use_screwdriverhandle");
   Settle();
@@ -552,6 +555,7 @@ TEST_F(OutsideInstituteTest, UnderTheTentTheSignsOpenTheBoxesAndTheHandleGivesTh
   EXPECT_EQ(Obj("obj_undertent_miniho").alpha(), 1);
   EXPECT_EQ(Obj("obj_undertent_miniho_silhoettes").pos().y, 203);
   EXPECT_FALSE(Obj("obj_undertent_boxes_overlap"));
+  EXPECT_EQ(Obj(kThingsInTheGrounds).alpha(), 1);
   EXPECT_EQ(Obj("anm_undertent_screwdriver").parent(), "obj_undertent_miniho");
   Shot("undertent_search");
 
@@ -568,6 +572,7 @@ TEST_F(OutsideInstituteTest, UnderTheTentTheSignsOpenTheBoxesAndTheHandleGivesTh
   OpenZone("undertent");
   EXPECT_EQ(Obj("obj_undertent_miniho").alpha(), 1);
   EXPECT_FALSE(Obj("obj_undertent_boxes_overlap"));
+  EXPECT_EQ(Obj(kThingsInTheGrounds).alpha(), 1);
   EXPECT_TRUE(Holds("inv_lvl3screwdriver"));
 }
 

@@ -223,9 +223,16 @@ TEST_F(TerminalZonesTest, ThePawOpensTheCageAndThePushButtonEndsTheBench) {
   OpenZone("onbench");
   Shot("onbench");
   EXPECT_FALSE(CanClick("spr_onbench_collar"));
+  // What the locked cage holds glints only once the paw has opened it, also after a load.
+  const char* const glints[] = {"gfx_onbench_collar", "gfx_onbench_travelerseal"};
+  for (const char* glint : glints) EXPECT_EQ(Obj(glint).alpha(), 0) << glint;
   Apply("inv_amuletpaw", "obj_onbench_use_amuletpaw");
   EXPECT_TRUE(Heard("aud_use_amuletpaw"));
   EXPECT_FALSE(Obj("spr_terminal_onbench_door"));
+  for (const char* glint : glints) EXPECT_EQ(Obj(glint).alpha(), 1) << glint;
+  Resume();
+  OpenZone("onbench");
+  for (const char* glint : glints) EXPECT_EQ(Obj(glint).alpha(), 1) << glint;
   Play({"get_collar", "get_travelerseal"});
   EXPECT_TRUE(Holds("inv_collar"));
   EXPECT_EQ(Obj("obj_onbench_collar_2").parent(), "anm_onbench_dog");
