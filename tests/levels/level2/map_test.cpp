@@ -49,6 +49,18 @@ TEST_F(Level2MapTest, AnItemsNameGoesAfterItsTimeOverTheMap) {
   EXPECT_FALSE(Obj("int_popup").visible());
 }
 
+// The map covers the room: what was said in the room goes as the map opens.
+TEST_F(Level2MapTest, ACaptionOfTheRoomGoesAsTheMapOpens) {
+  SkipTo("opn_nearstation");
+  StartIn("rm_nearstation", "settle\nwait 10");
+  level().interface.BBTShow("bbt_wrongapply", true);
+  Wait(0.5);
+  ASSERT_EQ(Subtitle(), "bbt_wrongapply");
+  OpenMap();
+  Wait(1);
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0);
+}
+
 class Level2MapScreenTest : public Level2MapTest, public testing::WithParamInterface<Vec2> {};
 
 // Once the dreams are reached every card is open, in reach on a narrow screen as on a wide one,

@@ -110,6 +110,8 @@ void ChapterMap::Show() {
   if (std::exchange(is_in_map_, true)) return;
   level_.scene.SetLevelPaused(true);
   Send(Command_DialogHint_Hide{});
+  // What was said belongs to the room that the map now covers.
+  level_.interface.BBTHide();
 
   DrawObjective();
   DrawMarker();
