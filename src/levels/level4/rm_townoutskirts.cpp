@@ -211,7 +211,7 @@ void TownOutskirts::DeclareSearchWon(Place& box) {
   search_->win()
       .End(Delete(box.gate(), "spr_bridgemechanism_red_button", "obj_bridgemechanism_ho_items",
                   kPanel, "obj_bridgemechanism_ho_fly", "spr_townoutskirts_ho_item"),
-           Show("spr_bridgemechanism_green_button"),
+           Show("spr_bridgemechanism_green_button", "spr_townoutskirts_green_lamp"),
            If(!Done(kTalk), {Reveal(kTalkArea, kTalkArea2)}))
       .Then(Lock(), CloseZone());
   box.OnClose(If(Done(search_->win().name()) && !Done("opn_townoutskirtsafter"), {RaiseBridge()}));

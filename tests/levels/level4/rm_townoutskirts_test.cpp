@@ -347,6 +347,9 @@ TEST_F(TownOutskirtsTest, TheChapterEndsWithTheBridgeTheTalkAndTheCredits) {
   EXPECT_TRUE(IsDone("win_bridgemechanism"));
   EXPECT_EQ(status().zone, "");
   EXPECT_FALSE(GateLeadsTo("bridgemechanism"));
+  // The box's lamp has gone from red to green in the room too.
+  EXPECT_FALSE(Obj("spr_townoutskirts_ho_item"));
+  EXPECT_EQ(Obj("spr_townoutskirts_green_lamp").alpha(), 1);
   EXPECT_TRUE(IsDone("opn_townoutskirtsafter"));
   EXPECT_EQ(Caption(), "bbt_townoutskirts_after_bridge");
   EXPECT_FALSE(Obj("anm_lvl4neartown_bridge"));
@@ -354,6 +357,7 @@ TEST_F(TownOutskirtsTest, TheChapterEndsWithTheBridgeTheTalkAndTheCredits) {
   EXPECT_FALSE(state().noskipgames.contains("win_bridgemechanism"));
   Shot("townoutskirts_bridge_up");
   Resume();
+  EXPECT_EQ(Obj("spr_townoutskirts_green_lamp").alpha(), 1);
   EXPECT_TRUE(CanClick("obj_outsidestation_clk_townoutskirtsdlg_2"));
 
   // The talk: nothing but its buttons takes clicks, the way back included.
