@@ -32,11 +32,13 @@ void PoliceStation::DeclareFireCabinet() {
     UseEvent& use = cabinet.Use(Name("firemanfigurine{}", number));
     const std::string other = figurines.at(2 - number);
     const Condition other_stands = Done(other);
+    // Both figures stay standing on their plinths once the door opens, in the close-up and in the
+    // room, also after a load, so that the two never disagree about them.
     use.End(If(other_stands,
-               {Delete(kPlacing, "spr_lvl4policestation_fire_man1",
-                       "spr_lvl4policestation_fire_man2"),
-                Rest(kDoor1, kDoor1Opens), Enable("spr_firecabinet_firehose"),
-                Show("spr_lvl4policestation_fire_open_1")},
+               {Delete(kPlacing), Rest(kDoor1, kDoor1Opens), Enable("spr_firecabinet_firehose"),
+                Show("spr_lvl4policestation_fire_open_1", "spr_firecabinet_fireman_1",
+                     "spr_firecabinet_fireman_2", "spr_lvl4policestation_fire_man1",
+                     "spr_lvl4policestation_fire_man2")},
                {Show(Name("spr_firecabinet_fireman_{}", number),
                      Name("spr_lvl4policestation_fire_man{}", number))}))
         .Script(use.FirePhase("inv"), use.FirePhase("beg"), Lock(), Sfx("aud_use_firemanfigurine"),

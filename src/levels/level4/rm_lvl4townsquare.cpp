@@ -49,7 +49,7 @@ void TownSquare::DeclareFinds() {
   Place& ambulance = AddZone("ambulance");
   ambulance.EmptiedBy("use_foldingcaneambulance", "get_firstaidkit", "get_scalepan",
                       "get_figshard1");
-  ambulance.Pickup("firstaidkit").Complex();
+  ambulance.Pickup("firstaidkit").Complex().End(Delete("spr_lvl4townsquare_firstaidkit"));
   ambulance.Pickup("scalepan");
   ambulance.Pickup("figshard1").PartOf("figshard", 3).Inv(LightFigurineIfWhole());
   // The weight is for the scale whose pan this is; the pan is still out of reach.

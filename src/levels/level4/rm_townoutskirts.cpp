@@ -158,7 +158,7 @@ const ClickEvent& TownOutskirts::DeclareBoxOpening(Place& box) {
                   "obj_bridgemechanism_use_bicyclechain", "obj_bridgemechanism_use_lvl4gear",
                   "obj_bridgemechanism_touch_gears"),
            Show("spr_townoutskirts_door_open", "spr_townoutskirts_box_elements",
-                "spr_townoutskirts_ho_item"));
+                "spr_townoutskirts_ho_item", "spr_townoutskirts_rust"));
   // The repairs go behind the door: held to it while it is shut, they say so.
   for (const char* part : {"lvl4lever", "cosmeticoil", "bicyclechain", "lvl4gear", "lvl4switch"}) {
     box.Refuses(part, "obj_bridgemechanism_clk_opendoor", CommonSfx("aud_game_use_stuff_wrong"),
@@ -174,19 +174,21 @@ void TownOutskirts::DeclareRepairs(Place& box, const Condition& door_open) {
       .Requires(door_open)
       .Plays([](Cmn& cmn) { cmn.Obj(kRust).SetLayer(kRustLayer); }, Rewind(kRust, "func_use_oil"),
              Play(kRust, "func_use_oil"), PanelRise("use_cosmeticoil"))
-      .End(Delete(kRust), Reveal("obj_bridgemechanism_use_lvl4switch"),
+      .End(Delete(kRust, "spr_townoutskirts_rust"), Reveal("obj_bridgemechanism_use_lvl4switch"),
            Repaired("use_cosmeticoil"));
   box.Use("lvl4switch")
       .Requires("use_cosmeticoil")
       .Plays(FadeIn("anm_bridgemechanism_switcher", 0.3), PanelRise("use_lvl4switch"))
-      .End(Show("anm_bridgemechanism_switcher"), Repaired("use_lvl4switch"));
+      .End(Show("anm_bridgemechanism_switcher", "spr_townoutskirts_switch"),
+           Repaired("use_lvl4switch"));
   box.Use("lvl4lever")
       .Requires(door_open)
       .Plays(FadeIn("spr_bridgemechanism_lever", 0.3), Rewind(kLever, "func_lever_on"),
              Play(kLever, "func_lever_on"), Rewind("anm_bridgemechanism_cover"),
              Play("anm_bridgemechanism_cover"), PanelRise("use_lvl4lever"))
-      .End(Show("spr_bridgemechanism_lever"), Rest(kLever, "func_lever_on"),
-           Rest("anm_bridgemechanism_cover"), Repaired("use_lvl4lever"));
+      .End(Show("spr_bridgemechanism_lever", "spr_townoutskirts_lever"),
+           Rest(kLever, "func_lever_on"), Rest("anm_bridgemechanism_cover"),
+           Repaired("use_lvl4lever"));
   const Names gears("spr_bridgemechanism_gear_1", "spr_bridgemechanism_gear_2",
                     "spr_bridgemechanism_gear_3", "spr_bridgemechanism_gear_4");
   box.Use("lvl4gear")
@@ -209,7 +211,7 @@ void TownOutskirts::DeclareSearchWon(Place& box) {
   search_->win()
       .End(Delete(box.gate(), "spr_bridgemechanism_red_button", "obj_bridgemechanism_ho_items",
                   kPanel, "obj_bridgemechanism_ho_fly", "spr_townoutskirts_ho_item"),
-           Show("spr_bridgemechanism_green_button"),
+           Show("spr_bridgemechanism_green_button", "spr_townoutskirts_green_lamp"),
            If(!Done(kTalk), {Reveal(kTalkArea, kTalkArea2)}))
       .Then(Lock(), CloseZone());
   box.OnClose(If(Done(search_->win().name()) && !Done("opn_townoutskirtsafter"), {RaiseBridge()}));

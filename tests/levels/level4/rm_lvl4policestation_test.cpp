@@ -181,10 +181,10 @@ TEST_F(Lvl4PoliceStationTest, TheHintsLeadThroughTheWholeStation) {
   Resume();
   for (const char* shown :
        {"spr_lvl4policestation_fire_open_1", "spr_lvl4policestation_desk_box_open",
-        "obj_lvl4policestation_desk_roof2", "obj_lvl4policestation_safe_box"}) {
+        "obj_lvl4policestation_desk_roof2", "obj_lvl4policestation_safe_box",
+        "spr_lvl4policestation_fire_man1", "spr_lvl4policestation_fire_man2"}) {
     EXPECT_EQ(Obj(shown).alpha(), 1) << shown;
   }
-  EXPECT_FALSE(Obj("spr_lvl4policestation_fire_man1"));
   EXPECT_FALSE(Obj("gzz_lvl4policestation_lvl4safe"));
 }
 
@@ -226,19 +226,24 @@ TEST_F(FireCabinetTest, TheSecondFiremanOpensDoorOneWhicheverCameFirst) {
     EXPECT_TRUE(IsDone(Name("use_firemanfigurine{}", second)));
     EXPECT_TRUE(Heard("aud_zz_firecabinet_open_right"));
     EXPECT_FALSE(Obj("anm_firecabinet_fireman_use"));
-    EXPECT_FALSE(Obj("spr_lvl4policestation_fire_man1"));
-    EXPECT_FALSE(Obj("spr_lvl4policestation_fire_man2"));
     EXPECT_EQ(Obj("spr_lvl4policestation_fire_open_1").alpha(), 1);
-    // Both figures stand on their plinths while the game runs.
-    EXPECT_EQ(Obj(Name("spr_firecabinet_fireman_{}", first)).alpha(), 1);
-    EXPECT_EQ(Obj(Name("spr_firecabinet_fireman_{}", second)).alpha(), 1);
+    // Both figures stand on their plinths, in the close-up and in the room alike.
+    for (const int figure : {1, 2}) {
+      EXPECT_EQ(Obj(Name("spr_firecabinet_fireman_{}", figure)).alpha(), 1) << figure;
+      EXPECT_EQ(Obj(Name("spr_lvl4policestation_fire_man{}", figure)).alpha(), 1) << figure;
+    }
     EXPECT_TRUE(CanClick("spr_firecabinet_firehose"));
     Shot(Name("firecabinet_door_1_open_{}", first));
 
-    // After a load the door stands open and no fireman is shown.
+    // After a load the door stands open and both firemen still stand, in the room and inside.
     Resume();
+    for (const int figure : {1, 2}) {
+      EXPECT_EQ(Obj(Name("spr_lvl4policestation_fire_man{}", figure)).alpha(), 1) << figure;
+    }
     OpenZone("firecabinet");
-    EXPECT_EQ(Obj(Name("spr_firecabinet_fireman_{}", first)).alpha(), 0);
+    for (const int figure : {1, 2}) {
+      EXPECT_EQ(Obj(Name("spr_firecabinet_fireman_{}", figure)).alpha(), 1) << figure;
+    }
     EXPECT_EQ(Obj("anm_firecabinet_door_1").clip(), "func_door2_opn");
     EXPECT_TRUE(CanClick("spr_firecabinet_firehose"));
     EXPECT_EQ(Obj("spr_lvl4policestation_fire_open_1").alpha(), 1);

@@ -112,6 +112,20 @@ TEST_F(Lvl4TownSquareTest, TheFreeFindsAndTheKitAreTakenAndStayTakenAfterALoad) 
   EXPECT_FALSE(Obj("spr_ambulance_firstaidkit"));
 }
 
+// The room draws the kit on the ambulance's back step, where its close-up has it; a click on it
+// opens the close-up, and once taken it is gone from both, also after a load.
+TEST_F(Lvl4TownSquareTest, TheKitLiesOnTheAmbulancesStepInTheRoomUntilTaken) {
+  constexpr char kKit[] = "spr_lvl4townsquare_firstaidkit";
+  Arrive();
+  EXPECT_EQ(Obj(kKit).alpha(), 1);
+  ExpectOpensWhereverClicked(kKit, "zz_ambulance");
+  Play({"get_firstaidkit"});
+  CloseZone();
+  EXPECT_FALSE(Obj(kKit));
+  Resume();
+  EXPECT_FALSE(Obj(kKit));
+}
+
 TEST_F(Lvl4TownSquareTest, TheGasPutsTheWaspsToSleepAndFreesTheLane) {
   Arrive();
   Do("click obj_lvl4townsquare_use_soporificgas\nsettle");

@@ -185,6 +185,42 @@ TEST_F(TownOutskirtsTest, TheBoxRefusesRepairsOutOfOrder) {
   EXPECT_TRUE(Holds("inv_lvl4switch"));
 }
 
+// The open box in the room draws what its close-up has: the rust over the switch's socket until
+// the oil, the switch once set and the lever once fitted, also after a load.
+TEST_F(TownOutskirtsTest, TheBoxInTheRoomShowsItsRustSwitchAndLeverAsItsCloseUpDoes) {
+  constexpr char kRust[] = "spr_townoutskirts_rust";
+  constexpr char kSwitch[] = "spr_townoutskirts_switch";
+  constexpr char kLever[] = "spr_townoutskirts_lever";
+  const auto seen = [this](const char* name) {
+    const Object drawn = Obj(name);
+    return drawn && drawn.alpha() == 1;
+  };
+  StartWith({"get_amuletwings", "use_herbicide", "get_amuletskydiver"});
+  Give({"cosmeticoil", "lvl4switch"});
+  OpenZone("bridgemechanism");
+  EXPECT_FALSE(seen(kRust));
+  Click("obj_bridgemechanism_clk_opendoor");
+  Settle();
+  EXPECT_TRUE(seen(kRust));
+  EXPECT_FALSE(seen(kSwitch));
+  Apply("inv_cosmeticoil", "obj_bridgemechanism_use_cosmeticoil");
+  EXPECT_FALSE(seen(kRust));
+  Apply("inv_lvl4switch", "obj_bridgemechanism_use_lvl4switch");
+  EXPECT_TRUE(seen(kSwitch));
+  EXPECT_FALSE(seen(kLever));
+  CloseZone();
+  Resume();
+  EXPECT_FALSE(seen(kRust));
+  EXPECT_TRUE(seen(kSwitch));
+  EXPECT_FALSE(seen(kLever));
+  Give({"lvl4lever"});
+  OpenZone("bridgemechanism");
+  Apply("inv_lvl4lever", "obj_bridgemechanism_use_lvl4lever");
+  CloseZone();
+  EXPECT_TRUE(seen(kLever));
+  Shot("townoutskirts_box_switch_lever");
+}
+
 // Touched before the weedkiller, the ivy shakes, says what it needs, and sways again.
 TEST_F(TownOutskirtsTest, TheIvyShakesAndSwaysAgain) {
   StartWith({});
@@ -311,6 +347,9 @@ TEST_F(TownOutskirtsTest, TheChapterEndsWithTheBridgeTheTalkAndTheCredits) {
   EXPECT_TRUE(IsDone("win_bridgemechanism"));
   EXPECT_EQ(status().zone, "");
   EXPECT_FALSE(GateLeadsTo("bridgemechanism"));
+  // The box's lamp has gone from red to green in the room too.
+  EXPECT_FALSE(Obj("spr_townoutskirts_ho_item"));
+  EXPECT_EQ(Obj("spr_townoutskirts_green_lamp").alpha(), 1);
   EXPECT_TRUE(IsDone("opn_townoutskirtsafter"));
   EXPECT_EQ(Caption(), "bbt_townoutskirts_after_bridge");
   EXPECT_FALSE(Obj("anm_lvl4neartown_bridge"));
@@ -318,6 +357,7 @@ TEST_F(TownOutskirtsTest, TheChapterEndsWithTheBridgeTheTalkAndTheCredits) {
   EXPECT_FALSE(state().noskipgames.contains("win_bridgemechanism"));
   Shot("townoutskirts_bridge_up");
   Resume();
+  EXPECT_EQ(Obj("spr_townoutskirts_green_lamp").alpha(), 1);
   EXPECT_TRUE(CanClick("obj_outsidestation_clk_townoutskirtsdlg_2"));
 
   // The talk: nothing but its buttons takes clicks, the way back included.
