@@ -32,7 +32,7 @@ constexpr double kVoiceTime[] = {11, 13.2, 13.2};
 constexpr double kSecondTextAt = 7;
 constexpr double kSlide = 0.5;
 constexpr double kFocusTime = 0.3;
-constexpr double kClosingFrame = 400;
+constexpr double kClosingFrame = 120;  // the reward picture's last frame, come in
 
 std::string Cloud(int cloud) { return Name("spr_memories_cloud_{}", cloud); }
 std::string Stage(int stage) { return Name("obj_memories_stage_{}", stage); }

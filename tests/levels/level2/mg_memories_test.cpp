@@ -185,6 +185,9 @@ TEST_F(MemoriesTest, RealMovesBringTheThreeMemoriesBack) {
   Wait(14);
   EXPECT_TRUE(Heard("aud_mg_memories_win"));
   AllowSwamp();
+  // The picture is there to take once it has come in, not many seconds after.
+  Wait(4.5);
+  EXPECT_TRUE(CanClick("obj_memories_happypicture"));
   Settle();
   EXPECT_TRUE(IsDone("win_memories"));
   EXPECT_TRUE(state().noskipgames.contains("win_memories"));
