@@ -112,6 +112,17 @@ TEST_F(PoliceStationTest, TheMedallionTakenByHandLeavesTheDoorRattlingAlone) {
 }
 
 // Dropped while the medallion hangs, the gun takes it down first and shoots at once.
+// The room shows the case files on the bunk behind the shut door, as the close-up does, where the
+// room's bunk stayed bare until the shots had opened the door.
+TEST_F(PoliceStationTest, TheCaseFilesLieBehindTheShutDoorInTheRoomAsInTheCloseUp) {
+  StartAt("use_loadedgun");
+  EXPECT_EQ(Obj("spr_policestation_cell_door_open").alpha(), 0);
+  EXPECT_GT(Obj("spr_policestation_cell_case").alpha(), 0);
+  Do("tap gzz_policestation_cell");
+  EXPECT_GT(Obj("obj_cell_clk_lookfiles").alpha(), 0);
+  EXPECT_FALSE(CanClick("obj_cell_clk_lookfiles"));
+}
+
 TEST_F(PoliceStationTest, ThreeShotsOpenTheDoorAndTheFilesLeadAway) {
   SkipTo("use_loadedgun");
   MarkDone({"get_swanmedallion"}, false);
