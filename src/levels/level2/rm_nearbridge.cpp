@@ -120,12 +120,13 @@ Place& NearBridge::DeclareBridge() {
       .End(Delete("spr_bridge_woodplanks_sh_1", "spr_bridge_woodplanks_sh_2",
                   "spr_bridge_woodplanks_sh_3"));
 
-  PickupEvent& bullet = bridge.Pickup("bullet2")
-                            .PartOf("bullet", 3)
-                            .CountsMapTask()
-                            .Inv(LightGunWhenLoaded())
-                            .End(Delete("anm_bridge_bullet", "gzz_nearbridge_bridge"))
-                            .Then(CloseZone());
+  PickupEvent& bullet =
+      bridge.Pickup("bullet2")
+          .PartOf("bullet", 3)
+          .CountsMapTask()
+          .Inv(LightGunWhenLoaded())
+          .End(Delete("anm_bridge_bullet", "gzz_nearbridge_bridge", "obj_nearbridge_bridge_bullet"))
+          .Then(CloseZone());
   bridge.Use("tweezers", "use_tweezers2")
       .SharedBy(kTweezers)
       .Sound("aud_use_tweezers2")
@@ -167,7 +168,7 @@ Place& NearBridge::DeclarePavement() {
                             .PartOf("bullet", 3)
                             .CountsMapTask()
                             .Inv(LightGunWhenLoaded())
-                            .End(Delete("anm_pavement_bullet"))
+                            .End(Delete("anm_pavement_bullet", "obj_nearbridge_pavement_bullet"))
                             .Then(If(!AllDone(pavement_finds), {CloseZone()}));
   pavement.Use("tweezers", "use_tweezers3")
       .SharedBy(kTweezers)

@@ -155,8 +155,8 @@ void PoliceStation::DeclareCellDoor(Place& cell) {
       .End(Reveal("obj_cell_clk_shoot2"), Rewind(kDoor, "func_door_3"));
   cell.Click("shoot2")
       .Plays(Play(kDoor, "func_door_3"))
-      .End(Enable(kFiles), Rest(kDoor, "func_door_3"),
-           Show("spr_policestation_cell_door_open", "spr_policestation_cell_case"));
+      .End(Enable(kFiles), Rest(kDoor, "func_door_3"), Show("spr_policestation_cell_door_open"),
+           Delete("spr_policestation_cell_lock"));
 
   cell.Touch(
       "cell", Sfx("aud_xx_zz_cell_door"), Remark(kDoorTarget), Hide(kDoorWithMedallion),

@@ -53,7 +53,8 @@ void Swamp::DeclarePath() {
 
   // The hands hold the path until the key at their feet has been taken, so that it cannot be
   // left behind.
-  path.Pickup("cagekey").End(Enable("obj_lvl2path_use_torch"));
+  path.Pickup("cagekey").End(Enable("obj_lvl2path_use_torch"),
+                             Delete("spr_swamp_lvl2path_cagekey"));
 
   path.Use("torch")
       .Sound("aud_zz_lvl2path_use_fire")

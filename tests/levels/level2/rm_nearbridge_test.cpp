@@ -203,6 +203,36 @@ TEST_F(NearBridgeTest, TheTweezersStayUntilTheirThirdUse) {
   EXPECT_TRUE(Holds("inv_bullet"));
 }
 
+// The room shows each bullet where its close-up has it, in the bridge's beam and in the kerb's
+// crack, until the tweezers pull it out, also after a load, where the room showed neither.
+TEST_F(NearBridgeTest, EachBulletShowsInTheRoomUntilTheTweezersPullIt) {
+  StartAfterVuvidu({"get_tweezers", "get_carkey", "get_angelstatuette2", "get_belt"});
+  const auto seen = [this](std::string_view name) { return Obj(name) && Obj(name).alpha() > 0; };
+  for (const auto& [use, bullet] : {std::pair{"use_tweezers2", "obj_nearbridge_bridge_bullet"},
+                                    {"use_tweezers3", "obj_nearbridge_pavement_bullet"}}) {
+    SCOPED_TRACE(use);
+    EXPECT_TRUE(seen(bullet));
+    Play({use});
+    EXPECT_FALSE(seen(bullet));
+  }
+  Resume();
+  EXPECT_FALSE(seen("obj_nearbridge_bridge_bullet"));
+  EXPECT_FALSE(seen("obj_nearbridge_pavement_bullet"));
+}
+
+// A click on a bullet drawn in the room opens the close-up where the tweezers take it.
+TEST_F(NearBridgeTest, AClickOnABulletInTheRoomOpensItsCloseUp) {
+  StartAfterVuvidu({"get_carkey", "get_angelstatuette2", "get_belt"});
+  for (const auto& [bullet, zone] : {std::pair{"obj_nearbridge_bridge_bullet", "zz_bridge"},
+                                     {"obj_nearbridge_pavement_bullet", "zz_pavement"}}) {
+    SCOPED_TRACE(bullet);
+    const Vec2 at = Obj(bullet).AbsolutePos();
+    Do(Name("click {} {}\nsettle", at.x, at.y));
+    EXPECT_EQ(status().zone, zone);
+    CloseZone();
+  }
+}
+
 // The tweezers may come before the jimmy: the bullet taken first leaves the suitcase in reach,
 // and the gate goes off with the last thing taken from the pavement.
 TEST_F(NearBridgeTest, TheThirdBulletTakenBeforeTheSuitcaseLeavesTheWayIn) {

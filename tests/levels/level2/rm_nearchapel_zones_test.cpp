@@ -267,6 +267,25 @@ TEST_F(NearChapelZonesTest, TheCageKeyFreesTheLightHeadAndTheTarMakesATorch) {
   EXPECT_FALSE(Holds("inv_extincttorch"));
 }
 
+// The room's cage is the close-up's: locked by its padlock until the cage key opens it, then
+// only the dark hollow, also after a load, where the room drew a round bird cage with no lock.
+TEST_F(NearChapelZonesTest, TheRoomsCageIsLockedAsItsCloseUpUntilTheKey) {
+  Arrive();
+  Give({"cagekey"});
+  const auto seen = [this](std::string_view name) { return Obj(name) && Obj(name).alpha() > 0; };
+  EXPECT_TRUE(seen("spr_nearchapel_tree_cage_lock"));
+  EXPECT_FALSE(seen("spr_nearchapel_tree_cage_2"));
+  Open("bigtree");
+  Play({"use_cagekey"});
+  CloseZone();
+  for (const bool loaded : {false, true}) {
+    SCOPED_TRACE(loaded);
+    if (loaded) Resume();
+    EXPECT_FALSE(seen("spr_nearchapel_tree_cage_lock"));
+    EXPECT_TRUE(seen("spr_nearchapel_tree_cage_2"));
+  }
+}
+
 // The tarred torch is taken as the tar's animation ends; a game left before that finds it on the
 // stump.
 TEST_F(NearChapelZonesTest, ATorchLeftOnTheStumpWaitsThere) {

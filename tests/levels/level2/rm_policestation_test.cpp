@@ -112,6 +112,25 @@ TEST_F(PoliceStationTest, TheMedallionTakenByHandLeavesTheDoorRattlingAlone) {
 }
 
 // Dropped while the medallion hangs, the gun takes it down first and shoots at once.
+// The room shows the case files on the bunk behind the shut door and the door's lock, as the
+// close-up does, where the room's bunk stayed bare until the shots had opened the door.
+TEST_F(PoliceStationTest, TheCaseFilesLieBehindTheShutDoorInTheRoomAsInTheCloseUp) {
+  StartAt("use_loadedgun");
+  EXPECT_EQ(Obj("spr_policestation_cell_door_open").alpha(), 0);
+  EXPECT_GT(Obj("spr_policestation_cell_case").alpha(), 0);
+  EXPECT_GT(Obj("spr_policestation_cell_lock").alpha(), 0);
+  Do("tap gzz_policestation_cell");
+  EXPECT_GT(Obj("obj_cell_clk_lookfiles").alpha(), 0);
+  EXPECT_FALSE(CanClick("obj_cell_clk_lookfiles"));
+}
+
+// Once the shots have broken it, the room's door has lost its lock also on coming back.
+TEST_F(PoliceStationTest, TheRoomsCellDoorComesBackWithoutItsBrokenLock) {
+  StartAt("clk_lookfiles");
+  EXPECT_EQ(Obj("spr_policestation_cell_door_open").alpha(), 1);
+  EXPECT_FALSE(Obj("spr_policestation_cell_lock"));
+}
+
 TEST_F(PoliceStationTest, ThreeShotsOpenTheDoorAndTheFilesLeadAway) {
   SkipTo("use_loadedgun");
   MarkDone({"get_swanmedallion"}, false);
@@ -146,6 +165,7 @@ TEST_F(PoliceStationTest, ThreeShotsOpenTheDoorAndTheFilesLeadAway) {
   EXPECT_EQ(Plays("aud_clk_shoot1"), 1);
   EXPECT_EQ(Plays("aud_clk_shoot2"), 1);
   EXPECT_EQ(Obj("spr_policestation_cell_door_open").alpha(), 1);
+  EXPECT_FALSE(Obj("spr_policestation_cell_lock"));
   // The chain's rings went with the door.
   EXPECT_GT(Obj("obj_cell_swanmedallion_4").ToField().origin.x, ring_on_the_bars + 100);
   Shot("policestation_cell_open");

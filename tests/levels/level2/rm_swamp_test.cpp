@@ -121,12 +121,15 @@ TEST_F(SwampTest, TheTorchDrivesTheHandsOffOnceTheKeyIsTaken) {
   EXPECT_EQ(status().zone, "zz_lvl2path");
   EXPECT_TRUE(Holds("inv_torch"));
   Shot("swamp_path");
-  // The key at the hands' feet goes first, so that it cannot be left behind.
+  // The key at the hands' feet goes first, so that it cannot be left behind. The room shows it
+  // there until it is taken.
+  EXPECT_TRUE(Shown("spr_swamp_lvl2path_cagekey"));
   Apply("inv_torch", "obj_lvl2path_use_torch");
   EXPECT_FALSE(IsDone("use_torch"));
   EXPECT_TRUE(Holds("inv_torch"));
   Play({"get_cagekey", "use_torch"});
   EXPECT_TRUE(Holds("inv_cagekey"));
+  EXPECT_FALSE(Obj("spr_swamp_lvl2path_cagekey"));
   EXPECT_FALSE(Holds("inv_torch"));
   EXPECT_EQ(status().zone, "");
   EXPECT_FALSE(Obj("gzz_swamp_lvl2path"));
@@ -426,7 +429,8 @@ TEST_F(SwampTest, ALoadRebuildsWhatTheSwampsEventsChanged) {
         "gzz_swamp_guillotine", "gzz_swamp_bookcase", "spr_swamp_guillotine_plank1",
         "spr_swamp_guillotine_jam3", "spr_swamp_guillotine_flower_scary",
         "spr_swamp_guillotine_bell", "spr_swamp_lvl2path_stone", "spr_swamp_smallcave_bells",
-        "spr_swamp_smallcave_wheel", "spr_swamp_bookcase_extincttorch"}) {
+        "spr_swamp_smallcave_wheel", "spr_swamp_bookcase_extincttorch",
+        "spr_swamp_lvl2path_cagekey"}) {
     EXPECT_FALSE(Obj(gone)) << gone;
   }
   EXPECT_TRUE(Shown("anm_swamp_torch_light"));
@@ -465,7 +469,8 @@ TEST_F(SwampTest, TheMapMarksTheSwampDoneWithItsFourTasks) {
 TEST_F(SwampTest, ThingsDrawnForTheCloseUpsOpenThemWhereverClicked) {
   StartAt("get_extincttorch");
   for (const auto& [thing, zone] : {std::pair{"spr_swamp_bookcase_extincttorch", "zz_bookcase"},
-                                    {"spr_swamp_guillotine_bell", "zz_guillotine"}}) {
+                                    {"spr_swamp_guillotine_bell", "zz_guillotine"},
+                                    {"spr_swamp_lvl2path_cagekey", "zz_lvl2path"}}) {
     ExpectOpensWhereverClicked(thing, zone);
   }
 }
