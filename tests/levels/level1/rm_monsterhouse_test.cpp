@@ -83,6 +83,21 @@ TEST_F(MonsterHouseTest, TheRoomsStoneHeadWearsItsOneEarringSaveWhileTheNurseGua
   EXPECT_EQ(Obj(mate).alpha(), 1);
 }
 
+// Once the gear falls, the room's thicket shows the mouse in its hole with the gear, as the
+// close-up does, also after a load.
+TEST_F(MonsterHouseTest, TheRoomsThicketShowsTheMouseWithTheGearOnceTheGearFalls) {
+  const char* shown[] = {"anm_monsterhouse_thicket_mouse_1", "anm_monsterhouse_thicket_mouse_2"};
+  StartAt("clk_thicketfirst");
+  for (const char* name : shown) EXPECT_EQ(Obj(name).alpha(), 0) << name;
+  GoToPlaceOf("clk_thicketfirst");
+  Play({"clk_thicketfirst"});
+  CloseZone();
+  for (const char* name : shown) EXPECT_EQ(Obj(name).alpha(), 1) << name;
+  SkipTo("use_chameleon");
+  StartOverIn("rm_monsterhouse");
+  for (const char* name : shown) EXPECT_EQ(Obj(name).alpha(), 1) << name;
+}
+
 // What a zone holds unseen until a use shows it cannot be taken where it will appear.
 TEST_F(MonsterHouseTest, WhatAZoneShowsOnlyAfterAUseCannotBeTakenBefore) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
