@@ -130,7 +130,8 @@ Place& MonsterHouse::DeclareThicket() {
 
   thicket.Use("chameleon")
       .Plays(Play(gear))
-      .End(Rewind(gear, "func_mouse2"), Enable(gear), Show("gfx_thicket_gear3"))
+      .End(Rewind(gear, "func_mouse2"), Enable(gear),
+           Show("gfx_thicket_gear3", "anm_monsterhouse_thicket_chameleon"))
       .Then(Start(gear));
   thicket.OnPreOpen(If(Done("use_chameleon"), {Start(gear)}));
 
