@@ -117,7 +117,9 @@ Place& MonsterHouse::DeclareThicket() {
       thicket.Click("thicketfirst")
           .Sound("aud_zz_thicket_fall")
           .Plays(Play(gear))
+          // The room shows the mouse in its hole with the gear, as the close-up leaves them.
           .End(Delete("obj_thicket_gear3_1", "spr_monsterhouse_thicket_gear_1"),
+               Show("anm_monsterhouse_thicket_mouse_1", "anm_monsterhouse_thicket_mouse_2"),
                Rewind(gear, "func_mouse"), Enable("obj_thicket_use_chameleon"))
           .Then(Remark("thicket_after_clk"));
 
@@ -129,7 +131,7 @@ Place& MonsterHouse::DeclareThicket() {
   thicket.Use("chameleon")
       .Plays(Play(gear))
       .End(Rewind(gear, "func_mouse2"), Enable(gear),
-           Show("anm_monsterhouse_thicket_mouse_1", "gfx_thicket_gear3"))
+           Show("gfx_thicket_gear3", "anm_monsterhouse_thicket_chameleon"))
       .Then(Start(gear));
   thicket.OnPreOpen(If(Done("use_chameleon"), {Start(gear)}));
 

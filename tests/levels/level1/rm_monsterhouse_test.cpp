@@ -1,3 +1,4 @@
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,35 @@ TEST_F(MonsterHouseTest, TheRoomsStoneHeadWearsItsOneEarringSaveWhileTheNurseGua
   EXPECT_EQ(Obj(mate).alpha(), 1);
   Resume();
   EXPECT_EQ(Obj(mate).alpha(), 1);
+}
+
+// The room's thicket shows what its close-up leaves there: the mouse in its hole with the gear
+// once the gear falls, and the chameleon once it comes, also after a load.
+TEST_F(MonsterHouseTest, TheRoomsThicketShowsWhatItsCloseUpLeavesThere) {
+  struct Case {
+    const char* event;
+    const char* later;
+    std::vector<std::string> shown;
+  };
+  const Case cases[] = {
+      {"clk_thicketfirst",
+       "use_chameleon",
+       {"anm_monsterhouse_thicket_mouse_1", "anm_monsterhouse_thicket_mouse_2"}},
+      {"use_chameleon", "get_gear3", {"anm_monsterhouse_thicket_chameleon"}},
+  };
+  bool started = false;
+  for (const auto& [event, later, shown] : cases) {
+    SkipTo(event);
+    std::exchange(started, true) ? StartOverIn("rm_monsterhouse") : StartIn("rm_monsterhouse");
+    for (const auto& name : shown) EXPECT_EQ(Obj(name).alpha(), 0) << name;
+    GoToPlaceOf(event);
+    Play({event});
+    CloseZone();
+    for (const auto& name : shown) EXPECT_EQ(Obj(name).alpha(), 1) << name;
+    SkipTo(later);
+    StartOverIn("rm_monsterhouse");
+    for (const auto& name : shown) EXPECT_EQ(Obj(name).alpha(), 1) << name << " after a load";
+  }
 }
 
 // What a zone holds unseen until a use shows it cannot be taken where it will appear.
