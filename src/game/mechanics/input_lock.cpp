@@ -1,5 +1,8 @@
 #include "game/mechanics/input_lock.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "engine/input/pointer.h"
@@ -16,7 +19,13 @@
 namespace wh {
 namespace {
 
-constexpr char kHintButton[] = "obj_int_button_hint_button";
+// The buttons whose press, held back by the lock, says why nothing shows.
+struct HeldPressAnswer {
+  const char* button;
+  const char* words;
+};
+constexpr HeldPressAnswer kHeldPressAnswers[] = {{"obj_int_button_hint_button", "str_hint_wait"},
+                                                 {"obj_int_button_info", "str_rules_wait"}};
 
 }  // namespace
 
@@ -57,11 +66,12 @@ void InputLock::Resume() {
 void InputLock::AnswerHeldPress() {
   const Object lock = Obj(kTopLock);
   lock.SetInput(false);
-  const bool at_hint = engine().pointer().ObjectAt(engine().pointer().pos()) == kHintButton;
+  const std::string pressed = engine().pointer().ObjectAt(engine().pointer().pos());
   lock.SetInput(true);
-  if (!at_hint || is_telling_to_wait_) return;
+  const auto* answer = std::ranges::find(kHeldPressAnswers, pressed, &HeldPressAnswer::button);
+  if (answer == std::end(kHeldPressAnswers) || is_telling_to_wait_) return;
   is_telling_to_wait_ = true;
-  level_.interface.DialogShow("str_hint_wait");
+  level_.interface.DialogShow(answer->words);
   level_.audio.PlayCommon("aud_game_recharging");
 }
 

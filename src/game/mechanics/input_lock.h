@@ -24,8 +24,8 @@ class InputLock : public Module {
   void Resume();
 
  private:
-  // A press that the lock holds back from the hint button says why nothing shows, which goes again
-  // once the lock is released.
+  // A press that the lock holds back from the hint or the rules button says why nothing shows,
+  // which goes again once the lock is released.
   void AnswerHeldPress();
 
   bool lock_state_ = false;

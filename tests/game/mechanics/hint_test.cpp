@@ -157,6 +157,23 @@ TEST_F(HintTest, SaysToWaitWhenPressedWhileAMomentPlaysOut) {
   EXPECT_TRUE(CometIsOn("rm_yard", "spr_yard_key"));
 }
 
+// The rules button, pressed while a scripted moment holds the pointer back, says so too, and
+// shows its rules once the moment is over.
+TEST_F(HintTest, TheRulesSayToWaitWhenPressedWhileAMomentPlaysOut) {
+  StartChapter();
+  Wait(3);
+  level().interface.ButtonInfoShow();
+  Wait(1);
+  const Vec2 rules = Obj("obj_int_button_info").AbsolutePos();
+  level().lock.Lock();
+  Do(Name("click {} {}\nwait 1", rules.x, rules.y));
+  EXPECT_GT(Obj("int_dialog").alpha(), 0);
+  EXPECT_EQ(Obj("txt_int_dialog").text(), "str_rules_wait");
+  level().lock.Unlock();
+  Wait(1);
+  EXPECT_EQ(Obj("int_dialog").alpha(), 0);
+}
+
 TEST_F(HintTest, CirclesTheCloseButtonWhenTheActionLiesUnderTheZone) {
   AddFirstEvent("clk_door", ClickRecord("rm_shed", "grm_shed_yard"));
   StartIn("rm_shed");
