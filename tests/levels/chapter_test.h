@@ -57,6 +57,8 @@ class ChapterTest : public GameTest {
 
   bool IsDone(const std::string& event);
   bool Holds(std::string_view item);
+  // The object is there and drawn, not wholly faded out.
+  bool IsSeen(std::string_view name) { return Obj(name) && Obj(name).alpha() > 0; }
   Level& level() { return *app().level(); }
   SavedState& state() { return app().state(); }
 

@@ -207,17 +207,16 @@ TEST_F(NearBridgeTest, TheTweezersStayUntilTheirThirdUse) {
 // crack, until the tweezers pull it out, also after a load, where the room showed neither.
 TEST_F(NearBridgeTest, EachBulletShowsInTheRoomUntilTheTweezersPullIt) {
   StartAfterVuvidu({"get_tweezers", "get_carkey", "get_angelstatuette2", "get_belt"});
-  const auto seen = [this](std::string_view name) { return Obj(name) && Obj(name).alpha() > 0; };
   for (const auto& [use, bullet] : {std::pair{"use_tweezers2", "obj_nearbridge_bridge_bullet"},
                                     {"use_tweezers3", "obj_nearbridge_pavement_bullet"}}) {
     SCOPED_TRACE(use);
-    EXPECT_TRUE(seen(bullet));
+    EXPECT_TRUE(IsSeen(bullet));
     Play({use});
-    EXPECT_FALSE(seen(bullet));
+    EXPECT_FALSE(IsSeen(bullet));
   }
   Resume();
-  EXPECT_FALSE(seen("obj_nearbridge_bridge_bullet"));
-  EXPECT_FALSE(seen("obj_nearbridge_pavement_bullet"));
+  EXPECT_FALSE(IsSeen("obj_nearbridge_bridge_bullet"));
+  EXPECT_FALSE(IsSeen("obj_nearbridge_pavement_bullet"));
 }
 
 // A click on a bullet drawn in the room opens the close-up where the tweezers take it.

@@ -272,17 +272,16 @@ TEST_F(NearChapelZonesTest, TheCageKeyFreesTheLightHeadAndTheTarMakesATorch) {
 TEST_F(NearChapelZonesTest, TheRoomsCageIsLockedAsItsCloseUpUntilTheKey) {
   Arrive();
   Give({"cagekey"});
-  const auto seen = [this](std::string_view name) { return Obj(name) && Obj(name).alpha() > 0; };
-  EXPECT_TRUE(seen("spr_nearchapel_tree_cage_lock"));
-  EXPECT_FALSE(seen("spr_nearchapel_tree_cage_2"));
+  EXPECT_TRUE(IsSeen("spr_nearchapel_tree_cage_lock"));
+  EXPECT_FALSE(IsSeen("spr_nearchapel_tree_cage_2"));
   Open("bigtree");
   Play({"use_cagekey"});
   CloseZone();
   for (const bool loaded : {false, true}) {
     SCOPED_TRACE(loaded);
     if (loaded) Resume();
-    EXPECT_FALSE(seen("spr_nearchapel_tree_cage_lock"));
-    EXPECT_TRUE(seen("spr_nearchapel_tree_cage_2"));
+    EXPECT_FALSE(IsSeen("spr_nearchapel_tree_cage_lock"));
+    EXPECT_TRUE(IsSeen("spr_nearchapel_tree_cage_2"));
   }
 }
 
@@ -340,24 +339,23 @@ TEST_F(NearChapelZonesTest, TheNecklaceOpensTheChestOnTheSpiderAndTheHeartShard)
 TEST_F(NearChapelZonesTest, TheRoomsStatueHoldsWhatHerChestHolds) {
   Arrive({"clk_statuefirst"});
   Give({"preciousnecklace"});
-  const auto seen = [this](std::string_view name) { return Obj(name) && Obj(name).alpha() > 0; };
-  EXPECT_TRUE(seen("spr_nearchapel_statue_chest_shut"));
-  EXPECT_FALSE(seen("spr_nearchapel_statue_spider"));
-  EXPECT_FALSE(seen("spr_nearchapel_statue_heart"));
+  EXPECT_TRUE(IsSeen("spr_nearchapel_statue_chest_shut"));
+  EXPECT_FALSE(IsSeen("spr_nearchapel_statue_spider"));
+  EXPECT_FALSE(IsSeen("spr_nearchapel_statue_heart"));
   Play({"use_preciousnecklace"});
   CloseZone();
   for (const bool loaded : {false, true}) {
     SCOPED_TRACE(loaded);
     if (loaded) Resume();
-    EXPECT_FALSE(seen("spr_nearchapel_statue_chest_shut"));
-    EXPECT_TRUE(seen("spr_nearchapel_statue_chest"));
-    EXPECT_TRUE(seen("spr_nearchapel_statue_spider"));
-    EXPECT_TRUE(seen("spr_nearchapel_statue_heart"));
+    EXPECT_FALSE(IsSeen("spr_nearchapel_statue_chest_shut"));
+    EXPECT_TRUE(IsSeen("spr_nearchapel_statue_chest"));
+    EXPECT_TRUE(IsSeen("spr_nearchapel_statue_spider"));
+    EXPECT_TRUE(IsSeen("spr_nearchapel_statue_heart"));
   }
   Play({"get_spider"});
   CloseZone();
-  EXPECT_FALSE(seen("spr_nearchapel_statue_spider"));
-  EXPECT_TRUE(seen("spr_nearchapel_statue_heart"));
+  EXPECT_FALSE(IsSeen("spr_nearchapel_statue_spider"));
+  EXPECT_TRUE(IsSeen("spr_nearchapel_statue_heart"));
 }
 
 // The cube part takes what is left, ends the statue and opens the way into the cube.
