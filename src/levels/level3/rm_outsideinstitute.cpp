@@ -481,6 +481,8 @@ void OutsideInstitute::DeclareFall(Place& engine, Place& board) {
       Attach("obj_outsideinstitute_monster_refl", "anm_outsideinstitute_waterpool_2"),
       SwitchOn(kDoorGate), Show("anm_outsideinstitute_monster_2"),
       Hide("anm_outsideinstitute_waterpool_2"),
+      // The hose has done its work once the creature lies still: it rests, no longer spraying.
+      Rewind("anm_outsideinstitute_water"), Hide("anm_outsideinstitute_water"),
       // Should the grounds have been played before the monster was met, the hint goes on to
       // the first click over the whole grounds.
       If(!Done(kFirst), {HintAt(kFirst, kFirstArea)}));

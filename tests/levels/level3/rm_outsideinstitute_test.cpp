@@ -313,12 +313,14 @@ TEST_F(OutsideInstituteTest, TheLastRepairBringsTheMonsterDown) {
   EXPECT_FALSE(Obj("anm_outsideinstitute_monster"));
   EXPECT_FALSE(Obj("obj_outsideinstitute_touch_monster"));
   EXPECT_EQ(Obj("anm_outsideinstitute_monster_2").alpha(), 1);
+  EXPECT_EQ(Obj("anm_outsideinstitute_water").alpha(), 0) << "the hose sprays on for good";
   EXPECT_TRUE(CanClick("gzz_outsideinstitute_institutedoor"));
   Shot("outsideinstitute_fallen");
 
   Resume();
   EXPECT_FALSE(Obj("anm_outsideinstitute_monster"));
   EXPECT_EQ(Obj("anm_outsideinstitute_monster_2").alpha(), 1);
+  EXPECT_EQ(Obj("anm_outsideinstitute_water").alpha(), 0) << "the hose sprays on after a load";
   EXPECT_TRUE(Holds("inv_carterpass"));
   OpenZone("institutedoor");
   EXPECT_EQ(status().zone, "zz_institutedoor");
