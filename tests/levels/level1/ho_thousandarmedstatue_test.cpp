@@ -189,6 +189,17 @@ INSTANTIATE_TEST_SUITE_P(Screens, StatueArrowTest,
                            return screen.param.x > 1024 ? "Wide" : "Narrow";
                          });
 
+// Every palm, its fingers too, stands wholly below the screen's top edge.
+TEST_F(StatueTest, EveryPalmHasRoomUnderTheTopEdge) {
+  Enter("talesofthepast", "opn_thousandarmedstatue");
+  const std::vector<Object> palms = Drawn("assets/levels/level1/ho_thousandarmedstatue/palm");
+  ASSERT_EQ(palms.size(), 29u);
+  for (const Object& palm : palms) {
+    EXPECT_GE(palm.AbsolutePos().y - palm.DrawnSize().y / 2, 0)
+        << palm.AbsolutePos().x << " " << palm.AbsolutePos().y;
+  }
+}
+
 TEST_F(StatueTest, Replays) {
   ExpectReplays(
       "grm_thousandarmedstatue_talesofthepast", [this] { ClearLeftAndScroll(); },
