@@ -192,7 +192,8 @@ void TalesOfThePast::DeclareTape(Place& displays) {
                          If(Done("use_signetring"), {ThousandArmedPuzzle::PlaceHands()})};
 
   use("videocassette", {Play(player, "func_use_cassette")})
-      .End(Rest(player, "func_use_cassette"), If(both_in, working));
+      .End(Rest(player, "func_use_cassette"), Show("spr_talesofthepast_displays_cassette"),
+           If(both_in, working));
   use("adhesivebandage",
       {Play(wires, "func_use_patch"), Show(monitor), Play(monitor, "func_monitor_startworking")})
       .End(Rest(wires, "func_use_patch"), Show("spr_talesofthepast_displays_patch"),

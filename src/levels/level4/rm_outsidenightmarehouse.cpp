@@ -96,6 +96,7 @@ void OutsideNightmareHouse::DeclareYard() {
 
   Place& booth = AddZone("booth");
   Booth& lamps = Puzzle::Add<Booth>(booth);
+  OnPreOpen([&lamps] { lamps.DrawYardLamps(); });
   lamps.win()
       .End(Delete(kBoothGate), Show("spr_outsidenightmarehouse_booth_lit"))
       .Then(CloseZone());

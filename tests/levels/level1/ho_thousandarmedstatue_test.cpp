@@ -17,6 +17,28 @@ class StatueTest : public SceneTest {
   }
   void ClearRight() { Light({12, 22, 31, 32, 41, 42}); }
   Vec2 HintFor(int piece) { return Obj(Name("obj_thousandarmedstatue_symbol{}", piece)).pos(); }
+  // A pictogram, in colour or flat.
+  static bool IsSign(std::string_view picture) {
+    return picture.starts_with("icon:") || picture.starts_with("flat:");
+  }
+  // The pictures under the scrolling background drawn as `picture`, or as any pictogram.
+  std::vector<Object> Drawn(std::string_view picture,
+                            const std::string& under = "obj_thousandarmedstatue_back") {
+    std::vector<Object> found;
+    for (const std::string& child : Obj(under).children()) {
+      const Object object = Obj(child);
+      if (picture.empty() ? IsSign(object.picture()) : object.picture() == picture)
+        found.push_back(object);
+      for (Object inner : Drawn(picture, child)) found.push_back(inner);
+    }
+    return found;
+  }
+  Object Arrow(std::string_view side) {
+    for (const std::string& child : Obj(Name("grm_thousandarmedstatue_{}", side)).children()) {
+      if (Obj(child).picture() == "assets/interface/resources/arrow") return Obj(child);
+    }
+    return Obj("");
+  }
 };
 
 TEST_F(StatueTest, IsWonAcrossARestartInEveryStage) {
@@ -139,6 +161,43 @@ TEST_F(StatueTest, TheGatesStayInReachWhenTheWindowIsMadeNarrow) {
   EXPECT_EQ(HintFor(12).x, 939);
   Scroll("right");
   Scroll("left");
+}
+
+// A side arrow is the way to the other view: it covers no palm's sign, neither one to find nor one
+// that is only drawn, on a wide screen or a narrow one.
+class StatueArrowTest : public StatueTest, public testing::WithParamInterface<Vec2> {};
+
+TEST_P(StatueArrowTest, StandsClearOfThePalmsSigns) {
+  screen_size_ = GetParam();
+  Enter("talesofthepast", "opn_thousandarmedstatue");
+  const auto expect_clear = [this](std::string_view side) {
+    const Object arrow = Arrow(side);
+    ASSERT_TRUE(arrow) << side;
+    for (const Object& sign : Drawn("")) {
+      EXPECT_FALSE(arrow.Overlaps(sign.name()))
+          << side << " arrow over the sign " << sign.picture() << " at " << sign.AbsolutePos().x
+          << " " << sign.AbsolutePos().y;
+    }
+  };
+  expect_clear("right");
+  Scroll("right");
+  expect_clear("left");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StatueArrowTest,
+                         testing::Values(Vec2{1366, 768}, Vec2{1024, 768}), [](const auto& screen) {
+                           return screen.param.x > 1024 ? "Wide" : "Narrow";
+                         });
+
+// Every palm, its fingers too, stands wholly below the screen's top edge.
+TEST_F(StatueTest, EveryPalmHasRoomUnderTheTopEdge) {
+  Enter("talesofthepast", "opn_thousandarmedstatue");
+  const std::vector<Object> palms = Drawn("assets/levels/level1/ho_thousandarmedstatue/palm");
+  ASSERT_EQ(palms.size(), 29u);
+  for (const Object& palm : palms) {
+    EXPECT_GE(palm.AbsolutePos().y - palm.DrawnSize().y / 2, 0)
+        << palm.AbsolutePos().x << " " << palm.AbsolutePos().y;
+  }
 }
 
 TEST_F(StatueTest, Replays) {

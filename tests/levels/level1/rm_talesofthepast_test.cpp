@@ -243,6 +243,18 @@ TEST_F(TalesTest, TheRoomsCableShowsItsPatch) {
   EXPECT_TRUE(patched());
 }
 
+// The room's player shows the tape in its slot once it has gone in, as the close-up does, also
+// after a resume.
+TEST_F(TalesTest, TheRoomsPlayerShowsTheTapeInItsSlot) {
+  StartAt("use_videocassette");
+  const auto in_slot = [this] { return Obj("spr_talesofthepast_displays_cassette").alpha() == 1; };
+  EXPECT_FALSE(in_slot());
+  Play({"use_videocassette"});
+  EXPECT_TRUE(in_slot());
+  Resume();
+  EXPECT_TRUE(in_slot());
+}
+
 TEST_F(TalesTest, RingsPutOnEarlyWaitForTheTape) {
   StartAt("use_videocassette");
   Play({"use_signetring"});

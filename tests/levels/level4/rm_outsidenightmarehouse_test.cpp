@@ -33,6 +33,21 @@ class NightmareHouseTest : public Level4Test {
   int Lamp(int lamp) {
     return BoothRules::From(state().played().records["win_booth"].state)->colour(lamp);
   }
+  // The colour that the booth in the yard shows for the lamp, or -1 when it shows none or several.
+  int YardLamp(int lamp) {
+    int shown = -1;
+    for (int colour = 0; colour < BoothRules::kColours; ++colour) {
+      if (Obj(Name("spr_outsidenightmarehouse_booth_lamp_{}_{}", lamp, colour)).alpha() == 0)
+        continue;
+      if (shown != -1) return -1;
+      shown = colour;
+    }
+    return shown;
+  }
+  void ExpectTheYardsLampsAsTheCloseUps(std::string_view when) {
+    for (int lamp = 1; lamp <= BoothRules::kLamps; ++lamp)
+      EXPECT_EQ(YardLamp(lamp), Lamp(lamp)) << "lamp " << lamp << ", " << when;
+  }
   // Clicks each lamp round to the sign's colour.
   void LightTheLamps() {
     for (int lamp = 1; lamp <= BoothRules::kLamps; ++lamp) {
@@ -213,6 +228,22 @@ TEST_F(NightmareHouseTest, TheBoothsLampsLitInTheSignsOrderWinWithoutASkip) {
   Resume();
   EXPECT_FALSE(Obj(kBoothGate));
   EXPECT_EQ(Obj("spr_outsidenightmarehouse_booth_lit").alpha(), 1);
+}
+
+// The booth in the yard shows its lamps lit as its close-up does, in the colours turned there, from
+// the first arrival, after a load and once the booth is won.
+TEST_F(NightmareHouseTest, TheYardsBoothShowsTheLampsAsTheCloseUpLeavesThem) {
+  Arrive({"clk_outsidenightmarehousefirst"});
+  ExpectTheYardsLampsAsTheCloseUps("at the first arrival");
+  Do(Name("tap {}", kBoothGate));
+  Do("tap obj_booth_lamp_1 obj_booth_lamp_3");
+  CloseZone();
+  ExpectTheYardsLampsAsTheCloseUps("as the close-up closes");
+  Resume();
+  ExpectTheYardsLampsAsTheCloseUps("after a load");
+  Do(Name("tap {}", kBoothGate));
+  LightTheLamps();
+  ExpectTheYardsLampsAsTheCloseUps("once won");
 }
 
 TEST_F(NightmareHouseTest, TheBoothsResetAndSkip) {

@@ -10,6 +10,9 @@ constexpr double kTurn = 0.2;
 
 std::string Colour(int lamp, int colour) { return Name("spr_booth_lamp_{}_{}", lamp, colour); }
 std::string Lit(int lamp) { return Name("spr_booth_lamp_{}_right", lamp); }
+std::string InYard(int lamp, int colour) {
+  return Name("spr_outsidenightmarehouse_booth_lamp_{}_{}", lamp, colour);
+}
 
 }  // namespace
 
@@ -40,6 +43,15 @@ void Booth::Draw() {
       Obj(Colour(lamp, colour)).SetAlpha(lamps.colour(lamp) == colour ? 1 : 0);
     Obj(Lit(lamp)).SetAlpha(lamps.IsRight(lamp) ? 1 : 0);
   }
+  DrawYardLamps();
+}
+
+void Booth::DrawYardLamps() const {
+  const BoothRules lamps = rules();
+  for (int lamp = 1; lamp <= BoothRules::kLamps; ++lamp) {
+    for (int colour = 0; colour < BoothRules::kColours; ++colour)
+      Obj(InYard(lamp, colour)).SetAlpha(lamps.colour(lamp) == colour ? 1 : 0);
+  }
 }
 
 void Booth::OnLampClick(int lamp) {
@@ -54,6 +66,7 @@ void Booth::OnLampClick(int lamp) {
        FadeIn(Colour(lamp, to), kTurn),
        right ? InOrder(Sfx("aud_zz_booth_right"), FadeIn(Lit(lamp), kTurn))
              : (was_right ? FadeOut(Lit(lamp), kTurn) : Step(Steps())));
+  DrawYardLamps();
 }
 
 void Booth::FocusLamp(int lamp, bool on) { Hover(Name("spr_booth_lamp_{}_focus", lamp), on); }

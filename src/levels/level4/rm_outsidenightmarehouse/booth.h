@@ -11,6 +11,8 @@ class Booth : public PuzzleOf<BoothRules> {
   explicit Booth(Place& booth) : PuzzleOf(booth, "booth") {}
 
   void Init() override;
+  // The booth in the yard shows its lamps in the colours that the close-up has left them.
+  void DrawYardLamps() const;
 
  private:
   void Draw() override;
