@@ -1,3 +1,8 @@
+#include <cmath>
+#include <regex>
+
+#include "engine/content/pictures.h"
+#include "engine/engine.h"
 #include "levels/level1/scene_test.h"
 
 namespace wh {
@@ -164,19 +169,72 @@ TEST_F(StatueTest, TheGatesStayInReachWhenTheWindowIsMadeNarrow) {
 }
 
 // A side arrow is the way to the other view: it covers no palm's sign, neither one to find nor one
-// that is only drawn, on a wide screen or a narrow one.
-class StatueArrowTest : public StatueTest, public testing::WithParamInterface<Vec2> {};
+// that is only drawn, nor a palm's arm, on a wide screen or a narrow one.
+class StatueArrowTest : public StatueTest, public testing::WithParamInterface<Vec2> {
+ protected:
+  struct Arm {
+    Vec2 from, bend, to;
+    double width;
+  };
+  // The arms as the backdrop draws them, in its own units: a curve from the torso to each palm.
+  std::vector<Arm> Arms() {
+    const auto source = engine().pictures().Source(Obj("spr_thousandarmedstatue_back").picture());
+    EXPECT_TRUE(source);
+    if (!source) return {};
+    static const std::regex kArm(
+        R"re(d="M(-?[\d.]+)[ ,](-?[\d.]+)Q(-?[\d.]+)[ ,](-?[\d.]+) (-?[\d.]+)[ ,](-?[\d.]+)"[^>]*?stroke-width="([\d.]+)")re");
+    std::vector<Arm> arms;
+    for (std::sregex_iterator it(source->svg.begin(), source->svg.end(), kArm), end; it != end;
+         ++it) {
+      const auto at = [&](int i) { return std::stod((*it)[i].str()); };
+      const Arm arm{{at(1), at(2)}, {at(3), at(4)}, {at(5), at(6)}, at(7)};
+      // Each is drawn twice, its outline under its colour: the outline is the wider.
+      const auto same = std::ranges::find_if(arms, [&](const Arm& other) {
+        return other.from == arm.from && other.bend == arm.bend && other.to == arm.to;
+      });
+      if (same == arms.end()) {
+        arms.push_back(arm);
+      } else {
+        same->width = std::max(same->width, arm.width);
+      }
+    }
+    return arms;
+  }
+  // Whether the arm's stroke, drawn under the scrolling background at `origin`, reaches into the
+  // arrow's square.
+  static bool Covers(const Arm& arm, Vec2 origin, const Object& arrow) {
+    const Vec2 centre = arrow.AbsolutePos();
+    const double half = arrow.DrawnSize().x / 2 + arm.width / 2;
+    for (int step = 0; step <= 200; ++step) {
+      const double t = step / 200.0;
+      const double x =
+          (1 - t) * (1 - t) * arm.from.x + 2 * t * (1 - t) * arm.bend.x + t * t * arm.to.x;
+      const double y =
+          (1 - t) * (1 - t) * arm.from.y + 2 * t * (1 - t) * arm.bend.y + t * t * arm.to.y;
+      if (std::abs(origin.x + x - centre.x) < half && std::abs(origin.y + y - centre.y) < half)
+        return true;
+    }
+    return false;
+  }
+};
 
 TEST_P(StatueArrowTest, StandsClearOfThePalmsSigns) {
   screen_size_ = GetParam();
   Enter("talesofthepast", "opn_thousandarmedstatue");
-  const auto expect_clear = [this](std::string_view side) {
+  const std::vector<Arm> arms = Arms();
+  ASSERT_EQ(arms.size(), 29u);
+  const auto expect_clear = [&](std::string_view side) {
     const Object arrow = Arrow(side);
     ASSERT_TRUE(arrow) << side;
     for (const Object& sign : Drawn("")) {
       EXPECT_FALSE(arrow.Overlaps(sign.name()))
           << side << " arrow over the sign " << sign.picture() << " at " << sign.AbsolutePos().x
           << " " << sign.AbsolutePos().y;
+    }
+    const Vec2 origin = Obj("obj_thousandarmedstatue_back").AbsolutePos();
+    for (const Arm& arm : arms) {
+      EXPECT_FALSE(Covers(arm, origin, arrow))
+          << side << " arrow over the arm of the palm at " << arm.to.x << " " << arm.to.y;
     }
   };
   expect_clear("right");
