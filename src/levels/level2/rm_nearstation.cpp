@@ -154,10 +154,14 @@ void NearStation::DeclareGarage() {
               garage.LeaveIfEmptiedBy("get_lever"));
   garage.EmptiedBy(garage_things);
 
-  garage.Touch("garage_branch", Sfx("aud_xx_zz_garage_tree"), Remark("obj_garage_use_saw"),
-               Play("anm_garage_branch"));
-  garage.Touch("garage_door", Sfx("aud_xx_zz_garage_door"), Remark("obj_garage_use_woodenfork"),
-               Play("anm_garage_door"));
+  const Step branch_answer = InOrder(Sfx("aud_xx_zz_garage_tree"), Remark("obj_garage_use_saw"),
+                                     Play("anm_garage_branch"));
+  garage.Touch("garage_branch", branch_answer);
+  // While the branch holds the door shut, the door points at the branch, which must go before
+  // any lever can lift the door.
+  garage.Touch("garage_door", If(!Done("use_saw"), {branch_answer},
+                                 {Sfx("aud_xx_zz_garage_door"), Remark("obj_garage_use_woodenfork"),
+                                  Play("anm_garage_door")}));
 
   DeclareRadio(garage);
 }

@@ -388,7 +388,9 @@ TEST_F(BonfireTest, TheWinPlaysTheMemoryAndTheHandHoldsOutTheRing) {
   StartPairs();
   PlayPairsBut(5);
   Press(5, 1);
-  Do("click obj_bonfire_pair_5_2");
+  Do("click obj_bonfire_pair_5_2\nwait 0.5");
+  // With the last pair found, the counter goes rather than read "x 0" over the empty smoke.
+  EXPECT_FALSE(IsSeen("txt_bonfire_pairs"));
   // The memory begins under the lock, as the close-up goes.
   const Object memory = Obj("obj_dreams_dialog_charlesflashback2");
   for (int frame = 0; frame < 600 && memory.parent() != "rm_dreams"; ++frame) Wait(0.02);

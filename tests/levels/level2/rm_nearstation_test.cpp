@@ -268,8 +268,29 @@ TEST_F(NearStationTest, TouchingTheGarageAndTheMemorialLeavesThemAsTheyWere) {
   EXPECT_EQ(Obj("spr_garage_branch").alpha(), 1);
   EXPECT_EQ(Obj("spr_garage_branch").pos().y, 0);
   Do("click obj_garage_door_touch\nsettle");
-  EXPECT_EQ(Caption(), "bbt_obj_garage_use_woodenfork");
+  EXPECT_EQ(Caption(), "bbt_obj_garage_use_saw");
   EXPECT_EQ(Obj("anm_garage_door").pos().y, -20);
+}
+
+// The first line the garage gives names the branch, wherever the branch or the shut door is
+// clicked, and the door asks for a lever only once the branch is gone.
+TEST_F(NearStationTest, TheGarageNamesTheBranchBeforeTheLever) {
+  StartAt("use_saw");
+  Do("tap gzz_nearstation_garage\nsettle");
+  std::vector<Vec2> points = PointsOn("spr_garage_branch");
+  points.push_back(Obj("obj_garage_door_touch").AbsolutePos());
+  for (const Vec2 point : points) {
+    SCOPED_TRACE(Name("{} {}", point.x, point.y));
+    mixer_.played.clear();
+    Do(Name("click {} {}\nsettle", point.x, point.y));
+    EXPECT_TRUE(Heard("aud_xx_zz_garage_tree"));
+    EXPECT_EQ(Caption(), "bbt_obj_garage_use_saw");
+  }
+  Give({"saw"});
+  Apply("inv_saw", "obj_garage_use_saw");
+  ASSERT_TRUE(IsDone("use_saw"));
+  Do("click obj_garage_door_touch\nsettle");
+  EXPECT_EQ(Caption(), "bbt_obj_garage_use_woodenfork");
 }
 
 // The heap of loose earth answers a click anywhere that it is drawn, and so does its place in the

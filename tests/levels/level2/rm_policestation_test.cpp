@@ -36,6 +36,12 @@ class PoliceStationTest : public Level2Test {
     level().character_buttons.current_dialog.clear();
     Obj("obj_policestation_dialog_maya2").Delete();
   }
+  // How much of the object is drawn: its own alpha times its ancestors'.
+  double SeenAlpha(std::string_view name) {
+    double alpha = 1;
+    for (Object object = Obj(name); object; object = Obj(object.parent())) alpha *= object.alpha();
+    return alpha;
+  }
   void WatchTheVideo() {
     Wait(4);
     Settle();
@@ -161,7 +167,13 @@ TEST_F(PoliceStationTest, ThreeShotsOpenTheDoorAndTheFilesLeadAway) {
   const Vec2 second_aim = Obj("obj_cell_clk_shoot2").AbsolutePos();
   EXPECT_GT(std::hypot(second_aim.x - first_aim.x, second_aim.y - first_aim.y), 40);
   const double ring_on_the_bars = Obj("obj_cell_swanmedallion_4").ToField().origin.x;
-  Play({"clk_shoot2"});
+  Click("obj_cell_clk_shoot2");
+  Wait(0.5);
+  // The shots' holes were in the lock, and no mark of them stays where it was once it falls away.
+  for (const char* hole : {"spr_cell_hole_1", "spr_cell_hole_2"}) {
+    EXPECT_EQ(SeenAlpha(hole), 0) << hole;
+  }
+  Settle();
   EXPECT_EQ(Plays("aud_clk_shoot1"), 1);
   EXPECT_EQ(Plays("aud_clk_shoot2"), 1);
   EXPECT_EQ(Obj("spr_policestation_cell_door_open").alpha(), 1);

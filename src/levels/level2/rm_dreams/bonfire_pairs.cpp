@@ -125,7 +125,8 @@ void BonfirePairs::CheckHint(const BonfirePairsRules& pairs) {
 }
 
 void BonfirePairs::ShowCount(int pairs_left) const {
-  Obj("txt_bonfire_pairs").SetLiteral(Name("x {}", pairs_left));
+  // Once the last pair is found nothing is left to count: no "x 0" over the fading pictures.
+  Obj("txt_bonfire_pairs").SetLiteral(Name("x {}", pairs_left)).SetAlpha(pairs_left > 0 ? 1 : 0);
 }
 
 // The frame fades, the fire flares blue, and the bar comes back for what follows.
