@@ -135,6 +135,25 @@ TEST_F(ComplexItemsTest, AGemSetWhileTheOtherIsHeldLeavesTheStarLit) {
   EXPECT_TRUE(IsLit("necklace"));
 }
 
+TEST_F(ComplexItemsTest, AGemHeldToTheOtherGemsSettingIsToldWhereItBelongs) {
+  SkipTo("use_ruby");
+  StartIn("rm_nearchapel");
+  GoToPlaceOf("use_ruby");
+  for (const auto& [gem, setting, text] :
+       {std::tuple{"emerald", "obj_complex_necklace_use_ruby",
+                   "bbt_obj_complex_necklace_emerald_elsewhere"},
+        {"ruby", "obj_complex_necklace_use_emerald", "bbt_obj_complex_necklace_ruby_elsewhere"}}) {
+    SCOPED_TRACE(gem);
+    Apply(Name("inv_{}", gem), setting);
+    EXPECT_EQ(Caption(), text) << "not the line that both gems are gone";
+    EXPECT_TRUE(Holds(Name("inv_{}", gem)));
+    EXPECT_FALSE(IsDone(Name("use_{}", gem)));
+    Wait(3);
+  }
+  Play({"use_ruby", "use_emerald"});
+  EXPECT_TRUE(CanClick("obj_complex_necklace_get"));
+}
+
 TEST_F(ComplexItemsTest, TheUnfinishedItemsSayWhatTheyWant) {
   MarkDone({"get_rustysaw", "get_necklace", "get_oldwheel"});
   StartIn("rm_nearchapel");

@@ -600,9 +600,12 @@ TEST_F(NearChapelZonesTest, TheTalkingGateGreetsOnItsFirstOpening) {
   Do("click gzz_nearchapel_talkinggate\nwait 3");
   EXPECT_TRUE(status().locked);
   EXPECT_EQ(Caption(), "bbt_talkinggate_head_voc_1");
+  EXPECT_FALSE(IsSeen("spr_talkinggate_necklace")) << "a click on it now would be swallowed";
   Do("settle\nwait 1");
   EXPECT_FALSE(status().locked);
   EXPECT_EQ(Caption(), "bbt_talkinggate_open");
+  EXPECT_EQ(Obj("spr_talkinggate_necklace").alpha(), 1);
+  EXPECT_TRUE(CanClick("spr_talkinggate_necklace"));
   EXPECT_TRUE(IsDone("opn_talkinggate"));
   Play({"get_necklace"});
   EXPECT_TRUE(Holds("inv_necklace"));

@@ -26,6 +26,13 @@ void DeclareNecklace(ComplexItem& necklace) {
   necklace.MarkerFollows({"ruby", "emerald"});
   necklace.Becomes("preciousnecklace", kTakeArea, finished).From(kNecklace);
 
+  // The settings look alike: a gem held to the other one's setting is told which it fits.
+  necklace.Refuses("emerald", "obj_complex_necklace_use_ruby",
+                   CommonSfx("aud_game_use_stuff_wrong"),
+                   Remark("obj_complex_necklace_emerald_elsewhere"));
+  necklace.Refuses("ruby", "obj_complex_necklace_use_emerald",
+                   CommonSfx("aud_game_use_stuff_wrong"),
+                   Remark("obj_complex_necklace_ruby_elsewhere"));
   necklace.Touch("jewel", Sfx("aud_xx_inv_necklace"), Remark("obj_complex_necklace_use_gems"),
                  Play("anm_complex_necklace"));
 }

@@ -11,6 +11,7 @@ namespace {
 constexpr char kEyes[] = "anm_talkinggate_eyes_voc";
 constexpr char kDoor[] = "anm_talkinggate_door";
 constexpr char kHead[] = "spr_talkinggate_head";
+constexpr char kNecklace[] = "spr_talkinggate_necklace";
 
 }  // namespace
 
@@ -20,12 +21,14 @@ void NearChapel::DeclareTalkingGate() {
 
   // The gate speaks to the player the first time it is looked at.
   gate.Marks("opn_talkinggate");
-  gate.OnPreOpen(If(!Done("opn_talkinggate"), {Lock()}));
+  // The necklace glints into sight as the face falls silent: while it speaks, input is locked,
+  // and a necklace in view drew clicks that the lock swallowed without a word.
+  gate.OnPreOpen(If(!Done("opn_talkinggate"), {Lock(), Hide(kNecklace)}));
   gate.OnOpen(
       If(!Done("opn_talkinggate"),
          {Mark("opn_talkinggate"), Say("talkinggate_head_voc_1"), Voice("aud_mmg_gates_1_voc"),
           Show(kEyes), Start(kEyes), Wait(5.3), Remark("talkinggate_open"), Fade(kEyes, 1, 0, 0.2),
-          Unlock(), [](Cmn& cmn) { cmn.Obj(kEyes).Stop(); }}));
+          Fade(kNecklace, 0, 1, 0.4), Unlock(), [](Cmn& cmn) { cmn.Obj(kEyes).Stop(); }}));
 
   gate.Pickup("necklace").Complex();
 
