@@ -26,6 +26,8 @@ constexpr double kDoneFadeTime = 0.3;
 constexpr double kFocusTime = 0.3;
 constexpr int kNoiseLeast = 5;
 constexpr int kNoiseMost = 15;
+// The safe's caption rises from above the console, clear of its three buttons.
+constexpr Vec2 kSafeCaptionAt{915, 350};
 
 std::string Screen(int screen) { return Name("obj_cctv_screen_{}", screen); }
 std::string Control(int num) { return Name("obj_cctv_control_{}", num); }
@@ -204,7 +206,8 @@ void Cctv::BeginStage(int stage) {
 void Cctv::OpenSafe() {
   cmn_.Run(Sfx("aud_ho_cctv_click"));
   Obj(kSafeControl).SetInput(false);
-  level_.ho.HoTaskFind("obj_cctv_safe", "safe", {.caption = FindCaption::kName});
+  level_.ho.HoTaskFind("obj_cctv_safe", "safe",
+                       {.caption = FindCaption::kName, .name_pos = kSafeCaptionAt});
   const Object light = Obj(kLight);
   light.StopAnimations().FadeTo(0, kLightOffTime);
   Obj("spr_cctv_control_3_done").SetAlpha(0).FadeTo(1, kDoneFadeTime);

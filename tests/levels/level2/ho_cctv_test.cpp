@@ -173,6 +173,25 @@ TEST_F(CctvTest, TheSafeFollowsTheTwelveAndOpensThePoliceStationsSafe) {
   EXPECT_EQ(state().played().common.currentroom, "rm_policestation");
 }
 
+// The safe's rising caption stays clear of the console's buttons all the way up.
+TEST_F(CctvTest, TheSafesCaptionRisesClearOfTheConsole) {
+  Enter();
+  FindAll();
+  Click("obj_cctv_control_3");
+  int seen = 0;
+  for (int step = 0; step < 12; ++step) {
+    if (Obj("txt_cctv_safe_name")) {
+      ++seen;
+      for (int control = 1; control <= 3; ++control) {
+        EXPECT_FALSE(Obj("txt_cctv_safe_name").Overlaps(Name("obj_cctv_control_{}", control)))
+            << "control " << control << " at step " << step;
+      }
+    }
+    Do("wait 0.15");
+  }
+  EXPECT_GT(seen, 5);
+}
+
 // The safe's find lands while the options show, so the win runs on under them, and the credits
 // taken from them are cut short by its way back to the police station, which must have its
 // interface again.
