@@ -338,6 +338,27 @@ TEST_F(NearStationTest, TouchingTheBoxAndItsInnerLidLeavesThemShut) {
   EXPECT_TRUE(CanClick("spr_jeep_paint"));
 }
 
+// The strongbox stands between the frame's border, which runs about twelve in from the close-up's
+// top, and the open tool box's lid, with air on both sides, and its lid lifts inside that.
+TEST_F(NearStationTest, TheStrongboxAndItsLidStayInsideTheFrame) {
+  StartAt("use_masteremblempart");
+  Do("tap gzz_nearstation_jeep");
+  const Object zone = Obj("zz_jeep");
+  const double top = zone.AbsolutePos().y - 225 * zone.AbsoluteScale().y + 12 + 6;
+  const auto top_of = [](const Object& thing) {
+    return thing.AbsolutePos().y - thing.DrawnSize().y * thing.AbsoluteScale().y / 2;
+  };
+  const Object box = Obj("anm_jeep_inside_box");
+  // Its body is 160 by 80 about its middle.
+  const double half = 40 * box.AbsoluteScale().y;
+  EXPECT_GE(box.AbsolutePos().y - half, top);
+  const double box_bottom = box.AbsolutePos().y + half;
+  EXPECT_LE(box_bottom, top_of(Obj("spr_jeep_box_lid")) - 6);
+  Do("put inv_masteremblempart on obj_jeep_use_masteremblempart");
+  EXPECT_EQ(Obj("spr_jeep_inside_lid").scale().y, 0.1);
+  EXPECT_GE(top_of(Obj("spr_jeep_inside_lid")), top);
+}
+
 // The hook and the lever in either order end alike: the winch pulls the hook to the doors.
 class WinchOrderTest : public NearStationTest,
                        public testing::WithParamInterface<std::pair<const char*, const char*>> {};
