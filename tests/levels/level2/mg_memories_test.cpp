@@ -202,6 +202,50 @@ TEST_F(MemoriesTest, RealMovesBringTheThreeMemoriesBack) {
   EXPECT_TRUE(Logged("drag mode on"));
 }
 
+// What is drawn of the pieces stays inside the stage's whole picture, at its start and once solved
+// with the pieces left where the clouds and their floating put them, and the picture lies clear of
+// the sliders' panel.
+TEST_F(MemoriesTest, ThePiecesAreDrawnOnlyInsideThePicture) {
+  const auto field_bounds = [this](const std::string& name) {
+    const Object thing = Obj(name);
+    return BoundsOf(thing.ToField().Apply(Rect::Centred(thing.DrawnSize())));
+  };
+  const auto clip_of = [this](const std::string& name) {
+    Rect clip{-10000, -10000, 20000, 20000};
+    for (std::string at = Obj(name).parent(); !at.empty(); at = Obj(at).parent()) {
+      if (const auto crop = Obj(at).crop()) {
+        clip = Intersection(clip, BoundsOf(Obj(at).ToField().Apply(*crop)));
+      }
+    }
+    return clip;
+  };
+  const auto expect_inside = [&](int stage) {
+    const Rect picture = field_bounds(Name("spr_memories_stage_{}_win", stage));
+    const Rect panel = field_bounds("spr_memories_panel");
+    EXPECT_GT(picture.x, panel.x + panel.w) << "stage " << stage;
+    for (int piece = 1; piece <= MemoriesRules::Pieces(stage); ++piece) {
+      const std::string name = Name("spr_memories_picture_{}_{}_black", stage, piece);
+      const Rect drawn = Intersection(field_bounds(name), clip_of(name));
+      if (drawn.IsEmpty()) continue;
+      EXPECT_GE(drawn.x, picture.x - 0.5) << name;
+      EXPECT_GE(drawn.y, picture.y - 0.5) << name;
+      EXPECT_LE(drawn.x + drawn.w, picture.x + picture.w + 0.5) << name;
+      EXPECT_LE(drawn.y + drawn.h, picture.y + picture.h + 0.5) << name;
+    }
+  };
+  Start();
+  for (int stage = 1; stage <= MemoriesRules::kStages; ++stage) {
+    SCOPED_TRACE(stage);
+    expect_inside(stage);
+    Solve(stage);
+    Wait(1.2);
+    expect_inside(stage);
+    if (stage == MemoriesRules::kStages) break;
+    Continue();
+    Settle();
+  }
+}
+
 TEST_F(MemoriesTest, ACloudStopsAtItsEndsAndIsStoredOnlyAtTheDrop) {
   screen_size_ = {1024, 768};
   Start();
