@@ -118,16 +118,19 @@ void PoliceStation::DeclareDeskNote(Place& desk) {
     } else {
       fades.push_back(Meanwhile(Fade(Overlay(page), 0, 1, kFadeTime)));
     }
-    return InOrder(Lock(), Sfx(kPageSound), page == 3 ? HintAt("get_jimmy", kJimmy) : Step(Steps()),
+    // Each remark is on the page just turned; the last page has none, and the one before goes.
+    return InOrder(Lock(), Sfx(kPageSound),
+                   page == 3 ? InOrder(HideRemark(), HintAt("get_jimmy", kJimmy)) : Step(Steps()),
                    fades, Fade(Page(page), 1, 0, kFadeTime), Unlock(),
                    page < 3 ? Remark(Name("obj_vuvidusdesk_note_{}", page)) : Step(Steps()),
                    Disable(Page(page)), Enable(Page(page + 1)));
   };
   // Once the jimmy is taken, a reading ends at the third page.
-  desk.NumberedHandler("change_vuvidusdesk_note",
-                       {turn(1), turn(2), If(Done("get_jimmy"), {CloseNote(true)}, {turn(3)})});
-  desk.Handler("close_vuvidusdesk_note",
-               If(!Done("get_jimmy"), {jimmy.Perform()}, {CloseNote(true)}));
+  desk.NumberedHandler(
+      "change_vuvidusdesk_note",
+      {turn(1), turn(2), If(Done("get_jimmy"), {HideRemark(), CloseNote(true)}, {turn(3)})});
+  desk.Handler("close_vuvidusdesk_note", If(!Done("get_jimmy"), {HideRemark(), jimmy.Perform()},
+                                            {HideRemark(), CloseNote(true)}));
 
   // The pages are laid out afresh at every reading, so the hint starts at the note again.
   desk.OnClose(CloseNote(false), KeepNoteOpenForHints(false), HintAt("get_jimmy", kNoteOnDesk));

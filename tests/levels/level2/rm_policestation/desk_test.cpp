@@ -72,7 +72,9 @@ TEST_F(PoliceDeskTest, TheNoteGivesTheJimmyUnderItsThirdPage) {
     EXPECT_EQ(Caption(), Name("bbt_obj_vuvidusdesk_note_{}", page));
   }
   Click("obj_vuvidusdesk_note_3");
-  Settle();
+  Rest();
+  // The last page has no remark of its own, and the second page's goes with its page.
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0);
   EXPECT_EQ(JimmyHint(), "spr_vuvidusdesk_jimmy");
   Shot("policestation_desk_note_jimmy");
   Click("spr_vuvidusdesk_jimmy");
@@ -89,6 +91,7 @@ TEST_F(PoliceDeskTest, TheNoteGivesTheJimmyUnderItsThirdPage) {
     Rest();
   }
   EXPECT_EQ(Obj("obj_vuvidusdesk_note").alpha(), 0);
+  EXPECT_EQ(Obj("int_blackbartext_impl").alpha(), 0) << "nor stays over the desk";
   EXPECT_FALSE(status().locked);
 }
 
