@@ -238,6 +238,31 @@ TEST_F(PoliceStationTest, TheGeneratorTakesTheMopBeforeTheWrenchAndTheGasoline) 
   EXPECT_EQ(Obj("spr_policestation_generator_light").alpha(), 0);
 }
 
+// The wrench turns each of the hose's two bolts where the close-up draws them. The video is drawn
+// at twice its stored size, which once threw the wrench and its bolts far up and out of place.
+TEST_F(PoliceStationTest, TheWrenchTurnsTheHosesBolts) {
+  StartAt("use_wrench");
+  Give({"wrench"});
+  Do("tap gzz_policestation_generator");
+  const Vec2 hose = Obj("obj_generator_hose").AbsolutePos();
+  const Vec2 bolts[] = {{hose.x - 46, hose.y - 10}, {hose.x + 46, hose.y - 10}};
+  Do("drag inv_wrench to obj_generator_use_wrench\nwait 0.4");
+  for (int bolt = 1; bolt <= 2; ++bolt) {
+    SCOPED_TRACE(bolt);
+    const Vec2 drawn = Obj(Name("spr_generator_wrench_bolt_{}", bolt)).AbsolutePos();
+    EXPECT_NEAR(drawn.x, bolts[bolt - 1].x, 4);
+    EXPECT_NEAR(drawn.y, bolts[bolt - 1].y, 4);
+  }
+  const Vec2 wrench = Obj("spr_generator_wrench_tool").AbsolutePos();
+  EXPECT_NEAR(wrench.x, bolts[0].x, 4) << "on the first bolt";
+  EXPECT_LT(Obj("spr_generator_wrench_tool").DrawnSize().y *
+                Obj("spr_generator_wrench_tool").AbsoluteScale().y,
+            100);
+  Shot("policestation_generator_wrench");
+  Settle();
+  EXPECT_TRUE(CanClick("obj_generator_hose"));
+}
+
 // A click on a place that waits for an item names what it waits for: the wrench's and the fuel's
 // places name the sparks first, which the mop must deal with before they can be used.
 TEST_F(PoliceStationTest, TheGeneratorSaysWhatItWaitsFor) {
