@@ -601,12 +601,30 @@ TEST_F(EdgeOfTownTest, TheChainsawTakesTheLassoAndOpensTheTownGate) {
 // The saw cuts the logs in front of the gate's bars, not behind them.
 TEST_F(EdgeOfTownTest, TheChainsawIsDrawnInFrontOfTheGate) {
   StartAfterRadio({"get_prop", "get_stationsign", "use_prop", "win_checkpoint"});
-  const std::vector<std::string> cut = Obj("vid_lvl4towngate_use_chainsaw").children();
+  const std::vector<std::string> cut = Obj("obj_lvl4towngate_chainsaw_pictures").children();
   const auto at = [&cut](const char* name) { return std::ranges::find(cut, name) - cut.begin(); };
   ASSERT_LT(at("spr_lvl4towngate_saw"), std::ssize(cut));
   for (const char* wing : {"spr_lvl4towngate_open_left", "spr_lvl4towngate_open_right"}) {
     EXPECT_GT(at("spr_lvl4towngate_saw"), at(wing)) << wing;
   }
+}
+
+// The saw's cut falls on the logs that the close-up draws, and the wings that swing open are the
+// gate's own. The video is drawn at twice its stored size, which once showed logs and bars twice
+// as large as the close-up's.
+TEST_F(EdgeOfTownTest, TheChainsawCutsTheLogsWhereTheCloseUpDrawsThem) {
+  StartAfterRadio({"get_prop", "get_stationsign", "use_prop", "win_checkpoint"});
+  Give({"chainsaw"});
+  Apply("inv_chainsaw", kTownGate);
+  const Vec2 logs = Obj("spr_lvl4towngate_logs").AbsolutePos();
+  const Vec2 wing = Obj("spr_lvl4towngate_gate_1").AbsolutePos();
+  Do("drag inv_chainsaw to obj_lvl4towngate_use_chainsaw\nwait 0.5");
+  const Object cut = Obj("spr_lvl4towngate_cut_left");
+  EXPECT_NEAR(cut.AbsolutePos().x, logs.x - 130, 4);
+  EXPECT_NEAR(cut.AbsolutePos().y, logs.y, 4);
+  EXPECT_NEAR(cut.DrawnSize().x * cut.AbsoluteScale().x, 279, 4) << "half of the logs";
+  EXPECT_NEAR(Obj("spr_lvl4towngate_open_left").AbsolutePos().x, wing.x, 4);
+  Shot("lvl4towngate_chainsaw");
 }
 
 // The tent stays standing on its pole once the checkpoint under it is done, after a load too.
