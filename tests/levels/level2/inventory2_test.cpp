@@ -145,7 +145,7 @@ TEST_F(ComplexItemsTest, AGemHeldToTheOtherGemsSettingIsToldWhereItBelongs) {
         {"ruby", "obj_complex_necklace_use_emerald", "bbt_obj_complex_necklace_ruby_elsewhere"}}) {
     SCOPED_TRACE(gem);
     Apply(Name("inv_{}", gem), setting);
-    EXPECT_EQ(Caption(), text) << "not the line that both gems are gone";
+    EXPECT_EQ(Caption(), text) << "not the necklace's own line";
     EXPECT_TRUE(Holds(Name("inv_{}", gem)));
     EXPECT_FALSE(IsDone(Name("use_{}", gem)));
     Wait(3);
