@@ -282,6 +282,9 @@ TEST_F(SwampTest, TheGuillotineGivesTheCrossbeamsAndThePowder) {
   for (int pull = 1; pull <= 3; ++pull) {
     const std::string jam = Name("spr_swamp_guillotine_jam{}", pull);
     EXPECT_TRUE(Shown(jam));
+    // The stick's grip shows that it is there to be pulled.
+    const std::string grip = Name("obj_guillotine_clk_onguillotine{}", pull);
+    EXPECT_TRUE(IsSeen(grip) && !Obj(grip).children().empty()) << grip << " draws nothing";
     Play({Name("clk_onguillotine{}", pull)});
     EXPECT_FALSE(Obj(jam));
   }
