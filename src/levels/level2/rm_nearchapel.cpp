@@ -200,7 +200,8 @@ void NearChapel::DeclareHeartShards(Place& window) {
                If(Done(other), {Sfx("aud_zz_chapelwindow_anim_bride_shows_1"), Delete(piece),
                                 Show(set, kGirl), Play(kGirl, "func_girl_transform")}))
         .End(Delete(piece), Show(set),
-             n == 1 ? Show("spr_nearchapel_chapelwindow_girl_heart") : Step(Steps()))
+             n == 1 ? Show("spr_nearchapel_chapelwindow_girl_heart") : Step(Steps()),
+             If(Done(other), {Show("spr_chapelwindow_girl_rubyheart_whole")}))
         .Then(If(Done(other), {Mark("use_heartshards"), CloseZone()}));
   }
 }

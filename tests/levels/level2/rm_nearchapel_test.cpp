@@ -179,6 +179,7 @@ TEST_P(HeartShardsTest, TheSecondShardBeginsTheFlashback) {
   EXPECT_EQ(Obj(Name("spr_chapelwindow_girl_rubyheart_{}", first)).alpha(), 1);
   EXPECT_EQ(Obj(Name("spr_chapelwindow_girl_rubyheart_{}", second)).alpha(), 0);
   EXPECT_EQ(Obj("spr_nearchapel_chapelwindow_girl_heart").alpha(), first == 1 ? 1 : 0);
+  EXPECT_EQ(Obj("spr_chapelwindow_girl_rubyheart_whole").alpha(), 0) << "half a heart";
 
   Do(Name("drag inv_heartshard{} to obj_chapelwindow_use_heartshard{}", second, second));
   const Object memory = Obj("obj_nearchapel_dialog_charlesflashback1");
@@ -221,7 +222,9 @@ TEST_F(NearChapelTest, AMemoryDueAtArrivalPlaysAndReopensTheWindowForTheHands) {
   EXPECT_FALSE(Obj("spr_nearchapel_chapelwindow_girl_1"));
   EXPECT_EQ(Obj("int_button_hint").alpha(), 1);
   Shot("chapelwindow_hands");
-  // After the memory the bride says no more of her heart, but what she still waits for.
+  // After the memory the bride says no more of her heart, but what she still waits for; her
+  // heart is drawn whole, as the line says, after a load too.
+  EXPECT_EQ(Obj("spr_chapelwindow_girl_rubyheart_whole").alpha(), 1);
   Do("click obj_chapelwindow_girl\nsettle");
   EXPECT_EQ(Caption(), "bbt_chapelwindow_gifts");
   Play({"get_bowl", "get_bookpage3"});
@@ -317,6 +320,7 @@ TEST_F(NearChapelTest, TheGiftsFreeTheCoupleInAnyOrder) {
   Press("spr_character_dialog_skip");
   Play({"use_happypicture", "use_weddingring2"});
   EXPECT_EQ(status().zone, "zz_chapelwindow");
+  EXPECT_EQ(Obj("spr_chapelwindow_girl_rubyheart_whole").alpha(), 1) << "the heart is whole";
   EXPECT_EQ(Obj("spr_nearchapel_chapelwindow_girl_photo").alpha(), 1);
   EXPECT_EQ(Obj("anm_nearchapel_couple").alpha(), 0);
   // The bride takes the last gift wherever on her it is held out.
