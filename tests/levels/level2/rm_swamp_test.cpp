@@ -419,6 +419,10 @@ TEST_F(SwampTest, TouchesAnswerWithWhatTheyWaitFor) {
     EXPECT_EQ(Caption(), remark);
     EXPECT_TRUE(Heard(sound));
     Shot(Name("touch_{}", area));
+    // The guillotine's answer rattles its planks and shows no stick that has not been used.
+    if (area == std::string_view("obj_guillotine_use_stick")) {
+      EXPECT_EQ(Obj("spr_guillotine_stick").alpha(), 0);
+    }
   }
 }
 
