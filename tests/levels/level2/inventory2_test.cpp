@@ -154,6 +154,21 @@ TEST_F(ComplexItemsTest, AGemHeldToTheOtherGemsSettingIsToldWhereItBelongs) {
   EXPECT_TRUE(CanClick("obj_complex_necklace_get"));
 }
 
+// The crossbeams brace the wheel over its crack: the finished wheel shows none, as its picture in
+// the bar, and after a resume too.
+TEST_F(ComplexItemsTest, TheBracedWheelShowsNoCrack) {
+  SkipTo("get_wheel");
+  MarkDone({"use_crossbeams"}, false);
+  StartIn("rm_nearchapel");
+  GoToPlaceOf("use_crossbeams");
+  EXPECT_TRUE(IsSeen("spr_complex_oldwheel_crack"));
+  Play({"use_crossbeams"});
+  EXPECT_FALSE(IsSeen("spr_complex_oldwheel_crack"));
+  Resume();
+  GoToPlaceOf("get_wheel");
+  EXPECT_FALSE(IsSeen("spr_complex_oldwheel_crack")) << "after a resume";
+}
+
 TEST_F(ComplexItemsTest, TheUnfinishedItemsSayWhatTheyWant) {
   MarkDone({"get_rustysaw", "get_necklace", "get_oldwheel"});
   StartIn("rm_nearchapel");
